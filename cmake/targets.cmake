@@ -1,0 +1,123 @@
+# One target a folder. A folder's CMakeLists.txt calls one of the functions below, which takes the
+# sources of that folder and names the target after it: src/platform/core is `platform_core`,
+# src/forms/ui is `forms_ui`, tests/forms is `test_forms`.
+
+# Adds every folder under `root` that has a CMakeLists.txt.
+function(ravik_add_folders root)
+    file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${root}/CMakeLists.txt)
+    foreach(list IN LISTS lists)
+        cmake_path(GET list PARENT_PATH folder)
+        add_subdirectory(${folder})
+    endforeach()
+endfunction()
+
+# A precompiled header that many targets share.
+function(ravik_precompiled name)
+    cmake_parse_arguments(ARG "" "" "HEADERS;USES" ${ARGN})
+    add_library(${name} OBJECT EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/cmake/precompiled.cpp)
+    target_link_libraries(${name} PRIVATE ${ARG_USES})
+    target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
+endfunction()
+
+set(core_headers
+    <algorithm> <chrono> <functional> <map> <memory> <optional> <set> <span> <variant> <vector>
+    <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QMap> <QObject> <QRegularExpression> <QSet>
+    <QStringList> <QVariant>)
+set(widget_headers
+    <QAction> <QApplication> <QBoxLayout> <QCheckBox> <QComboBox> <QDialog> <QDialogButtonBox>
+    <QFormLayout> <QGroupBox> <QHeaderView> <QKeyEvent> <QLabel> <QLineEdit> <QMenu> <QPainter>
+    <QPlainTextEdit> <QPushButton> <QTableView> <QToolBar> <QToolButton> <QTreeView>)
+ravik_precompiled(pch_core HEADERS ${core_headers} USES Qt6::Core)
+ravik_precompiled(pch_widgets HEADERS ${core_headers} ${widget_headers} USES Qt6::Widgets)
+ravik_precompiled(pch_test_core HEADERS ${core_headers} <gmock/gmock.h> USES Qt6::Core)
+ravik_precompiled(pch_test_widgets HEADERS ${core_headers} ${widget_headers} <gmock/gmock.h>
+                  USES Qt6::Widgets)
+
+# Sets `name`, `sources` and `ARG_*` for the current folder, which lies under `root`.
+macro(ravik_read_folder root)
+    cmake_parse_arguments(ARG "WIDGETS;MOC" "" "USES;PRIVATE;PACKAGES;RESOURCES;RUNS" ${ARGN})
+    file(RELATIVE_PATH name ${PROJECT_SOURCE_DIR}/${root} ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REPLACE "/" "_" name "${name}")
+    file(GLOB sources CONFIGURE_DEPENDS *.cpp *.h)
+endmacro()
+
+# Applies the options that all kinds of target share:
+#   WIDGETS    the target shows windows
+#   MOC        it declares signals (Q_OBJECT)
+#   USES       targets that its headers need;  PRIVATE  targets that only its sources need
+#   PACKAGES   system libraries, by their pkg-config names
+#   RESOURCES  folders of resources/ to embed; resources/icons/a.svg becomes ":/icons/a.svg"
+#   RUNS       programs that must be built before it is run
+macro(ravik_configure target pch)
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} PUBLIC Qt6::Core ${ARG_USES} PRIVATE ${ARG_PRIVATE})
+    set_target_properties(${target} PROPERTIES AUTOMOC ${ARG_MOC})
+    if(ARG_WIDGETS)
+        target_link_libraries(${target} PUBLIC Qt6::Widgets)
+        target_precompile_headers(${target} REUSE_FROM ${pch}_widgets)
+    else()
+        target_precompile_headers(${target} REUSE_FROM ${pch}_core)
+    endif()
+    foreach(package IN LISTS ARG_PACKAGES)
+        pkg_check_modules(${package} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${package})
+        target_link_libraries(${target} PRIVATE PkgConfig::${package})
+    endforeach()
+    foreach(folder IN LISTS ARG_RESOURCES)
+        file(GLOB_RECURSE files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/${folder}/*)
+        qt_add_resources(${target} ${folder} BASE ${PROJECT_SOURCE_DIR}/resources FILES ${files})
+    endforeach()
+    if(ARG_RUNS)
+        add_dependencies(${target} ${ARG_RUNS})
+    endif()
+endmacro()
+
+function(ravik_library)
+    ravik_read_folder(src ${ARGN})
+    add_library(${name} STATIC ${sources})
+    ravik_configure(${name} pch)
+endfunction()
+
+function(ravik_program)
+    ravik_read_folder(src ${ARGN})
+    cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME program)
+    add_executable(${name} ${sources})
+    ravik_configure(${name} pch)
+    set_target_properties(${name} PROPERTIES
+        OUTPUT_NAME ${program} RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+endfunction()
+
+# Fixtures, fakes and simulators: tests/support/net is `support_net`.
+function(ravik_test_library)
+    ravik_read_folder(tests ${ARGN})
+    add_library(${name} STATIC ${sources})
+    ravik_configure(${name} pch_test)
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(${name} PUBLIC gmock gtest)
+endfunction()
+
+function(ravik_test)
+    ravik_read_folder(tests ${ARGN})
+    if(ARG_WIDGETS)
+        add_executable(test_${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/main_widgets.cpp)
+        target_link_libraries(test_${name} PRIVATE Qt6::Test)
+    else()
+        add_executable(test_${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/main.cpp)
+    endif()
+    ravik_configure(test_${name} pch_test)
+    target_link_libraries(test_${name} PRIVATE support)
+    set_target_properties(test_${name} PROPERTIES
+        RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+    include(GoogleTest)
+    gtest_discover_tests(test_${name} TEST_PREFIX ${name}. NO_PRETTY_VALUES
+        DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()
+
+# A program that measures: bench/store is `bench_store`, built and run by scripts/bench.
+function(ravik_bench)
+    ravik_read_folder(bench ${ARGN})
+    add_executable(bench_${name} ${sources})
+    ravik_configure(bench_${name} pch_test)
+    target_link_libraries(bench_${name} PRIVATE measure)
+    set_target_properties(bench_${name} PROPERTIES
+        RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
+endfunction()

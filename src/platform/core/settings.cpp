@@ -1,0 +1,48 @@
+#include "platform/core/settings.h"
+
+#include "platform/core/text.h"
+
+namespace ravik {
+namespace {
+
+Field field_of(const SettingInfo& setting) {
+    return {setting.name,
+            setting.kind == Kind::Number ? types::number(17, 6) : FieldType{setting.kind}};
+}
+
+QString key_of(const QString& name) {
+    return lower(name.trimmed());
+}
+
+}  // namespace
+
+Value SettingInfo::default_value() const {
+    if (kind == Kind::Memo)
+        return default_text;
+    return field_of(*this).fit(kind == Kind::Date ? Value() : default_number);
+}
+
+Value SettingInfo::parse(const QString& text) const {
+    return field_of(*this).parse(text);
+}
+
+Value Settings::value_of(const SettingInfo& setting) const {
+    const Value initial = setting.default_value();
+    const Value held = values_.value(setting.name);
+    return held.type() == initial.type() ? held : initial;
+}
+
+std::optional<Value> Settings::find(const QString& name) const {
+    const auto found = values_.find(key_of(name));
+    return found == values_.end() ? std::nullopt : std::optional(*found);
+}
+
+void Settings::set(const QString& name, Value value) {
+    values_[key_of(name)] = std::move(value);
+}
+
+void Settings::remove(const QString& name) {
+    values_.remove(key_of(name));
+}
+
+}  // namespace ravik

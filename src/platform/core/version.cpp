@@ -1,0 +1,9 @@
+#include "platform/core/version.h"
+
+namespace ravik {
+
+QString version() {
+    return RAVIK_VERSION;
+}
+
+}  // namespace ravik
