@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/store/database.h"
+
+namespace ravik {
+
+class Cursor;
+
+/// Adds many rows quickly, in small memory. Use it inside a `Transaction`. Relations are not
+/// checked, and a failure may surface a few rows after the one at fault.
+class Inserter {
+public:
+    /// `columns` names the values of each row. Those that the table lacks are passed over, and the
+    /// table's other columns stay empty.
+    Inserter(Database& database, const QString& table, const QStringList& columns);
+
+    void add(const Values& row);
+    /// Stores the rows that still wait.
+    void finish();
+
+private:
+    Database& database_;
+    std::shared_ptr<const Layout> layout_;
+    std::vector<int> sources_;  ///< For each field of the table, its place in a row, or -1.
+    Values waiting_;
+    int waiting_rows_ = 0;
+    qsizetype waiting_bytes_ = 0;
+};
+
+/// Adds the rows that `source` shows, in its order, to a table, by column name and all or nothing.
+/// Answers their count.
+qint64 copy_rows(Cursor& source, Database& target, const QString& table);
+
+}  // namespace ravik

@@ -1,0 +1,40 @@
+#include "schema/catalogue.h"
+
+#include "platform/core/text.h"
+
+namespace ravik {
+namespace {
+
+template <class Item, class Name>
+const Item* find_named(const std::vector<Item>& items, const QString& name, Name name_of) {
+    const auto found = std::ranges::find_if(
+        items, [&](const Item& item) { return same_name(name_of(item), name); });
+    return found == items.end() ? nullptr : &*found;
+}
+
+Catalogue declare_all() {
+    Catalogue all;
+    return all;
+}
+
+}  // namespace
+
+const SettingInfo* SettingsDeclaration::find(const QString& setting) const {
+    const auto found = find_named(settings, setting, [](auto* s) { return QString(s->name); });
+    return found ? *found : nullptr;
+}
+
+const TableDeclaration* Catalogue::find_table(const QString& name) const {
+    return find_named(tables, name, [](auto& table) { return table.structure.name; });
+}
+
+const SettingsDeclaration* Catalogue::find_settings_file(const QString& name) const {
+    return find_named(settings_files, name, [](auto& file) { return file.name; });
+}
+
+const Catalogue& catalogue() {
+    static const Catalogue all = declare_all();
+    return all;
+}
+
+}  // namespace ravik
