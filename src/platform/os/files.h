@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QStringList>
+#include <optional>
+
+namespace ravik {
+
+// Every path taken here may have either slash and any letter case. Every failure is a `FileError`
+// that names the file. A file is replaced as a whole or not at all, even when the power fails.
+
+/// The file or folder as it is really spelled, if it is there. An exact spelling wins.
+std::optional<QString> find_path(const QString& path);
+std::optional<QString> find_path(const QString& folder, const QString& relative);
+/// The real spelling as far as the path exists, then the rest as given: the path to open or create.
+QString resolve_path(const QString& path);
+QString resolve_path(const QString& folder, const QString& relative);
+
+bool file_exists(const QString& path);
+bool folder_exists(const QString& path);
+
+/// The paths of the files in `folder` whose names fit `mask`, sorted by name; none when the folder
+/// is missing. A mask knows "*" and "?", and "*.*" takes names without a point too.
+QStringList list_files(const QString& folder, const QString& mask = "*");
+QStringList list_folders(const QString& folder, const QString& mask = "*");
+bool fits_mask(const QString& name, const QString& mask);
+
+/// One component of a path: no slash, colon, wildcard or control character, and not "." or "..".
+bool is_safe_name(QStringView name);
+/// Names something below the folder that it is relative to: it is not absolute, and has no drive
+/// letter and no ".." component.
+bool stays_inside(QStringView relative);
+/// `resolve_path` for a name that came from outside. Throws unless it stays inside `folder`, also
+/// when links are followed.
+QString path_inside(const QString& folder, const QString& relative);
+
+QByteArray read_file(const QString& path);
+/// The folder must exist.
+void write_file(const QString& path, QByteArrayView content);
+/// Adds to the end of a log, which is made when missing. Lines of two processes do not mix.
+void append_to_file(const QString& path, QByteArrayView content);
+/// Replaces `to`, a file's path.
+void copy_file(const QString& from, const QString& to);
+/// Replaces `to`, a file's path, which may be on another disk.
+void move_file(const QString& from, const QString& to);
+/// False when there was no such file.
+bool remove_file(const QString& path);
+/// With everything in it; links are not followed. False when there was no such folder.
+bool remove_folder(const QString& path);
+/// With the folders above it, unless it is there. Answers its real spelling.
+QString make_folder(const QString& path);
+
+/// A file open for reading at any place.
+class InputFile {
+public:
+    explicit InputFile(const QString& path);
+    ~InputFile();
+    Q_DISABLE_COPY_MOVE(InputFile)
+
+    const QString& path() const { return path_; }
+    qint64 size() const { return size_; }  ///< When it was opened.
+    /// Fewer than `count` bytes only where the file ends.
+    QByteArray read_at(qint64 offset, qint64 count) const;
+
+private:
+    QString path_;
+    int descriptor_ = -1;
+    qint64 size_ = 0;
+};
+
+/// A file that is written under a temporary name and takes the place of `path` at `commit`.
+/// Without a commit nothing is left behind, and the old file is as it was.
+class AtomicFile {
+public:
+    enum class Access {
+        Usual,         ///< That of the file replaced, or what new files get.
+        OwnerAndGroup  ///< Nobody else can read it, from its first byte on.
+    };
+
+    explicit AtomicFile(const QString& path, Access access = Access::Usual);
+    ~AtomicFile();
+    Q_DISABLE_COPY_MOVE(AtomicFile)
+
+    const QString& path() const { return path_; }
+    /// For a library that writes the file by itself. It may overwrite or replace this empty file.
+    const QString& temporary_path() const { return temporary_path_; }
+    qint64 size() const { return flushed_ + buffer_.size(); }  ///< Of what `write` was given.
+
+    void write(QByteArrayView bytes);
+    /// Overwrites bytes that were written before, such as a count in a header.
+    void write_at(qint64 offset, QByteArrayView bytes);
+    /// Ends the writing and puts the content on the disk. Files that belong together are all
+    /// finished before any is committed, so that a full disk replaces none of them.
+    void finish();
+    void commit();
+    /// Commits unless `path` exists, in one step; false when it does.
+    bool commit_if_absent();
+
+private:
+    void flush();
+
+    QString path_;
+    QString temporary_path_;
+    int descriptor_ = -1;
+    QByteArray buffer_;
+    qint64 flushed_ = 0;
+    bool finished_ = false;
+};
+
+}  // namespace ravik

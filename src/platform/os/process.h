@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/core/error.h"
+
+#include <QStringList>
+#include <chrono>
+
+namespace ravik {
+
+/// A program cannot be started, crashed or ran out of time.
+class ProgramError : public Error {
+public:
+    using Error::Error;
+};
+
+/// A program with its arguments, which reach it as they are: no shell ever reads them.
+struct Command {
+    QString program;  ///< A path, or a name to look for on the search path.
+    QStringList arguments;
+    QString folder;  ///< Where it runs; empty: the current folder.
+};
+
+struct ProgramResult {
+    int exit_code = 0;
+    QByteArray output;
+    QByteArray errors;
+};
+
+/// Waits for the program's end. Past `limit` it is killed, with whatever it has started.
+ProgramResult run_program(const Command& command, std::chrono::milliseconds limit,
+                          const QByteArray& input = {});
+/// Starts a program that lives on by itself.
+void start_program(const Command& command);
+
+}  // namespace ravik
