@@ -1,0 +1,87 @@
+#include "platform/core/csv.h"
+
+#include "platform/core/error.h"
+
+namespace ravik {
+
+QString csv_line(const QStringList& cells, QChar separator) {
+    const auto is_special = [&](QChar c) {
+        return c == separator || c == u'"' || c == u'\r' || c == u'\n';
+    };
+    QStringList written;
+    for (QString cell : cells) {
+        // A lone empty cell would otherwise be an empty line, which is no record.
+        const bool is_quoted = std::ranges::any_of(cell, is_special) || cell.startsWith(' ') ||
+                               cell.endsWith(' ') || (cell.isEmpty() && cells.size() == 1);
+        written << (is_quoted ? '"' + cell.replace('"', "\"\"") + '"' : cell);
+    }
+    return written.join(separator) + "\r\n";
+}
+
+CsvReader::CsvReader(QString text, QString name, QChar separator)
+    : text_(std::move(text)), name_(std::move(name)), separator_(separator) {
+    take(QChar::ByteOrderMark);
+}
+
+std::optional<CsvRecord> CsvReader::next() {
+    while (take_line_break()) {
+    }
+    if (at_end())
+        return std::nullopt;
+    CsvRecord record{.line = line_};
+    do {
+        record.cells << (take(u'"') ? quoted_cell() : plain_cell());
+    } while (take(separator_));
+    return record;
+}
+
+bool CsvReader::at_cell_end() const {
+    if (at_end())
+        return true;
+    const QChar c = text_.at(place_);
+    return c == separator_ || c == u'\r' || c == u'\n';
+}
+
+bool CsvReader::take(QChar wanted) {
+    const bool is_next = !at_end() && text_.at(place_) == wanted;
+    place_ += is_next;
+    return is_next;
+}
+
+bool CsvReader::take_line_break() {
+    const bool had_return = take(u'\r');
+    const bool had_break = take(u'\n') || had_return;
+    line_ += had_break;
+    return had_break;
+}
+
+QString CsvReader::plain_cell() {
+    const qsizetype start = place_;
+    while (!at_cell_end())
+        ++place_;
+    return text_.sliced(start, place_ - start);
+}
+
+QString CsvReader::quoted_cell() {
+    const qsizetype start = place_;
+    const int first_line = line_;
+    for (;;) {
+        if (at_end())
+            fail(first_line, "úvodzovky nie sú ukončené");
+        if (take(u'"')) {
+            if (!take(u'"'))
+                break;
+        } else if (!take_line_break()) {
+            ++place_;
+        }
+    }
+    if (!at_cell_end())
+        fail(line_, "za úvodzovkami chýba oddeľovač");
+    return text_.sliced(start, place_ - start - 1).replace("\"\"", "\"");
+}
+
+void CsvReader::fail(int line, const char* reason) const {
+    throw Damaged(QString("Súbor %1, riadok %2: %3.").arg(name_, QString::number(line), reason));
+}
+
+}  // namespace ravik

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QStringList>
+#include <optional>
+
+namespace ravik {
+
+/// One record with its CR LF. A cell is quoted when it holds the separator, a quote or a line
+/// break, or has a blank at either end.
+QString csv_line(const QStringList& cells, QChar separator = u',');
+
+struct CsvRecord {
+    QStringList cells;
+    int line = 0;  ///< Where it begins, from 1.
+};
+
+/// Reads records as RFC 4180 has them, with any kind of line break. It skips a byte-order mark and
+/// empty lines, and takes a quote inside an unquoted cell as it stands.
+class CsvReader {
+public:
+    /// `name` is what errors call the text.
+    CsvReader(QString text, QString name, QChar separator = u',');
+
+    /// Nothing at the end. Throws `Damaged`, naming the line, for broken quoting.
+    std::optional<CsvRecord> next();
+
+private:
+    bool at_end() const { return place_ == text_.size(); }
+    bool at_cell_end() const;
+    bool take(QChar wanted);
+    bool take_line_break();
+    QString plain_cell();
+    QString quoted_cell();
+    [[noreturn]] void fail(int line, const char* reason) const;
+
+    QString text_;
+    QString name_;
+    QChar separator_;
+    qsizetype place_ = 0;
+    int line_ = 1;
+};
+
+}  // namespace ravik

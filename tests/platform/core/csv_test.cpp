@@ -1,0 +1,35 @@
+#include "platform/core/csv.h"
+
+#include "support/testing.h"
+
+namespace ravik {
+namespace {
+
+/// Each record as "line:cell|cell".
+QStringList records_of(const QString& text) {
+    CsvReader reader(text, "a.csv", u';');
+    QStringList records;
+    while (const auto record = reader.next())
+        records << QString::number(record->line) + ':' + record->cells.join('|');
+    return records;
+}
+
+TEST(Csv, QuotesOnlyWhatNeedsIt) {
+    EXPECT_EQ(csv_line({"1,5", "a;b", "5\" disk", "x\ny", " z", ""}, u';'),
+              "1,5;\"a;b\";\"5\"\" disk\";\"x\ny\";\" z\";\r\n");
+    EXPECT_THAT(records_of(csv_line({""}) + csv_line({"\"\""})), ElementsAre("1:", "2:\"\""));
+}
+
+TEST(Csv, ReadsRecordsWithTheirLines) {
+    EXPECT_THAT(records_of("\uFEFFa;b\r\n\r\n\"x\r\n;\"\"y\";\n5\" disk\r;"),
+                ElementsAre("1:a|b", "3:x\r\n;\"y|", "5:5\" disk", "6:|"));
+    EXPECT_THAT(records_of(""), IsEmpty());
+}
+
+TEST(Csv, BrokenQuotingNamesTheLine) {
+    for (const char* text : {"a\n\"open\nb\nc", "\"a\nb\"c;d"})
+        EXPECT_THAT(error_of<Damaged>([&] { records_of(text); }), Mentions("a.csv, riadok 2"));
+}
+
+}  // namespace
+}  // namespace ravik
