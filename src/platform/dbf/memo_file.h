@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/os/files.h"
+
+namespace ravik {
+
+// The file of a table's memos. A cell holds the number of its memo's first block; 0 is no memo.
+
+class MemoReader {
+public:
+    /// Opens the FPT file beside `table`, or the DBT file for a table of dBASE.
+    MemoReader(const QString& table, bool is_dbase);
+
+    /// Throws `BadValue` for a memo that the file does not hold whole.
+    QByteArray read(qint64 block) const;
+
+private:
+    QByteArray read_to_end_mark(qint64 offset) const;
+
+    InputFile file_;
+    bool is_dbase_;
+    int block_size_ = 512;
+};
+
+class MemoWriter {
+public:
+    enum class Content { Binary = 0, Text = 1 };
+
+    explicit MemoWriter(const QString& table);
+
+    quint32 add(const QByteArray& memo, Content content);
+    void finish();
+    void commit() { file_.commit(); }
+
+private:
+    AtomicFile file_;
+};
+
+}  // namespace ravik
