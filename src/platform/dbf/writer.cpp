@@ -112,8 +112,8 @@ void DbfWriter::add(const Values& values, bool deleted) {
         try {
             target_->write_cell(column, values[index]);
         } catch (const BadValue& error) {
-            throw BadValue(
-                QString("Tabuľka %1, údaj %2: %3").arg(file.path(), column.field.name, error.text()));
+            throw BadValue(QString("Tabuľka %1, údaj %2: %3")
+                               .arg(file.path(), column.field.name, error.text()));
         }
     }
     file.write(record);

@@ -35,8 +35,8 @@ TEST(Field, HoldsAValueAsItsTypeAllows) {
 
 TEST(Field, RefusesByNameWhatDoesNotFit) {
     const std::pair<FieldType, Value> cases[] = {
-        {number(5, 2), 99.995_d},   {number(5, 2), -10}, {number(20), 1'000'000'000'000'000},
-        {integer, 3'000'000'000},   {text(5), 1},        {date, QDate(10000, 1, 1)},
+        {number(5, 2), 99.995_d}, {number(5, 2), -10}, {number(20), 1'000'000'000'000'000},
+        {integer, 3'000'000'000}, {text(5), 1},        {date, QDate(10000, 1, 1)},
     };
     for (const auto& [type, value] : cases) {
         const Field field{"cena", type};

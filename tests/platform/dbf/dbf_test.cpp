@@ -12,8 +12,8 @@ using namespace types;
 using Rows = std::vector<Values>;
 
 const Fields every_kind = {
-    {"meno", text(12)},  {"cena", number(9, 2)}, {"kusy", integer}, {"hotovo", logical},
-    {"datum", date},     {"kedy", date_time},    {"popis", memo},   {"foto", blob},
+    {"meno", text(12)}, {"cena", number(9, 2)}, {"kusy", integer}, {"hotovo", logical},
+    {"datum", date},    {"kedy", date_time},    {"popis", memo},   {"foto", blob},
 };
 const Values full_row = {" Ľuboš Ťažký",
                          -1234.5_d,
@@ -90,7 +90,8 @@ with table:
     EXPECT_EQ(first.values, (Values{"Žofia", 5, -12.5_d, 30.126_d, -9.1234_d, true,
                                     QDate(1999, 2, 3), DateTime({2026, 1, 2}, {3, 4, 5}),
                                     QString("ľad").repeated(900), QByteArray("\0\1", 2)}));
-    EXPECT_EQ(second.values, (Values{{}, {}, 0, 0, 0, false, QDate(), DateTime(), "", QByteArray()}));
+    EXPECT_EQ(second.values,
+              (Values{{}, {}, 0, 0, 0, false, QDate(), DateTime(), "", QByteArray()}));
     EXPECT_FALSE(first.deleted);
     EXPECT_TRUE(second.deleted);
     EXPECT_FALSE(reader.next());
@@ -133,9 +134,9 @@ TEST_F(Dbf, LongNamesTravelBesideTheTableAndGoWithIt) {
         {"e_mail_text", memo}, {"e_mail_tex", date}, {"e_mail_text2", date}, {"číslo dokl", date}};
     write(fields, {});
     EXPECT_EQ(names_of(DbfReader(folder / "T.DBF").fields()), names_of(fields));
-    EXPECT_EQ(
-        python("import dbfread, sys; print(*dbfread.DBF(sys.argv[1]).field_names)", {path}).trimmed(),
-        "E_MAIL_TE2 E_MAIL_TEX E_MAIL_TE3 CISLO_DOKL");
+    EXPECT_EQ(python("import dbfread, sys; print(*dbfread.DBF(sys.argv[1]).field_names)", {path})
+                  .trimmed(),
+              "E_MAIL_TE2 E_MAIL_TEX E_MAIL_TE3 CISLO_DOKL");
     EXPECT_THAT(dbf_files(path), ElementsAre(path, folder / "t.fpt", folder / "t.nam"));
 
     write({{"e_mail_te2", date}}, {});
@@ -195,7 +196,8 @@ TEST_F(Dbf, NoWrongByteBringsTheReaderDown) {
     for (const char* name : {"t.dbf", "t.fpt"}) {
         const QByteArray sound = folder.read(name);
         for (qsizetype place = 0; place < sound.size() * 2; ++place) {
-            folder.write(name, QByteArray(sound).replace(place / 2, 1, place % 2 ? "\xFF" : "\0", 1));
+            folder.write(name,
+                         QByteArray(sound).replace(place / 2, 1, place % 2 ? "\xFF" : "\0", 1));
             try {
                 read();
             } catch (const Damaged&) {

@@ -27,7 +27,8 @@ TEST(Files, AreListedByMask) {
     const TempFolder folder;
     for (const char* name : {"b.CAB", "A.cab", "a.cabx", "[x]", "sub.cab/c.cab"})
         folder.write(name, "");
-    EXPECT_THAT(list_files(folder.path(), "?.cab"), ElementsAre(folder / "A.cab", folder / "b.CAB"));
+    EXPECT_THAT(list_files(folder.path(), "?.cab"),
+                ElementsAre(folder / "A.cab", folder / "b.CAB"));
     EXPECT_THAT(list_files(folder.path(), "[x]"), ElementsAre(folder / "[x]"));
     EXPECT_EQ(list_files(folder.path(), "*.*").size(), 4);
     EXPECT_THAT(list_folders(folder.path()), ElementsAre(folder / "sub.cab"));
@@ -37,10 +38,18 @@ TEST(Files, AreListedByMask) {
 
 TEST(Files, NamesFromOutsideStayInside) {
     const std::tuple<const char*, bool, bool> cases[] = {
-        {"zákazka 1..2.pdf", true, true}, {"a\\b/c", false, true}, {"", false, false},
-        {".", false, false},              {"..", false, false},    {"a/../b", false, false},
-        {"a\\..\\..", false, false},      {"/etc", false, false},  {"\\\\host", false, false},
-        {"C:x", false, false},            {"a\nb", false, true},   {"*.*", false, true},
+        {"zákazka 1..2.pdf", true, true},
+        {"a\\b/c", false, true},
+        {"", false, false},
+        {".", false, false},
+        {"..", false, false},
+        {"a/../b", false, false},
+        {"a\\..\\..", false, false},
+        {"/etc", false, false},
+        {"\\\\host", false, false},
+        {"C:x", false, false},
+        {"a\nb", false, true},
+        {"*.*", false, true},
     };
     for (const auto& [name, is_safe, is_inside] : cases) {
         EXPECT_EQ(is_safe_name(QString(name)), is_safe) << name;
