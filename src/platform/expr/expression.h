@@ -63,7 +63,7 @@ struct ExpressionNode;
 
 /// A parsed xBase-style expression such as `STAV='P' .AND. DATUM>=zac_ob`. It has no side effects
 /// and is cheap to copy. Text `=` compares as far as the right side reaches; `==` compares whole
-/// texts, the blanks that fill a column aside.
+/// texts, the blanks that fill a column aside. Null counts as the empty value of any type.
 class Expression {
 public:
     /// The empty expression, which as a condition always holds.
@@ -73,6 +73,8 @@ public:
 
     bool is_empty() const { return !root_; }
     const QString& text() const { return text_; }
+    /// The syntax tree, for the compiler of filters; null for the empty expression.
+    const ExpressionNode* root() const { return root_.get(); }
 
     /// Throws `ExpressionError`.
     Value evaluate(const Scope& scope) const;
