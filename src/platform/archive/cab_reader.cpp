@@ -1,4 +1,5 @@
 #include "platform/archive/cab.h"
+#include "platform/archive/cab_seal.h"
 #include "platform/archive/transfer.h"
 
 #include <QDir>
@@ -98,11 +99,14 @@ private:
     using Cabinet = std::unique_ptr<mscabd_cabinet, std::function<void(mscabd_cabinet*)>>;
 
     mscabd_cabinet* open(const QString& path) {
+        const InputFile file(path);
+        if (has_broken_cab_seal(file))
+            throw damaged_archive(path);
         mscabd_cabinet* cabinet =
             library_->open(library_.get(), paths_.emplace_back(path.toUtf8()));
         unjoined_.emplace_back(cabinet, [this](auto* it) { library_->close(library_.get(), it); });
         system_.error.rethrow();
-        if (!cabinet || cabinet->length > QFileInfo(path).size())
+        if (!cabinet || cabinet->length > file.size())
             throw damaged_archive(path);
         return cabinet;
     }

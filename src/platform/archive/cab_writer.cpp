@@ -3,6 +3,7 @@
 // middle of a block, and is listed in both.
 
 #include "platform/archive/cab.h"
+#include "platform/archive/cab_seal.h"
 #include "platform/archive/mszip.h"
 #include "platform/archive/transfer.h"
 #include "platform/core/bytes.h"
@@ -23,7 +24,7 @@ constexpr int longest_name = 255;
 constexpr size_t most_folders = 0xFFF0;
 constexpr qint64 largest_file = qint64{0xFFFF} * MsZip::block_size;
 
-enum VolumeFlag { HasPrevious = 1, HasNext = 2 };
+enum VolumeFlag { HasPrevious = 1, HasNext = 2, HasReservedArea = 4 };
 enum Compression { WithMsZip = 1 };
 enum Attribute { Changed = 0x20, NameInUtf8 = 0x80 };
 enum Continued { FromPrevious = 0xFFFD, IntoNext = 0xFFFE, BothWays = 0xFFFF };
@@ -127,15 +128,17 @@ private:
         return QFileInfo(volume_path(index)).fileName().toUtf8() + '\0' + '\0';
     }
 
-    QByteArray links(bool has_next) const {
+    /// What follows the fixed part of the header.
+    QByteArray header_rest(bool has_next) const {
         const qsizetype index = std::ssize(volumes_);
-        return (index > 0 ? link_to(index - 1) : "") + (has_next ? link_to(index + 1) : "");
+        return blank_cab_seal() + (index > 0 ? link_to(index - 1) : "") +
+               (has_next ? link_to(index + 1) : "");
     }
 
     void begin_volume() {
         pieces_.clear();
         data_.resize(0);
-        room_ = volume_size_ - header_size - links(true).size();
+        room_ = volume_size_ - header_size - header_rest(true).size();
     }
 
     void begin_file(const Piece& piece) {
@@ -185,7 +188,8 @@ private:
     }
 
     void end_volume(bool has_next) {
-        const QByteArray front = header_and_lists(has_next);
+        QByteArray front = header_and_lists(has_next);
+        seal_cab(front);
         AtomicFile& volume = volumes_.emplace_back(volume_path(std::ssize(volumes_)));
         volume.write(front);
         volume.write(data_);
@@ -193,25 +197,26 @@ private:
     }
 
     QByteArray header_and_lists(bool has_next) const {
-        const QByteArray neighbours = links(has_next);
+        const QByteArray rest = header_rest(has_next);
         const qint64 count = std::ssize(pieces_);
         QByteArray files;
         for (int folder = 0; folder < count; ++folder)
             files += file_entry(pieces_[folder], folder);
-        const qint64 files_offset = header_size + neighbours.size() + count * folder_entry_size;
+        const qint64 files_offset = header_size + rest.size() + count * folder_entry_size;
         const qint64 data_offset = files_offset + files.size();
 
         QByteArray bytes = "MSCF";
         constexpr qint64 reserved = 0;
         constexpr qint64 version = 0x0103;
-        const qint64 flags = (volumes_.empty() ? 0 : HasPrevious) | (has_next ? HasNext : 0);
+        const qint64 flags =
+            HasReservedArea | (volumes_.empty() ? 0 : HasPrevious) | (has_next ? HasNext : 0);
         const qint64 index = std::ssize(volumes_);
         for (const qint64 n :
              {reserved, data_offset + data_.size(), reserved, files_offset, reserved})
             append_little_endian<quint32>(bytes, n);
         for (const qint64 n : {version, count, count, flags, set_id_, index})
             append_little_endian<quint16>(bytes, n);
-        bytes += neighbours;
+        bytes += rest;
         for (const Piece& piece : pieces_) {
             append_little_endian<quint32>(bytes, data_offset + piece.data_offset);
             append_little_endian<quint16>(bytes, piece.blocks);

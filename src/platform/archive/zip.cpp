@@ -110,7 +110,8 @@ bool pack_zip(const QString& path, const ArchiveEntries& entries, const QString&
 QStringList unpack_zip(const QString& path, const QString& folder, const QString& password,
                        const ArchiveProgress& progress) {
     const InputFile readable(path);
-    const Zip zip(zip_open(QFile::encodeName(readable.path()), ZIP_RDONLY, nullptr), zip_discard);
+    const Zip zip(zip_open(QFile::encodeName(readable.path()), ZIP_RDONLY | ZIP_CHECKCONS, nullptr),
+                  zip_discard);
     if (!zip || readable.size() == 0)
         throw damaged_archive(path);
     if (!password.isEmpty())

@@ -49,12 +49,14 @@ protected:
         expect_same_files(copy);
     }
 
+    void unpack(const QString& name, const QString& folder, const QString& password = {}) const {
+        name.endsWith(".zip") ? unpack_zip(packed / name, folder, password)
+                              : unpack_cab(packed / name, folder);
+    }
+
     template <class Expected>
     QString refusal_of(const QString& name, const QString& password = {}) {
-        const QString text = error_of<Expected>([&] {
-            name.endsWith(".zip") ? unpack_zip(packed / name, target / "new", password)
-                                  : unpack_cab(packed / name, target / "new");
-        });
+        const QString text = error_of<Expected>([&] { unpack(name, target / "new", password); });
         EXPECT_TRUE(
             QDir(target.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
         return text;
@@ -88,7 +90,7 @@ TEST_F(Archive, AVolumeMayEndAnywhereAroundTheEndOfAFile) {
     const ArchiveEntries entries = {{source.write("one", noise(40'000)), "one"},
                                     {source / "c.nam", "empty"},
                                     {source.write("two", "0123456789"), "two"}};
-    for (qint64 size = 40'070; size < 40'230; ++size) {
+    for (qint64 size = 40'090; size < 40'250; ++size) {
         const QStringList volumes = pack_cab(packed / "z.cab", entries, size);
         ASSERT_LE(QFileInfo(volumes[0]).size(), size);
         const TempFolder copy;
@@ -120,8 +122,10 @@ TEST_F(Archive, AFaultyCabSetUnpacksNothing) {
     EXPECT_THAT(refusal_of<Damaged>("z.cab"), Mentions("z_2.cab"));
 
     pack_volumes();
-    constexpr int set_id_place = 32;
-    flip_byte("z_3.cab", set_id_place);
+    const QByteArray of_earlier_run = packed.read("z_3.cab");
+    while (packed.read("z_3.cab") == of_earlier_run)
+        pack_volumes();
+    packed.write("z_3.cab", of_earlier_run);
     EXPECT_THAT(refusal_of<MissingVolume>("z.cab"), Mentions("z_3.cab nepatrí"));
 
     pack_volumes();
@@ -141,10 +145,23 @@ TEST_F(Archive, AnEncryptedZipIsReadByOthersAndNeedsItsPassword) {
     expect_same_files(target);
 }
 
-TEST_F(Archive, ReadsTheZipOfAnotherProgram) {
-    ASSERT_EQ(run("env", {"LC_ALL=C.UTF-8", "7z", "a", packed / "z.zip", source / "*"}).status, 0);
-    unpack_zip(packed / "z.zip", target.path(), "not needed");
-    expect_same_files(target);
+TEST_F(Archive, ReadsTheZipsOfOtherPrograms) {
+    run("env",
+        {"LC_ALL=C.UTF-8", "7z", "a", "-mem=AES128", "-pheslo", packed / "aes.zip", source / "*"});
+    python(R"(
+import pathlib, sys, types, zipfile
+with open(sys.argv[1], 'wb') as file:
+    pipe = types.SimpleNamespace(write=file.write, flush=file.flush)
+    with zipfile.ZipFile(pipe, 'w', zipfile.ZIP_DEFLATED) as archive:
+        for path in pathlib.Path(sys.argv[2]).rglob('*'):
+            archive.write(path, path.relative_to(sys.argv[2]))
+)",
+           {packed / "streamed.zip", source.path()});
+    for (const char* name : {"aes.zip", "streamed.zip"}) {
+        const TempFolder copy;
+        unpack(name, copy.path(), "heslo");
+        expect_same_files(copy);
+    }
 }
 
 TEST_F(Archive, AFaultyZipUnpacksNothing) {
@@ -158,10 +175,32 @@ TEST_F(Archive, AFaultyZipUnpacksNothing) {
     }
 }
 
+TEST_F(Archive, NoWrongByteUnpacksIntoWrongFiles) {
+    const ArchiveEntries entries = {{source.write("one", QByteArray(90, '1')), "one"},
+                                    {source.write("two", "22"), "two"}};
+    pack_cab(packed / "z.cab", entries);
+    pack_zip(packed / "z.zip", entries);
+    for (const QString name : {"z.cab", "z.zip"}) {
+        for (qsizetype place = 0; place < packed.read(name).size(); ++place) {
+            const TempFolder copy;
+            flip_byte(name, place);
+            try {
+                unpack(name, copy.path());
+                for (const ArchiveEntry& entry : entries)
+                    EXPECT_EQ(read_file(copy / entry.name), read_file(entry.path)) << name << place;
+            } catch (const Damaged&) {
+            } catch (const WrongPassword&) {
+            }
+            flip_byte(name, place);
+        }
+    }
+}
+
 TEST_F(Archive, EntriesThatLeadOutsideAreRefused) {
     const ArchiveEntries entries = {{source / "a.dbf", "sub/fine"},
                                     {source / "a.dbf", "NAME_HERE"}};
     pack_cab(packed / "sound.cab", entries);
+    packed.write("sound.cab", packed.read("sound.cab").replace("RVK1", "NONE"));  // Unsealed.
     pack_zip(packed / "sound.zip", entries);
     for (const QString kind : {".cab", ".zip"}) {
         for (const char* name :
