@@ -4,6 +4,8 @@
 #include "platform/os/file_failure.h"
 
 #include <QFile>
+#include <QMessageAuthenticationCode>
+#include <QPasswordDigestor>
 #include <zip.h>
 
 namespace ravik {
@@ -70,17 +72,53 @@ ZipFile open_entry(zip_t* zip, const zip_stat_t& entry, const QString& path) {
     }
 }
 
-/// False when the entry is corrupt, which the library finds only on reading past its end.
-bool copy_entry(zip_file_t* source, zip_uint64_t size, AtomicFile& target, ByteCounter& counter) {
+/// False for a corrupt entry, which the library finds only on reading past its end.
+bool read_through(zip_file_t* file, const std::function<void(QByteArrayView)>& sink) {
     QByteArray chunk(chunk_size, Qt::Uninitialized);
-    while (const zip_int64_t got = zip_fread(source, chunk.data(), chunk.size())) {
-        if (got < 0 || static_cast<zip_uint64_t>(target.size() + got) > size)
-            return false;
-        target.write({chunk.constData(), got});
-        counter.advance(got);
-    }
-    return static_cast<zip_uint64_t>(target.size()) == size &&
-           zip_error_code_zip(zip_file_get_error(source)) == ZIP_ER_OK;
+    for (zip_int64_t got; (got = zip_fread(file, chunk.data(), chunk.size())) > 0;)
+        sink({chunk.constData(), got});
+    return zip_error_code_zip(zip_file_get_error(file)) == ZIP_ER_OK;
+}
+
+/// The newer form of WinZip's AES leaves the CRC zero, and libzip 1.7 takes that for a wrong one.
+/// Such an entry is judged by its authentication code. It is stored as a salt, two bytes that check
+/// the password, the data and that code.
+bool is_sound_without_crc(zip_t* zip, const zip_stat_t& entry, const QString& password) {
+    const int strength = entry.encryption_method - ZIP_EM_AES_128;
+    if (entry.crc != 0 || strength < 0 || strength > ZIP_EM_AES_256 - ZIP_EM_AES_128)
+        return false;
+    constexpr int code_size = 10;
+    constexpr int key_rounds = 1000;
+    const int key_size = 16 + 8 * strength;
+    const ZipFile file(zip_fopen_index(zip, entry.index, ZIP_FL_ENCRYPTED), zip_fclose);
+    QByteArray start(key_size / 2 + 2, Qt::Uninitialized);
+    if (!file || zip_fread(file.get(), start.data(), start.size()) != start.size())
+        return false;
+    const QByteArray keys = QPasswordDigestor::deriveKeyPbkdf2(
+        QCryptographicHash::Sha1, password.toUtf8(), start.chopped(2), key_rounds, 2 * key_size);
+    QMessageAuthenticationCode code(QCryptographicHash::Sha1, keys.last(key_size));
+    QByteArray tail;
+    read_through(file.get(), [&](QByteArrayView bytes) {
+        tail.append(bytes);
+        code.addData(tail.constData(), std::max<qsizetype>(tail.size() - code_size, 0));
+        tail = tail.right(code_size);
+    });
+    return tail == code.result().first(code_size);
+}
+
+void copy_entry(zip_t* zip, const zip_stat_t& entry, const QString& path, const QString& password,
+                AtomicFile& target, ByteCounter& counter) {
+    const auto written = [&] { return static_cast<zip_uint64_t>(target.size()); };
+    const auto write = [&](QByteArrayView bytes) {
+        if (written() + bytes.size() > entry.size)
+            throw damaged_archive(path);
+        target.write(bytes);
+        counter.advance(bytes.size());
+    };
+    const bool is_sound = read_through(open_entry(zip, entry, path).get(), write) ||
+                          is_sound_without_crc(zip, entry, password);
+    if (!is_sound || written() != entry.size)
+        throw damaged_archive(path);
 }
 
 }  // namespace
@@ -127,9 +165,8 @@ QStringList unpack_zip(const QString& path, const QString& folder, const QString
         const QString name = stored_name(entry.name, CodePage::Dos852);
         if (name.endsWith('/') || name.endsWith('\\'))
             unpacking.add_folder(name);
-        else if (!copy_entry(open_entry(zip.get(), entry, path).get(), entry.size,
-                             unpacking.add_file(name), counter))
-            throw damaged_archive(path);
+        else
+            copy_entry(zip.get(), entry, path, password, unpacking.add_file(name), counter);
     }
     return unpacking.commit();
 }

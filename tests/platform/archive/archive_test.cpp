@@ -162,6 +162,8 @@ with open(sys.argv[1], 'wb') as file:
         unpack(name, copy.path(), "heslo");
         expect_same_files(copy);
     }
+    flip_byte("aes.zip", 100'000);  // In a stored entry without a CRC.
+    refusal_of<Damaged>("aes.zip", "heslo");
 }
 
 TEST_F(Archive, AFaultyZipUnpacksNothing) {
