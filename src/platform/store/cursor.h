@@ -3,12 +3,11 @@
 #include "platform/expr/expression.h"
 #include "platform/store/database.h"
 
-#include <unordered_map>
-
 namespace ravik {
 
 class RowList;
 class Workspace;
+struct SplitFilter;
 
 /// How long edits wait in the cursor. A pessimistic mode locks a row at its first edit.
 enum class Buffering {
@@ -91,7 +90,8 @@ public:
     bool at_end() const;
     /// `id_riadok`; negative for an appended row until it is committed; 0 past the end.
     qint64 record() const;
-    /// Of the rows shown, appended ones last. These two list all record numbers, once a walk.
+    /// Of the rows shown, appended ones last. These two list all record numbers, and do it again
+    /// only after this program has written to the table.
     qint64 count();
     qint64 position();  ///< -1 when the current row is not among them.
 
@@ -174,6 +174,7 @@ public:
 
 private:
     friend class Workspace;
+struct SplitFilter;
     class RowScope;
 
     struct Edit {
@@ -195,20 +196,32 @@ private:
     std::optional<Stored> read(qint64 record, bool even_deleted) const;
     void make_whole() const;
 
-    std::unique_ptr<RowList> select(const Sql& condition, const Expression& more) const;
+    bool reads_deleted() const;
+    Sql order_condition(bool with_deleted) const;
+    SplitFilter split(const Expression& filter) const;
+    std::unique_ptr<RowList> select(const Sql& condition, const Expression& more, int first_rows) const;
     RowList& rows();
+    void forget_rows();
     void selection_changed();
-    void leave_row();
-    bool stand_on(std::optional<Stored> row, bool is_whole);
+
+    bool stand_on(const Stored* row, bool is_whole = true);
     bool walk(qint64 from, int step);
+    std::pair<qint64, qint64> place_among_rows();
     bool find_first(const Sql& condition, const Expression& more);
     std::vector<qint64> appended_records() const;
 
+    void leave_row();
     void enlist();
+    std::vector<std::pair<int, Value>> fitted(const Record& values) const;
     void edit(const std::function<void(Edit&)>& change);
+    void store_if_unbuffered();
     void store(const std::vector<qint64>& records, OnConflict on_conflict);
-    void drop_edit(qint64 record);
+    void drop_edits(const std::vector<qint64>& records);
+
     bool is_pessimistic() const;
+    bool take_lock(std::vector<qint64>& held);
+    void release_locks(std::vector<qint64>& held, const std::function<bool(qint64)>& which);
+    void release_edit_locks();
 
     std::shared_ptr<Database> database_;
     std::shared_ptr<const Layout> layout_;
@@ -223,6 +236,7 @@ private:
     QString order_;
     Sorting sorting_ = Sorting::Plain;
     std::vector<KeyPart> key_;
+    mutable QString order_by_;  ///< `key_` as SQL, made when it is first needed.
     bool show_deleted_ = false;
     std::vector<int> narrowed_;
 

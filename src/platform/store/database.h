@@ -13,6 +13,7 @@ namespace ravik {
 class Connection;
 class Dialect;
 class Layout;
+class Result;
 class TableLocks;
 
 /// How a database on a server is reached.
@@ -130,16 +131,25 @@ private:
     /// What to put back when one transaction or savepoint is rolled back, by owner.
     using Undo = std::map<const void*, std::function<void()>>;
 
-    qint64 run(const Sql& statement, const std::function<void(class Result&)>& each_row = {});
-    qint64 write(const QString& table, const Sql& statement);
+    qint64 run(const Sql& statement, const std::function<void(Result&)>& each_row = {});
+    /// Runs a statement that changes `table`. Cursors tell by the count when to read again.
+    qint64 write(const QString& table, const Sql& statement,
+                 const std::function<void(Result&)>& each_row = {});
     quint64 writes_to(const QString& table) const;
+    qint64 insert(const Layout& table, const Record& values);
+    void with_own_numbers(const QString& table, const std::function<void()>& insert);
 
     std::shared_ptr<const Layout> find_layout(const QString& table);
     std::shared_ptr<const Layout> layout(const QString& table);
     std::shared_ptr<const Layout> read_layout(const QString& table);
+    bool engine_has(const QString& table);
     void alter(const Sql& statement);
-    void create_tables(const Table& table);
+    void ensure_tag_catalogue();
+    void create_index(const Layout& table, const Tag& tag);
+    void index_rows(const QString& table, const Tag& tag);
     void check_relation(const Table& child, const Tag& tag);
+    void convert_rows(const Layout& old, const Fields& fresh, const QString& select,
+                      const QString& insert);
 
     void begin_level();
     void commit_level();
@@ -151,7 +161,8 @@ private:
     std::unique_ptr<TableLocks> locks_;
     std::map<QString, std::pair<Value, std::shared_ptr<const Layout>>> layouts_;
     std::vector<Undo> levels_;
-    bool doomed_ = false;  ///< The engine has ended the transaction by itself.
+    std::exception_ptr doom_;  ///< The failure at which the engine ended the transaction.
+    bool altered_ = false;     ///< A rollback may take back a change of structure.
     quint64 plain_writes_ = 0;
     std::map<QString, quint64> table_writes_;
 };

@@ -19,9 +19,17 @@ public:
     void finish();
 
 private:
+    struct Target {
+        int source;  ///< The place of its value in a row.
+        const Field* field;
+        bool has_twin;
+    };
+
     Database& database_;
     std::shared_ptr<const Layout> layout_;
-    std::vector<int> sources_;  ///< For each field of the table, its place in a row, or -1.
+    std::vector<Target> targets_;
+    QString first_row_;  ///< The statement for one row, and the marks of each further one.
+    QString row_marks_;
     Values waiting_;
     int waiting_rows_ = 0;
     qsizetype waiting_bytes_ = 0;

@@ -26,7 +26,8 @@ public:
 private:
     friend class Cursor;
 
-    void include(Database& database);
+    /// False when the database is in a transaction that is none of ours.
+    bool include(Database& database);
     void leave_workspace();
 
     std::vector<std::shared_ptr<Database>> open_;

@@ -47,8 +47,9 @@ private:
     friend class Transaction;
     class AliasScope;
 
+    Cursor& adopt(std::unique_ptr<Cursor> cursor);
+
     std::shared_ptr<Database> database_;
-    std::shared_ptr<Database> scratch_;
     std::unique_ptr<Scope> scope_;
     std::map<QString, std::unique_ptr<Cursor>> cursors_;
     Transaction* transaction_ = nullptr;

@@ -1,0 +1,179 @@
+#include "platform/store/row_list.h"
+
+#include "platform/store/connection.h"
+#include "platform/store/dialect.h"
+#include "platform/store/layout.h"
+
+#include <QSet>
+
+namespace ravik {
+namespace {
+
+constexpr int largest_page = 512;
+constexpr int largest_page_with_blobs = 16;
+
+}  // namespace
+
+QString RowList::source(const Layout& layout, bool with_deleted) {
+    if (!with_deleted)
+        return quoted(layout.name());
+    return QString("(SELECT %1, %2, 0 AS \"_deleted\" FROM %3 UNION ALL SELECT %1, %2, 1 FROM %4) %3")
+        .arg(id_riadok.sql(), layout.column_list, quoted(layout.name()), quoted(Layout::deleted_table(layout.name())));
+}
+
+RowList::RowList(Database& database, std::shared_ptr<const Layout> layout, Selection selection, int first_page)
+    : database_(database), layout_(std::move(layout)), selection_(std::move(selection)), begun_at_(database.writes_to(layout_->name())), page_size_(first_page) {
+    QStringList names;
+    for (const int place : selection_.columns)
+        names << layout_->table.fields[place].name;
+    from_ = " FROM " + source(*layout_, selection_.with_deleted);
+    select_ = "SELECT \"id_riadok\", " + QString(selection_.with_deleted ? "\"_deleted\", " : "") +
+              (names.isEmpty() ? layout_->column_list : quoted(names)) + from_;
+}
+
+Sql RowList::is_deleted(bool with_deleted) {
+    return with_deleted ? "\"_deleted\" = 1" : !Sql();
+}
+
+bool RowList::is_stale() const {
+    return begun_at_ != database_.writes_to(layout_->name());
+}
+
+bool RowList::reaches(qint64 position) {
+    while (position >= std::ssize(records_) && !complete_)
+        read_on();
+    return position >= 0 && position < std::ssize(records_);
+}
+
+const RowList::Stored* RowList::at(qint64 position) {
+    // Whoever writes to the table at each row would throw away each page, so pages start small again.
+    if (const quint64 writes = database_.writes_to(layout_->name()); writes != page_read_at_) {
+        page_read_at_ = writes;
+        page_.clear();
+        page_size_ = 1;
+    }
+    if (position < page_start_ || position >= page_start_ + std::ssize(page_)) {
+        const int size = next_page_size();
+        const qint64 start = position < page_start_ ? std::max<qint64>(position - size * 3 / 4, 0) : position;
+        page_ = fetch(std::span(records_).subspan(start, std::min<qint64>(size, std::ssize(records_) - start)));
+        page_start_ = start;
+    }
+    const Stored& row = page_[position - page_start_];
+    return row.record ? &row : nullptr;
+}
+
+qint64 RowList::size() {
+    while (!complete_ && selection_.test)
+        read_on();
+    if (!complete_) {
+        const std::vector<qint64> rest = list_rest();
+        records_.insert(records_.end(), rest.begin(), rest.end());
+        complete_ = true;
+    }
+    return std::ssize(records_);
+}
+
+qint64 RowList::position_of(qint64 record) {
+    if (std::ranges::find(records_, record) == records_.end())
+        size();
+    const auto found = std::ranges::find(records_, record);
+    return found == records_.end() ? -1 : found - records_.begin();
+}
+
+void RowList::read_on() {
+    if (started_ && !selection_.in_stored_order && !selection_.test)
+        return void(size());
+
+    const int size = next_page_size();
+    std::vector<Stored> rows;
+    if (!started_ || selection_.in_stored_order) {
+        rows = fetch(after_last(), size);
+        complete_ = std::ssize(rows) < size;
+        if (!rows.empty())
+            last_seen_ = rows.back().record;
+        // Rows that the walk itself adds must not keep it going. A search reads one row and stops.
+        if (!started_ && !complete_ && size > 1 && selection_.in_stored_order)
+            last_to_see_ = database_.query_value(Sql("SELECT MAX(\"id_riadok\")" + from_)).as<qint64>();
+        started_ = true;
+    } else {
+        if (!untested_)
+            std::ranges::reverse(untested_.emplace(list_rest()));
+        const auto count = std::min<std::size_t>(size, untested_->size());
+        rows = fetch(std::vector(untested_->rbegin(), untested_->rbegin() + count));
+        untested_->resize(untested_->size() - count);
+        complete_ = untested_->empty();
+    }
+
+    std::erase_if(rows, [&](const Stored& row) { return !row.record || (!untested_ && !passes(row)); });
+    page_start_ = std::ssize(records_);
+    page_read_at_ = database_.writes_to(layout_->name());
+    for (const Stored& row : rows)
+        records_.push_back(row.record);
+    page_ = std::move(rows);
+}
+
+std::vector<RowList::Stored> RowList::fetch(const Sql& condition, int at_most) {
+    Sql select = Sql(select_) + where(selection_.condition && condition);
+    if (at_most > 0)
+        select = database_.dialect().limited(std::move(select) + Sql(selection_.order_by), at_most);
+
+    std::vector<Stored> rows;
+    database_.run(select, [&](Result& result) {
+        Stored& row = rows.emplace_back();
+        int column = 0;
+        row.record = result.read(column++, types::integer).as<qint64>();
+        row.deleted = selection_.with_deleted && result.read(column++, types::logical).as<bool>();
+        if (reads_all_columns())
+            row.values = layout_->read_row(result, column);
+        row.values.reserve(selection_.columns.size());
+        for (const int place : selection_.columns)
+            row.values.push_back(result.read(column++, layout_->table.fields[place].type));
+    });
+    return rows;
+}
+
+/// One row for each record, in their order.
+std::vector<RowList::Stored> RowList::fetch(std::span<const qint64> records) {
+    std::vector<Stored> rows(records.size());
+    if (records.empty())
+        return rows;
+    QHash<qint64, qsizetype> places;
+    for (const qint64 record : records)
+        places.insert(record, places.size());
+    const Sql listed("\"id_riadok\" IN (" + marks(std::ssize(records)) + ")", {records.begin(), records.end()});
+    for (Stored& row : fetch(listed, 0)) {
+        if (passes(row))
+            rows[places[row.record]] = std::move(row);
+    }
+    return rows;
+}
+
+/// The record numbers that the engine selects, but for those already taken.
+std::vector<qint64> RowList::list_rest() {
+    const QSet<qint64> taken = selection_.in_stored_order ? QSet<qint64>() : QSet(records_.begin(), records_.end());
+    std::vector<qint64> rest;
+    database_.run(Sql("SELECT \"id_riadok\"" + from_) + where(selection_.condition && after_last()) + Sql(selection_.order_by),
+                  [&](Result& result) {
+                      const auto record = result.read(0, types::integer).as<qint64>();
+                      if (!taken.contains(record))
+                          rest.push_back(record);
+                  });
+    return rest;
+}
+
+Sql RowList::after_last() const {
+    if (!started_ || !selection_.in_stored_order)
+        return {};
+    return id_riadok > last_seen_ && (last_to_see_ ? id_riadok <= last_to_see_ : Sql());
+}
+
+int RowList::next_page_size() {
+    const auto is_blob = [](const Field& field) { return field.type.kind == Kind::Blob; };
+    const bool has_blobs = reads_all_columns() && std::ranges::any_of(layout_->table.fields, is_blob);
+    const int largest = has_blobs ? largest_page_with_blobs : largest_page;
+    const int size = std::min(page_size_, largest);
+    page_size_ = std::min(size * 2, largest);
+    return size;
+}
+
+}  // namespace ravik
