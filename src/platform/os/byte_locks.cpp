@@ -11,7 +11,8 @@ namespace {
 
 struct flock request(qint64 byte, ByteLocks::Mode mode) {
     constexpr short types[] = {F_UNLCK, F_RDLCK, F_WRLCK};
-    return {.l_type = types[static_cast<int>(mode)], .l_whence = SEEK_SET, .l_start = byte, .l_len = 1};
+    return {
+        .l_type = types[static_cast<int>(mode)], .l_whence = SEEK_SET, .l_start = byte, .l_len = 1};
 }
 
 }  // namespace
@@ -45,7 +46,8 @@ bool ByteLocks::is_held_by_another(qint64 byte) const {
 }
 
 void ByteLocks::fail() const {
-    throw FileError(QString("Súbor zámkov %1 sa nedá použiť: %2").arg(path_, qt_error_string(errno)));
+    throw FileError(
+        QString("Súbor zámkov %1 sa nedá použiť: %2").arg(path_, qt_error_string(errno)));
 }
 
 }  // namespace ravik

@@ -44,13 +44,15 @@ int guarded(sqlite3_vtab* table, Action action) {
     }
 }
 
-int connect(sqlite3* handle, void* data, int, const char* const* arguments, sqlite3_vtab** table, char**) {
+int connect(sqlite3* handle, void* data, int, const char* const* arguments, sqlite3_vtab** table,
+            char**) {
     auto& shared = *static_cast<AliasQuery::Shared*>(data);
     Cursor& alias = *shared.workspace.find(arguments[0]);
     QString columns;
     for (const Field& field : alias.fields())
         columns += quoted(field.name) + ' ' + sqlite_type_name(field.type) + ", ";
-    const int code = sqlite3_declare_vtab(handle, ("CREATE TABLE x (" + columns + "id_riadok INTEGER HIDDEN)").toUtf8());
+    const int code = sqlite3_declare_vtab(
+        handle, ("CREATE TABLE x (" + columns + "id_riadok INTEGER HIDDEN)").toUtf8());
     if (code == SQLITE_OK)
         *table = new AliasTable{{}, shared, alias};
     return code;
@@ -63,9 +65,11 @@ int plan(sqlite3_vtab* table, sqlite3_index_info* info) {
     info->estimatedCost = 1e6;
     for (int place = 0; place < info->nConstraint; ++place) {
         const auto& constraint = info->aConstraint[place];
-        const auto known = std::ranges::find(comparisons, constraint.op, [](auto& c) { return c.first; });
+        const auto known =
+            std::ranges::find(comparisons, constraint.op, [](auto& c) { return c.first; });
         if (!constraint.usable || known == std::end(comparisons) || constraint.iColumn < 0 ||
-            constraint.iColumn >= std::ssize(fields) || qstricmp(sqlite3_vtab_collation(info, place), "BINARY") != 0)
+            constraint.iColumn >= std::ssize(fields) ||
+            qstricmp(sqlite3_vtab_collation(info, place), "BINARY") != 0)
             continue;
         info->aConstraintUsage[place].argvIndex = static_cast<int>(steps.size());
         steps << QString("%1:%2").arg(constraint.iColumn).arg(static_cast<int>(known->second));
@@ -87,11 +91,13 @@ Sql pushed_down(const Field& field, Comparison how, const Value& value) {
         if (!moment || moment->is_empty())
             return {};
         const Value stored = as_stored(*moment, field.type);
-        const QString text = field.type.kind == Kind::Date ? iso_text(moment->date()) : iso_text(*moment);
+        const QString text =
+            field.type.kind == Kind::Date ? iso_text(moment->date()) : iso_text(*moment);
         return text == value.as<QString>() ? compare(quoted(field.name), how, stored) : Sql();
     }
-    const bool is_comparable = field.type.is_text() ? is_text && !value.as<QString>().endsWith(' ')
-                                                    : field.type.kind != Kind::Blob && value.is(Value::Type::Number);
+    const bool is_comparable = field.type.is_text()
+                                   ? is_text && !value.as<QString>().endsWith(' ')
+                                   : field.type.kind != Kind::Blob && value.is(Value::Type::Number);
     return is_comparable ? compare(quoted(field.name), how, value) : Sql();
 }
 
@@ -108,8 +114,10 @@ int start(sqlite3_vtab_cursor* scan, int, const char* plan, int, sqlite3_value**
         }
         Sql condition = static_cast<AliasTable*>(scan->pVtab)->alias.restriction();
         for (const QString& step : steps) {
-            condition = condition && pushed_down(fields[step.section(':', 0, 0).toInt()],
-                                                 static_cast<Comparison>(step.section(':', 1).toInt()), from_sqlite(*arguments++));
+            condition =
+                condition && pushed_down(fields[step.section(':', 0, 0).toInt()],
+                                         static_cast<Comparison>(step.section(':', 1).toInt()),
+                                         from_sqlite(*arguments++));
         }
         rows.restrict_to(condition);
         rows.narrow(columns);
@@ -124,25 +132,35 @@ Cursor& rows_of(sqlite3_vtab_cursor* scan) {
 const sqlite3_module alias_module{
     .xConnect = connect,
     .xBestIndex = plan,
-    .xDisconnect = [](sqlite3_vtab* table) { return delete static_cast<AliasTable*>(table), SQLITE_OK; },
+    .xDisconnect =
+        [](sqlite3_vtab* table) { return delete static_cast<AliasTable*>(table), SQLITE_OK; },
     .xOpen =
         [](sqlite3_vtab* table, sqlite3_vtab_cursor** scan) {
             const Cursor& alias = static_cast<AliasTable*>(table)->alias;
-            return guarded(table, [&] { *scan = new AliasScan{{}, Cursor(alias.database(), alias.structure().name)}; });
+            return guarded(table, [&] {
+                *scan = new AliasScan{{}, Cursor(alias.database(), alias.structure().name)};
+            });
         },
-    .xClose = [](sqlite3_vtab_cursor* scan) { return delete static_cast<AliasScan*>(scan), SQLITE_OK; },
+    .xClose =
+        [](sqlite3_vtab_cursor* scan) { return delete static_cast<AliasScan*>(scan), SQLITE_OK; },
     .xFilter = start,
-    .xNext = [](sqlite3_vtab_cursor* scan) { return guarded(scan->pVtab, [&] { rows_of(scan).next(); }); },
+    .xNext =
+        [](sqlite3_vtab_cursor* scan) {
+            return guarded(scan->pVtab, [&] { rows_of(scan).next(); });
+        },
     .xEof = [](sqlite3_vtab_cursor* scan) -> int { return rows_of(scan).at_end(); },
     .xColumn =
         [](sqlite3_vtab_cursor* scan, sqlite3_context* context, int place) {
             return guarded(scan->pVtab, [&] {
                 const Value value = rows_of(scan).value_at(place);
-                const bool is_amount = place < std::ssize(rows_of(scan).fields()) && rows_of(scan).fields()[place].type.kind == Kind::Number;
-                is_amount ? sqlite3_result_double(context, value.as<Decimal>().to_double()) : give_to_sqlite(context, value);
+                const bool is_amount = place < std::ssize(rows_of(scan).fields()) &&
+                                       rows_of(scan).fields()[place].type.kind == Kind::Number;
+                is_amount ? sqlite3_result_double(context, value.as<Decimal>().to_double())
+                          : give_to_sqlite(context, value);
             });
         },
-    .xRowid = [](sqlite3_vtab_cursor* scan, sqlite3_int64* record) { return *record = rows_of(scan).record(), SQLITE_OK; },
+    .xRowid = [](sqlite3_vtab_cursor* scan,
+                 sqlite3_int64* record) { return *record = rows_of(scan).record(), SQLITE_OK; },
 };
 
 /// The type that holds every value of a computed column.
@@ -189,8 +207,11 @@ void AliasQuery::describe() {
     const QString enclosed = "SELECT 1 FROM (" + query_.text + "\n)";
     for (const QString& text : {enclosed, query_.text}) {
         sqlite3_finalize(std::exchange(statement, nullptr));
-        if (sqlite3_prepare_v2(engine_.handle(), text.toUtf8(), -1, &statement, nullptr) != SQLITE_OK || !sqlite3_stmt_readonly(statement))
-            throw StoreError(QString("Dopyt sa nedá vykonať (%1): %2").arg(sqlite3_errmsg(engine_.handle()), query_.text));
+        if (sqlite3_prepare_v2(engine_.handle(), text.toUtf8(), -1, &statement, nullptr) !=
+                SQLITE_OK ||
+            !sqlite3_stmt_readonly(statement))
+            throw StoreError(QString("Dopyt sa nedá vykonať (%1): %2")
+                                 .arg(sqlite3_errmsg(engine_.handle()), query_.text));
     }
 
     static const QRegularExpression plain_name(R"(^[\p{L}\d][\p{L}\d_]{0,35}$)");
@@ -209,7 +230,9 @@ void AliasQuery::describe() {
 void AliasQuery::each_row(const std::function<void(const Fields&, Values)>& take) {
     QDeadlineTimer deadline(longest_query);
     sqlite3_progress_handler(
-        engine_.handle(), 100'000, [](void* timer) -> int { return static_cast<QDeadlineTimer*>(timer)->hasExpired(); }, &deadline);
+        engine_.handle(), 100'000,
+        [](void* timer) -> int { return static_cast<QDeadlineTimer*>(timer)->hasExpired(); },
+        &deadline);
     try {
         engine_.run(query_, [&](Result& result) {
             Values row;

@@ -25,11 +25,14 @@ ByteLocks::Mode use_mode(bool exclusive) {
 }  // namespace
 
 Cursor::Cursor(Database& database, const QString& table, const CursorOptions& options)
-    : database_(database.shared_from_this()), alias_(lower((options.alias.isEmpty() ? table : options.alias).trimmed())),
-      buffering_(options.buffering), exclusive_(options.exclusive), scope_(std::make_unique<RowScope>(*this)) {
+    : database_(database.shared_from_this()),
+      alias_(lower((options.alias.isEmpty() ? table : options.alias).trimmed())),
+      buffering_(options.buffering), exclusive_(options.exclusive),
+      scope_(std::make_unique<RowScope>(*this)) {
     if (!database.locks_->take(table, 0, use_mode(exclusive_)))
         throw InUse(QString("S tabuľkou %1 pracuje iný používateľ.").arg(table));
-    auto release_on_failure = qScopeGuard([&] { database.locks_->release(table, 0, use_mode(exclusive_)); });
+    auto release_on_failure =
+        qScopeGuard([&] { database.locks_->release(table, 0, use_mode(exclusive_)); });
     layout_ = database.layout(table);
     if (!layout_->is_numbered)
         throw NotFound(QString("Tabuľka %1 nemá stĺpec id_riadok.").arg(table));
@@ -107,8 +110,9 @@ Sql Cursor::order_condition(bool with_deleted) const {
     QStringList operands;
     for (const KeyPart& part : key_)
         operands << layout_->operand(part, with_deleted);
-    return Sql("\"id_riadok\" IN (SELECT MIN(\"id_riadok\") FROM " + RowList::source(*layout_, with_deleted)) + where(indexed) +
-           Sql(" GROUP BY " + operands.join(", ") + ")");
+    return Sql("\"id_riadok\" IN (SELECT MIN(\"id_riadok\") FROM " +
+               RowList::source(*layout_, with_deleted)) +
+           where(indexed) + Sql(" GROUP BY " + operands.join(", ") + ")");
 }
 
 bool Cursor::reads_deleted() const {
@@ -116,15 +120,19 @@ bool Cursor::reads_deleted() const {
 }
 
 SplitFilter Cursor::split(const Expression& filter) const {
-    const FilterSource source{alias_, fields(), id_riadok.sql(), RowList::is_deleted(reads_deleted())};
+    const FilterSource source{alias_, fields(), id_riadok.sql(),
+                              RowList::is_deleted(reads_deleted())};
     return split_filter(filter, source, RowScope(*this).outer());
 }
 
-std::unique_ptr<RowList> Cursor::select(const Sql& condition, const Expression& more, int first_rows) const {
+std::unique_ptr<RowList> Cursor::select(const Sql& condition, const Expression& more,
+                                        int first_rows) const {
     const bool with_deleted = reads_deleted();
     if (order_by_.isEmpty())
-        order_by_ = layout_->order_by(key_, database_->dialect(), sorting_ == Sorting::Slovak, with_deleted);
-    RowList::Selection selection{restriction_ && order_condition(with_deleted) && condition, order_by_, key_.empty(), with_deleted, narrowed_};
+        order_by_ = layout_->order_by(key_, database_->dialect(), sorting_ == Sorting::Slovak,
+                                      with_deleted);
+    RowList::Selection selection{restriction_ && order_condition(with_deleted) && condition,
+                                 order_by_, key_.empty(), with_deleted, narrowed_};
 
     std::vector<Expression> untranslated;
     for (const Expression* filter : {&filter_, &more}) {
@@ -139,7 +147,8 @@ std::unique_ptr<RowList> Cursor::select(const Sql& condition, const Expression& 
         selection.columns.clear();
         selection.test = [this, untranslated](const Stored& row) {
             const RowScope scope(*this, &row);
-            return std::ranges::all_of(untranslated, [&](auto& filter) { return filter.holds(scope); });
+            return std::ranges::all_of(untranslated,
+                                       [&](auto& filter) { return filter.holds(scope); });
         };
     }
     return std::make_unique<RowList>(*database_, layout_, std::move(selection), first_rows);
@@ -152,7 +161,10 @@ RowList& Cursor::rows() {
 }
 
 std::optional<Cursor::Stored> Cursor::read(qint64 record, bool even_deleted) const {
-    RowList list(*database_, layout_, {.condition = id_riadok == record, .with_deleted = even_deleted && layout_->keeps_deleted}, 1);
+    RowList list(
+        *database_, layout_,
+        {.condition = id_riadok == record, .with_deleted = even_deleted && layout_->keeps_deleted},
+        1);
     return list.reaches(0) ? std::optional(*list.at(0)) : std::nullopt;
 }
 
@@ -183,7 +195,8 @@ bool Cursor::walk(qint64 from, int step) {
         if (list.reaches(position)) {
             row = list.at(position);
             is_whole = list.reads_all_columns();
-        } else if (const auto appended = appended_records(); position - list.size() < std::ssize(appended)) {
+        } else if (const auto appended = appended_records();
+                   position - list.size() < std::ssize(appended)) {
             row = &edits_.at(appended[position - list.size()]).old;
         } else if (step > 0) {
             break;
@@ -236,10 +249,12 @@ std::pair<qint64, qint64> Cursor::place_among_rows() {
     const auto comes_after = [&](qint64 position) {
         const Stored* listed = rows().at(position);
         const auto row = listed ? read(listed->record, true) : std::nullopt;
-        return row && layout_->compare_rows(key_, sorting_ == Sorting::Slovak, own, record(), row->values, row->record) < 0;
+        return row && layout_->compare_rows(key_, sorting_ == Sorting::Slovak, own, record(),
+                                            row->values, row->record) < 0;
     };
     const auto positions = std::views::iota(qint64{0}, rows().size());
-    const qint64 follower = std::ranges::partition_point(positions, std::not_fn(comes_after)) - positions.begin();
+    const qint64 follower =
+        std::ranges::partition_point(positions, std::not_fn(comes_after)) - positions.begin();
     return {follower, follower};
 }
 
@@ -307,7 +322,9 @@ qint64 Cursor::position() {
     if (at_end() || position_ >= 0)
         return position_;
     if (is_appended())
-        return position_ = rows().size() + std::ranges::count_if(appended_records(), [&](qint64 r) { return r > record(); });
+        return position_ = rows().size() + std::ranges::count_if(appended_records(), [&](qint64 r) {
+                               return r > record();
+                           });
     position_ = rows_ && !rows_->is_stale() ? rows_->position_of(record()) : -1;
     if (position_ < 0) {
         forget_rows();
@@ -339,7 +356,8 @@ Value Cursor::value_at(int place) const {
         return edit->values.at(place);
     if (at_end())
         return layout_->empty_row.at(place);
-    if (const auto slot = std::ranges::find(narrowed_, place); !place_.is_whole && slot != narrowed_.end())
+    if (const auto slot = std::ranges::find(narrowed_, place);
+        !place_.is_whole && slot != narrowed_.end())
         return place_.row->values[slot - narrowed_.begin()];
     make_whole();
     return place_.row->values.at(place);
@@ -354,7 +372,7 @@ Values Cursor::values() const {
 
 Record Cursor::to_record() const {
     std::vector<Cell> cells;
-    for (auto field = fields().begin(); Value& value : values())
+    for (auto field = fields().begin(); Value & value : values())
         cells.emplace_back(field++->name, std::move(value));
     return Record(std::move(cells));
 }

@@ -174,7 +174,6 @@ public:
 
 private:
     friend class Workspace;
-struct SplitFilter;
     class RowScope;
 
     struct Edit {
@@ -199,7 +198,8 @@ struct SplitFilter;
     bool reads_deleted() const;
     Sql order_condition(bool with_deleted) const;
     SplitFilter split(const Expression& filter) const;
-    std::unique_ptr<RowList> select(const Sql& condition, const Expression& more, int first_rows) const;
+    std::unique_ptr<RowList> select(const Sql& condition, const Expression& more,
+                                    int first_rows) const;
     RowList& rows();
     void forget_rows();
     void selection_changed();

@@ -25,7 +25,8 @@ bool Cursor::is_pessimistic() const {
 }
 
 void Cursor::set_buffering(Buffering buffering) {
-    if (buffering == Buffering::None || (holds_many_rows(buffering_) && !holds_many_rows(buffering)))
+    if (buffering == Buffering::None ||
+        (holds_many_rows(buffering_) && !holds_many_rows(buffering)))
         commit();
     buffering_ = buffering;
 }
@@ -43,7 +44,8 @@ void Cursor::enlist() {
         return;
     if (place_.settled)
         make_whole();
-    database_->levels_.back()[self_.get()] = [weak = std::weak_ptr(self_), edits = edits_, place = place_] {
+    database_->levels_.back()[self_.get()] = [weak = std::weak_ptr(self_), edits = edits_,
+                                              place = place_] {
         if (const auto self = weak.lock()) {
             Cursor& cursor = **self;
             cursor.edits_ = edits;
@@ -61,7 +63,8 @@ void Cursor::edit(const std::function<void(Edit&)>& change) {
     const qint64 edited = record();
     if (!edits_.contains(edited)) {
         if (is_pessimistic() && !take_lock(locked_for_edit_))
-            throw InUse(QString("Záznam tabuľky %1 má zamknutý iný používateľ.").arg(layout_->name()));
+            throw InUse(
+                QString("Záznam tabuľky %1 má zamknutý iný používateľ.").arg(layout_->name()));
         // What this program itself has written since is no conflict.
         if (place_.read_at != database_->writes_to(layout_->name()))
             refresh();
@@ -183,7 +186,8 @@ void Cursor::drop_edits(const std::vector<qint64>& records) {
     if (place_.row && place_.row->record < 0 && !edits_.contains(place_.row->record))
         stand_on(nullptr);
     // Appended rows have no place among the listed ones.
-    if (!records.empty() && records.back() < 0 && (!place_.row || (rows_ && position_ >= rows_->listed())))
+    if (!records.empty() && records.back() < 0 &&
+        (!place_.row || (rows_ && position_ >= rows_->listed())))
         position_ = -1;
     release_edit_locks();
 }
@@ -231,7 +235,8 @@ bool Cursor::take_lock(std::vector<qint64>& held) {
 
 void Cursor::release_locks(std::vector<qint64>& held, const std::function<bool(qint64)>& which) {
     std::erase_if(held, [&](qint64 record) {
-        return which(record) && (database_->locks_->release(layout_->name(), record, record_lock), true);
+        return which(record) &&
+               (database_->locks_->release(layout_->name(), record, record_lock), true);
     });
 }
 
@@ -246,7 +251,8 @@ bool Cursor::lock() {
 }
 
 void Cursor::unlock() {
-    release_locks(locked_by_hand_, [current = record()](qint64 record) { return record == current; });
+    release_locks(locked_by_hand_,
+                  [current = record()](qint64 record) { return record == current; });
 }
 
 void Cursor::unlock_all() {

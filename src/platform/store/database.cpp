@@ -12,7 +12,8 @@
 namespace ravik {
 
 bool Database::owns_file(const QString& name) {
-    return name.startsWith(file_name, Qt::CaseInsensitive) || same_name(name, QString(TableLocks::file_name));
+    return name.startsWith(file_name, Qt::CaseInsensitive) ||
+           same_name(name, QString(TableLocks::file_name));
 }
 
 bool Database::exists_in(const QString& folder) {
@@ -21,20 +22,24 @@ bool Database::exists_in(const QString& folder) {
 
 std::shared_ptr<Database> Database::open_local(const QString& folder) {
     const QDir place(folder);
-    return std::make_shared<Database>(std::make_unique<SqliteConnection>(place.absoluteFilePath(file_name)),
-                                      Dialect::sqlite(), folder, place.absolutePath());
+    return std::make_shared<Database>(
+        std::make_unique<SqliteConnection>(place.absoluteFilePath(file_name)), Dialect::sqlite(),
+        folder, place.absolutePath());
 }
 
 std::shared_ptr<Database> Database::open_scratch() {
-    return std::make_shared<Database>(std::make_unique<SqliteConnection>(QString()), Dialect::sqlite(), QString(), QString());
+    return std::make_shared<Database>(std::make_unique<SqliteConnection>(QString()),
+                                      Dialect::sqlite(), QString(), QString());
 }
 
 std::shared_ptr<Database> Database::connect(const ServerLogin& login, const QString& lock_folder) {
     const Dialect& dialect = Dialect::of_driver(login.driver);
-    return std::make_shared<Database>(connect_odbc(login, dialect), dialect, login.database, lock_folder);
+    return std::make_shared<Database>(connect_odbc(login, dialect), dialect, login.database,
+                                      lock_folder);
 }
 
-Database::Database(std::unique_ptr<Connection> connection, const Dialect& dialect, QString name, const QString& lock_folder)
+Database::Database(std::unique_ptr<Connection> connection, const Dialect& dialect, QString name,
+                   const QString& lock_folder)
     : connection_(std::move(connection)), dialect_(dialect), name_(std::move(name)) {
     using enum TableLocks::Reach;
     const auto reach = !lock_folder.isEmpty() ? Shared : is_server() ? Unknown : Private;
@@ -58,7 +63,9 @@ qint64 Database::run(const Sql& statement, const EachRow& each_row) {
     if (doom_)
         std::rethrow_exception(doom_);
     try {
-        return connection_->run(is_server() ? Sql(dialect_.to_engine(statement.text), statement.values) : statement, each_row);
+        return connection_->run(
+            is_server() ? Sql(dialect_.to_engine(statement.text), statement.values) : statement,
+            each_row);
     } catch (const Error&) {
         if (in_transaction() && !connection_->is_in_transaction())
             doom_ = std::current_exception();
@@ -87,7 +94,7 @@ Records Database::query(const Sql& select, int at_most) {
     run(at_most < 0 ? select : dialect_.limited(select, at_most), [&](Result& result) {
         for (int column = static_cast<int>(cells.size()); column < result.size(); ++column)
             cells.emplace_back(dialect_.from_engine(result.name(column)), Value());
-        for (int column = 0; Cell& cell : cells)
+        for (int column = 0; Cell & cell : cells)
             cell.value = result.read(column++);
         rows.emplace_back(cells);
     });
@@ -103,10 +110,12 @@ Value Database::query_value(const Sql& select) {
     return first.value_or(Value());
 }
 
-Records Database::select(const QString& table, const Sql& condition, const QString& order, int at_most) {
+Records Database::select(const QString& table, const Sql& condition, const QString& order,
+                         int at_most) {
     const auto shape = layout(table);
-    const Sql select = Sql("SELECT " + shape->column_list + ", \"id_riadok\" FROM " + quoted(table)) + where(condition) +
-                       Sql(shape->order_by(shape->order_key(order), dialect_));
+    const Sql select =
+        Sql("SELECT " + shape->column_list + ", \"id_riadok\" FROM " + quoted(table)) +
+        where(condition) + Sql(shape->order_by(shape->order_key(order), dialect_));
     Records rows;
     std::vector<Cell> cells;
     run(at_most < 0 ? select : dialect_.limited(select, at_most), [&](Result& result) {
@@ -124,13 +133,15 @@ Records Database::select(const QString& table, const Sql& condition, const QStri
     return rows;
 }
 
-std::optional<Record> Database::select_first(const QString& table, const Sql& condition, const QString& order) {
+std::optional<Record> Database::select_first(const QString& table, const Sql& condition,
+                                             const QString& order) {
     Records rows = select(table, condition, order, 1);
     return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
 }
 
 qint64 Database::count(const QString& table, const Sql& condition) {
-    return query_value(Sql("SELECT COUNT(*) FROM " + quoted(table)) + where(condition)).as<qint64>();
+    return query_value(Sql("SELECT COUNT(*) FROM " + quoted(table)) + where(condition))
+        .as<qint64>();
 }
 
 bool Database::exists(const QString& table, const Sql& condition) {

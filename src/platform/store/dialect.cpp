@@ -11,12 +11,15 @@ namespace {
 
 /// By the words of information_schema, on either server.
 const std::pair<const char*, Kind> server_types[] = {
-    {"numeric", Kind::Number},   {"decimal", Kind::Number},    {"bigint", Kind::Number},
-    {"money", Kind::Number},     {"float", Kind::Number},      {"double", Kind::Number},
-    {"real", Kind::Number},      {"int", Kind::Integer},       {"tinyint", Kind::Integer},
-    {"smallint", Kind::Logical}, {"bit", Kind::Logical},       {"bool", Kind::Logical},
-    {"datetime", Kind::DateTime}, {"smalldatetime", Kind::DateTime}, {"timestamp", Kind::DateTime},
-    {"date", Kind::Date},        {"bytea", Kind::Blob},        {"varbinary", Kind::Blob},
+    {"numeric", Kind::Number},     {"decimal", Kind::Number},
+    {"bigint", Kind::Number},      {"money", Kind::Number},
+    {"float", Kind::Number},       {"double", Kind::Number},
+    {"real", Kind::Number},        {"int", Kind::Integer},
+    {"tinyint", Kind::Integer},    {"smallint", Kind::Logical},
+    {"bit", Kind::Logical},        {"bool", Kind::Logical},
+    {"datetime", Kind::DateTime},  {"smalldatetime", Kind::DateTime},
+    {"timestamp", Kind::DateTime}, {"date", Kind::Date},
+    {"bytea", Kind::Blob},         {"varbinary", Kind::Blob},
     {"image", Kind::Blob},
 };
 
@@ -39,7 +42,8 @@ std::pair<QString, QString> split_server(const QString& server) {
 }
 
 const Dialect& Dialect::of_driver(const QString& driver) {
-    const bool is_postgres = driver.contains("postgres", Qt::CaseInsensitive) || driver.contains("psql", Qt::CaseInsensitive);
+    const bool is_postgres = driver.contains("postgres", Qt::CaseInsensitive) ||
+                             driver.contains("psql", Qt::CaseInsensitive);
     return is_postgres ? postgres() : sql_server();
 }
 
@@ -92,7 +96,9 @@ QString Dialect::literal(const Value& value) const {
 
 QString Dialect::column_definition(const Field& field) const {
     const QString definition = quoted(field.name) + ' ' + type_name(field.type);
-    return field.type.is_date() ? definition : definition + " DEFAULT " + literal(field.type.empty_value()) + " NOT NULL";
+    return field.type.is_date()
+               ? definition
+               : definition + " DEFAULT " + literal(field.type.empty_value()) + " NOT NULL";
 }
 
 Sql Dialect::drop_index(const QString&, const QString& index) const {
@@ -104,21 +110,26 @@ Sql Dialect::rename_table(const QString& from, const QString& to) const {
 }
 
 Sql Dialect::list_columns(const QString& table) const {
-    return {"SELECT COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, NUMERIC_PRECISION, NUMERIC_SCALE "
-            "FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_SCHEMA = " + own_schema() + " AND TABLE_NAME = ? ORDER BY ORDINAL_POSITION",
-            {table}};
+    return {
+        "SELECT COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, NUMERIC_PRECISION, NUMERIC_SCALE "
+        "FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_SCHEMA = " +
+            own_schema() + " AND TABLE_NAME = ? ORDER BY ORDINAL_POSITION",
+        {table}};
 }
 
 Field Dialect::read_column(const Record& row) const {
     const QString name = from_engine(row.value_at(0).as<QString>());
     const QString type = row.value_at(1).as<QString>();
     const int length = row.value_at(2).as<int>();
-    const auto known = std::ranges::find_if(server_types, [&](auto& t) { return type.startsWith(t.first); });
+    const auto known =
+        std::ranges::find_if(server_types, [&](auto& t) { return type.startsWith(t.first); });
     if (known == std::end(server_types))
         return {name, length > 0 && type.contains("char") ? types::text(length) : types::memo};
     if (known->second != Kind::Number)
         return {name, {known->second}};
-    return {name, row.value_at(4).is_null() ? types::number(17, 6) : types::number(row.value_at(3).as<int>(), row.value_at(4).as<int>())};
+    return {name, row.value_at(4).is_null()
+                      ? types::number(17, 6)
+                      : types::number(row.value_at(3).as<int>(), row.value_at(4).as<int>())};
 }
 
 Sql Dialect::find_database(const QString&) const {

@@ -61,7 +61,9 @@ public:
     virtual std::vector<Sql> begin_snapshot() const = 0;
     virtual Sql savepoint(const QString& name) const { return Sql("SAVEPOINT " + name); }
     virtual Sql release(const QString& name) const { return Sql("RELEASE SAVEPOINT " + name); }
-    virtual Sql roll_back_to(const QString& name) const { return Sql("ROLLBACK TO SAVEPOINT " + name); }
+    virtual Sql roll_back_to(const QString& name) const {
+        return Sql("ROLLBACK TO SAVEPOINT " + name);
+    }
 
     // Structure.
     /// The type, and for all but dates NOT NULL with the empty value as default.

@@ -9,10 +9,11 @@ class Postgres final : public Dialect {
     QString connection_text(const ServerLogin& login) const override {
         const auto [host, port] = split_server(login.server);
         QString text = "Driver=" + odbc_value(login.driver) + ";Server=" + odbc_value(host) +
-                       ";Port=" + odbc_value(port.isEmpty() ? "5432" : port) +
-                       ";Database=" + odbc_value(login.database.isEmpty() ? "postgres" : login.database);
+                       ";Port=" + odbc_value(port.isEmpty() ? "5432" : port) + ";Database=" +
+                       odbc_value(login.database.isEmpty() ? "postgres" : login.database);
         if (!login.trusted)  // The driver reads a password outside braces as a URL would be read.
-            text += ";Uid=" + odbc_value(login.user) + ";Pwd={" + QString(login.password).replace("}", "}}") + '}';
+            text += ";Uid=" + odbc_value(login.user) + ";Pwd={" +
+                    QString(login.password).replace("}", "}}") + '}';
         // Texts and bytes pass unchanged, a failed statement alone is rolled back, and a server that
         // has gone silent is noticed.
         return text + ";SSLmode=prefer;LFConversion=0;ByteaAsLongVarBinary=1;BoolsAsChar=0;"
@@ -41,13 +42,17 @@ class Postgres final : public Dialect {
     }
     QString slovak_collation() const override { return "\"sk-x-icu\""; }
     QString select_for_update(const QString& columns, const QString& table) const override {
-        return "SELECT " + columns + " FROM " + quoted(table) + " WHERE \"id_riadok\" = ? FOR UPDATE";
+        return "SELECT " + columns + " FROM " + quoted(table) +
+               " WHERE \"id_riadok\" = ? FOR UPDATE";
     }
     Sql resume_numbering(const QString& table) const override {
-        return {"SELECT setval(pg_get_serial_sequence(?, 'id_riadok'), MAX(\"id_riadok\")) FROM " + quoted(table),
+        return {"SELECT setval(pg_get_serial_sequence(?, 'id_riadok'), MAX(\"id_riadok\")) FROM " +
+                    quoted(table),
                 {quoted(table)}};
     }
-    QString now() const override { return "CAST(date_trunc('second', clock_timestamp()) AS timestamp)"; }
+    QString now() const override {
+        return "CAST(date_trunc('second', clock_timestamp()) AS timestamp)";
+    }
     QString literal(const Value& value) const override {
         return value.is(Value::Type::Bytes) ? "'\\x" + value.text() + "'" : Dialect::literal(value);
     }
@@ -88,7 +93,8 @@ class Postgres final : public Dialect {
     }
     /// Texts sort by character code, as in SQLite, and UPPER knows every letter.
     std::vector<Sql> create_database(const QString& name) const override {
-        return {Sql("CREATE DATABASE " + delimited(name) + " TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C.UTF-8'")};
+        return {Sql("CREATE DATABASE " + delimited(name) +
+                    " TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C.UTF-8'")};
     }
     std::vector<Sql> drop_database(const QString& name) const override {
         return {Sql("DROP DATABASE " + delimited(name) + " WITH (FORCE)")};

@@ -10,8 +10,11 @@ class SqlServer final : public Dialect {
 
     QString connection_text(const ServerLogin& login) const override {
         const auto [host, port] = split_server(login.server);
-        QString text = "Driver=" + odbc_value(login.driver) + "; Server=" + odbc_value(port.isEmpty() ? host : host + ',' + port);
-        text += login.trusted ? ";Trusted_Connection=Yes" : ";uid=" + odbc_value(login.user) + ";pwd=" + odbc_value(login.password);
+        QString text = "Driver=" + odbc_value(login.driver) +
+                       "; Server=" + odbc_value(port.isEmpty() ? host : host + ',' + port);
+        text += login.trusted
+                    ? ";Trusted_Connection=Yes"
+                    : ";uid=" + odbc_value(login.user) + ";pwd=" + odbc_value(login.password);
         return login.database.isEmpty() ? text : text + ";Database=" + odbc_value(login.database);
     }
     Sql set_patience(std::chrono::milliseconds patience) const override {
@@ -31,13 +34,16 @@ class SqlServer final : public Dialect {
     }
 
     Sql limited(const Sql& select, int rows) const override {
-        static const QRegularExpression head(R"(^\s*SELECT\s+(DISTINCT\s+)?)", QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression head(R"(^\s*SELECT\s+(DISTINCT\s+)?)",
+                                             QRegularExpression::CaseInsensitiveOption);
         QString text = select.text;
-        return {text.insert(head.match(text).capturedLength(), QString("TOP %1 ").arg(rows)), select.values};
+        return {text.insert(head.match(text).capturedLength(), QString("TOP %1 ").arg(rows)),
+                select.values};
     }
     QString slovak_collation() const override { return "Slovak_CS_AS"; }
     QString select_for_update(const QString& columns, const QString& table) const override {
-        return "SELECT " + columns + " FROM " + quoted(table) + " WITH (UPDLOCK) WHERE \"id_riadok\" = ?";
+        return "SELECT " + columns + " FROM " + quoted(table) +
+               " WITH (UPDLOCK) WHERE \"id_riadok\" = ?";
     }
     QString insert_returning(const QString& table, const QStringList& columns) const override {
         return QString("INSERT INTO %1 (%2) OUTPUT INSERTED.id_riadok VALUES (%3)")
@@ -59,11 +65,14 @@ class SqlServer final : public Dialect {
     Sql begin() const override { return "BEGIN TRANSACTION"; }
     std::vector<Sql> begin_snapshot() const override {
         // The moment is fixed by the first read of a table.
-        return {"SET TRANSACTION ISOLATION LEVEL SNAPSHOT", begin(), "SELECT COUNT(*) FROM \"_tags\""};
+        return {"SET TRANSACTION ISOLATION LEVEL SNAPSHOT", begin(),
+                "SELECT COUNT(*) FROM \"_tags\""};
     }
     Sql savepoint(const QString& name) const override { return Sql("SAVE TRANSACTION " + name); }
     Sql release(const QString&) const override { return {}; }
-    Sql roll_back_to(const QString& name) const override { return Sql("ROLLBACK TRANSACTION " + name); }
+    Sql roll_back_to(const QString& name) const override {
+        return Sql("ROLLBACK TRANSACTION " + name);
+    }
 
     /// Texts compare by character code, as in SQLite, whatever the database's own collation.
     QString type_name(FieldType type) const override {
@@ -88,7 +97,9 @@ class SqlServer final : public Dialect {
     }
     Sql list_tables() const override { return "SELECT name FROM sys.tables"; }
     Sql structure_stamp(const QString& table) const override {
-        return {"SELECT CONVERT(VARCHAR(30), modify_date, 126) FROM sys.objects WHERE object_id = OBJECT_ID(?)", {quoted(table)}};
+        return {
+            "SELECT CONVERT(VARCHAR(30), modify_date, 126) FROM sys.objects WHERE object_id = OBJECT_ID(?)",
+            {quoted(table)}};
     }
     QString own_schema() const override { return "SCHEMA_NAME()"; }
 

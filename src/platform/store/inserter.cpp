@@ -35,7 +35,8 @@ Inserter::Inserter(Database& database, const QString& table, const QStringList& 
             written << Layout::folded_column(field.name);
     }
     if (written.isEmpty())
-        throw NotFound(QString("Tabuľka %1 nemá žiadny z týchto stĺpcov: %2.").arg(table, columns.join(", ")));
+        throw NotFound(
+            QString("Tabuľka %1 nemá žiadny z týchto stĺpcov: %2.").arg(table, columns.join(", ")));
     row_marks_ = "(" + marks(written.size()) + ")";
     first_row_ = "INSERT INTO " + quoted(table) + " (" + quoted(written) + ") VALUES " + row_marks_;
 }
@@ -50,7 +51,8 @@ void Inserter::add(const Values& row) {
     }
     const std::size_t row_size = fitted.size();
     std::ranges::move(fitted, std::back_inserter(waiting_));
-    if (++waiting_rows_ >= most_rows || !database_.is_server() || waiting_bytes_ >= most_bytes || waiting_.size() + row_size > most_values)
+    if (++waiting_rows_ >= most_rows || !database_.is_server() || waiting_bytes_ >= most_bytes ||
+        waiting_.size() + row_size > most_values)
         finish();
 }
 
@@ -58,7 +60,8 @@ void Inserter::finish() {
     const int rows = std::exchange(waiting_rows_, 0);
     waiting_bytes_ = 0;
     if (rows > 0) {
-        const QString text = rows == 1 ? first_row_ : first_row_ + QString(", " + row_marks_).repeated(rows - 1);
+        const QString text =
+            rows == 1 ? first_row_ : first_row_ + QString(", " + row_marks_).repeated(rows - 1);
         database_.write(layout_->name(), {text, std::exchange(waiting_, {})});
     }
 }

@@ -24,8 +24,10 @@ int compare_values(const Value& a, const Value& b, bool folded, bool slovak) {
 
 }  // namespace
 
-Layout::Layout(const QString& name, const Fields& columns, std::vector<Tag> tags, std::vector<Child> children, bool keeps_deleted)
-    : table{name, {}, std::move(tags)}, children(std::move(children)), keeps_deleted(keeps_deleted) {
+Layout::Layout(const QString& name, const Fields& columns, std::vector<Tag> tags,
+               std::vector<Child> children, bool keeps_deleted)
+    : table{name, {}, std::move(tags)}, children(std::move(children)),
+      keeps_deleted(keeps_deleted) {
     for (const Field& column : columns) {
         if (column.name == id_riadok.name())
             is_numbered = true;
@@ -60,17 +62,22 @@ QString Layout::operand(const KeyPart& part, bool with_deleted) const {
     return has_twin ? quoted(folded_column(part.column)) : "UPPER(" + quoted(part.column) + ")";
 }
 
-QString Layout::order_by(const std::vector<KeyPart>& key, const Dialect& dialect, bool slovak, bool with_deleted) const {
+QString Layout::order_by(const std::vector<KeyPart>& key, const Dialect& dialect, bool slovak,
+                         bool with_deleted) const {
     QString terms = " ORDER BY ";
     for (const KeyPart& part : key) {
         if (part.column == id_riadok.name())
             return terms + dialect.order_term(id_riadok.sql(), part.descending, false);
         const FieldType type = table.fields[require(part.column)].type;
-        const QString collation = slovak && type.is_text() ? " COLLATE " + dialect.slovak_collation() : "";
-        terms += dialect.order_term(operand(part, with_deleted) + collation, part.descending, type.is_date()) + ", ";
+        const QString collation =
+            slovak && type.is_text() ? " COLLATE " + dialect.slovak_collation() : "";
+        terms += dialect.order_term(operand(part, with_deleted) + collation, part.descending,
+                                    type.is_date()) +
+                 ", ";
     }
     // In the direction of the last part, so that an index can be read backwards.
-    return terms + dialect.order_term(id_riadok.sql(), !key.empty() && key.back().descending, false);
+    return terms +
+           dialect.order_term(id_riadok.sql(), !key.empty() && key.back().descending, false);
 }
 
 std::vector<KeyPart> Layout::order_key(const QString& order) const {
@@ -84,7 +91,8 @@ std::vector<KeyPart> Layout::order_key(const QString& order) const {
     return key;
 }
 
-Sql Layout::key_condition(const std::vector<KeyPart>& key, const Values& values, bool with_deleted) const {
+Sql Layout::key_condition(const std::vector<KeyPart>& key, const Values& values,
+                          bool with_deleted) const {
     if (values.size() > key.size())
         throw NotFound(QString("Tabuľka %1 nie je zoradená podľa takého kľúča.").arg(name()));
     Sql condition;
@@ -100,8 +108,8 @@ Sql Layout::key_condition(const std::vector<KeyPart>& key, const Values& values,
     return condition;
 }
 
-int Layout::compare_rows(const std::vector<KeyPart>& key, bool slovak, const Values& a, qint64 a_record,
-                         const Values& b, qint64 b_record) const {
+int Layout::compare_rows(const std::vector<KeyPart>& key, bool slovak, const Values& a,
+                         qint64 a_record, const Values& b, qint64 b_record) const {
     bool descending = false;
     for (const KeyPart& part : key) {
         descending = part.descending;
@@ -115,9 +123,11 @@ int Layout::compare_rows(const std::vector<KeyPart>& key, bool slovak, const Val
 }
 
 Sql Layout::tag_condition(const Tag& tag) const {
-    const SplitFilter filter = split_filter(Expression(tag.filter), {name(), table.fields, id_riadok.sql(), !Sql()}, Scope());
+    const SplitFilter filter = split_filter(
+        Expression(tag.filter), {name(), table.fields, id_riadok.sql(), !Sql()}, Scope());
     if (!filter.rest.is_empty())
-        throw BadValue(QString("Podmienka indexu %1 je príliš zložitá: %2").arg(tag.name, tag.filter));
+        throw BadValue(
+            QString("Podmienka indexu %1 je príliš zložitá: %2").arg(tag.name, tag.filter));
     return filter.sql;
 }
 

@@ -20,7 +20,9 @@ public:
     static constexpr const char* tag_catalogue = "_tags";
     static QString deleted_table(const QString& table) { return "_deleted_" + table; }
     static QString folded_column(const QString& column) { return "_upper_" + column; }
-    static QString index_name(const QString& table, const QString& tag) { return "_" + table + "__" + tag; }
+    static QString index_name(const QString& table, const QString& tag) {
+        return "_" + table + "__" + tag;
+    }
 
     /// A tag of another table whose parent is this one.
     struct Child {
@@ -29,7 +31,8 @@ public:
     };
 
     /// `columns` are all that the engine lists, hidden ones too.
-    Layout(const QString& name, const Fields& columns, std::vector<Tag> tags, std::vector<Child> children, bool keeps_deleted);
+    Layout(const QString& name, const Fields& columns, std::vector<Tag> tags,
+           std::vector<Child> children, bool keeps_deleted);
     Q_DISABLE_COPY_MOVE(Layout)
 
     const QString& name() const { return table.name; }
@@ -39,11 +42,13 @@ public:
     /// The column that stands for one part of a key. Deleted rows have no folded columns.
     QString operand(const KeyPart& part, bool with_deleted = false) const;
     /// " ORDER BY ...", ending in the record number.
-    QString order_by(const std::vector<KeyPart>& key, const Dialect& dialect, bool slovak = false, bool with_deleted = false) const;
+    QString order_by(const std::vector<KeyPart>& key, const Dialect& dialect, bool slovak = false,
+                     bool with_deleted = false) const;
     /// The order that `order` names: a tag, or a list of columns. Throws `NotFound`.
     std::vector<KeyPart> order_key(const QString& order) const;
     /// The rows whose key has these leading parts.
-    Sql key_condition(const std::vector<KeyPart>& key, const Values& values, bool with_deleted = false) const;
+    Sql key_condition(const std::vector<KeyPart>& key, const Values& values,
+                      bool with_deleted = false) const;
     /// Negative, zero or positive, as `order_by` would put two rows with their record numbers.
     int compare_rows(const std::vector<KeyPart>& key, bool slovak, const Values& a, qint64 a_record,
                      const Values& b, qint64 b_record) const;
@@ -57,10 +62,10 @@ public:
 
     Table table;
     std::vector<Child> children;
-    bool keeps_deleted;       ///< False for a table that plain SQL made: deleting is for good.
+    bool keeps_deleted;        ///< False for a table that plain SQL made: deleting is for good.
     bool is_numbered = false;  ///< It has `id_riadok`, which a cursor needs.
-    std::vector<int> folded;  ///< The places of the fields that have a twin.
-    QString column_list;      ///< All fields, quoted.
+    std::vector<int> folded;   ///< The places of the fields that have a twin.
+    QString column_list;       ///< All fields, quoted.
     Values empty_row;
 
 private:

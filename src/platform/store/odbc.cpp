@@ -46,7 +46,9 @@ public:
         SQLWCHAR text[1024] = {};
         SQLINTEGER number = 0;
         SQLGetDiagRecW(Type, handle_, 1, state, &number, text, std::size(text) - 1, nullptr);
-        const auto string = [](SQLWCHAR* s) { return QString::fromUtf16(reinterpret_cast<char16_t*>(s)); };
+        const auto string = [](SQLWCHAR* s) {
+            return QString::fromUtf16(reinterpret_cast<char16_t*>(s));
+        };
         return {string(state), number, string(text).simplified()};
     }
 
@@ -77,12 +79,15 @@ public:
         case Value::Type::Logical:
         case Value::Type::Number: take_number(value.as<Decimal>()); break;
         case Value::Type::Date: describe(SQL_TYPE_DATE, iso_text(value.as<QDate>()), 10); break;
-        case Value::Type::DateTime: describe(SQL_TYPE_TIMESTAMP, iso_text(value.as<DateTime>()), 19); break;
+        case Value::Type::DateTime:
+            describe(SQL_TYPE_TIMESTAMP, iso_text(value.as<DateTime>()), 19);
+            break;
         case Value::Type::Bytes: take_bytes(value.as<QByteArray>()); break;
         }
         length_ = c_type_ == SQL_C_CHAR && data_.isEmpty() ? SQL_NULL_DATA : data_.size();
-        check(SQLBindParameter(statement, place, SQL_PARAM_INPUT, c_type_, sql_type_, size_, decimals_,
-                               const_cast<char*>(data_.constData()), data_.size(), &length_),
+        check(SQLBindParameter(statement, place, SQL_PARAM_INPUT, c_type_, sql_type_, size_,
+                               decimals_, const_cast<char*>(data_.constData()), data_.size(),
+                               &length_),
               statement);
     }
     Q_DISABLE_COPY_MOVE(Parameter)
@@ -136,29 +141,39 @@ public:
         return type.is_date() ? as_stored(value, type) : value;
     }
 
-    Value read(int column, FieldType type) override { return as_stored(fetch(column, type.kind), type); }
+    Value read(int column, FieldType type) override {
+        return as_stored(fetch(column, type.kind), type);
+    }
 
 private:
     std::pair<QString, Kind> describe(int column) const {
         SQLWCHAR name[256] = {};
         SQLSMALLINT type = 0;
-        check(SQLDescribeColW(statement_, column + 1, name, std::size(name) - 1, nullptr, &type, nullptr, nullptr, nullptr),
+        check(SQLDescribeColW(statement_, column + 1, name, std::size(name) - 1, nullptr, &type,
+                              nullptr, nullptr, nullptr),
               statement_);
         return {QString::fromUtf16(reinterpret_cast<char16_t*>(name)), kind_of(type)};
     }
 
     static Kind kind_of(SQLSMALLINT type) {
-        const auto among = [&](std::initializer_list<int> types) { return std::ranges::count(types, type) > 0; };
-        if (among({SQL_NUMERIC, SQL_DECIMAL, SQL_INTEGER, SQL_SMALLINT, SQL_TINYINT, SQL_BIGINT, SQL_BIT, SQL_FLOAT, SQL_REAL, SQL_DOUBLE}))
+        const auto among = [&](std::initializer_list<int> types) {
+            return std::ranges::count(types, type) > 0;
+        };
+        if (among({SQL_NUMERIC, SQL_DECIMAL, SQL_INTEGER, SQL_SMALLINT, SQL_TINYINT, SQL_BIGINT,
+                   SQL_BIT, SQL_FLOAT, SQL_REAL, SQL_DOUBLE}))
             return Kind::Number;
         if (among({SQL_BINARY, SQL_VARBINARY, SQL_LONGVARBINARY}))
             return Kind::Blob;
-        return type == SQL_TYPE_DATE ? Kind::Date : type == SQL_TYPE_TIMESTAMP ? Kind::DateTime : Kind::Memo;
+        return type == SQL_TYPE_DATE        ? Kind::Date
+               : type == SQL_TYPE_TIMESTAMP ? Kind::DateTime
+                                            : Kind::Memo;
     }
 
     Value fetch(int column, Kind kind) {
         const FieldType type{kind};
-        if (!fetch_bytes(column, type.is_text() ? SQL_C_WCHAR : kind == Kind::Blob ? SQL_C_BINARY : SQL_C_CHAR))
+        if (!fetch_bytes(column, type.is_text()       ? SQL_C_WCHAR
+                                 : kind == Kind::Blob ? SQL_C_BINARY
+                                                      : SQL_C_CHAR))
             return {};
         if (type.is_text())
             return QString(reinterpret_cast<const QChar*>(bytes_.constData()), bytes_.size() / 2);
@@ -178,7 +193,9 @@ private:
         for (SQLLEN room = 512, left = 0;; room = left == SQL_NO_TOTAL ? room * 2 : left - room) {
             const qsizetype have = bytes_.size();
             bytes_.resize(have + room + terminator);
-            if (check(SQLGetData(statement_, column + 1, c_type, bytes_.data() + have, room + terminator, &left), statement_) == SQL_NO_DATA)
+            if (check(SQLGetData(statement_, column + 1, c_type, bytes_.data() + have,
+                                 room + terminator, &left),
+                      statement_) == SQL_NO_DATA)
                 left = 0;
             const bool is_all = left != SQL_NO_TOTAL && left <= room;
             bytes_.resize(have + (is_all ? std::max<SQLLEN>(left, 0) : room));
@@ -195,14 +212,17 @@ private:
 
 class OdbcConnection final : public Connection {
 public:
-    OdbcConnection(ServerLogin login, const Dialect& dialect) : login_(std::move(login)), dialect_(dialect) {
+    OdbcConnection(ServerLogin login, const Dialect& dialect)
+        : login_(std::move(login)), dialect_(dialect) {
         connect();
     }
 
     qint64 run(const Sql& statement, const EachRow& each_row) override {
         // A connection that died while it lay idle shows it only now. What changes nothing can be
         // tried again on a new one.
-        const bool may_repeat = link_ && !transaction_ && (statement.text.startsWith("SELECT") || statement.text.startsWith("BEGIN"));
+        const bool may_repeat =
+            link_ && !transaction_ &&
+            (statement.text.startsWith("SELECT") || statement.text.startsWith("BEGIN"));
         bool has_rows = false;
         try {
             return run_once(statement, each_row, has_rows);
@@ -229,7 +249,8 @@ private:
         auto drop_on_failure = qScopeGuard([&] { link_.reset(); });
         SQLSetConnectAttrW(*link_, SQL_ATTR_LOGIN_TIMEOUT, as_attribute(login_seconds), 0);
         const QString text = dialect_.connection_text(login_);
-        if (!SQL_SUCCEEDED(SQLDriverConnectW(*link_, nullptr, wide(text), SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT)))
+        if (!SQL_SUCCEEDED(SQLDriverConnectW(*link_, nullptr, wide(text), SQL_NTS, nullptr, 0,
+                                             nullptr, SQL_DRIVER_NOPROMPT)))
             throw LostConnection(say("sa nedá pripojiť", link_->diagnosis()));
         bool has_rows = false;
         run_once(dialect_.set_patience(patience_), {}, has_rows);
@@ -276,7 +297,8 @@ private:
         switch (failure) {
         case Failure::Lost: throw LostConnection(say("prestala odpovedať", diagnosis));
         case Failure::Duplicate: throw DuplicateKey(say("už má záznam s takým kľúčom", diagnosis));
-        case Failure::Reference: throw BrokenReference(say("nedovolí narušiť väzbu tabuliek", diagnosis));
+        case Failure::Reference:
+            throw BrokenReference(say("nedovolí narušiť väzbu tabuliek", diagnosis));
         case Failure::Deadlock:
         case Failure::Busy: throw InUse(say("je obsadená iným používateľom", diagnosis));
         case Failure::Full: throw FileError(say("sa nedá zapísať, disk je plný", diagnosis));
@@ -286,7 +308,9 @@ private:
     }
 
     QString say(const char* what, const Diagnosis& diagnosis) const {
-        return QString("Databáza %1 na serveri %2 %3 (%4).").arg(login_.database, login_.server, what, diagnosis.text).simplified();
+        return QString("Databáza %1 na serveri %2 %3 (%4).")
+            .arg(login_.database, login_.server, what, diagnosis.text)
+            .simplified();
     }
 
     ServerLogin login_;
@@ -308,7 +332,8 @@ QStringList installed_odbc_drivers() {
     QStringList names;
     SQLCHAR name[256] = {};
     SQLSMALLINT length = 0;
-    while (SQL_SUCCEEDED(SQLDrivers(environment, SQL_FETCH_NEXT, name, sizeof name, &length, nullptr, 0, &length)))
+    while (SQL_SUCCEEDED(
+        SQLDrivers(environment, SQL_FETCH_NEXT, name, sizeof name, &length, nullptr, 0, &length)))
         names << QString::fromUtf8(reinterpret_cast<const char*>(name));
     return names;
 }

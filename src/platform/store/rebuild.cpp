@@ -14,8 +14,11 @@ namespace {
 constexpr int rows_at_once = 200;
 
 bool only_widens(FieldType from, FieldType to) {
-    const auto whole_places = [](FieldType type) { return type.width - (type.decimals ? type.decimals + 1 : 0); };
-    return from.kind == to.kind && to.decimals >= from.decimals && whole_places(to) >= whole_places(from);
+    const auto whole_places = [](FieldType type) {
+        return type.width - (type.decimals ? type.decimals + 1 : 0);
+    };
+    return from.kind == to.kind && to.decimals >= from.decimals &&
+           whole_places(to) >= whole_places(from);
 }
 
 /// Throws `BadValue` unless the new column can hold all that the value says.
@@ -24,12 +27,13 @@ Value converted(const Value& value, const Field& to) {
         return to.type.empty_value();
     const bool is_text = value.is(Value::Type::Text);
     const Value result = is_text || to.type.is_text() ? to.parse(value.text()) : to.fit(value);
-    const bool is_kept = to.type.is_text() ? rtrim(result.text()) == rtrim(value.text())
-                         : is_text         ? true
+    const bool is_kept = to.type.is_text()   ? rtrim(result.text()) == rtrim(value.text())
+                         : is_text           ? true
                          : to.type.is_date() ? result.as<DateTime>() == value.as<DateTime>()
                                              : result.as<Decimal>() == value.as<Decimal>();
     if (!is_kept)
-        throw BadValue(QString("Hodnota „%1“ by sa v stĺpci %2 stratila.").arg(value.text().left(40), to.name));
+        throw BadValue(QString("Hodnota „%1“ by sa v stĺpci %2 stratila.")
+                           .arg(value.text().left(40), to.name));
     return result;
 }
 
@@ -70,8 +74,11 @@ void Database::change_columns(const QString& table, const Fields& fields) {
     });
     run(dialect_.resume_numbering(name));
     if (old->keeps_deleted) {
-        const QString were_deleted = QString(" FROM %1 WHERE %2 IN (SELECT %2 FROM %3)").arg(quoted(name), id_riadok.sql(), quoted(sources.back()));
-        execute(Sql("INSERT INTO " + quoted(deleted) + " (" + columns + ") SELECT " + columns + were_deleted));
+        const QString were_deleted =
+            QString(" FROM %1 WHERE %2 IN (SELECT %2 FROM %3)")
+                .arg(quoted(name), id_riadok.sql(), quoted(sources.back()));
+        execute(Sql("INSERT INTO " + quoted(deleted) + " (" + columns + ") SELECT " + columns +
+                    were_deleted));
         execute(Sql("DELETE" + were_deleted));
     }
 
@@ -82,19 +89,22 @@ void Database::change_columns(const QString& table, const Fields& fields) {
     changing.commit();
 }
 
-void Database::convert_rows(const Layout& old, const Fields& fresh, const QString& select, const QString& insert) {
+void Database::convert_rows(const Layout& old, const Fields& fresh, const QString& select,
+                            const QString& insert) {
     const QString statement = insert + "VALUES (" + marks(std::ssize(fresh) + 1) + ")";
     for (qint64 last = 0;;) {
         std::vector<Values> rows;
-        run(dialect_.limited(Sql(select) + where(id_riadok > last) + " ORDER BY \"id_riadok\"", rows_at_once), [&](Result& result) {
-            last = result.read(0, id_riadok.type()).as<qint64>();
-            Values& row = rows.emplace_back(old.read_row(result, 1));
-            for (std::size_t place = 0; place < row.size(); ++place) {
-                if (fresh[place].type != old.table.fields[place].type)
-                    row[place] = converted(row[place], fresh[place]);
-            }
-            row.insert(row.begin(), last);
-        });
+        run(dialect_.limited(Sql(select) + where(id_riadok > last) + " ORDER BY \"id_riadok\"",
+                             rows_at_once),
+            [&](Result& result) {
+                last = result.read(0, id_riadok.type()).as<qint64>();
+                Values& row = rows.emplace_back(old.read_row(result, 1));
+                for (std::size_t place = 0; place < row.size(); ++place) {
+                    if (fresh[place].type != old.table.fields[place].type)
+                        row[place] = converted(row[place], fresh[place]);
+                }
+                row.insert(row.begin(), last);
+            });
         if (rows.empty())
             return;
         for (Values& row : rows)

@@ -17,12 +17,16 @@ constexpr int largest_page_with_blobs = 16;
 QString RowList::source(const Layout& layout, bool with_deleted) {
     if (!with_deleted)
         return quoted(layout.name());
-    return QString("(SELECT %1, %2, 0 AS \"_deleted\" FROM %3 UNION ALL SELECT %1, %2, 1 FROM %4) %3")
-        .arg(id_riadok.sql(), layout.column_list, quoted(layout.name()), quoted(Layout::deleted_table(layout.name())));
+    return QString(
+               "(SELECT %1, %2, 0 AS \"_deleted\" FROM %3 UNION ALL SELECT %1, %2, 1 FROM %4) %3")
+        .arg(id_riadok.sql(), layout.column_list, quoted(layout.name()),
+             quoted(Layout::deleted_table(layout.name())));
 }
 
-RowList::RowList(Database& database, std::shared_ptr<const Layout> layout, Selection selection, int first_page)
-    : database_(database), layout_(std::move(layout)), selection_(std::move(selection)), begun_at_(database.writes_to(layout_->name())), page_size_(first_page) {
+RowList::RowList(Database& database, std::shared_ptr<const Layout> layout, Selection selection,
+                 int first_page)
+    : database_(database), layout_(std::move(layout)), selection_(std::move(selection)),
+      begun_at_(database.writes_to(layout_->name())), page_size_(first_page) {
     QStringList names;
     for (const int place : selection_.columns)
         names << layout_->table.fields[place].name;
@@ -54,8 +58,10 @@ const RowList::Stored* RowList::at(qint64 position) {
     }
     if (position < page_start_ || position >= page_start_ + std::ssize(page_)) {
         const int size = next_page_size();
-        const qint64 start = position < page_start_ ? std::max<qint64>(position - size * 3 / 4, 0) : position;
-        page_ = fetch(std::span(records_).subspan(start, std::min<qint64>(size, std::ssize(records_) - start)));
+        const qint64 start =
+            position < page_start_ ? std::max<qint64>(position - size * 3 / 4, 0) : position;
+        page_ = fetch(std::span(records_).subspan(
+            start, std::min<qint64>(size, std::ssize(records_) - start)));
         page_start_ = start;
     }
     const Stored& row = page_[position - page_start_];
@@ -93,7 +99,8 @@ void RowList::read_on() {
             last_seen_ = rows.back().record;
         // Rows that the walk itself adds must not keep it going. A search reads one row and stops.
         if (!started_ && !complete_ && size > 1 && selection_.in_stored_order)
-            last_to_see_ = database_.query_value(Sql("SELECT MAX(\"id_riadok\")" + from_)).as<qint64>();
+            last_to_see_ =
+                database_.query_value(Sql("SELECT MAX(\"id_riadok\")" + from_)).as<qint64>();
         started_ = true;
     } else {
         if (!untested_)
@@ -104,7 +111,8 @@ void RowList::read_on() {
         complete_ = untested_->empty();
     }
 
-    std::erase_if(rows, [&](const Stored& row) { return !row.record || (!untested_ && !passes(row)); });
+    std::erase_if(rows,
+                  [&](const Stored& row) { return !row.record || (!untested_ && !passes(row)); });
     page_start_ = std::ssize(records_);
     page_read_at_ = database_.writes_to(layout_->name());
     for (const Stored& row : rows)
@@ -140,7 +148,8 @@ std::vector<RowList::Stored> RowList::fetch(std::span<const qint64> records) {
     QHash<qint64, qsizetype> places;
     for (const qint64 record : records)
         places.insert(record, places.size());
-    const Sql listed("\"id_riadok\" IN (" + marks(std::ssize(records)) + ")", {records.begin(), records.end()});
+    const Sql listed("\"id_riadok\" IN (" + marks(std::ssize(records)) + ")",
+                     {records.begin(), records.end()});
     for (Stored& row : fetch(listed, 0)) {
         if (passes(row))
             rows[places[row.record]] = std::move(row);
@@ -150,9 +159,11 @@ std::vector<RowList::Stored> RowList::fetch(std::span<const qint64> records) {
 
 /// The record numbers that the engine selects, but for those already taken.
 std::vector<qint64> RowList::list_rest() {
-    const QSet<qint64> taken = selection_.in_stored_order ? QSet<qint64>() : QSet(records_.begin(), records_.end());
+    const QSet<qint64> taken =
+        selection_.in_stored_order ? QSet<qint64>() : QSet(records_.begin(), records_.end());
     std::vector<qint64> rest;
-    database_.run(Sql("SELECT \"id_riadok\"" + from_) + where(selection_.condition && after_last()) + Sql(selection_.order_by),
+    database_.run(Sql("SELECT \"id_riadok\"" + from_) +
+                      where(selection_.condition && after_last()) + Sql(selection_.order_by),
                   [&](Result& result) {
                       const auto record = result.read(0, types::integer).as<qint64>();
                       if (!taken.contains(record))
@@ -169,7 +180,8 @@ Sql RowList::after_last() const {
 
 int RowList::next_page_size() {
     const auto is_blob = [](const Field& field) { return field.type.kind == Kind::Blob; };
-    const bool has_blobs = reads_all_columns() && std::ranges::any_of(layout_->table.fields, is_blob);
+    const bool has_blobs =
+        reads_all_columns() && std::ranges::any_of(layout_->table.fields, is_blob);
     const int largest = has_blobs ? largest_page_with_blobs : largest_page;
     const int size = std::min(page_size_, largest);
     page_size_ = std::min(size * 2, largest);

@@ -19,11 +19,12 @@ public:
         QString order_by;
         bool in_stored_order = false;
         bool with_deleted = false;
-        std::vector<int> columns;  ///< The places of the fields to read; empty: all.
+        std::vector<int> columns;                 ///< The places of the fields to read; empty: all.
         std::function<bool(const Stored&)> test;  ///< What the engine could not test, if anything.
     };
 
-    RowList(Database& database, std::shared_ptr<const Layout> layout, Selection selection, int first_page);
+    RowList(Database& database, std::shared_ptr<const Layout> layout, Selection selection,
+            int first_page);
 
     /// What a selection reads from: the table, or the table together with its deleted rows.
     static QString source(const Layout& layout, bool with_deleted);

@@ -8,7 +8,8 @@ namespace ravik {
 /// filter is being tried on.
 class Cursor::RowScope final : public Scope {
 public:
-    explicit RowScope(const Cursor& cursor, const Stored* tried = nullptr) : cursor_(cursor), tried_(tried) {}
+    explicit RowScope(const Cursor& cursor, const Stored* tried = nullptr)
+        : cursor_(cursor), tried_(tried) {}
 
     std::optional<Value> value(const QString& alias, const QString& name) const override;
     std::optional<RowState> row_state(const QString& alias) const override;

@@ -15,8 +15,8 @@ constexpr int statements_kept = 256;
 
 // "REAL" and not "NUMERIC", which would keep whole amounts as integers and divide them as such.
 const std::pair<Kind, const char*> type_names[] = {
-    {Kind::Text, "VARCHAR"},    {Kind::Memo, "TEXT"},       {Kind::Number, "REAL"},
-    {Kind::Integer, "INTEGER"}, {Kind::Logical, "BOOLEAN"}, {Kind::Date, "DATE"},
+    {Kind::Text, "VARCHAR"},      {Kind::Memo, "TEXT"},       {Kind::Number, "REAL"},
+    {Kind::Integer, "INTEGER"},   {Kind::Logical, "BOOLEAN"}, {Kind::Date, "DATE"},
     {Kind::DateTime, "DATETIME"}, {Kind::Blob, "BLOB"},
 };
 
@@ -44,10 +44,12 @@ struct Parameter {
     int whole(qint64 number) const { return sqlite3_bind_int64(statement, place, number); }
     int real(double number) const { return sqlite3_bind_double(statement, place, number); }
     int text(const QByteArray& utf8) const {
-        return sqlite3_bind_text64(statement, place, utf8.constData(), utf8.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        return sqlite3_bind_text64(statement, place, utf8.constData(), utf8.size(),
+                                   SQLITE_TRANSIENT, SQLITE_UTF8);
     }
     int bytes(const QByteArray& data) const {
-        return sqlite3_bind_blob64(statement, place, data.constData(), data.size(), SQLITE_TRANSIENT);
+        return sqlite3_bind_blob64(statement, place, data.constData(), data.size(),
+                                   SQLITE_TRANSIENT);
     }
 
     sqlite3_stmt* statement;
@@ -59,7 +61,9 @@ struct FunctionResult {
     int whole(qint64 number) const { return sqlite3_result_int64(context, number), 0; }
     int real(double number) const { return sqlite3_result_double(context, number), 0; }
     int text(const QByteArray& utf8) const {
-        return sqlite3_result_text64(context, utf8.constData(), utf8.size(), SQLITE_TRANSIENT, SQLITE_UTF8), 0;
+        return sqlite3_result_text64(context, utf8.constData(), utf8.size(), SQLITE_TRANSIENT,
+                                     SQLITE_UTF8),
+               0;
     }
     int bytes(const QByteArray& data) const {
         return sqlite3_result_blob64(context, data.constData(), data.size(), SQLITE_TRANSIENT), 0;
@@ -140,7 +144,8 @@ void add_functions(sqlite3* handle) {
 }  // namespace
 
 QString sqlite_type_name(FieldType type) {
-    const QString name = std::ranges::find(type_names, type.kind, [](auto& t) { return t.first; })->second;
+    const QString name =
+        std::ranges::find(type_names, type.kind, [](auto& t) { return t.first; })->second;
     if (type.kind == Kind::Number)
         return name + QString("(%1,%2)").arg(type.width).arg(type.decimals);
     return type.kind == Kind::Text ? name + QString("(%1)").arg(type.width) : name;
@@ -268,7 +273,8 @@ bool SqliteConnection::wait_for_turn(int attempt) {
         waiting_since_ = now;
     if (now - waiting_since_ >= patience_)
         return false;
-    std::this_thread::sleep_for(std::chrono::microseconds(QRandomGenerator::system()->bounded(500, 5000)));
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(QRandomGenerator::system()->bounded(500, 5000)));
     return true;
 }
 
@@ -276,7 +282,8 @@ void SqliteConnection::fail(int code) const {
     const bool has_detail = handle_ && sqlite3_extended_errcode(handle_) == code;
     const QString detail = has_detail ? sqlite3_errmsg(handle_) : sqlite3_errstr(code);
     const auto say = [&](const char* what) {
-        return QString("Databáza %1 %2 (%3).").arg(path_.isEmpty() ? "pracovných tabuliek" : path_, what, detail);
+        return QString("Databáza %1 %2 (%3).")
+            .arg(path_.isEmpty() ? "pracovných tabuliek" : path_, what, detail);
     };
     if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY)
         throw DuplicateKey(say("už má záznam s takým kľúčom"));

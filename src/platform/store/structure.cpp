@@ -28,13 +28,16 @@ Fields fields() {
 }
 
 Tag read(const Record& row) {
-    return {row.get(tag_name),   row.get(tag_key),      static_cast<TagKind>(row.get(kind)), row.get(descending),
-            row.get(tag_filter), row.get(parent_table), row.get(parent_tag)};
+    return {row.get(tag_name),   row.get(tag_key),    static_cast<TagKind>(row.get(kind)),
+            row.get(descending), row.get(tag_filter), row.get(parent_table),
+            row.get(parent_tag)};
 }
 
 Sql insert(const QString& table, const Tag& tag) {
-    return {"INSERT INTO " + quoted(Layout::tag_catalogue) + " (" + quoted(names_of(fields())) + ") VALUES (" + marks(8) + ")",
-            {table, tag.name, tag.key, static_cast<int>(tag.kind), tag.descending, tag.filter, lower(tag.parent_table), tag.parent_tag}};
+    return {"INSERT INTO " + quoted(Layout::tag_catalogue) + " (" + quoted(names_of(fields())) +
+                ") VALUES (" + marks(8) + ")",
+            {table, tag.name, tag.key, static_cast<int>(tag.kind), tag.descending, tag.filter,
+             lower(tag.parent_table), tag.parent_tag}};
 }
 }  // namespace tags
 
@@ -52,14 +55,17 @@ void check_name(const QString& name) {
 void check_field(const Field& field) {
     check_name(field.name);
     const auto [kind, width, decimals] = field.type;
-    const bool is_sound = kind == Kind::Text     ? width > 0 && width <= 4000
-                          : kind == Kind::Number ? width <= 38 && decimals >= 0 && decimals < width && decimals <= Decimal::max_decimals
-                                                 : true;
+    const bool is_sound =
+        kind == Kind::Text ? width > 0 && width <= 4000
+        : kind == Kind::Number
+            ? width <= 38 && decimals >= 0 && decimals < width && decimals <= Decimal::max_decimals
+            : true;
     if (!is_sound || field.name.startsWith('_') || plain(field.name) == id_riadok.name())
         throw BadValue(QString("Stĺpec %1 nemôže mať taký názov alebo šírku.").arg(field.name));
 }
 
-Sql create_statement(const Dialect& dialect, const QString& table, const QString& record_number_type, const Fields& fields) {
+Sql create_statement(const Dialect& dialect, const QString& table,
+                     const QString& record_number_type, const Fields& fields) {
     QStringList columns{id_riadok.sql() + ' ' + record_number_type};
     for (const Field& field : fields)
         columns << dialect.column_definition(field);
@@ -81,7 +87,8 @@ std::shared_ptr<const Layout> Database::find_layout(const QString& table) {
     const Value stamp = query_value(dialect_.structure_stamp(name));
     if (stamp.is_null())
         return nullptr;
-    if (const auto known = layouts_.find(name); known != layouts_.end() && known->second.first == stamp)
+    if (const auto known = layouts_.find(name);
+        known != layouts_.end() && known->second.first == stamp)
         return known->second.second;
     auto fresh = read_layout(name);
     layouts_[name] = {stamp, fresh};
@@ -105,14 +112,16 @@ std::shared_ptr<const Layout> Database::read_layout(const QString& table) {
     std::vector<Layout::Child> children;
     if (engine_has(Layout::tag_catalogue)) {
         const Sql about_table = tags::table_name == table || tags::parent_table == table;
-        for (const Record& row : query(Sql("SELECT * FROM " + quoted(Layout::tag_catalogue)) + where(about_table) + " ORDER BY \"id_riadok\"")) {
+        for (const Record& row : query(Sql("SELECT * FROM " + quoted(Layout::tag_catalogue)) +
+                                       where(about_table) + " ORDER BY \"id_riadok\"")) {
             if (row.get(tags::table_name) == table)
                 own_tags.push_back(tags::read(row));
             if (row.get(tags::parent_table) == table)
                 children.push_back({row.get(tags::table_name), tags::read(row)});
         }
     }
-    return std::make_shared<Layout>(table, columns, own_tags, children, engine_has(Layout::deleted_table(table)));
+    return std::make_shared<Layout>(table, columns, own_tags, children,
+                                    engine_has(Layout::deleted_table(table)));
 }
 
 bool Database::engine_has(const QString& table) {
@@ -158,13 +167,15 @@ void Database::create_table(const Table& table) {
     for (const Tag& tag : table.tags) {
         for (const KeyPart& part : parse_key(tag.key)) {
             if (part.folded && index_of(columns, Layout::folded_column(part.column)) < 0)
-                columns.push_back({Layout::folded_column(part.column), table.field(part.column).type});
+                columns.push_back(
+                    {Layout::folded_column(part.column), table.field(part.column).type});
         }
     }
 
     Transaction creating(*this);
     alter(create_statement(dialect_, name, dialect_.record_number_type(), columns));
-    alter(create_statement(dialect_, Layout::deleted_table(name), "BIGINT NOT NULL PRIMARY KEY", table.fields));
+    alter(create_statement(dialect_, Layout::deleted_table(name), "BIGINT NOT NULL PRIMARY KEY",
+                           table.fields));
     ensure_tag_catalogue();
     const Layout shape(name, columns, {}, {}, true);
     for (const Tag& tag : table.tags)
@@ -197,19 +208,23 @@ void Database::add_column(const QString& table, const Field& field) {
 
 void Database::ensure_tag_catalogue() {
     if (!engine_has(Layout::tag_catalogue))
-        alter(create_statement(dialect_, Layout::tag_catalogue, dialect_.record_number_type(), tags::fields()));
+        alter(create_statement(dialect_, Layout::tag_catalogue, dialect_.record_number_type(),
+                               tags::fields()));
 }
 
 void Database::create_index(const Layout& table, const Tag& tag) {
     check_name(tag.name);
     QStringList terms;
     for (const KeyPart& part : parse_key(tag.key))
-        terms << dialect_.order_term(table.operand(part), false, table.table.field(part.column).type.is_date());
+        terms << dialect_.order_term(table.operand(part), false,
+                                     table.table.field(part.column).type.is_date());
     if (!tag.refuses_duplicates() && !dialect_.indexes_record_number())
         terms << id_riadok.sql();
-    alter(Sql(QString("CREATE %1INDEX %2 ON %3 (%4)%5")
-                  .arg(tag.refuses_duplicates() ? "UNIQUE " : "", quoted(Layout::index_name(table.name(), tag.name)),
-                       quoted(table.name()), terms.join(", "), with_literals(where(table.tag_condition(tag)), dialect_))));
+    alter(
+        Sql(QString("CREATE %1INDEX %2 ON %3 (%4)%5")
+                .arg(tag.refuses_duplicates() ? "UNIQUE " : "",
+                     quoted(Layout::index_name(table.name(), tag.name)), quoted(table.name()),
+                     terms.join(", "), with_literals(where(table.tag_condition(tag)), dialect_))));
     execute(tags::insert(table.name(), tag));
 }
 
@@ -248,12 +263,18 @@ void Database::check_relation(const Table& child, const Tag& tag) {
     for (std::size_t place = 0; const KeyPart& part : parse_key(tag.key)) {
         const KeyPart& other = parent_key.at(place++);
         const QString own = "c." + quoted(part.column);
-        is_empty = is_empty && compare(own, Comparison::Equal, child.field(part.column).type.empty_value());
-        joined = joined && Sql(parent->operand(other) + " = " + (other.folded ? "UPPER(" + own + ")" : own));
+        is_empty = is_empty &&
+                   compare(own, Comparison::Equal, child.field(part.column).type.empty_value());
+        joined = joined &&
+                 Sql(parent->operand(other) + " = " + (other.folded ? "UPPER(" + own + ")" : own));
     }
-    const Sql has_parent = Sql("EXISTS (SELECT 1 FROM " + quoted(parent->name()) + " p") + where(joined) + ")";
-    if (!query(Sql("SELECT 1 FROM " + quoted(child.name) + " c") + where(!is_empty && !has_parent), 1).empty())
-        throw BrokenReference(QString("Tabuľka %1 má záznamy bez záznamu v tabuľke %2.").arg(child.name, parent->name()));
+    const Sql has_parent =
+        Sql("EXISTS (SELECT 1 FROM " + quoted(parent->name()) + " p") + where(joined) + ")";
+    if (!query(Sql("SELECT 1 FROM " + quoted(child.name) + " c") + where(!is_empty && !has_parent),
+               1)
+             .empty())
+        throw BrokenReference(QString("Tabuľka %1 má záznamy bez záznamu v tabuľke %2.")
+                                  .arg(child.name, parent->name()));
 }
 
 void Database::drop_tag(const QString& table, const QString& tag) {
@@ -264,7 +285,8 @@ void Database::drop_tag(const QString& table, const QString& tag) {
     if (!found)
         throw NotFound(QString("Tabuľka %1 nemá index %2.").arg(table, tag));
     alter(dialect_.drop_index(shape->name(), Layout::index_name(shape->name(), found->name)));
-    erase(Layout::tag_catalogue, tags::table_name == shape->name() && tags::tag_name == found->name);
+    erase(Layout::tag_catalogue,
+          tags::table_name == shape->name() && tags::tag_name == found->name);
     dropping.commit();
 }
 
@@ -272,8 +294,9 @@ void Database::refold(const QString& table) {
     const auto shape = layout(table);
     for (const int place : shape->folded) {
         const QString& column = shape->table.fields[place].name;
-        write(shape->name(), Sql(QString("UPDATE %1 SET %2 = UPPER(%3) WHERE %2 <> UPPER(%3)")
-                                     .arg(quoted(table), quoted(Layout::folded_column(column)), quoted(column))));
+        write(shape->name(),
+              Sql(QString("UPDATE %1 SET %2 = UPPER(%3) WHERE %2 <> UPPER(%3)")
+                      .arg(quoted(table), quoted(Layout::folded_column(column)), quoted(column))));
     }
 }
 

@@ -35,7 +35,9 @@ bool TableLocks::is_held_by_another(const QString& table, qint64 record) {
 bool TableLocks::change(qint64 byte, Mode mode, int by) {
     Count count = held_.contains(byte) ? held_[byte] : Count();
     (mode == Mode::Exclusive ? count.exclusive : count.shared) += by;
-    const Mode wanted = count.exclusive ? Mode::Exclusive : count.shared ? Mode::Shared : Mode::Free;
+    const Mode wanted = count.exclusive ? Mode::Exclusive
+                        : count.shared  ? Mode::Shared
+                                        : Mode::Free;
     if (!file().try_set(byte, wanted))
         return false;
     if (wanted == Mode::Free)
@@ -47,7 +49,8 @@ bool TableLocks::change(qint64 byte, Mode mode, int by) {
 
 qint64 TableLocks::byte_of(const QString& table, qint64 record) const {
     const QByteArray name = lower(space_ + '.' + table.trimmed()).toUtf8();
-    const auto range = qFromBigEndian<quint32>(QCryptographicHash::hash(name, QCryptographicHash::Sha1).constData());
+    const auto range = qFromBigEndian<quint32>(
+        QCryptographicHash::hash(name, QCryptographicHash::Sha1).constData());
     return (qint64{range >> 2} << 32) + (record & 0xffff'ffff);
 }
 

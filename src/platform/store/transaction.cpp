@@ -18,7 +18,8 @@ Transaction::Transaction(Database& database) {
     open_.push_back(database.shared_from_this());
 }
 
-Transaction::Transaction(Workspace& workspace) : workspace_(&workspace), outer_(workspace.transaction_) {
+Transaction::Transaction(Workspace& workspace)
+    : workspace_(&workspace), outer_(workspace.transaction_) {
     workspace.database().begin_level();
     open_.push_back(workspace.database_);
     workspace.transaction_ = this;

@@ -14,7 +14,8 @@ QString plain(const QString& alias) {
 
 class Workspace::AliasScope final : public InnerScope {
 public:
-    AliasScope(const Workspace& workspace, const Scope& names) : InnerScope(names), workspace_(workspace) {}
+    AliasScope(const Workspace& workspace, const Scope& names)
+        : InnerScope(names), workspace_(workspace) {}
 
     std::optional<Value> value(const QString& alias, const QString& name) const override {
         const Cursor* cursor = workspace_.find(alias);
@@ -39,11 +40,13 @@ Cursor& Workspace::open(const QString& table, const CursorOptions& options) {
 }
 
 Cursor& Workspace::open(Database& database, const QString& table, const CursorOptions& options) {
-    const auto kept = database.shared_from_this();  // The alias being replaced may be its last user.
-    const QString name = table;                     // And may own this text.
+    const auto kept =
+        database.shared_from_this();  // The alias being replaced may be its last user.
+    const QString name = table;       // And may own this text.
     const QString alias = plain(options.alias.isEmpty() ? table : options.alias);
     close(alias);
-    return adopt(std::make_unique<Cursor>(database, name, CursorOptions{alias, options.buffering, options.exclusive}));
+    return adopt(std::make_unique<Cursor>(
+        database, name, CursorOptions{alias, options.buffering, options.exclusive}));
 }
 
 Cursor& Workspace::adopt(std::unique_ptr<Cursor> cursor) {
@@ -56,7 +59,8 @@ Cursor& Workspace::create(const Table& structure) {
     // Each has a database of its own, which goes with the last cursor on it.
     const auto scratch = Database::open_scratch();
     scratch->create_table(structure);
-    return adopt(std::make_unique<Cursor>(*scratch, structure.name, CursorOptions{.buffering = Buffering::None}));
+    return adopt(std::make_unique<Cursor>(*scratch, structure.name,
+                                          CursorOptions{.buffering = Buffering::None}));
 }
 
 void Workspace::close(const QString& alias) {
@@ -89,7 +93,7 @@ Records Workspace::select(const Sql& query) {
     Records rows;
     AliasQuery(*this, query).each_row([&](const Fields& fields, Values values) {
         std::vector<Cell> cells;
-        for (auto field = fields.begin(); Value& value : values)
+        for (auto field = fields.begin(); Value & value : values)
             cells.emplace_back(field++->name, std::move(value));
         rows.emplace_back(std::move(cells));
     });
@@ -99,7 +103,8 @@ Records Workspace::select(const Sql& query) {
 Cursor& Workspace::select_into(const QString& alias, const Sql& query) {
     const auto scratch = Database::open_scratch();
     AliasQuery(*this, query).store_in(*scratch, alias);
-    return adopt(std::make_unique<Cursor>(*scratch, alias, CursorOptions{.buffering = Buffering::None}));
+    return adopt(
+        std::make_unique<Cursor>(*scratch, alias, CursorOptions{.buffering = Buffering::None}));
 }
 
 }  // namespace ravik

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/store/database.h"
+
+namespace ravik {
+
+/// SQL Server cannot run here. This stands where it would: a database in its dialect that records
+/// each statement, and answers just enough for the caller to go on. Every table has the columns of
+/// `table` and one row of empty values.
+class RecordedSqlServer {
+public:
+    explicit RecordedSqlServer(const Table& table, const QString& lock_folder);
+
+    /// What sqlfluff finds wrong with the statements as T-SQL; empty when they all parse.
+    QString parse_errors() const;
+
+    const std::shared_ptr<QStringList> statements = std::make_shared<QStringList>();
+    const std::shared_ptr<Database> database;
+};
+
+}  // namespace ravik
