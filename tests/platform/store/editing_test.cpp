@@ -9,8 +9,8 @@ ON_BOTH_ENGINES(Editing);
 
 TEST_P(Editing, EachBufferingModeStoresWhenItShould) {
     const std::tuple<Buffering, const char*, const char*> cases[] = {
-        {Buffering::None, "BADCX", "BADCXY"},           {Buffering::PessimisticRow, "BADC", "BADCX"},
-        {Buffering::OptimisticRow, "BADC", "BADCX"},    {Buffering::PessimisticTable, "BADC", "BADC"},
+        {Buffering::None, "BADCX", "BADCXY"},         {Buffering::PessimisticRow, "BADC", "BADCX"},
+        {Buffering::OptimisticRow, "BADC", "BADCX"},  {Buffering::PessimisticTable, "BADC", "BADC"},
         {Buffering::OptimisticTable, "BADC", "BADC"},
     };
     for (const auto& [buffering, after_one, after_two] : cases) {
@@ -140,7 +140,8 @@ TEST_P(Editing, ColumnsAreAddedAndChangedWithoutLosingAnything) {
     database->change_columns(table, {{"price", types::text(5)}});
     EXPECT_THROW(database->change_columns(table, {{"name", types::text(5)}}), BadValue);
     EXPECT_THROW(database->change_columns(table, {{"code", types::date}}), BadValue);
-    EXPECT_THROW(database->add_tag(table, {"one", "UPPER(name)", TagKind::Candidate}), DuplicateKey);
+    EXPECT_THROW(database->add_tag(table, {"one", "UPPER(name)", TagKind::Candidate}),
+                 DuplicateKey);
 
     Cursor items(*elsewhere, table);
     EXPECT_EQ(items.structure().tags, structure().tags);

@@ -11,11 +11,14 @@ TEST(Failures, ADamagedOrMissingDatabaseIsNamed) {
     const TempFolder folder;
     Database::open_local(folder.path())->create_table(structure());
     const QByteArray sound = folder.read("ravik.db");
-    for (const QByteArray& content : {QByteArray(5000, 'x'), sound.left(200) + QByteArray(9000, '\x7f')}) {
+    for (const QByteArray& content :
+         {QByteArray(5000, 'x'), sound.left(200) + QByteArray(9000, '\x7f')}) {
         folder.write("ravik.db", content);
-        EXPECT_THAT(error_of<Damaged>([&] { Database::open_local(folder.path())->count(table); }), Mentions(folder / "ravik.db"));
+        EXPECT_THAT(error_of<Damaged>([&] { Database::open_local(folder.path())->count(table); }),
+                    Mentions(folder / "ravik.db"));
     }
-    EXPECT_THAT(error_of<FileError>([&] { Database::open_local(folder / "nowhere"); }), Mentions("nowhere"));
+    EXPECT_THAT(error_of<FileError>([&] { Database::open_local(folder / "nowhere"); }),
+                Mentions("nowhere"));
 }
 
 TEST(Failures, AFullDiskStoresNothingOfTheTransaction) {
@@ -42,7 +45,10 @@ TEST(Failures, ALostConnectionKeepsTheBufferAndTheNextTryConnectsAgain) {
     const auto database = place.connect();
     database->create_table(structure());
     const auto cut_off = [&] {
-        Database::connect(test_server())->query({"SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity WHERE datname = ?", {place.name}});
+        Database::connect(test_server())
+            ->query(
+                {"SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity WHERE datname = ?",
+                 {place.name}});
     };
 
     Cursor items(*database, table);
@@ -67,7 +73,8 @@ TEST(Failures, ARefusedConnectionNamesTheServerAndNotThePassword) {
     ServerLogin nobody_listens = wrong_password;
     nobody_listens.server = "127.0.0.1:1";
     for (const ServerLogin& login : {wrong_password, nobody_listens})
-        EXPECT_THAT(error_of<LostConnection>([&] { Database::connect(login); }), AllOf(Mentions(login.server), Not(Mentions("heslo"))));
+        EXPECT_THAT(error_of<LostConnection>([&] { Database::connect(login); }),
+                    AllOf(Mentions(login.server), Not(Mentions("heslo"))));
 }
 
 TEST(Failures, APasswordMayHoldWhatAConnectionTextIsMadeOf) {
@@ -75,7 +82,8 @@ TEST(Failures, APasswordMayHoldWhatAConnectionTextIsMadeOf) {
     const auto server = Database::connect(login);
     login.user = unique_database_name();
     login.password = "a;Database=x{b}%41+";
-    server->execute(Sql("CREATE USER " + login.user + " PASSWORD " + server->dialect().literal(login.password)));
+    server->execute(Sql("CREATE USER " + login.user + " PASSWORD " +
+                        server->dialect().literal(login.password)));
     EXPECT_EQ(Database::connect(login)->query_value("SELECT current_user"), login.user);
 }
 

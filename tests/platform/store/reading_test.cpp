@@ -40,8 +40,12 @@ TEST_P(Reading, EveryKindOfValueComesBackAsItWasFitted) {
         EXPECT_TRUE(rows.first() && rows.value(column) == stored) << column;
         EXPECT_TRUE(rows.next() && rows.value(column) == type.empty_value()) << column;
     }
-    EXPECT_EQ(database->query(R"(SELECT "key" FROM "kinds" WHERE "flag" = 1)").at(0).value("key"), " ľšč'");
-    EXPECT_THAT(error_of<BadValue>([&] { database->insert(table, {{price, 100'000}}); }), Mentions("price"));
+    EXPECT_EQ(database->query(R"(SELECT "key" FROM "kinds" WHERE "flag" = 1)").at(0).value("key"),
+              " ľšč'");
+    EXPECT_THAT(error_of<BadValue>([&] {
+                    database->insert(table, {{price, 100'000}});
+                }),
+                Mentions("price"));
 }
 
 TEST_P(Reading, OrdersAgreeOnEveryEngine) {
@@ -49,10 +53,14 @@ TEST_P(Reading, OrdersAgreeOnEveryEngine) {
     database->add_tag(table, {"prices", "price", TagKind::Unique});
     database->add_tag(table, {"dear", "code", TagKind::Regular, false, "price>1"});
     const std::tuple<const char*, Sorting, const char*> cases[] = {
-        {"", Sorting::Plain, "BADC"},       {"CODE", Sorting::Plain, "ABCD"},
-        {"name", Sorting::Plain, "BCAD"},   {"name", Sorting::Slovak, "ADCB"},
-        {"sold", Sorting::Plain, "ACDB"},   {"newest", Sorting::Plain, "BDCA"},
-        {"prices", Sorting::Plain, "CBA"},  {"dear", Sorting::Plain, "ABD"},
+        {"", Sorting::Plain, "BADC"},
+        {"CODE", Sorting::Plain, "ABCD"},
+        {"name", Sorting::Plain, "BCAD"},
+        {"name", Sorting::Slovak, "ADCB"},
+        {"sold", Sorting::Plain, "ACDB"},
+        {"newest", Sorting::Plain, "BDCA"},
+        {"prices", Sorting::Plain, "CBA"},
+        {"dear", Sorting::Plain, "ABD"},
         {"price DESC, code", Sorting::Plain, "ADBC"},
     };
     Cursor items(*database, table);
@@ -118,7 +126,8 @@ TEST_P(Reading, ALongWalkSeesEachRowOnceWhileItChangesThem) {
             items.set_filter(filter);
             items.narrow({"price"});
             for (Cursor& row : items) {
-                row.set({{price, row.get(price) + 1}, {code, QString::number(row.get(code).toInt() + 1000)}});
+                row.set({{price, row.get(price) + 1},
+                         {code, QString::number(row.get(code).toInt() + 1000)}});
             }
             EXPECT_EQ(items.count(), 700);
             EXPECT_TRUE(items.go_to_position(650) && items.previous() && items.position() == 649);
@@ -139,14 +148,18 @@ TEST_P(Reading, OneSelectJoinsTablesAndWorkCursors) {
 
     Cursor& bill = workspace.select_into(
         "bill", {"SELECT g.name, g.sold, b.pieces * g.price AS total FROM _basket b JOIN goods g "
-                 "ON g.code = b.code WHERE g.price > ? ORDER BY total", {0.5_d}});
+                 "ON g.code = b.code WHERE g.price > ? ORDER BY total",
+                 {0.5_d}});
     EXPECT_EQ(bill.structure().field("name").type, name.type());
     EXPECT_EQ(bill.values(), (Values{"Hrach", QDate(), 1.98_d}));
     EXPECT_TRUE(bill.next() && bill.value("total") == 12 && !bill.next());
-    EXPECT_EQ(workspace.select({"SELECT code FROM goods WHERE sold >= ?", {QDate(2026, 1, 1)}}).size(), 1u);
+    EXPECT_EQ(
+        workspace.select({"SELECT code FROM goods WHERE sold >= ?", {QDate(2026, 1, 1)}}).size(),
+        1u);
 
-    for (const char* hostile : {"DELETE FROM goods", "SELECT 1; DELETE FROM goods", "SELECT * FROM item",
-                                "SELECT 1) ; --", "ATTACH 'x.db' AS x", "PRAGMA temp_store_directory = '/'"})
+    for (const char* hostile :
+         {"DELETE FROM goods", "SELECT 1; DELETE FROM goods", "SELECT * FROM item",
+          "SELECT 1) ; --", "ATTACH 'x.db' AS x", "PRAGMA temp_store_directory = '/'"})
         EXPECT_THROW(workspace.select(hostile), StoreError) << hostile;
     EXPECT_EQ(stored_codes(), "BADC");
 }

@@ -13,7 +13,9 @@ ON_BOTH_ENGINES(Sharing);
 TEST_P(Sharing, AChangeByAnotherProcessIsAConflictUnlessOverwritten) {
     Cursor items(*database, table);
     items.set(name, "mine");
-    ChildProcess other([&](auto&) { place.connect()->update(table, {{name, "theirs"}, {price, 7}}, code == "B"); });
+    ChildProcess other([&](auto&) {
+        place.connect()->update(table, {{name, "theirs"}, {price, 7}}, code == "B");
+    });
     ASSERT_TRUE(other.succeeded());
 
     EXPECT_THAT(error_of<Conflict>([&] { items.commit(); }), Mentions("item"));

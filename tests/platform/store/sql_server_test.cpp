@@ -51,8 +51,10 @@ void read_and_edit(Database& database) {
 
 TEST(SqlServer, EveryStatementOfTheStoreParsesAsTransactSql) {
     Table shape = structure();
-    for (const FieldType type : {types::memo, types::integer, types::logical, types::date_time, types::blob})
-        shape.fields.push_back({QString("of_%1").arg(static_cast<char>(type.kind)).toLower(), type});
+    for (const FieldType type :
+         {types::memo, types::integer, types::logical, types::date_time, types::blob})
+        shape.fields.push_back(
+            {QString("of_%1").arg(static_cast<char>(type.kind)).toLower(), type});
     shape.fields.push_back({"key", types::text(5)});
     const TempFolder folder;
     const RecordedSqlServer server(shape, folder.path());
@@ -61,7 +63,8 @@ TEST(SqlServer, EveryStatementOfTheStoreParsesAsTransactSql) {
     read_and_edit(*server.database);
 
     EXPECT_EQ(server.parse_errors(), "");
-    EXPECT_THAT(server.statements->join('\n'), AllOf(Mentions("\"key_\""), Not(Mentions("\"key\"")), Not(Mentions(" LIMIT "))));
+    EXPECT_THAT(server.statements->join('\n'),
+                AllOf(Mentions("\"key_\""), Not(Mentions("\"key\"")), Not(Mentions(" LIMIT "))));
 }
 
 TEST(SqlServer, NoValueCanAddToTheConnectionText) {

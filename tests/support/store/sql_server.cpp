@@ -28,7 +28,8 @@ private:
 
 class Recorder final : public Connection {
 public:
-    Recorder(Table table, std::shared_ptr<QStringList> statements) : table_(std::move(table)), statements_(std::move(statements)) {}
+    Recorder(Table table, std::shared_ptr<QStringList> statements)
+        : table_(std::move(table)), statements_(std::move(statements)) {}
 
     qint64 run(const Sql& statement, const EachRow& each_row) override {
         *statements_ << statement.text;
@@ -40,20 +41,25 @@ public:
         return 1;
     }
     bool is_in_transaction() const override { return true; }
-    void set_patience(std::chrono::milliseconds patience) override { run(Dialect::sql_server().set_patience(patience), {}); }
+    void set_patience(std::chrono::milliseconds patience) override {
+        run(Dialect::sql_server().set_patience(patience), {});
+    }
     std::unique_ptr<Connection> twin() override { return std::make_unique<Recorder>(*this); }
 
 private:
     std::vector<Values> answer(const QString& text) const {
         if (text.contains("FROM \"_tags\""))
             return {};
+        if (text.contains("sys.tables"))
+            return {{table_.name}};
         if (text.contains("GETDATE"))
             return {{Value()}};
         if (!text.contains("INFORMATION_SCHEMA"))
             return {{1}};
         std::vector<Values> columns{{"id_riadok", "bigint", {}, 19, 0}};
         for (const auto& [name, type, caption] : table_.fields) {
-            const QString type_name = Dialect::sql_server().type_name(type).section('(', 0, 0).toLower();
+            const QString type_name =
+                Dialect::sql_server().type_name(type).section('(', 0, 0).toLower();
             columns.push_back({name, type_name, type.width, type.width, type.decimals});
         }
         return columns;
@@ -66,14 +72,16 @@ private:
 }  // namespace
 
 RecordedSqlServer::RecordedSqlServer(const Table& table, const QString& lock_folder)
-    : database(std::make_shared<Database>(std::make_unique<Recorder>(table, statements), Dialect::sql_server(), "recorded", lock_folder)) {}
+    : database(std::make_shared<Database>(std::make_unique<Recorder>(table, statements),
+                                          Dialect::sql_server(), "recorded", lock_folder)) {}
 
 QString RecordedSqlServer::parse_errors() const {
     QStringList distinct = *statements;
     distinct.removeDuplicates();
     QString script;
     for (QString text : distinct) {
-        if (std::ranges::any_of(unknown_to_sqlfluff, [&](auto form) { return text.contains(form); }))
+        if (std::ranges::any_of(unknown_to_sqlfluff,
+                                [&](auto form) { return text.contains(form); }))
             continue;
         for (int number = 1; text.contains('?'); ++number)
             text.replace(text.indexOf('?'), 1, QString("@p%1").arg(number));
@@ -81,8 +89,11 @@ QString RecordedSqlServer::parse_errors() const {
     }
     const TempFolder folder;
     folder.write(".sqlfluff", "[sqlfluff]\nlarge_file_skip_byte_limit = 0\n");
-    const Outcome outcome = run("sqlfluff", {"parse", "--dialect", "tsql", "--templater", "raw", folder.write("recorded.sql", script.toUtf8())});
-    return outcome.status == 0 && outcome.out.contains("statement") ? QString() : outcome.out.section("parsing violations", -1).right(4000) + outcome.err;
+    const Outcome outcome = run("sqlfluff", {"parse", "--dialect", "tsql", "--templater", "raw",
+                                             folder.write("recorded.sql", script.toUtf8())});
+    return outcome.status == 0 && outcome.out.contains("statement")
+               ? QString()
+               : outcome.out.section("parsing violations", -1).right(4000) + outcome.err;
 }
 
 }  // namespace ravik
