@@ -1,0 +1,13 @@
+#pragma once
+
+#include "frame/context.h"
+
+class QWidget;
+
+namespace ravik {
+
+/// Gives a window the place and size that this user left it in; false when none is remembered.
+bool restorewindpos(const Context& context, const QString& key, QWidget& window);
+void savewindpos(const Context& context, const QString& key, const QWidget& window);
+
+}  // namespace ravik
