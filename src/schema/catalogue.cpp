@@ -1,6 +1,8 @@
 #include "schema/catalogue.h"
 
 #include "platform/core/text.h"
+#include "schema/document_types.h"
+#include "schema/table_lists.h"
 
 namespace ravik {
 namespace {
@@ -14,6 +16,8 @@ const Item* find_named(const std::vector<Item>& items, const QString& name, Name
 
 Catalogue declare_all() {
     Catalogue all;
+    declare_document_types(all);
+    declare_table_lists(all);  // Last: it lists all the others.
     return all;
 }
 

@@ -46,6 +46,7 @@ struct SettingsDeclaration {
     std::vector<const SettingInfo*> settings;
 
     bool is_saved_variables() const { return name.endsWith(".mem"); }
+    QString file_name() const { return is_saved_variables() ? name : name + ".ini"; }
     const SettingInfo* find(const QString& setting) const;
 };
 
