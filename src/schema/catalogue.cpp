@@ -5,6 +5,19 @@
 #include "schema/table_lists.h"
 
 namespace ravik {
+
+void declare_zakazka(Catalogue& all);
+void declare_order_lines(Catalogue& all);
+void declare_order_sides(Catalogue& all);
+void declare_service_registers(Catalogue& all);
+void declare_guarantors(Catalogue& all);
+void declare_service_staff(Catalogue& all);
+void declare_service_lists(Catalogue& all);
+void declare_iris_codes(Catalogue& all);
+void declare_partner(Catalogue& all);
+void declare_stock(Catalogue& all);
+void declare_serviini(Catalogue& all);
+
 namespace {
 
 template <class Item, class Name>
@@ -16,6 +29,17 @@ const Item* find_named(const std::vector<Item>& items, const QString& name, Name
 
 Catalogue declare_all() {
     Catalogue all;
+    declare_zakazka(all);
+    declare_order_lines(all);
+    declare_order_sides(all);
+    declare_service_registers(all);
+    declare_guarantors(all);
+    declare_service_staff(all);
+    declare_service_lists(all);
+    declare_iris_codes(all);
+    declare_partner(all);
+    declare_stock(all);
+    declare_serviini(all);
     declare_document_types(all);
     declare_table_lists(all);  // Last: it lists all the others.
     return all;

@@ -1,0 +1,121 @@
+#pragma once
+
+// What is kept beside an order, by its number.
+
+#include "schema/service_types.h"
+
+namespace ravik {
+
+/// The change history of orders.
+namespace zakazka_hist {
+using namespace types;
+inline constexpr auto table = "zakazka_hist";
+/// When.
+inline constexpr Column<DateTime> datum{"datum", date_time, "Dátum"};
+/// Who.
+inline constexpr Column<QString> username{"username", login_key, "Používateľ"};
+/// The order.
+inline constexpr Column<QString> kluc{"kluc", order_key, "Číslo SL"};
+/// What happened.
+inline constexpr Column<QString> popis{"popis", text(100), "Popis"};
+/// A line for each changed column.
+inline constexpr Column<QString> zmeny{"zmeny", memo, "Zmeny"};
+/// Why.
+inline constexpr Column<QString> dovody{"dovody", memo, "Dôvody"};
+}  // namespace zakazka_hist
+
+/// Internal notes.
+namespace zakazka_pozn {
+using namespace types;
+inline constexpr auto table = "zakazka_pozn";
+/// The order.
+inline constexpr Column<QString> kluc{"kluc", order_key, "Číslo SL"};
+/// The note.
+inline constexpr Column<QString> poznamka{"poznamka", memo, "Poznámka"};
+}  // namespace zakazka_pozn
+
+/// Pictures, signatures and other attachments.
+namespace zakazka_obr {
+using namespace types;
+inline constexpr auto table = "zakazka_obr";
+/// The order.
+inline constexpr Column<QString> kluc{"kluc", order_key, "Číslo SL"};
+/// The kind of signature; empty for other attachments.
+inline constexpr Column<QString> signed_as{"signed", text(2), "Podpis"};
+/// Its id at the maker's portal, once it has been sent there.
+inline constexpr Column<QString> id_ext{"id_ext", text(30), "Číslo v portáli"};
+/// The file's name.
+inline constexpr Column<QString> origsub{"origsub", text(200), "Súbor"};
+/// Its content.
+inline constexpr Column<QByteArray> imgbin{"imgbin", blob, "Obsah"};
+}  // namespace zakazka_obr
+
+/// What was exchanged with the makers' portals.
+namespace zakazka_explog {
+using namespace types;
+inline constexpr auto table = "zakazka_explog";
+/// The order.
+inline constexpr Column<QString> zakazka{"zakazka", order_key, "Číslo SL"};
+/// When.
+inline constexpr Column<DateTime> datcas{"datcas", date_time, "Dátum a čas"};
+/// Who.
+inline constexpr Column<QString> username{"username", technician_key, "Používateľ"};
+/// The portal's status.
+inline constexpr Column<QString> status{"status", text(6), "Stav"};
+/// The portal's reason.
+inline constexpr Column<QString> reason{"reason", text(6), "Dôvod"};
+/// The comment that went with them.
+inline constexpr Column<QString> statcomm{"statcomm", text(70), "Komentár"};
+}  // namespace zakazka_explog
+
+/// Supplementary data: at most one row for an order.
+namespace v_zakaz_dudaje {
+using namespace types;
+inline constexpr auto table = "v_zakaz_dudaje";
+/// The order.
+inline constexpr Column<QString> zakazka{"zakazka", order_key, "Číslo SL"};
+
+// The end customer, where a dealer brought the device
+/// Firm or surname.
+inline constexpr Column<QString> firma{"firma", text(50), "Firma / priezvisko"};
+/// First name, or the firm's contact.
+inline constexpr Column<QString> meno{"meno", text(30), "Meno"};
+/// Street and house number.
+inline constexpr Column<QString> adresa{"adresa", text(50), "Adresa"};
+/// Postcode, as "811 01".
+inline constexpr Column<QString> psc{"psc", text(6), "PSČ"};
+/// Town.
+inline constexpr Column<QString> mesto{"mesto", text(40), "Mesto"};
+/// Phone.
+inline constexpr Column<QString> telefon{"telefon", text(30), "Telefón"};
+/// E-mail address.
+inline constexpr Column<QString> e_mail{"e_mail", text(100), "E-mail"};
+
+// Condition
+/// Incomplete.
+inline constexpr Column<bool> lnkomplet{"lnkomplet", logical, "Nekompletný"};
+/// Not working.
+inline constexpr Column<bool> lnfunkcny{"lnfunkcny", logical, "Nefunkčný"};
+/// Damaged.
+inline constexpr Column<bool> lposkod{"lposkod", logical, "Poškodený"};
+
+// For the makers' portals
+/// The authorisation code.
+inline constexpr Column<QString> autor_code{"autor_code", text(30), "Autorizačný kód"};
+/// The confirmation code.
+inline constexpr Column<QString> potvr_code{"potvr_code", text(30), "Potvrdzovací kód"};
+/// The serial number of the scrapped part.
+inline constexpr Column<QString> scr_vyrcis{"scr_vyrcis", serial_key, "Výrobné číslo dielu"};
+/// Its order code.
+inline constexpr Column<QString> scr_objcis{"scr_objcis", text(25), "Objednávacie číslo dielu"};
+/// The fault, in short.
+inline constexpr Column<QString> sh_popis{"sh_popis", text(70), "Krátky popis závady"};
+/// The repair, in short.
+inline constexpr Column<QString> sh_popopr{"sh_popopr", text(70), "Krátky popis opravy"};
+/// The comment on the status; for the 3C portal, the Sonar status.
+inline constexpr Column<QString> sh_stcomm{"sh_stcomm", text(70), "Komentár k stavu"};
+/// The authorisation's text; for the 3C portal, the Sonar address.
+inline constexpr Column<QString> autor_text{"autor_text", memo, "Text autorizácie"};
+}  // namespace v_zakaz_dudaje
+
+}  // namespace ravik

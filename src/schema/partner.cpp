@@ -1,0 +1,26 @@
+#include "schema/partner.h"
+
+#include "schema/catalogue.h"
+
+namespace ravik {
+
+namespace partner {
+static TableDeclaration declaration() {
+    return {
+        .structure = {table,
+                      {partner,   nazov,   meno,      adresa,   psc,     mesto,    stat,
+                       ico,       dic,     drc,       telefon,  telefax, e_mail,   email_send,
+                       zakaz_tel, kod_www, druh_part, famiesto, dlh,     caszmeny, uzivatel},
+                      {{"partner", "partner", TagKind::Primary}, {"nazov", "UPPER(nazov)"}}},
+        .caption = "Partneri",
+        .module = Module::Shared,
+        .is_code_table = true,
+    };
+}
+}  // namespace partner
+
+void declare_partner(Catalogue& all) {
+    all.tables.insert(all.tables.end(), {partner::declaration()});
+}
+
+}  // namespace ravik

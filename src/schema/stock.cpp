@@ -1,0 +1,38 @@
+#include "schema/stock.h"
+
+#include "schema/catalogue.h"
+
+namespace ravik {
+
+namespace druh_skl {
+static TableDeclaration declaration() {
+    return {
+        .structure = {table,
+                      {skl_cislo, druh, dopl_nazov, objcis, jkpov, skupina, mer_jed, p_ci, p_cdi,
+                       dan, stav, pos_dod, praca, typprace, mzda, nievykon},
+                      {{"skl_cislo", "skl_cislo", TagKind::Primary}, {"druh", "UPPER(druh)"}}},
+        .caption = "Skladové karty",
+        .module = Module::Shared,
+        .is_code_table = true,
+    };
+}
+}  // namespace druh_skl
+
+namespace skl_dokl {
+static TableDeclaration declaration() {
+    return {
+        .structure = {table,
+                      {id_dl, dod_list, datum, pr_vyd, druh_poh, sklad, zakazka, partner, stredisko,
+                       inykluc, nak_cena, blok},
+                      {{"id_dl", "id_dl", TagKind::Primary}, {"zakazka", "zakazka"}}},
+        .caption = "Skladové doklady",
+        .module = Module::Stock,
+    };
+}
+}  // namespace skl_dokl
+
+void declare_stock(Catalogue& all) {
+    all.tables.insert(all.tables.end(), {druh_skl::declaration(), skl_dokl::declaration()});
+}
+
+}  // namespace ravik
