@@ -9,7 +9,7 @@ namespace ravik {
 namespace {
 
 /// Valid T-SQL that sqlfluff does not know.
-const char* const unknown_to_sqlfluff[] = {"DBCC ", "SET IDENTITY_INSERT "};
+const char* const unknown_to_sqlfluff[] = {"ALTER DATABASE ", "DBCC "};
 
 class CannedRow final : public Result {
 public:
