@@ -14,7 +14,7 @@ void change_structure(Database& database, const Table& shape) {
     database.has_database("Firma 1");
     database.create_table(shape);
     database.add_column(table, {"cena07", types::number(6, 1)});
-    database.add_tag(table, {"dear", "UPPER(code)+sold", TagKind::Candidate, true, "price>1"});
+    database.add_tag(table, {"dear", "code+sold", TagKind::Candidate, true, "price>1"});
     database.change_columns(table, {{"name", types::text(30)}});
     database.execute(database.dialect().drop_index(table, "dear"));
     database.table_names();

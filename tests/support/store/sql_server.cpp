@@ -9,7 +9,7 @@ namespace ravik {
 namespace {
 
 /// Valid T-SQL that sqlfluff does not know.
-const char* const unknown_to_sqlfluff[] = {"ALTER DATABASE ", "DBCC "};
+const char* const unknown_to_sqlfluff[] = {"ALTER DATABASE ", "DBCC ", "SET LOCK_TIMEOUT "};
 
 class CannedRow final : public Result {
 public:
