@@ -2,6 +2,7 @@
 
 #include "platform/core/text.h"
 #include "schema/document_types.h"
+#include "schema/records.h"
 #include "schema/table_lists.h"
 
 namespace ravik {
@@ -42,6 +43,7 @@ Catalogue declare_all() {
     declare_serviini(all);
     declare_document_types(all);
     declare_table_lists(all);  // Last: it lists all the others.
+    declare_records(all);
     return all;
 }
 

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "frame/context.h"
+
+namespace ravik {
+
+/// What the data object reads from the form that holds it, and tells it.
+class DataHost {
+public:
+    virtual ~DataHost() = default;
+
+    /// A new record has been stored, so the numbers drawn for it are used.
+    virtual void zapiscislo() {}
+
+    QString calias;             ///< The form's table.
+    bool lcipridaj = false;     ///< A new record is being added.
+    bool cuprava = false;       ///< A record is being added or edited.
+    qint64 nzaznam = 0;         ///< The record to return to after a revert.
+    bool lneulozotazka = true;  ///< Ask before changes are dropped.
+    QString cid_update;         ///< The update id of the last local save.
+
+    bool lcihistoria = false;      ///< Saves keep a history, by the three settings below.
+    QString cdbfhistory;           ///< The history table.
+    QString ckluchistory;          ///< The column whose value is a history row's key.
+    bool lhistorypolozky = false;  ///< History rows list the changed columns.
+};
+
+/// A history row on its way into its table. With no table, nothing is written.
+struct HistoryEntry {
+    QString table;
+    QString kluc;
+    QString zmeny;
+    QString popis;
+    QString dovody;
+};
+
+/// The form data object: saves and reverts buffered rows, with stamps and history. Where an alias
+/// may be left out, the host's `calias` is meant.
+class Data {
+public:
+    /// Without a host, a save keeps no history and shows no notice of success.
+    explicit Data(const Context& context, DataHost* host = nullptr);
+    Q_DISABLE_COPY_MOVE(Data)
+
+    /// Saves an alias. A duplicate key or a broken reference is told and drops the changes; any
+    /// other failure goes to `e_errhand` and keeps them.
+    bool uloz(const QString& ccozaalias = {});
+    /// Drops an alias's changes, after a question if the host wants one; false when told not to.
+    bool spat(const QString& ccozaalias = {});
+    /// Whether the current row has changes. The host's `cuprava` follows the answer, but
+    /// `lnezmencuprava` keeps it from being cleared.
+    bool cijezmenene(const QString& ozalias = {}, bool lnezmencuprava = false);
+    /// Saves the aliases of `czoznamdbf`, all or none; after a failure all are reverted.
+    bool ulozsada();
+    /// Drops the changes of the aliases of `czoznamdbf`, without a question.
+    void spatsada();
+    /// Reads the aliases of `czoznamview` afresh; on a server company it does nothing.
+    void ulozview();
+
+    /// "Stav,P,R" and CR LF for each changed column of the current row.
+    QString zistihistzmeny(const QString& malias) const;
+    /// Writes a history row from the properties below. On a server a failure is passed over.
+    void zapishistzmeny();
+    /// Gives an alias a new id in `updatetable`; false when that table cannot be written.
+    bool zapisid_update(const QString& lcalias);
+    /// A new `primkey` for a journal or VAT row; nothing after a server error.
+    std::optional<qint64> zistiprimarnykluc(const QString& ktalias);
+
+    // The steps of a save. A form with a save of its own puts them together itself:
+    //
+    //     try {
+    //         Transaction saving{workspace};
+    //         ulozinakcia();
+    //         const Data::Save save = DATA.store(calias);
+    //         saving.commit();
+    //         DATA.finish(save);
+    //     } catch (const Error& error) {
+    //         DATA.report(error, text_for_a_duplicate_key);
+    //     }
+
+    /// What remains to be done for an alias once its rows are committed for good.
+    struct Save {
+        QString alias;
+        bool is_new = false;
+        HistoryEntry history;
+    };
+    /// Stamps the current row, notes its history and commits the alias. It opens no dialog, so it
+    /// may run in a transaction. A failure is thrown and leaves the changes in the buffer.
+    Save store(const QString& alias);
+    /// Related views, update id, the host's `zapiscislo`, the history row and the notice. The save
+    /// stands whatever happens here, so a failure goes to `e_errhand` and is not thrown.
+    void finish(const Save& save);
+    /// Tells a failure of `store`. True when the data were refused: a duplicate key, which is told
+    /// by `duplicate_text`, or a broken reference. Anything else goes to `e_errhand`.
+    bool report(const Error& error, const QString& duplicate_text) const;
+
+    QString czoznamdbf;            ///< The aliases of the set, divided by commas.
+    QString czoznamview;           ///< The aliases read afresh after a save, likewise.
+    bool lvysltransaction = true;  ///< The result of the last `ulozsada`.
+    bool lzakulozview = false;     ///< On a server, a save counts as done and writes nothing.
+    bool lulozlenjeden = false;    ///< On a server, only the current row is saved, overwriting.
+
+    QString cdbfhistory;           ///< The history table; empty for none.
+    QString cklhodnota;            ///< The expression for a history row's key: "zakazka.zakazka".
+    bool lhistorypolozky = false;  ///< History rows list the changed columns.
+    bool lzapishistvytv = true;    ///< A new record gets a history row.
+    QString ctextzmeny;            ///< The changed columns; a save clears it.
+    QString cpopiszmeny;           ///< The description of the change; a save clears it.
+    QString cdovodyzmeny;          ///< The reasons for the change; it stays until changed.
+
+private:
+    Cursor& cursor(const QString& alias) const;
+    std::vector<Cursor*> open_among(const QString& aliases) const;
+    Save store(Cursor& rows, bool with_current_row);
+    void stamp(Cursor& rows) const;
+    void commit(Cursor& rows) const;
+    void follow_up(const Save& save);
+    void discard(Cursor& rows) const;
+    QString duplicate_text(const QString& alias) const;
+    bool is_adding() const { return host_ && host_->lcipridaj; }
+
+    HistoryEntry note_history(const Cursor& rows);
+    HistoryEntry history_entry() const;
+    void write_history(const HistoryEntry& entry);
+
+    Context context_;
+    DataHost* host_;
+};
+
+}  // namespace ravik
