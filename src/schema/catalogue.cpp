@@ -18,6 +18,7 @@ void declare_iris_codes(Catalogue& all);
 void declare_partner(Catalogue& all);
 void declare_stock(Catalogue& all);
 void declare_serviini(Catalogue& all);
+void declare_browsing(Catalogue& all);
 
 namespace {
 
@@ -41,6 +42,7 @@ Catalogue declare_all() {
     declare_partner(all);
     declare_stock(all);
     declare_serviini(all);
+    declare_browsing(all);
     declare_document_types(all);
     declare_table_lists(all);  // Last: it lists all the others.
     declare_records(all);

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "controls/browse_setup.h"
+#include "controls/rules/ofilter.h"
+#include "hlavna/grdgrid.h"
+
+class QLabel;
+class QSplitter;
+class QToolBar;
+
+namespace ravik {
+
+class Itemcbocontrol;
+class Lstpodmienka;
+class Treeviewcontrol;
+class Txttextbox;
+
+/// The browse window: the rows of one table, narrowed by a view, a tree node, conditions and a
+/// search. It may stand alone or be a page of another window. Give each a workspace of its own,
+/// which outlives it.
+class Frm_vysled : public QWidget {
+public:
+    /// Throws what the store throws when the table cannot be opened.
+    Frm_vysled(const Context& context, BrowseSetup setup, QWidget* parent = nullptr);
+    ~Frm_vysled() override;
+
+    /// One more thing to do with the current row: a button and an entry of the row's menu. The
+    /// list is read again afterwards. With no icon it is in the menu only.
+    QAction* add_row_action(const QString& caption, const QString& icon, const QKeySequence& keys,
+                            std::function<void(Cursor& row)> work);
+    /// Reads the table again and stands on the row of that key; with none, where it stood.
+    void reload(const QString& key = {});
+    /// Shows only rows that hold each of the words.
+    void search(const QString& words);
+
+    // What the buttons do. A failure is shown, not thrown.
+
+    void activatefilter();  ///< Joins the conditions, filters the grid and counts.
+    void do_detail();       ///< Opens the current row in the detail form.
+    void uprava() { do_detail(); }
+    void pridaj();       ///< Opens the detail form for a new row.
+    void do_filter();    ///< Opens the condition window.
+    void do_tlac();      ///< Prints through the report picker.
+    void do_suma();      ///< Runs the sum.
+    void do_polia();     ///< Lets the user choose the columns.
+    void do_moznosti();  ///< Opens the options.
+
+    Cursor& rows() const { return context_.workspace[setup_.calias]; }
+    const Filters& filters() const { return filters_; }
+    const QString& aktpodm() const { return aktpodm_; }  ///< The code list in force.
+    Grdgrid& grid() const { return *grid_; }
+    Itemcbocontrol& views() const { return *olecbo_; }
+    Treeviewcontrol& tree() const { return *oletree_; }
+    Lstpodmienka& conditions() const { return *olefilter_; }
+
+    QSize sizeHint() const override { return {1100, 620}; }
+
+private:
+    Context context_;
+    BrowseSetup setup_;
+    Filters filters_;
+    QString aktpodm_;
+    Grdgrid* grid_;
+    Itemcbocontrol* olecbo_;
+    Treeviewcontrol* oletree_;
+    Lstpodmienka* olefilter_;
+};
+
+}  // namespace ravik
