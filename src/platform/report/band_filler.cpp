@@ -18,7 +18,8 @@ QRectF area_of(const ReportObject& object) {
 QRectF aligned(QSizeF size, const QRectF& area, const LineOptions& options) {
     const QSizeF spare = (area.size() - size).expandedTo({0, 0});
     const auto share = [](bool at_end, bool in_middle) { return at_end ? 1 : in_middle ? 0.5 : 0; };
-    const double across = share(options.across == Qt::AlignRight, options.across == Qt::AlignHCenter);
+    const double across =
+        share(options.across == Qt::AlignRight, options.across == Qt::AlignHCenter);
     const double down = share(options.down == Qt::AlignBottom, options.down == Qt::AlignVCenter);
     return {area.topLeft() + QPointF(spare.width() * across, spare.height() * down), size};
 }
@@ -56,8 +57,8 @@ private:
 
 }  // namespace
 
-BandFiller::BandFiller(const ReportLayout& layout, const ReportBand& band, const Typesetter& typesetter,
-                       const RenderOptions& run)
+BandFiller::BandFiller(const ReportLayout& layout, const ReportBand& band,
+                       const Typesetter& typesetter, const RenderOptions& run)
     : layout_(layout), band_(band), typesetter_(typesetter), run_(run),
       options_(at_line(layout, band, [&] { return options_of(layout, band); })) {
     for (const ReportObject& object : band.objects) {
@@ -132,7 +133,8 @@ std::vector<Mark> BandFiller::marks_of(const Item& item, const Scope& scope) con
              bars_of(symbology, alltrim(value.text()))}};
 }
 
-std::vector<Mark> BandFiller::text_marks(const Item& item, const QString& given, bool shrink) const {
+std::vector<Mark> BandFiller::text_marks(const Item& item, const QString& given,
+                                         bool shrink) const {
     const QString text = without_blank_end(given);
     if (text.isEmpty())
         return {};
@@ -159,7 +161,8 @@ std::vector<Mark> BandFiller::text_marks(const Item& item, const QString& given,
     place.setHeight(line_height);
     std::vector<Mark> marks;
     for (const QString& line : lines) {
-        marks.push_back({place, item.options.color, Mark::Text{line, typeface, item.options.across}});
+        marks.push_back(
+            {place, item.options.color, Mark::Text{line, typeface, item.options.across}});
         place.translate(0, line_height);
     }
     return marks;

@@ -39,7 +39,8 @@ std::vector<QRectF> bars_of(const QString& symbology, const QString& text) {
 
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
     if (ZBarcode_Encode_and_Buffer_Vector(symbol.get(), data, int(bytes.size()), 0) >= ZINT_ERROR)
-        throw BadValue(QString("Text „%1“ nemožno zapísať kódom %2.").arg(text.left(40), symbology));
+        throw BadValue(
+            QString("Text „%1“ nemožno zapísať kódom %2.").arg(text.left(40), symbology));
 
     std::vector<QRectF> bars;
     const zint_vector& code = *symbol->vector;

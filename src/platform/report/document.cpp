@@ -27,8 +27,9 @@ void paint(QPainter& painter, const Mark& mark, const Mark::Text& line) {
 }
 
 void paint(QPainter& painter, const Mark& mark, const Mark::Shape& shape) {
-    painter.setPen(shape.pen > 0 ? QPen(mark.color, shape.pen, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin)
-                                 : QPen(Qt::NoPen));
+    painter.setPen(shape.pen > 0
+                       ? QPen(mark.color, shape.pen, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin)
+                       : QPen(Qt::NoPen));
     painter.setBrush(shape.fill.isValid() ? QBrush(shape.fill) : QBrush());
     if (mark.area.isEmpty())
         painter.drawLine(mark.area.topLeft(), mark.area.bottomRight());
@@ -73,7 +74,8 @@ QFont Typeface::font() const {
 
 void paint_page(const ReportDocument& document, int page, QPainter& painter, const QRectF& target) {
     painter.save();
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::LosslessImageRendering);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                           QPainter::LosslessImageRendering);
     painter.translate(target.topLeft());
     painter.scale(target.width() / document.page_size.width(),
                   target.height() / document.page_size.height());

@@ -157,7 +157,8 @@ void write_line(QStringList& lines, QString head, const LayoutLine& line) {
 }
 
 void write_header(QStringList& lines, const ReportHeader& header) {
-    LayoutLine page{.options = {"left=" + length_text(header.hpos), "top=" + length_text(header.top),
+    LayoutLine page{.options = {"left=" + length_text(header.hpos),
+                                "top=" + length_text(header.top),
                                 "bottom=" + length_text(header.bottom)},
                     .comment = header.comment};
     if (header.columns > 0) {
@@ -165,7 +166,8 @@ void write_header(QStringList& lines, const ReportHeader& header) {
                      << "pitch=" + length_text(header.column_pitch);
     }
     write_line(lines,
-               "page " + length_text(header.paper.width()) + ' ' + length_text(header.paper.height()),
+               "page " + length_text(header.paper.width()) + ' ' +
+                   length_text(header.paper.height()),
                page);
     for (const auto& [member, word] : header_words) {
         if (!(header.*member).isEmpty())

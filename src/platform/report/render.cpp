@@ -60,7 +60,8 @@ public:
           variables_{.page_count = page_count}, document_{.page_size = header_.page_size()} {
         for (const ReportBand& band : layout.bands) {
             fillers_.emplace_back(layout, band, typesetter, options);
-            const bool is_group = band.type == BandType::GroupHeader || band.type == BandType::GroupFooter;
+            const bool is_group =
+                band.type == BandType::GroupHeader || band.type == BandType::GroupFooter;
             if (is_group && level_of(band.expr) == std::ssize(groups_))
                 groups_.push_back(formula(band));
         }
@@ -168,12 +169,13 @@ private:
         auto band = filler.fill(scope(row_));
         if (!band)
             return;
-        const bool may_break = band->height > filler.band().height && filler.band().height <= room() &&
+        const bool may_break = band->height > filler.band().height &&
+                               filler.band().height <= room() &&
                                band->height > share_kept_whole * document_.page_size.height();
         // A group's heading is not left alone at the foot of a page.
-        const double needed = band->height + (filler.band().type == BandType::GroupHeader
-                                                  ? designed_height(BandType::Detail)
-                                                  : 0);
+        const double needed =
+            band->height +
+            (filler.band().type == BandType::GroupHeader ? designed_height(BandType::Detail) : 0);
         if (page_used_ && (filler.starts_page() || (needed > room() && !may_break))) {
             turn_page();
             // Its fields may show the page number.
@@ -231,7 +233,8 @@ private:
 
     void put_all(BandType type) {
         for (const BandFiller& filler : fillers_) {
-            if (const auto band = filler.band().type == type ? filler.fill(scope(row_)) : std::nullopt)
+            if (const auto band =
+                    filler.band().type == type ? filler.fill(scope(row_)) : std::nullopt)
                 put(*band);
         }
     }
@@ -239,7 +242,8 @@ private:
     // Pages
 
     double footer_top() const {
-        return document_.page_size.height() - header_.bottom - designed_height(BandType::PageFooter);
+        return document_.page_size.height() - header_.bottom -
+               designed_height(BandType::PageFooter);
     }
     double room() const { return footer_top() - y_; }
 

@@ -39,7 +39,8 @@ struct RenderOptions {
 };
 
 /// Fills the layout. Needs a `QGuiApplication`, but no display. Throws `ReportError`.
-ReportDocument render(const ReportLayout& layout, ReportRows& rows, const RenderOptions& options = {});
+ReportDocument render(const ReportLayout& layout, ReportRows& rows,
+                      const RenderOptions& options = {});
 
 /// The report as plain text on pages of `grid` columns and rows, with a form feed between pages.
 /// Pictures and codes are left out. Empty without rows.

@@ -150,9 +150,9 @@ TEST_F(Reports, APrinterGetsThePaperAndTheCopies) {
     red.fill(Qt::red);
     ASSERT_TRUE(red.save(folder / "logo.png"));
     const ReportLayout label = parse_layout("page 62 29 labels=1\ndetail 29\n"
-                                      "barcode 8 3 46 14 type=ean : ean\n"
-                                      "picture 0 20 62 9 right : 'LOGO.PNG'",
-                                      "L.LBX");
+                                            "barcode 8 3 46 14 type=ean : ean\n"
+                                            "picture 0 20 62 9 right : 'LOGO.PNG'",
+                                            "L.LBX");
     const ReportDocument document = render(label, *this, {.picture_folder = folder.path()});
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFileName(pdf);
