@@ -1,0 +1,48 @@
+#include "schema/frame_tables.h"
+
+#include "schema/catalogue.h"
+
+namespace ravik {
+namespace {
+
+Records slovak_vat_rates() {
+    using namespace sadzbydph;
+    const auto from = [](QDate day, int reduced, int standard) {
+        return Record{{platnost, day}, {znizena, reduced}, {zakladna, standard}};
+    };
+    return {from({1999, 7, 1}, 10, 23), from({2003, 1, 1}, 14, 20), from({2004, 1, 1}, 19, 19),
+            from({2007, 1, 1}, 10, 19), from({2011, 1, 1}, 10, 20), from({2025, 1, 1}, 19, 23)};
+}
+
+TableDeclaration userlog_table() {
+using namespace userlog;
+return {.structure = {table, {username, apl, machine, winver, firma, datcas, idlogin, lockfa}}, .caption = "Prihlásení používatelia", .home = Home::Program, .module = Module::Shared};
+}
+
+TableDeclaration e_usermsg_table() {
+using namespace e_usermsg;
+return {.structure = {table, {idlogin, idmessage, nstatus, uzivatel, timesend, csprava}}, .caption = "Správy používateľom", .home = Home::Program, .module = Module::Shared};
+}
+
+TableDeclaration paktable_table() {
+using namespace paktable;
+return {.structure = {table, {daba}}, .caption = "Tabuľky na pakovanie", .home = Home::CompanyFolder, .module = Module::Shared};
+}
+
+TableDeclaration u_uctobd_table() {
+using namespace u_uctobd;
+return {.structure = {table, {rok, zac_uo, kon_uo}, {{"rok", "rok", TagKind::Primary}}}, .caption = "Účtovné obdobia", .module = Module::Shared, .is_code_table = true, .default_order = "rok"};
+}
+
+TableDeclaration sadzbydph_table() {
+using namespace sadzbydph;
+return {.structure = {table, {platnost, znizena, zakladna}, {{"platnost", "platnost", TagKind::Primary}}}, .caption = "Sadzby DPH", .module = Module::Shared, .is_code_table = true, .default_order = "platnost", .starting_rows = slovak_vat_rates()};
+}
+
+}  // namespace
+
+void declare_frame_tables(Catalogue& all) {
+all.tables.insert(all.tables.end(), {userlog_table(), e_usermsg_table(), paktable_table(), u_uctobd_table(), sadzbydph_table()});
+}
+
+}  // namespace ravik

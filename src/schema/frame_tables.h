@@ -1,0 +1,81 @@
+#pragma once
+
+// The tables of the application frame.
+
+#include "platform/store/column.h"
+
+namespace ravik {
+
+/// The register of logins. A live one holds the lock of its row.
+namespace userlog {
+using namespace types;
+inline constexpr auto table = "userlog";
+/// Login name.
+inline constexpr Column<QString> username{"username", text(20), "Používateľ"};
+/// Application type letter.
+inline constexpr Column<QString> apl{"apl", text(1), "Aplikácia"};
+/// Computer name.
+inline constexpr Column<QString> machine{"machine", text(30), "Počítač"};
+/// Major version of the operating system, 9 at most.
+inline constexpr Column<int> winver{"winver", number(1), "Systém"};
+/// The company's folder.
+inline constexpr Column<QString> firma{"firma", text(20), "Firma"};
+/// Time of the registration or of the last stamp.
+inline constexpr Column<DateTime> datcas{"datcas", date_time, "Prihlásený od"};
+/// Identifier of the login.
+inline constexpr Column<QString> idlogin{"idlogin", text(10), "Prihlásenie"};
+/// The login is issuing invoices.
+inline constexpr Column<bool> lockfa{"lockfa", logical, "Fakturuje"};
+}  // namespace userlog
+
+/// Messages on their way to live logins.
+namespace e_usermsg {
+using namespace types;
+inline constexpr auto table = "e_usermsg";
+/// Identifier of the receiving login.
+inline constexpr Column<QString> idlogin{"idlogin", text(10), "Príjemca"};
+/// Identifier of the message.
+inline constexpr Column<QString> idmessage{"idmessage", text(10), "Správa"};
+/// A `MessageStatus`.
+inline constexpr Column<int> nstatus{"nstatus", number(1), "Druh"};
+/// Full name of the sender.
+inline constexpr Column<QString> uzivatel{"uzivatel", text(30), "Odosielateľ"};
+/// Time of sending.
+inline constexpr Column<DateTime> timesend{"timesend", date_time, "Odoslaná"};
+/// The message.
+inline constexpr Column<QString> csprava{"csprava", text(200), "Text"};
+}  // namespace e_usermsg
+
+/// Tables that wait to be packed.
+namespace paktable {
+using namespace types;
+inline constexpr auto table = "paktable";
+/// Name of the table.
+inline constexpr Column<QString> daba{"daba", text(20), "Tabuľka"};
+}  // namespace paktable
+
+/// Accounting periods, where they do not follow the calendar.
+namespace u_uctobd {
+using namespace types;
+inline constexpr auto table = "u_uctobd";
+/// The accounting year.
+inline constexpr Column<QString> rok{"rok", text(4), "Rok"};
+/// Its first day.
+inline constexpr Column<QDate> zac_uo{"zac_uo", date, "Začiatok"};
+/// Its last day.
+inline constexpr Column<QDate> kon_uo{"kon_uo", date, "Koniec"};
+}  // namespace u_uctobd
+
+/// VAT rates. A row holds until the next one begins.
+namespace sadzbydph {
+using namespace types;
+inline constexpr auto table = "sadzbydph";
+/// First day of the rates.
+inline constexpr Column<QDate> platnost{"platnost", date, "Platí od"};
+/// Reduced rate in per cent.
+inline constexpr Column<Decimal> znizena{"znizena", number(5, 2), "Znížená sadzba"};
+/// Standard rate in per cent.
+inline constexpr Column<Decimal> zakladna{"zakladna", number(5, 2), "Základná sadzba"};
+}  // namespace sadzbydph
+
+}  // namespace ravik
