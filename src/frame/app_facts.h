@@ -9,26 +9,26 @@
 namespace ravik {
 
 struct ProgramFacts {
-    QString caktappl;     ///< Name of the running program, in capitals: "SERVIS".
-    QString ctypapl;      ///< Application type letter ("V" service); empty in an unattended run.
-    QString cappmenu;     ///< The application's menu program.
-    QString ccaption;     ///< Caption of the main window while it is not minimised.
-    QString cdabaini;     ///< The definition table that `zapisini` writes; set by its first call.
-    QString caktver_cis;  ///< Version of the executable, in four parts.
-    QDate caktver_dat;    ///< Its file date.
-    QString chelpfile;    ///< The help file.
-    QString chelpdir;     ///< Base address of the help pages.
-    bool lwebhelp = false;   ///< Help is shown as web pages.
+    QString caktappl;       ///< Name of the running program, in capitals: "SERVIS".
+    QString ctypapl;        ///< Application type letter ("V" service); empty in an unattended run.
+    QString cappmenu;       ///< The application's menu program.
+    QString ccaption;       ///< Caption of the main window while it is not minimised.
+    QString cdabaini;       ///< The definition table that `zapisini` writes; set by its first call.
+    QString caktver_cis;    ///< Version of the executable, in four parts.
+    QDate caktver_dat;      ///< Its file date.
+    QString chelpfile;      ///< The help file.
+    QString chelpdir;       ///< Base address of the help pages.
+    bool lwebhelp = false;  ///< Help is shown as web pages.
     bool lshutdown = false;  ///< The program is being ended without questions.
 };
 
 struct MachineFacts {
-    QString cwinusername;        ///< The system account.
-    QString cwinmachinename;     ///< The computer's name.
-    QString cwindefaultprinter;  ///< The system's default printer at start.
-    QString cwintempadr;         ///< The temporary folder, with a closing slash.
-    QString csysfont;            ///< The desktop's message font.
-    int nsyspruh = 0;            ///< The desktop's selection colour, red in the lowest byte.
+    QString cwinusername;         ///< The system account.
+    QString cwinmachinename;      ///< The computer's name.
+    QString cwindefaultprinter;   ///< The system's default printer at start.
+    QString cwintempadr;          ///< The temporary folder, with a closing slash.
+    QString csysfont;             ///< The desktop's message font.
+    int nsyspruh = 0;             ///< The desktop's selection colour, red in the lowest byte.
     QString cwinfont = "Tahoma";  ///< Font of the forms.
     int nwinpruh = 16640448;      ///< Highlight of grid rows, red in the lowest byte.
     QString cpovkodkl;            ///< The keyboard layout to go back to.

@@ -10,11 +10,11 @@ class Getsystem {
 public:
     explicit Getsystem(Shell& desktop) : desktop_(desktop) {}
 
-    static QString getusername();      ///< The system account.
-    static QString getcomputername();  ///< Without its domain.
-    static QString getwindir();        ///< The system's configuration folder.
-    static QString getwinsysdir();     ///< Where this computer's own settings files may lie.
-    static QString getwintempdir();    ///< The temporary folder, with a closing slash.
+    static QString getusername();        ///< The system account.
+    static QString getcomputername();    ///< Without its domain.
+    static QString getwindir();          ///< The system's configuration folder.
+    static QString getwinsysdir();       ///< Where this computer's own settings files may lie.
+    static QString getwintempdir();      ///< The temporary folder, with a closing slash.
     static QString getdefaultprinter();  ///< Empty when there is none.
     /// The serial number of the volume that holds a path, as a signed number; "0" when unknown.
     static QString getvolumename(const QString& path = "/");

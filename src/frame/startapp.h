@@ -46,10 +46,10 @@ public:
     Dialogs& dialogs;
     Progress& progress;
 
-    QString caktadr;      ///< The open company's folder; empty when none is open.
-    QString caktdbc;      ///< Name of the application's database, where the login form gives one.
-    QString sqldatabaza;  ///< The open company's database on the server.
-    QString idlogin;      ///< Identifier of this login, the same for the whole run.
+    QString caktadr;       ///< The open company's folder; empty when none is open.
+    QString caktdbc;       ///< Name of the application's database, where the login form gives one.
+    QString sqldatabaza;   ///< The open company's database on the server.
+    QString idlogin;       ///< Identifier of this login, the same for the whole run.
     bool larchiv = false;  ///< An archived period is open.
     QDate ducto_zac;       ///< First day of the accounting period.
     QDate ducto_kon;       ///< Its last day.

@@ -6,14 +6,39 @@ namespace ravik {
 
 std::span<const RegisterSetting> register_settings() {
     using namespace s_kasy;
-    static constexpr RegisterSetting all[] = {{&s_hoccu, &cenuroven}, {&s_hocskl, &sklad}, {&s_hozskl, &hozskl}, {&s_hozcu, &hozcu}, {&s_hozla, &hozla}, {&s_fullsc, &hotsam}, {&s_noodb, &noodb}, {&s_otvu, &otvu}, {&s_tnokey, &ltnokey}, {&s_okuch, &okuch}, {&s_ulhmd, &ulhmd}, {&s_hfstr, &stredisko}, {&r_typfm, &typfm}, {&r_prfm, &prfm}, {&r_prcp, &prcp}, {&r_port, &rport}, {&r_share, &share}, {&r_typuct, &typuct}, {&r_papier, &papier}, {&r_poldl, &poldl}, {&r_neodst, &neodst}, {&r_pospap, &pospap}, {&r_seky, &seky}, {&r_prsek, &prsek}, {&r_orez, &orez}, {&r_exdisp, &exdisp}, {&r_export, &export_}, {&r_exrekl, &exrekl}, {&r_exrri1, &exrri1}, {&r_exrri2, &exrri2}, {&r_exrsc1, &exrsc1}, {&r_exrsc2, &exrsc2}, {&r_desm, &pocdesm}, };
+    static constexpr RegisterSetting all[] = {
+        {&s_hoccu, &cenuroven}, {&s_hocskl, &sklad},  {&s_hozskl, &hozskl},  {&s_hozcu, &hozcu},
+        {&s_hozla, &hozla},     {&s_fullsc, &hotsam}, {&s_noodb, &noodb},    {&s_otvu, &otvu},
+        {&s_tnokey, &ltnokey},  {&s_okuch, &okuch},   {&s_ulhmd, &ulhmd},    {&s_hfstr, &stredisko},
+        {&r_typfm, &typfm},     {&r_prfm, &prfm},     {&r_prcp, &prcp},      {&r_port, &rport},
+        {&r_share, &share},     {&r_typuct, &typuct}, {&r_papier, &papier},  {&r_poldl, &poldl},
+        {&r_neodst, &neodst},   {&r_pospap, &pospap}, {&r_seky, &seky},      {&r_prsek, &prsek},
+        {&r_orez, &orez},       {&r_exdisp, &exdisp}, {&r_export, &export_}, {&r_exrekl, &exrekl},
+        {&r_exrri1, &exrri1},   {&r_exrri2, &exrri2}, {&r_exrsc1, &exrsc1},  {&r_exrsc2, &exrsc2},
+        {&r_desm, &pocdesm},
+    };
     return all;
 }
 
 void declare_cash_registers(Catalogue& all) {
     using namespace s_kasy;
-    all.tables.push_back({.structure = {table, {kasa, typfm, rport, share, port_baud, ip_adresa, ip_port, sppripoj, ecr_type, pocetplu, kp, username, password, sklad, stredisko, cenuroven, hozskl, hozcu, hozla, hotsam, noodb, otvu, ltnokey, okuch, ulhmd, prfm, prcp, typuct, epsriadky, papier, poldl, neodst, pospap, orez, seky, prsek, prn_sek, pocdesm, polia_tl, dopl_text, lpokl, lcas, odber, logo1, logo2, logo3, logo4, logo1bold, tmhlpred, pata1, pata2, glogo1, glogo2, exdisp, export_, exrekl, exrri1, exrri2, exrsc1, exrsc2}, {{"kasa", "kasa", TagKind::Primary}}},
-        .caption = "Pokladnice", .module = Module::Shared, .is_code_table = true, .default_order = "kasa", .secret_columns = {password.name()}});
+    all.tables.push_back(
+        {.structure = {table,
+                       {kasa,      typfm,     rport,    share,    port_baud, ip_adresa, ip_port,
+                        sppripoj,  ecr_type,  pocetplu, kp,       username,  password,  sklad,
+                        stredisko, cenuroven, hozskl,   hozcu,    hozla,     hotsam,    noodb,
+                        otvu,      ltnokey,   okuch,    ulhmd,    prfm,      prcp,      typuct,
+                        epsriadky, papier,    poldl,    neodst,   pospap,    orez,      seky,
+                        prsek,     prn_sek,   pocdesm,  polia_tl, dopl_text, lpokl,     lcas,
+                        odber,     logo1,     logo2,    logo3,    logo4,     logo1bold, tmhlpred,
+                        pata1,     pata2,     glogo1,   glogo2,   exdisp,    export_,   exrekl,
+                        exrri1,    exrri2,    exrsc1,   exrsc2},
+                       {{"kasa", "kasa", TagKind::Primary}}},
+         .caption = "Pokladnice",
+         .module = Module::Shared,
+         .is_code_table = true,
+         .default_order = "kasa",
+         .secret_columns = {password.name()}});
 
     SettingsDeclaration retaxini{"retaxini", "Pokladnica", Home::CompanyFolder, {&r_kasa}};
     for (const RegisterSetting& copied : register_settings())

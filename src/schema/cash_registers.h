@@ -74,8 +74,8 @@ inline constexpr Column<int> typuct{"typuct", number(1), "Typ dokladu"};
 inline constexpr Column<int> epsriadky{"epsriadky", number(2), "Riadky EPSON"};
 /// Paper type; 2 is A5.
 inline constexpr Column<int> papier{"papier", number(1), "Papier"};
-/// Receipts are printed at half length.
-inline constexpr Column<bool> poldl{"poldl", logical, "Polovičná dĺžka"};
+/// Sections end underlined; on an EPSON printer, half-length pages.
+inline constexpr Column<bool> poldl{"poldl", logical, "Podčiarkovanie, polstrana"};
 /// No page breaks.
 inline constexpr Column<bool> neodst{"neodst", logical, "Neodstránkovať"};
 /// Lines fed before the cut.
@@ -110,8 +110,8 @@ inline constexpr Column<QString> logo3{"logo3", text(60), "Hlavička 3"};
 inline constexpr Column<QString> logo4{"logo4", text(60), "Hlavička 4"};
 /// The first header line is bold.
 inline constexpr Column<bool> logo1bold{"logo1bold", logical, "Hlavička tučne"};
-/// The header is printed ahead, at the foot of the receipt before.
-inline constexpr Column<bool> tmhlpred{"tmhlpred", logical, "Hlavička vopred"};
+/// The header is left out of the receipt.
+inline constexpr Column<bool> tmhlpred{"tmhlpred", logical, "Bez hlavičky"};
 /// First footer line.
 inline constexpr Column<QString> pata1{"pata1", text(60), "Päta 1"};
 /// Second footer line.
@@ -136,42 +136,64 @@ inline constexpr Column<QString> exrsc1{"exrsc1", text(100), "Bežiaci text 1"};
 inline constexpr Column<QString> exrsc2{"exrsc2", text(100), "Bežiaci text 2"};
 }  // namespace s_kasy
 
-inline constexpr Setting<QString> r_kasa{"r_kasa", "", "This computer's register; empty for none.", "Pokladnica tohto počítača"};
+inline constexpr Setting<QString> r_kasa{"r_kasa", "", "This computer's register; empty for none.",
+                                         "Pokladnica tohto počítača"};
 
 // At login the row of `r_kasa` takes the place of these.
 
 inline constexpr Setting<int> s_hoccu{"s_hoccu", 1, "Price level.", "Cenová úroveň"};
 inline constexpr Setting<QString> s_hocskl{"s_hocskl", "", "Selling warehouse.", "Sklad"};
-inline constexpr Setting<bool> s_hozskl{"s_hozskl", false, "The warehouse may be changed.", "Zmena skladu"};
-inline constexpr Setting<bool> s_hozcu{"s_hozcu", false, "The price level may be changed.", "Zmena cenovej úrovne"};
+inline constexpr Setting<bool> s_hozskl{"s_hozskl", false, "The warehouse may be changed.",
+                                        "Zmena skladu"};
+inline constexpr Setting<bool> s_hozcu{"s_hozcu", false, "The price level may be changed.",
+                                       "Zmena cenovej úrovne"};
 inline constexpr Setting<bool> s_hozla{"s_hozla", false, "Discounts may be given.", "Zľavy"};
-inline constexpr Setting<bool> s_fullsc{"s_fullsc", false, "Cash has a window of its own.", "Hotovosť samostatne"};
-inline constexpr Setting<bool> s_noodb{"s_noodb", false, "Anonymous sales only.", "Len anonymný predaj"};
+inline constexpr Setting<bool> s_fullsc{"s_fullsc", false, "Cash has a window of its own.",
+                                        "Hotovosť samostatne"};
+inline constexpr Setting<bool> s_noodb{"s_noodb", false, "Anonymous sales only.",
+                                       "Len anonymný predaj"};
 inline constexpr Setting<int> s_otvu{"s_otvu", 0, "Register mode.", "Režim pokladnice"};
-inline constexpr Setting<bool> s_tnokey{"s_tnokey", false, "Touch screen only.", "Len dotyková obrazovka"};
-inline constexpr Setting<bool> s_okuch{"s_okuch", false, "Kitchen orders.", "Objednávky do kuchyne"};
+inline constexpr Setting<bool> s_tnokey{"s_tnokey", false, "Touch screen only.",
+                                        "Len dotyková obrazovka"};
+inline constexpr Setting<bool> s_okuch{"s_okuch", false, "Kitchen orders.",
+                                       "Objednávky do kuchyne"};
 inline constexpr Setting<int> s_ulhmd{"s_ulhmd", 0, "Kind of turnover.", "Druh obratu"};
 inline constexpr Setting<QString> s_hfstr{"s_hfstr", "", "Cost centre.", "Stredisko"};
-inline constexpr Setting<QString> r_typfm{"r_typfm", "NO", "Type of the fiscal device; NO for none.", "Typ zariadenia"};
-inline constexpr Setting<QString> r_prfm{"r_prfm", "", "Printer type of the fiscal device.", "Typ tlačiarne"};
-inline constexpr Setting<QString> r_prcp{"r_prcp", "1250", "Code page of printed texts.", "Kódová stránka"};
-inline constexpr Setting<QString> r_port{"r_port", "", "Serial or USB port, or the folder of the exchange files.", "Port alebo priečinok"};
-inline constexpr Setting<bool> r_share{"r_share", false, "The device is reached through the shared folder or the network.", "Zdieľané pripojenie"};
+inline constexpr Setting<QString> r_typfm{
+    "r_typfm", "NO", "Type of the fiscal device; NO for none.", "Typ zariadenia"};
+inline constexpr Setting<QString> r_prfm{"r_prfm", "", "Printer type of the fiscal device.",
+                                         "Typ tlačiarne"};
+inline constexpr Setting<QString> r_prcp{"r_prcp", "1250", "Code page of printed texts.",
+                                         "Kódová stránka"};
+inline constexpr Setting<QString> r_port{"r_port", "",
+                                         "Serial or USB port, or the folder of the exchange files.",
+                                         "Port alebo priečinok"};
+inline constexpr Setting<bool> r_share{
+    "r_share", false, "The device is reached through the shared folder or the network.",
+    "Zdieľané pripojenie"};
 inline constexpr Setting<int> r_typuct{"r_typuct", 1, "Receipt layout.", "Typ dokladu"};
 inline constexpr Setting<int> r_papier{"r_papier", 1, "Paper type; 2 is A5.", "Papier"};
-inline constexpr Setting<bool> r_poldl{"r_poldl", false, "Receipts are printed at half length.", "Polovičná dĺžka"};
+inline constexpr Setting<bool> r_poldl{
+    "r_poldl", false, "Sections end underlined; on an EPSON printer, half-length pages.",
+    "Podčiarkovanie, polstrana"};
 inline constexpr Setting<bool> r_neodst{"r_neodst", false, "No page breaks.", "Neodstránkovať"};
 inline constexpr Setting<int> r_pospap{"r_pospap", 0, "Lines fed before the cut.", "Posun papiera"};
 inline constexpr Setting<bool> r_seky{"r_seky", false, "Payment by cheque.", "Platba šekom"};
-inline constexpr Setting<QString> r_prsek{"r_prsek", "", "Printer type of cheques and card slips.", "Tlačiareň šekov"};
+inline constexpr Setting<QString> r_prsek{"r_prsek", "", "Printer type of cheques and card slips.",
+                                          "Tlačiareň šekov"};
 inline constexpr Setting<bool> r_orez{"r_orez", false, "The printer has a cutter.", "Orezávač"};
-inline constexpr Setting<bool> r_exdisp{"r_exdisp", false, "There is a customer display.", "Externý displej"};
-inline constexpr Setting<QString> r_export{"r_export", "", "Port of the customer display.", "Port displeja"};
-inline constexpr Setting<bool> r_exrekl{"r_exrekl", false, "The customer display shows advertising.", "Reklamné texty"};
+inline constexpr Setting<bool> r_exdisp{"r_exdisp", false, "There is a customer display.",
+                                        "Externý displej"};
+inline constexpr Setting<QString> r_export{"r_export", "", "Port of the customer display.",
+                                           "Port displeja"};
+inline constexpr Setting<bool> r_exrekl{
+    "r_exrekl", false, "The customer display shows advertising.", "Reklamné texty"};
 inline constexpr Setting<QString> r_exrri1{"r_exrri1", "", "First advertising line.", "Reklama 1"};
 inline constexpr Setting<QString> r_exrri2{"r_exrri2", "", "Second advertising line.", "Reklama 2"};
-inline constexpr Setting<QString> r_exrsc1{"r_exrsc1", "", "First scrolling line.", "Bežiaci text 1"};
-inline constexpr Setting<QString> r_exrsc2{"r_exrsc2", "", "Second scrolling line.", "Bežiaci text 2"};
+inline constexpr Setting<QString> r_exrsc1{"r_exrsc1", "", "First scrolling line.",
+                                           "Bežiaci text 1"};
+inline constexpr Setting<QString> r_exrsc2{"r_exrsc2", "", "Second scrolling line.",
+                                           "Bežiaci text 2"};
 inline constexpr Setting<int> r_desm{"r_desm", 2, "Decimals of quantities.", "Desatinné miesta"};
 
 struct RegisterSetting {

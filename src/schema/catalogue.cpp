@@ -7,6 +7,9 @@
 
 namespace ravik {
 
+void declare_environment(Catalogue& all);
+void declare_frame_tables(Catalogue& all);
+void declare_cash_registers(Catalogue& all);
 void declare_zakazka(Catalogue& all);
 void declare_order_lines(Catalogue& all);
 void declare_order_sides(Catalogue& all);
@@ -31,6 +34,9 @@ const Item* find_named(const std::vector<Item>& items, const QString& name, Name
 
 Catalogue declare_all() {
     Catalogue all;
+    declare_environment(all);
+    declare_frame_tables(all);
+    declare_cash_registers(all);
     declare_zakazka(all);
     declare_order_lines(all);
     declare_order_sides(all);

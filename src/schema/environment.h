@@ -44,11 +44,11 @@ inline constexpr Setting<int> e_updwar{"e_updwar", 2, "How a new version is anno
 inline constexpr Setting<QString> e_sqldriver{
     "e_sqldriver", "", "ODBC driver of the server; empty: the best installed SQL Server driver.",
     "Ovládač ODBC"};
-inline constexpr SecretSetting e_sifra{
-    "e_sifra", "Key of enciphered INI files and user passwords.", "Šifrovací kľúč"};
-inline constexpr Setting<QString> e_poweroff{
-    "e_poweroff", "systemctl poweroff", "Command that switches the computer off.",
-    "Príkaz na vypnutie počítača"};
+inline constexpr SecretSetting e_sifra{"e_sifra", "Key of enciphered INI files and user passwords.",
+                                       "Šifrovací kľúč"};
+inline constexpr Setting<QString> e_poweroff{"e_poweroff", "systemctl poweroff",
+                                             "Command that switches the computer off.",
+                                             "Príkaz na vypnutie počítača"};
 
 inline constexpr Setting<bool> e_protaz{"e_protaz", true, "Ask for the printer before printing.",
                                         "Pýtať sa pred tlačou"};
@@ -97,8 +97,8 @@ inline constexpr Setting<QString> f_ucet1{"f_ucet1", "", "Bank account number.",
 inline constexpr Setting<QString> f_kod1{"f_kod1", "", "Bank code.", "Kód banky"};
 inline constexpr Setting<QString> f_iban1{
     "f_iban1", "", "IBAN; empty: worked out from the account and the bank code.", "IBAN"};
-inline constexpr Setting<QString> druc{
-    "druc", "P", "Bookkeeping: P double-entry, J single-entry.", "Druh účtovníctva"};
+inline constexpr Setting<QString> druc{"druc", "P", "Bookkeeping: P double-entry, J single-entry.",
+                                       "Druh účtovníctva"};
 inline constexpr Setting<bool> ldph{"ldph", true, "The company pays VAT.", "Platiteľ DPH"};
 inline constexpr Setting<bool> strd{"strd", false, "Cost centres are in use.", "Strediská"};
 inline constexpr Setting<bool> zak{"zak", false, "Documents are booked to orders.", "Zákazky"};
@@ -117,7 +117,8 @@ inline constexpr Setting<bool> lpodv{"lpodv", true, "The books are double-entry.
 inline constexpr Setting<bool> ljedn{"ljedn", false, "The books are single-entry."};
 inline constexpr Setting<Decimal> u_dph1{"u_dph1", 10, "The reduced VAT rate at login."};
 inline constexpr Setting<Decimal> u_dph2{"u_dph2", 20, "The standard VAT rate at login."};
-inline constexpr Setting<QString> f_typpr{"f_typpr", "V", "Kind of program that opened the company."};
+inline constexpr Setting<QString> f_typpr{"f_typpr", "V",
+                                          "Kind of program that opened the company."};
 inline constexpr Setting<bool> lgnowait{"lgnowait", false, "Tables open without a loading notice."};
 
 /// The variables of the last group, which exist from the program's start.

@@ -15,34 +15,55 @@ Records slovak_vat_rates() {
 }
 
 TableDeclaration userlog_table() {
-using namespace userlog;
-return {.structure = {table, {username, apl, machine, winver, firma, datcas, idlogin, lockfa}}, .caption = "Prihlásení používatelia", .home = Home::Program, .module = Module::Shared};
+    using namespace userlog;
+    return {.structure = {table, {username, apl, machine, winver, firma, datcas, idlogin, lockfa}},
+            .caption = "Prihlásení používatelia",
+            .home = Home::Program,
+            .module = Module::Shared};
 }
 
 TableDeclaration e_usermsg_table() {
-using namespace e_usermsg;
-return {.structure = {table, {idlogin, idmessage, nstatus, uzivatel, timesend, csprava}}, .caption = "Správy používateľom", .home = Home::Program, .module = Module::Shared};
+    using namespace e_usermsg;
+    return {.structure = {table, {idlogin, idmessage, nstatus, uzivatel, timesend, csprava}},
+            .caption = "Správy používateľom",
+            .home = Home::Program,
+            .module = Module::Shared};
 }
 
 TableDeclaration paktable_table() {
-using namespace paktable;
-return {.structure = {table, {daba}}, .caption = "Tabuľky na pakovanie", .home = Home::CompanyFolder, .module = Module::Shared};
+    using namespace paktable;
+    return {.structure = {table, {daba}},
+            .caption = "Tabuľky na pakovanie",
+            .home = Home::CompanyFolder,
+            .module = Module::Shared};
 }
 
 TableDeclaration u_uctobd_table() {
-using namespace u_uctobd;
-return {.structure = {table, {rok, zac_uo, kon_uo}, {{"rok", "rok", TagKind::Primary}}}, .caption = "Účtovné obdobia", .module = Module::Shared, .is_code_table = true, .default_order = "rok"};
+    using namespace u_uctobd;
+    return {.structure = {table, {rok, zac_uo, kon_uo}, {{"rok", "rok", TagKind::Primary}}},
+            .caption = "Účtovné obdobia",
+            .module = Module::Shared,
+            .is_code_table = true,
+            .default_order = "rok"};
 }
 
 TableDeclaration sadzbydph_table() {
-using namespace sadzbydph;
-return {.structure = {table, {platnost, znizena, zakladna}, {{"platnost", "platnost", TagKind::Primary}}}, .caption = "Sadzby DPH", .module = Module::Shared, .is_code_table = true, .default_order = "platnost", .starting_rows = slovak_vat_rates()};
+    using namespace sadzbydph;
+    return {.structure = {table,
+                          {platnost, znizena, zakladna},
+                          {{"platnost", "platnost", TagKind::Primary}}},
+            .caption = "Sadzby DPH",
+            .module = Module::Shared,
+            .is_code_table = true,
+            .default_order = "platnost",
+            .starting_rows = slovak_vat_rates()};
 }
 
 }  // namespace
 
 void declare_frame_tables(Catalogue& all) {
-all.tables.insert(all.tables.end(), {userlog_table(), e_usermsg_table(), paktable_table(), u_uctobd_table(), sadzbydph_table()});
+    all.tables.insert(all.tables.end(), {userlog_table(), e_usermsg_table(), paktable_table(),
+                                         u_uctobd_table(), sadzbydph_table()});
 }
 
 }  // namespace ravik

@@ -79,15 +79,13 @@ class CompanyTest : public testing::TestWithParam<Engine>,
                     public TestInstallation,
                     public Workstation {
 protected:
-    CompanyTest()
-        : TestInstallation(GetParam()), Workstation(installation()) {}
+    CompanyTest() : TestInstallation(GetParam()), Workstation(installation()) {}
 };
 
 /// The same for `TEST_F`, where the engine makes no difference.
 class LocalCompanyTest : public testing::Test, public TestInstallation, public Workstation {
 protected:
-    LocalCompanyTest()
-        : TestInstallation(Engine::Local), Workstation(installation()) {}
+    LocalCompanyTest() : TestInstallation(Engine::Local), Workstation(installation()) {}
 };
 
 }  // namespace ravik
