@@ -1,0 +1,73 @@
+#pragma once
+
+// The ids by which the order form's rules and its window speak of controls. A field that shows one
+// column has that column's name as its id; the others are named here.
+
+#include "platform/store/column.h"
+
+namespace ravik {
+
+/// `zakazka::cena` or `control::cmdprace`. A field's label follows the field.
+struct ControlId : QString {
+    ControlId(const ColumnInfo& column) : QString(column.name()) {}
+    ControlId(const char* id) : QString(id) {}
+    ControlId(QString id) : QString(std::move(id)) {}
+};
+
+using ControlIds = std::vector<ControlId>;
+
+namespace control {
+
+// Fields that are not simply one column.
+inline constexpr auto cbozmeny = "cbozmeny";        ///< The progress status, `statusopr`.
+inline constexpr auto cboservis = "cboservis";      ///< The own centre, or the external service.
+inline constexpr auto txtdni = "txtdni";            ///< Days from the intake to the deadline.
+inline constexpr auto chksendmail = "chksendmail";  ///< Send the e-mail copy, `ltlexport`.
+inline constexpr auto edtvynkod = "edtvynkod";      ///< `vynkod` in several lines.
+inline constexpr auto txthlzak = "txthlzak";        ///< The order number to find.
+inline constexpr auto txtservm = "txtservm";        ///< Where the device's service manual is.
+inline constexpr auto chkviac = "chkviac";          ///< Show the further fields.
+
+// Labels that come and go on their own.
+inline constexpr auto lblblok = "lblblok";          ///< Says that the order is blocked.
+inline constexpr auto lblzakaznik = "lblzakaznik";  ///< Stands in for the partner picker.
+
+// Buttons.
+inline constexpr auto cmdzapis = "cmdzapis";        ///< Save.
+inline constexpr auto cmdstorno = "cmdstorno";      ///< Cancel.
+inline constexpr auto cmdhlzak = "cmdhlzak";        ///< Find the order.
+inline constexpr auto cmdprace = "cmdprace";        ///< The list of material and work.
+inline constexpr auto cmdmzdy = "cmdmzdy";          ///< Wages.
+inline constexpr auto cmdmaterial = "cmdmaterial";  ///< The material overview.
+inline constexpr auto cmdprisl = "cmdprisl";        ///< Pick accessories.
+inline constexpr auto cmdporucha = "cmdporucha";    ///< Pick a fault description.
+inline constexpr auto cmdiris = "cmdiris";          ///< Pick the repair code.
+inline constexpr auto cmdvyjpoz = "cmdvyjpoz";      ///< Edit the technician's statement.
+inline constexpr auto cmdpozn = "cmdpozn";          ///< The internal note.
+inline constexpr auto cmdzardet = "cmdzardet";      ///< The device's history.
+inline constexpr auto cmdmapa = "cmdmapa";          ///< The customer's address on a map.
+inline constexpr auto cmdstav = "cmdstav";          ///< Change the state.
+inline constexpr auto cmdimport = "cmdimport";      ///< Import an order.
+inline constexpr auto cmdzaloha = "cmdzaloha";      ///< Take a deposit.
+inline constexpr auto cmdlabels = "cmdlabels";      ///< Print labels.
+inline constexpr auto cmdsign = "cmdsign";          ///< The customer's signature.
+inline constexpr auto cmdpohyb = "cmdpohyb";        ///< The order's movement within the service.
+inline constexpr auto cmdlochist = "cmdlochist";    ///< The history of the device's locations.
+inline constexpr auto cmdineinf = "cmdineinf";      ///< Supplementary data.
+inline constexpr auto cmdexppr = "cmdexppr";        ///< Report the intake to the guarantor.
+inline constexpr auto cmdexpvy = "cmdexpvy";        ///< Report the completion.
+
+// Buttons of the makers' portals.
+inline constexpr auto cmdeacem = "cmdeacem";        ///< Send the order.
+inline constexpr auto cmdexplog = "cmdexplog";      ///< The communication log.
+inline constexpr auto cmdpdt = "cmdpdt";            ///< Send attachments.
+inline constexpr auto cmdtxtgspn = "cmdtxtgspn";    ///< The short texts.
+inline constexpr auto cmdiqc = "cmdiqc";            ///< The intake test.
+inline constexpr auto cmdoqc = "cmdoqc";            ///< The output test.
+inline constexpr auto cmdsamshist = "cmdsamshist";  ///< The serial number's earlier repairs.
+
+/// Not on the form: the program's menu bar, which is disabled while a new order is entered.
+inline constexpr auto menu_bar = "menu_bar";
+
+}  // namespace control
+}  // namespace ravik

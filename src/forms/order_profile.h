@@ -1,0 +1,105 @@
+#pragma once
+
+#include "forms/order_controls.h"
+#include "forms/steps.h"
+#include "platform/core/control_state.h"
+
+namespace ravik {
+
+class OrderSession;
+struct EditFlags;
+
+using OrderSteps = Steps<void(OrderSession&)>;
+using OrderAction = std::function<void(OrderSession&)>;
+using OrderTest = std::function<bool(const OrderSession&)>;
+/// Runs when a field is left, with the new value in place. False, after a message, refuses it.
+using FieldRule = std::function<bool(OrderSession&, bool changed)>;
+
+/// Where a field that is not simply one column keeps its value.
+struct Binding {
+    std::function<Value(const OrderSession&)> read;
+    std::function<void(OrderSession&, const Value&)> write;
+};
+
+/// A field that stays disabled for a technician who may not change states, or dates.
+struct FieldLock {
+    enum Kind { States, Dates };
+
+    ControlId id;
+    Kind kind;
+    bool is_free_while_adding = false;
+};
+
+/// Something without which an order is not saved.
+struct Mandatory {
+    QString name;  ///< As the message lists it.
+    ControlId id;  ///< The field to go to.
+    OrderTest is_missing;
+};
+
+/// A row of the menu "Zákazka"; one without a text is a line.
+struct MenuRow {
+    QString text;
+    QString czech_text;     ///< Empty where it is the same.
+    OrderTest exists;       ///< Without one, always.
+    OrderTest is_disabled;  ///< Without one, never.
+    OrderAction action;
+};
+
+/// One configuration of the order form, as data. Another one starts from `plain_profile` and drops,
+/// replaces and adds; an add-on hears an event by appending a step to that event's list.
+struct OrderProfile {
+    QString caption;
+    QString creports;         ///< The group of reports that the form offers.
+    QString csignident;       ///< The kind of the order's signature; empty for none.
+    bool lzakazzmaz = false;  ///< Orders may not be deleted.
+    /// The layout of the service sheet.
+    std::function<QString(const OrderSession&)> creport;
+    /// The texts that the sheet prints: the name that layouts use, and the file.
+    std::vector<std::pair<QString, QString>> contract_texts;
+    std::function<bool(const QString& repair_type)> is_warranty;
+    QStringList not_copied;  ///< The columns that a copy leaves empty.
+
+    // The controls.
+
+    ControlIds left_out;  ///< Never shown, and their rules never run.
+    ControlIds hidden;    ///< Until a step or a rule shows them.
+    ControlIds disabled;  ///< At each change of mode, until a step or a rule enables them.
+    std::vector<FieldLock> locks;
+    std::map<ControlId, Binding> bindings;
+    /// What combos offer. All are filled at each change of mode, and one by `OrderSession::fill`.
+    std::map<ControlId, std::function<Choices(OrderSession&)>> lists;
+    std::map<ControlId, FieldRule> rules;
+    /// What a button does; for a field, what F2 does in it.
+    std::map<ControlId, OrderAction> actions;
+    std::vector<MenuRow> menu;
+    std::function<void(OrderSession&, const QString& code)> ean_assign;  ///< A code was scanned.
+    /// The guarantor's rule as the save runs it: it sets `lpoviniris` and changes no entry.
+    OrderAction check_guarantor_for_save;
+    OrderSteps on_portal;  ///< For the guarantor's rule to run once it has set `terms.portal`.
+
+    // The events. `on_display` follows each of the others, and every move and `refresh`.
+
+    OrderSteps on_start;   ///< Once, before the first order is shown.
+    OrderSteps on_browse;  ///< The form starts, or returns to, showing orders.
+    OrderSteps on_add;
+    OrderSteps on_copy;
+    OrderSteps on_edit;
+    OrderSteps on_display;
+
+    // The save, in this order.
+
+    std::vector<Mandatory> mandatory;
+    /// Each may refuse the save, after a message.
+    Steps<bool(OrderSession&)> gates;
+    /// These run in the transaction of the order's row, so they show nothing and may throw.
+    OrderSteps before_storing, storing_new, storing_changed, storing_any;
+    /// These follow the commit, with the flags that the save ended with. A failure is told and
+    /// stops neither the save nor the next step.
+    Steps<void(OrderSession&, const EditFlags&)> after_commit;
+};
+
+/// `V_ZAKAZKA`, the ordinary service sheet.
+OrderProfile plain_profile();
+
+}  // namespace ravik

@@ -1,0 +1,16 @@
+#pragma once
+
+// The subjects that the plain profile is put together from. Each adds its lists, rules, actions
+// and steps, and lives in the file of its name.
+
+#include "forms/order_profile.h"
+
+namespace ravik {
+
+void add_order_modes(OrderProfile& profile);
+void add_order_display(OrderProfile& profile);
+void add_order_number(OrderProfile& profile);
+void add_save_gates(OrderProfile& profile);
+void add_save_steps(OrderProfile& profile);
+
+}  // namespace ravik

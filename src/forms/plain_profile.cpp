@@ -1,0 +1,80 @@
+#include "forms/order_session.h"
+#include "forms/plain_form.h"
+
+namespace ravik {
+namespace {
+
+QString service_sheet_report(const OrderSession& order) {
+    const QString format = order[v_typsl].trimmed();
+    if (format == "2A4")
+        return "v_prijzak2";
+    if (format == "A5")
+        return "v_prijzaka5";
+    return format == "A4" && order[v_qrprn] && order.is_workshop() ? "v_prijzqr" : "v_prijzak";
+}
+
+QStringList columns_not_copied() {
+    using namespace zakazka;
+    return names_of({doprprij,   doprvyd,  doprprcena, termin,     dat_predaj, datreklam,
+                     dat_repo,   dat_ukon, dat_hz,     ukoncenie,  id_techuk,  id_techozn,
+                     id_techvyd, cena,     koncena,    firstch,    lastch,     cdokladu,
+                     zaloha,     activity, kod_www,    intcgar,    hz0,        popis,
+                     popisoprav, prislus,  prij_stav,  status_gar, vymkod,     vymtyp});
+}
+
+/// A field that shows one of the flags.
+template <class T>
+Binding flag(T EditFlags::*member) {
+    return {
+        [member](const OrderSession& order) { return Value(order.flags.*member); },
+        [member](OrderSession& order, const Value& value) { order.flags.*member = value.as<T>(); }};
+}
+
+/// A field that shows a member of the session.
+template <class T>
+Binding property(T OrderSession::*member) {
+    return {[member](const OrderSession& order) { return Value(order.*member); },
+            [member](OrderSession& order, const Value& value) { order.*member = value.as<T>(); }};
+}
+
+/// A second field for a column.
+Binding column(std::function<Column<QString>(const OrderSession&)> which) {
+    return {[which](const OrderSession& order) { return order.row().value(which(order)); },
+            [which](OrderSession& order, const Value& value) {
+                order.put(which(order), value.as<QString>());
+            }};
+}
+
+}  // namespace
+
+OrderProfile plain_profile() {
+    OrderProfile profile{
+        .caption = "Servisný list",
+        .creports = "P",
+        .csignident = "ZP",
+        .creport = service_sheet_report,
+        .contract_texts = {{"ptextzmluvy", "zmluva.txt"},
+                           {"pztextzmluvy", "zzmluva.txt"},
+                           {"prtextzmluvy", "rzmluva.txt"},
+                           {"pptextzmluvy", "pzmluva.txt"},
+                           {"pgdpry", "gdpry.txt"},
+                           {"pgdprn", "gdprn.txt"}},
+        .is_warranty = repair_type::is_warranty,
+        .not_copied = columns_not_copied(),
+        .bindings = {{control::cbozmeny, flag(&EditFlags::statusopr)},
+                     {control::txtdni, flag(&EditFlags::days)},
+                     {control::chksendmail, flag(&EditFlags::ltlexport)},
+                     {control::chkviac, property(&OrderSession::is_wide)},
+                     {control::txthlzak, property(&OrderSession::searched_number)},
+                     {control::cboservis, column(&OrderSession::centre_column)},
+                     {control::edtvynkod, column([](auto&) { return zakazka::vynkod; })}},
+    };
+    add_order_modes(profile);
+    add_order_display(profile);
+    add_order_number(profile);
+    add_save_gates(profile);
+    add_save_steps(profile);
+    return profile;
+}
+
+}  // namespace ravik
