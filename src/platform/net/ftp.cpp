@@ -1,8 +1,7 @@
 #include "platform/net/ftp.h"
 
 #include "platform/net/curl_handle.h"
-
-#include <QSaveFile>
+#include "platform/os/files.h"
 
 namespace ravik {
 namespace {
@@ -51,20 +50,14 @@ std::vector<FtpEntry> FtpConnection::list(const QString& folder) {
 
 qint64 FtpConnection::download(const QString& remote, const QString& local, qint64 expected_size,
                                const OnProgress& on_progress) {
-    QSaveFile file(local);
-    const auto check = [&](bool written) {
-        if (!written)
-            throw FileError("Súbor " + local + " sa nedá zapísať (" + file.errorString() + ").");
-    };
-    check(file.open(QIODevice::WriteOnly));
-
+    AtomicFile file(local);
     prepare(remote);
     curl_->set(CURLOPT_BUFFERSIZE, account_.chunk_size);
     // Read to the real end, so that the caller notices a file that is still growing.
     curl_->set(CURLOPT_IGNORE_CONTENT_LENGTH, 1);
     qint64 size = 0;
     curl_->perform({.received = [&](QByteArrayView bytes) {
-        check(file.write(bytes.data(), bytes.size()) == bytes.size());
+        file.write(bytes);
         size += bytes.size();
         if (on_progress)
             on_progress(size);
@@ -73,26 +66,21 @@ qint64 FtpConnection::download(const QString& remote, const QString& local, qint
         throw Interrupted(QString("Zo súboru %1 prišlo len %2 z %3 bajtov.")
                               .arg(remote, QString::number(size), QString::number(expected_size)));
     }
-    check(file.flush() && file.commit());
+    file.commit();
     return size;
 }
 
 void FtpConnection::upload(const QString& local, const QString& remote,
                            const OnProgress& on_progress) {
-    QFile file(local);
-    const auto check = [&](bool read) {
-        if (!read)
-            throw FileError("Súbor " + local + " sa nedá čítať (" + file.errorString() + ").");
-    };
-    check(file.open(QIODevice::ReadOnly));
-
+    const InputFile file(local);
+    qint64 sent = 0;
     prepare(remote);
     curl_->set(CURLOPT_UPLOAD, 1);
     curl_->perform({.next_to_send = [&](qint64 most) {
-        const QByteArray chunk = file.read(std::min<qint64>(most, account_.chunk_size));
-        check(file.error() == QFile::NoError);
+        const QByteArray chunk = file.read_at(sent, std::min<qint64>(most, account_.chunk_size));
+        sent += chunk.size();
         if (on_progress && !chunk.isEmpty())
-            on_progress(file.pos());
+            on_progress(sent);
         return chunk;
     }});
 }
