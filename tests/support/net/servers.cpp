@@ -1,0 +1,78 @@
+#include "support/net/servers.h"
+
+#include "support/processes.h"
+
+#include <QJsonDocument>
+
+namespace ravik {
+
+PythonServer::~PythonServer() {
+    process_.kill();
+    process_.waitForFinished();
+}
+
+void PythonServer::start(const QString& script, const QStringList& arguments) {
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_.start("/usr/bin/python3", QStringList(source_path("tests/support/net/" + script)) + arguments);
+    while (!process_.canReadLine()) {
+        if (!process_.waitForReadyRead(60'000))
+            throw std::runtime_error(script.toStdString() + " did not start");
+    }
+    port_ = process_.readLine().trimmed().toInt();
+}
+
+QByteArrayList PythonServer::lines_of(const QString& log) const {
+    return QFile::exists(work_ / log) ? work_.read(log).trimmed().split('\n') : QByteArrayList();
+}
+
+FtpServer::FtpServer(const QString& login) {
+    start("ftp_server.py", {root.path(), work_ / "commands", login, password});
+}
+
+QStringList FtpServer::commands() const {
+    const QByteArrayList lines = lines_of("commands");
+    return {lines.begin(), lines.end()};
+}
+
+SmtpServer::SmtpServer(bool starttls) {
+    QStringList arguments{work_.path(), user, password};
+    if (starttls) {
+        run("openssl", QProcess::splitCommand("req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes "
+                                              "-subj /CN=test -addext subjectAltName=IP:127.0.0.1")
+                           << "-out" << work_ / "certificate" << "-keyout" << work_ / "key");
+        arguments << work_ / "certificate" << work_ / "key";
+    }
+    start("smtp_server.py", arguments);
+}
+
+SmtpServer::~SmtpServer() {
+    if (trusted_before_)
+        qputenv("SSL_CERT_FILE", *trusted_before_);
+}
+
+void SmtpServer::trust() {
+    trusted_before_ = qgetenv("SSL_CERT_FILE");
+    qputenv("SSL_CERT_FILE", (work_ / "certificate").toUtf8());
+}
+
+std::vector<ReceivedMail> SmtpServer::mails() const {
+    std::vector<ReceivedMail> mails;
+    for (const QByteArray& line : lines_of("mails")) {
+        const QVariantMap read = QJsonDocument::fromJson(line).toVariant().toMap();
+        ReceivedMail mail{.sender = read["sender"].toString(),
+                          .recipients = read["recipients"].toStringList(),
+                          .encrypted = read["encrypted"].toBool(),
+                          .logged_in = read["logged_in"].toBool(),
+                          .type = read["type"].toString(),
+                          .charset = read["charset"].toString(),
+                          .text = read["text"].toString()};
+        for (const auto& [name, value] : read["headers"].toMap().toStdMap())
+            mail.headers[name] = value.toString();
+        for (const auto& [name, content] : read["attachments"].toMap().toStdMap())
+            mail.attachments[name] = QByteArray::fromBase64(content.toByteArray());
+        mails.push_back(mail);
+    }
+    return mails;
+}
+
+}  // namespace ravik

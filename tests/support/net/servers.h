@@ -1,0 +1,80 @@
+#pragma once
+
+// Real servers on 127.0.0.1, each on a free port and for as long as its object lives.
+
+#include "platform/net/ftp.h"
+#include "platform/net/smtp.h"
+#include "support/files.h"
+
+#include <QMap>
+#include <QProcess>
+
+namespace ravik {
+
+class PythonServer {
+public:
+    static constexpr char host[] = "127.0.0.1";
+    static constexpr char user[] = "servis";
+    static constexpr char password[] = "tajne:heslo@1";
+
+    ~PythonServer();
+    int port() const { return port_; }
+
+protected:
+    /// Throws when the server does not come up.
+    void start(const QString& script, const QStringList& arguments);
+    QByteArrayList lines_of(const QString& log) const;
+
+    TempFolder work_;
+
+private:
+    QProcess process_;
+    int port_ = 0;
+};
+
+/// The beginning of a file's name asks for a fault:
+///   "short"  a download ends after 4096 bytes, as if all were well
+///   "drop"   the server hangs up instead of confirming; a download gets 4096 bytes
+///   "hang"   a download never starts
+///   "grow"   the file gains four bytes between the listing and the download
+///   "full"   an upload is taken, and then refused for lack of space
+class FtpServer : public PythonServer {
+public:
+    explicit FtpServer(const QString& login = user);
+
+    FtpAccount account() const { return {host, port(), user, password}; }
+    QStringList commands() const;  ///< Every line that clients have sent.
+
+    TempFolder root;  ///< The login folder.
+};
+
+/// A mail as an independent MIME parser has read it.
+struct ReceivedMail {
+    QString sender;          ///< Of the envelope.
+    QStringList recipients;  ///< Of the envelope.
+    bool encrypted = false;
+    bool logged_in = false;
+    QMap<QString, QString> headers;
+    QString type;  ///< Of the text, such as "text/html".
+    QString charset;
+    QString text;
+    QMap<QString, QByteArray> attachments;
+};
+
+/// Takes mail with or without a login, save for recipients whose address begins with "refused".
+class SmtpServer : public PythonServer {
+public:
+    /// With `starttls` it offers a certificate that nobody trusts before `trust`.
+    explicit SmtpServer(bool starttls = false);
+    ~SmtpServer();
+
+    /// Makes this process and its children trust the certificate while the server lives.
+    void trust();
+    SmtpAccount account() const { return {host, port(), user, password}; }
+    std::vector<ReceivedMail> mails() const;
+
+private:
+    std::optional<QByteArray> trusted_before_;
+};
+
+}  // namespace ravik
