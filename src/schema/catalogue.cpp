@@ -21,6 +21,7 @@ void declare_iris_codes(Catalogue& all);
 void declare_partner(Catalogue& all);
 void declare_stock(Catalogue& all);
 void declare_serviini(Catalogue& all);
+void declare_channels(Catalogue& all);
 void declare_browsing(Catalogue& all);
 
 namespace {
@@ -49,6 +50,7 @@ Catalogue declare_all() {
     declare_stock(all);
     declare_serviini(all);
     declare_browsing(all);
+    declare_channels(all);  // After the environment, to which it adds.
     declare_document_types(all);
     declare_table_lists(all);  // Last: it lists all the others.
     declare_records(all);
