@@ -92,8 +92,9 @@ std::optional<QByteArray> Snimac::receive() {
         const auto waiting = comm_io1_.has_input();
         if (waiting == false)
             break;
-        const auto block = waiting ? comm_io1_.readnumbytes(received.isEmpty() ? first_read : npocbytes)
-                                   : std::nullopt;
+        const auto block = waiting
+                               ? comm_io1_.readnumbytes(received.isEmpty() ? first_read : npocbytes)
+                               : std::nullopt;
         // What came before the port failed still counts; the next poll finds the failure.
         if (!block && received.isEmpty())
             return {};

@@ -96,7 +96,8 @@ TEST_F(Scanner, AQuietPollDoesNotWaitAndPollsDoNotOverlap) {
 TEST_F(Scanner, TheModuleChoosesThePort) {
     settings.set(e_scport, " COM3 ");
     settings.set("s_scport", "COM4");
-    for (const auto& [module, name] : {std::pair{"V", "COM3:"}, {"S", "COM4:"}, {"D", "COM1:"}, {"", "COM5:"}}) {
+    for (const auto& [module, name] :
+         {std::pair{"V", "COM3:"}, {"S", "COM4:"}, {"D", "COM1:"}, {"", "COM5:"}}) {
         const Snimac started(port, settings, clock, dialogs, module, true);
         EXPECT_EQ(port.opened.last(), name);
     }

@@ -120,7 +120,8 @@ Ftp_internet::Download Ftp_internet::ftpgetfileex(const FtpEntry& entry, const Q
     ftpprenesene = 0;
     try {
         const ProgressScope scope(progress_, remote, ftpvelkost);
-        connection().download(remote, local, entry.size, [&](qint64 bytes) { onftpbufferupdate(bytes); });
+        connection().download(remote, local, entry.size,
+                              [&](qint64 bytes) { onftpbufferupdate(bytes); });
     } catch (const Interrupted& error) {
         fail(error.text());
         return Download::Short;
@@ -198,8 +199,9 @@ bool Ftp_internet::send_files(const QString& folder) {
         lcsource = path;
         lctarget = remote_path(file.fileName());
         if (!ftpsendfile()) {
-            dialogs_.show({"Chyba pri zápise súboru na " + lctarget + "\n\rPrenos údajov bol prerušený...",
-                           "Zápis na ftp SERVER", Icon::Question});
+            dialogs_.show(
+                {"Chyba pri zápise súboru na " + lctarget + "\n\rPrenos údajov bol prerušený...",
+                 "Zápis na ftp SERVER", Icon::Question});
             return false;
         }
         any = true;
@@ -215,7 +217,8 @@ std::optional<FtpEntry> Ftp_internet::source_among(const std::vector<FtpEntry>& 
     std::optional<FtpEntry> source;
     for (const FtpEntry& entry : entries) {
         // Of two spellings, the one in lower case is the file that will be opened.
-        if (!entry.is_folder && same_name(entry.name, lcsource) && (!source || entry.name == lower(entry.name)))
+        if (!entry.is_folder && same_name(entry.name, lcsource) &&
+            (!source || entry.name == lower(entry.name)))
             source = entry;
     }
     return source;
@@ -248,14 +251,17 @@ void Ftp_internet::fail(const QString& reason) {
 }
 
 void Ftp_internet::tell_not_connected() {
-    dialogs_.warn("Na FTP server " + alltrim(lcserver) + " sa nepodarilo pripojiť...", "Pripojenie na FTP");
+    dialogs_.warn("Na FTP server " + alltrim(lcserver) + " sa nepodarilo pripojiť...",
+                  "Pripojenie na FTP");
 }
 
 void Ftp_internet::tell_nothing_listed() {
     if (nError != 0)
-        dialogs_.warn("Chyba pri čítaní adresára, údaje nebudú prenesené...", "FTP Directory Error");
+        dialogs_.warn("Chyba pri čítaní adresára, údaje nebudú prenesené...",
+                      "FTP Directory Error");
     else
-        dialogs_.inform("Zdrojový adresár je prázdny, žiadne údaje nebudú prenesené...", "FTP prenos");
+        dialogs_.inform("Zdrojový adresár je prázdny, žiadne údaje nebudú prenesené...",
+                        "FTP prenos");
 }
 
 }  // namespace ravik

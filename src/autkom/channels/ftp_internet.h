@@ -9,25 +9,25 @@ namespace ravik {
 
 /// What a host fills in before it calls `Ftp_internet`. The values stay from call to call.
 struct FtpProperties {
-    QString lcserver;           ///< The server's name or address.
-    QString lcusername;         ///< The login name.
-    QString lcpassword;         ///< The password.
-    int nftpport = 21;          ///< The server's port; 0 means 21 too.
-    QString lcadresar = "ftp";  ///< The remote folder.
-    QString lcpodadresar;       ///< A subfolder of it.
-    bool lpassive = true;       ///< Passive mode of the data connection.
-    QString lcnopassive;        ///< A server whose name contains this switches `lpassive` off.
-    int ntimeout = 25;          ///< Seconds for connecting, and for each silence of the server.
-    QString lcproxy;            ///< An FTP proxy.
-    int nproxyport = 0;         ///< Its port; 0 when none is given.
-    bool lpermanent = true;     ///< Always on line; otherwise the user is reminded to hang up.
-    bool lautodial = false;     ///< Dial first. There is no dial-up here: the line counts as up.
-    QString lcsource;           ///< Upload: the local path. Download: the remote file's name.
-    QString lctarget;           ///< Upload: the remote path. Download: the local path.
-    QString lctargetdir;        ///< The local folder that `ftpgetdir` fills.
-    QString csavedir;           ///< The backup's folder for kept copies; none is made here.
-    bool ldelsource = true;     ///< Delete the local file once it is uploaded.
-    bool ldelsourceftp = false;     ///< Delete the remote file once it is downloaded whole.
+    QString lcserver;            ///< The server's name or address.
+    QString lcusername;          ///< The login name.
+    QString lcpassword;          ///< The password.
+    int nftpport = 21;           ///< The server's port; 0 means 21 too.
+    QString lcadresar = "ftp";   ///< The remote folder.
+    QString lcpodadresar;        ///< A subfolder of it.
+    bool lpassive = true;        ///< Passive mode of the data connection.
+    QString lcnopassive;         ///< A server whose name contains this switches `lpassive` off.
+    int ntimeout = 25;           ///< Seconds for connecting, and for each silence of the server.
+    QString lcproxy;             ///< An FTP proxy.
+    int nproxyport = 0;          ///< Its port; 0 when none is given.
+    bool lpermanent = true;      ///< Always on line; otherwise the user is reminded to hang up.
+    bool lautodial = false;      ///< Dial first. There is no dial-up here: the line counts as up.
+    QString lcsource;            ///< Upload: the local path. Download: the remote file's name.
+    QString lctarget;            ///< Upload: the remote path. Download: the local path.
+    QString lctargetdir;         ///< The local folder that `ftpgetdir` fills.
+    QString csavedir;            ///< The backup's folder for kept copies; none is made here.
+    bool ldelsource = true;      ///< Delete the local file once it is uploaded.
+    bool ldelsourceftp = false;  ///< Delete the remote file once it is downloaded whole.
     int nftpworkbuffersize = 4096;  ///< Bytes in one step of the progress.
 };
 
@@ -64,9 +64,10 @@ public:
     bool ftpgetfile();
     /// Uploads `lcsource` to `lctarget`.
     bool ftpsendfile();
-    bool ftpputfile(const QString& local, const QString& remote);  ///< Uploads, and deletes nothing.
-    bool ftpdeletefile(const QString& remote);                     ///< Deletes a remote file.
-    bool ftpcreatedirectory(const QString& remote);                ///< Makes a remote folder.
+    bool ftpputfile(const QString& local,
+                    const QString& remote);          ///< Uploads, and deletes nothing.
+    bool ftpdeletefile(const QString& remote);       ///< Deletes a remote file.
+    bool ftpcreatedirectory(const QString& remote);  ///< Makes a remote folder.
 
     /// Connects, uploads the files of a local folder until one fails, and closes. True when there
     /// were files and all went.

@@ -35,15 +35,19 @@ void collect_answer(SerialPort& port, Clock& clock, QByteArray& answer) {
 ReceivedSms received_sms(const QString& index, const QString& header, QString text) {
     static const QRegularExpression stamp(R"("(\d\d)/(\d\d)/(\d\d),(\d\d:\d\d:\d\d))");
     const auto time = stamp.match(header);
-    const QString sent = QString("%1.%2.%3 %4").arg(time.captured(3), time.captured(2), time.captured(1), time.captured(4));
+    const QString sent =
+        QString("%1.%2.%3 %4")
+            .arg(time.captured(3), time.captured(2), time.captured(1), time.captured(4));
     while (text.endsWith('\r') || text.endsWith('\n'))
         text.chop(1);
-    return {index, header.section(',', 1, 1).remove('"'), parse_date_time(sent).value_or(DateTime()), text};
+    return {index, header.section(',', 1, 1).remove('"'),
+            parse_date_time(sent).value_or(DateTime()), text};
 }
 
 }  // namespace
 
-QByteArray ask_modem(SerialPort& port, const QString& name, Clock& clock, const QByteArray& command) {
+QByteArray ask_modem(SerialPort& port, const QString& name, Clock& clock,
+                     const QByteArray& command) {
     port.open(name);
     QByteArray answer;
     try {

@@ -11,7 +11,8 @@ namespace ravik {
 /// 0 in the command is sent after a second's pause, in which the modem can prompt. Collecting the
 /// answer ends after a minute at most. Throws `SerialError` when the port cannot be opened; one
 /// that fails later answers what has come.
-QByteArray ask_modem(SerialPort& port, const QString& name, Clock& clock, const QByteArray& command);
+QByteArray ask_modem(SerialPort& port, const QString& name, Clock& clock,
+                     const QByteArray& command);
 
 bool ends_with_ok(const QByteArray& answer);
 

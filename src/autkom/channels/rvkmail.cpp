@@ -34,7 +34,8 @@ MailBody html_body(QString html) {
 }  // namespace
 
 int Rvkmail::send() {
-    const QScopedValueRollback for_this_mail(chtmlstr, cmessage.contains("<body") ? cmessage : chtmlstr);
+    const QScopedValueRollback for_this_mail(chtmlstr,
+                                             cmessage.contains("<body") ? cmessage : chtmlstr);
     if (settings_[e_emcl].startsWith("smtp"))
         ldirect = lchilkat = true;
 
@@ -62,12 +63,17 @@ int Rvkmail::sendchilkatsmtp() {
         smtpusername = alltrim(settings_[e_mname]);
         smtppassword = alltrim(settings_[e_mpass]);
     }
-    const SmtpAccount account{alltrim(csmtphost), smtpport.toInt(), alltrim(smtpusername), alltrim(smtppassword), tls_ssl, timeout};
+    const SmtpAccount account{alltrim(csmtphost),    smtpport.toInt(), alltrim(smtpusername),
+                              alltrim(smtppassword), tls_ssl,          timeout};
     return knows_server_and_sender() && deliver(account, [&] { return component_mail(); });
 }
 
 Mail Rvkmail::component_mail() const {
-    Mail mail{csender, crecipient, ccclist, cbcclist, csubject,
+    Mail mail{csender,
+              crecipient,
+              ccclist,
+              cbcclist,
+              csubject,
               smtp_html && !is_blank(chtmlstr) ? html_body(chtmlstr) : MailBody::plain(cmessage)};
     if (!is_blank(cattachment))
         mail.attachments.push_back(attached(cattachment));
@@ -92,10 +98,16 @@ int Rvkmail::sendsmtpmail() {
     if (!knows_server_and_sender())
         return 0;
 
-    const SmtpAccount account{alltrim(csmtphost), csmtpport.toInt(), alltrim(csmtpusername), alltrim(csmtppassword), false, timeout};
+    const SmtpAccount account{alltrim(csmtphost),
+                              csmtpport.toInt(),
+                              alltrim(csmtpusername),
+                              alltrim(csmtppassword),
+                              false,
+                              timeout};
     {
         const Notice notice(dialogs_, "Odosielanie mailu...");
-        if (deliver(account, [&] { return socket_mail(); }, trace))
+        if (deliver(
+                account, [&] { return socket_mail(); }, trace))
             return 1;
     }
     if (lzobrnosend) {
@@ -108,7 +120,11 @@ int Rvkmail::sendsmtpmail() {
 }
 
 Mail Rvkmail::socket_mail() const {
-    Mail mail{csender, crecipient, ccclist, {}, csubject,
+    Mail mail{csender,
+              crecipient,
+              ccclist,
+              {},
+              csubject,
               smtp_html && !is_blank(cmhtfile) ? MailBody::web_archive(read_file(path_of(cmhtfile)))
                                                : MailBody::plain(alltrim(cmessage))};
     for (const QString& file : cattachment.split(',')) {
@@ -126,7 +142,8 @@ bool Rvkmail::knows_server_and_sender() {
     return false;
 }
 
-bool Rvkmail::deliver(const SmtpAccount& account, const std::function<Mail()>& compose, const SmtpTrace& trace) {
+bool Rvkmail::deliver(const SmtpAccount& account, const std::function<Mail()>& compose,
+                      const SmtpTrace& trace) {
     cerrormsg.clear();
     try {
         send_mail(account, compose(), trace);

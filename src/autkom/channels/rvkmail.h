@@ -16,7 +16,8 @@ struct MailProperties {
     QString csubject;    ///< The subject.
     QString cmessage;    ///< The text; it counts as HTML when it contains "<body".
     QString csmtphost;   ///< The server; empty: `e_smsmai`.
-    bool smtp_html = true;  ///< Send `chtmlstr` or `cmhtfile`, where there is one, and not `cmessage`.
+    bool smtp_html =
+        true;  ///< Send `chtmlstr` or `cmhtfile`, where there is one, and not `cmessage`.
     QString cattachment;  ///< A file to attach; for the socket channel several, divided by ",".
 
     bool ldirect = false;   ///< Send by SMTP, and not through a mail program.
@@ -33,11 +34,11 @@ struct MailProperties {
     QString smtppassword;        ///< Its password.
 
     // The socket channel.
-    QString cmhtfile;          ///< An .mht file that holds the text.
-    QString csmtpport;         ///< The port.
-    QString csmtpusername;     ///< The login; empty: none.
-    QString csmtppassword;     ///< Its password.
-    bool ltest = false;        ///< Test mode: its own defaults, and the dialogue goes to `e_mtrace`.
+    QString cmhtfile;       ///< An .mht file that holds the text.
+    QString csmtpport;      ///< The port.
+    QString csmtpusername;  ///< The login; empty: none.
+    QString csmtppassword;  ///< Its password.
+    bool ltest = false;     ///< Test mode: its own defaults, and the dialogue goes to `e_mtrace`.
     bool lzobrnosend = false;  ///< Show a failure to send.
 
     // Mail programs.
@@ -53,8 +54,8 @@ public:
     Rvkmail(const Settings& settings, Dialogs& dialogs, QString folder = {})
         : settings_(settings), dialogs_(dialogs), folder_(std::move(folder)) {}
 
-    int nretval = 1;    ///< The answer of the last `send`.
-    QString cerrormsg;  ///< Why the last mail did not go; never with the password.
+    int nretval = 1;                   ///< The answer of the last `send`.
+    QString cerrormsg;                 ///< Why the last mail did not go; never with the password.
     std::chrono::seconds timeout{60};  ///< For each silence of the server.
 
     /// Sends by the channel that the properties and `e_emcl` choose: 1 when the mail went, else 0.
@@ -70,7 +71,8 @@ public:
 
 private:
     bool knows_server_and_sender();
-    bool deliver(const SmtpAccount& account, const std::function<Mail()>& compose, const SmtpTrace& trace = {});
+    bool deliver(const SmtpAccount& account, const std::function<Mail()>& compose,
+                 const SmtpTrace& trace = {});
     Mail component_mail() const;
     Mail socket_mail() const;
     QString path_of(const QString& file) const;

@@ -62,8 +62,9 @@ Sms::Sms(const Settings& settings, SerialPort& com, Clock& clock, Dialogs& dialo
 
 void Sms::take_settings(const Settings& settings) {
     const std::pair<const Setting<QString>&, QString&> texts[] = {
-        {e_smsip, c_ipadresa}, {e_smspor, c_ipport}, {e_smstyp, ctypgsm}, {e_smsmai, c_email},
-        {e_smshttp, c_httpserver}, {e_smsfrom, c_smsfrom}, {e_smspin, c_pin_twist},
+        {e_smsip, c_ipadresa},   {e_smspor, c_ipport},      {e_smstyp, ctypgsm},
+        {e_smsmai, c_email},     {e_smshttp, c_httpserver}, {e_smsfrom, c_smsfrom},
+        {e_smspin, c_pin_twist},
     };
     for (const auto& [setting, property] : texts) {
         if (settings.find(setting.name).value_or(Value()).is(Value::Type::Text))
@@ -104,7 +105,8 @@ SmsResult Sms::sendgsmbrana(const QString& cislo, const QString& c_ttext) {
         const QByteArray verdict = connection.receive(request.size()).mid(gateway::place_of_answer);
         if (verdict.startsWith(gateway::done))
             return SmsResult::Sent;
-        return failed(verdict.startsWith(gateway::bad_service_code) ? SmsResult::BadServiceCode : SmsResult::NotSent,
+        return failed(verdict.startsWith(gateway::bad_service_code) ? SmsResult::BadServiceCode
+                                                                    : SmsResult::NotSent,
                       "GSM brána správu neprijala.");
     } catch (const NetError& error) {
         return failed(if_it_fails, error.text());
@@ -112,14 +114,16 @@ SmsResult Sms::sendgsmbrana(const QString& cislo, const QString& c_ttext) {
 }
 
 SmsResult Sms::sendvpntmobile() {
-    const QByteArray url = "http://" + alltrim(c_httpserver).toUtf8() + ':' + alltrim(c_ipport).toUtf8() +
-                           "/sendsms.htm?DA=" + query_value(e_zruszn(c_telefon)) +
-                           "&UD=" + query_value(c_message) + "&OnDisp=&MailTo=" + query_value(c_email);
+    const QByteArray url =
+        "http://" + alltrim(c_httpserver).toUtf8() + ':' + alltrim(c_ipport).toUtf8() +
+        "/sendsms.htm?DA=" + query_value(e_zruszn(c_telefon)) + "&UD=" + query_value(c_message) +
+        "&OnDisp=&MailTo=" + query_value(c_email);
     try {
         const HttpResponse response = http_get(url, timeout);
         if (response.status < 400 && !response.body.trimmed().isEmpty())
             return SmsResult::Sent;
-        return failed(SmsResult::NotSent, QString("SMS brána správu nepotvrdila (HTTP %1).").arg(response.status));
+        return failed(SmsResult::NotSent,
+                      QString("SMS brána správu nepotvrdila (HTTP %1).").arg(response.status));
     } catch (const NetError& error) {
         return failed(SmsResult::NotSent, error.text());
     }
@@ -153,7 +157,8 @@ SmsResult Sms::sendgsmtwist() {
         return SmsResult::Sent;
     }
     ctextwait = " Chyba pri zasielaní SMS ...";
-    return lportok ? failed(SmsResult::NotSent, "GSM modem odoslanie správy nepotvrdil.") : SmsResult::NotSent;
+    return lportok ? failed(SmsResult::NotSent, "GSM modem odoslanie správy nepotvrdil.")
+                   : SmsResult::NotSent;
 }
 
 bool Sms::init_twist() {
@@ -181,7 +186,8 @@ QByteArray Sms::write_port(const QByteArray& command) {
     } catch (const SerialError& error) {
         lportok = false;
         failure = error.text();
-        dialogs_.warn("Port " + c_ipport + " pravdepodobne používa iné zariadenie a modem nebude aktivovaný...",
+        dialogs_.warn("Port " + c_ipport +
+                          " pravdepodobne používa iné zariadenie a modem nebude aktivovaný...",
                       "Aktivácia GSM modemu");
         return {};
     }

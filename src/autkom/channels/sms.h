@@ -42,10 +42,10 @@ public:
     int n_oneskor = 0;                   ///< A delay in seconds, which nothing here uses.
     QString csmssubor = "DEZO";          ///< The table of received messages.
     QString ctextwait = "Odosielanie SMS...";  ///< What the modem is doing.
-    bool lportok = false;                ///< The last exchange could open the modem's port.
-    int smtp_port = 25;                  ///< The mail server's port.
-    std::chrono::seconds timeout{30};    ///< For each wait on a gateway.
-    QString failure;                     ///< Why the last SMS did not go, where that is known.
+    bool lportok = false;                      ///< The last exchange could open the modem's port.
+    int smtp_port = 25;                        ///< The mail server's port.
+    std::chrono::seconds timeout{30};          ///< For each wait on a gateway.
+    QString failure;  ///< Why the last SMS did not go, where that is known.
 
     /// Each SMS setting that `settings` holds replaces its property, even when it is empty.
     void take_settings(const Settings& settings);
@@ -55,9 +55,9 @@ public:
     /// Sends `c_message` to `c_telefon` by the channel `ctypgsm`.
     SmsResult sendtogsm();
     SmsResult sendgsmbrana(const QString& cislo, const QString& c_ttext);  ///< The TCP gateway.
-    SmsResult sendvpntmobile();  ///< The HTTP gateway.
-    SmsResult sendsmtpmail();    ///< A mail server that turns mail into SMS.
-    SmsResult sendgsmtwist();    ///< The modem.
+    SmsResult sendvpntmobile();                                            ///< The HTTP gateway.
+    SmsResult sendsmtpmail();  ///< A mail server that turns mail into SMS.
+    SmsResult sendgsmtwist();  ///< The modem.
 
     /// Moves the messages that the modem received into the table `csmssubor` of `database`, and
     /// keeps the modem's listing as "sms_prijate.txt" in `folder`. When storing throws, the modem

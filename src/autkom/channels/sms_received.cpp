@@ -13,7 +13,8 @@ namespace {
 constexpr char listing_file[] = "sms_prijate.txt";
 
 /// Stores all the messages or none, in a table that is made on first use.
-void write_sms_dbf(Database& database, const Table& table, const std::vector<ReceivedSms>& messages, DateTime now) {
+void write_sms_dbf(Database& database, const Table& table, const std::vector<ReceivedSms>& messages,
+                   DateTime now) {
     Transaction storing(database);
     if (!database.has_table(table.name))
         database.create_table(table);

@@ -94,14 +94,10 @@ int CurlHandle::response_code() const {
     return static_cast<int>(code);
 }
 
-bool CurlHandle::is_connected() const {
-    curl_socket_t socket = CURL_SOCKET_BAD;
-    curl_easy_getinfo(curl_.get(), CURLINFO_ACTIVESOCKET, &socket);
-    return socket != CURL_SOCKET_BAD;
-}
-
 /// An exception must not pass through libcurl, so it is kept until the request has ended.
 bool CurlHandle::guarded(const std::function<void()>& step) {
+    if (thrown_)
+        return false;
     try {
         step();
         return true;
@@ -130,18 +126,18 @@ int CurlHandle::on_debug(CURL*, curl_infotype kind, char* data, size_t size, voi
     if (kind != CURLINFO_HEADER_IN && kind != CURLINFO_HEADER_OUT)
         return 0;
     auto& handle = *static_cast<CurlHandle*>(self);
-    QByteArray line = QByteArray(data, qsizetype(size)).trimmed();
-    if (!handle.password_.isEmpty())
-        line.replace(handle.password_.toUtf8(), "***");
+    const QByteArray line = QByteArray(data, qsizetype(size)).trimmed();
     if (kind == CURLINFO_HEADER_IN && (line.startsWith('4') || line.startsWith('5')))
-        handle.last_reply_ = QString::fromUtf8(line.left(256));
+        handle.last_reply_ = QString::fromUtf8(line);
     if (handle.streams_.dialogue)
         handle.guarded([&] { handle.streams_.dialogue(kind == CURLINFO_HEADER_OUT, line); });
     return 0;
 }
 
 void CurlHandle::fail(CURLcode code) const {
-    const QString reason = last_reply_.isEmpty() ? curl_easy_strerror(code) : last_reply_;
+    const QString reply =
+        password_.isEmpty() ? last_reply_ : QString(last_reply_).replace(password_, "***");
+    const QString reason = reply.isEmpty() ? curl_easy_strerror(code) : reply.left(256);
     const QString refused = "Server " + server_ + " odmietol požiadavku (" + reason + ").";
     switch (code) {
     case CURLE_URL_MALFORMAT:
@@ -175,7 +171,8 @@ void CurlHandle::fail(CURLcode code) const {
         if (!last_reply_.isEmpty())
             throw RequestRefused(refused);
         [[fallthrough]];
-    default: throw Interrupted("Spojenie so serverom " + server_ + " sa prerušilo (" + reason + ").");
+    default:
+        throw Interrupted("Spojenie so serverom " + server_ + " sa prerušilo (" + reason + ").");
     }
 }
 

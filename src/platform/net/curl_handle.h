@@ -47,7 +47,8 @@ public:
     QByteArray fetch();
 
     int response_code() const;
-    bool is_connected() const;
+    /// The error for a "no" that `perform` was told to pass over.
+    [[noreturn]] void throw_refusal() const { fail(CURLE_QUOTE_ERROR); }
 
 private:
     static size_t on_write(char* data, size_t, size_t size, void* self);

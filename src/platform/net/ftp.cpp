@@ -45,7 +45,9 @@ FtpConnection::~FtpConnection() = default;
 
 std::vector<FtpEntry> FtpConnection::list(const QString& folder) {
     prepare(folder.isEmpty() || folder.endsWith('/') ? folder : folder + '/');
-    return parse_ftp_listing(QString::fromUtf8(curl_->fetch()), QDate::currentDate());
+    QByteArray listing;
+    watch_line([&] { listing = curl_->fetch(); });
+    return parse_ftp_listing(QString::fromUtf8(listing), QDate::currentDate());
 }
 
 qint64 FtpConnection::download(const QString& remote, const QString& local, qint64 expected_size,
@@ -56,12 +58,13 @@ qint64 FtpConnection::download(const QString& remote, const QString& local, qint
     // Read to the real end, so that the caller notices a file that is still growing.
     curl_->set(CURLOPT_IGNORE_CONTENT_LENGTH, 1);
     qint64 size = 0;
-    curl_->perform({.received = [&](QByteArrayView bytes) {
+    const auto store = [&](QByteArrayView bytes) {
         file.write(bytes);
         size += bytes.size();
         if (on_progress)
             on_progress(size);
-    }});
+    };
+    watch_line([&] { curl_->perform({.received = store}); });
     if (size < expected_size) {
         throw Interrupted(QString("Zo súboru %1 prišlo len %2 z %3 bajtov.")
                               .arg(remote, QString::number(size), QString::number(expected_size)));
@@ -76,13 +79,14 @@ void FtpConnection::upload(const QString& local, const QString& remote,
     qint64 sent = 0;
     prepare(remote);
     curl_->set(CURLOPT_UPLOAD, 1);
-    curl_->perform({.next_to_send = [&](qint64 most) {
+    const auto next_chunk = [&](qint64 most) {
         const QByteArray chunk = file.read_at(sent, std::min<qint64>(most, account_.chunk_size));
         sent += chunk.size();
         if (on_progress && !chunk.isEmpty())
             on_progress(sent);
         return chunk;
-    }});
+    };
+    watch_line([&] { curl_->perform({.next_to_send = next_chunk}); });
 }
 
 void FtpConnection::remove(const QString& remote) {
@@ -93,8 +97,14 @@ void FtpConnection::make_folder(const QString& remote) {
     command("MKD ", remote);
 }
 
-bool FtpConnection::is_connected() const {
-    return curl_->is_connected();
+void FtpConnection::watch_line(const std::function<void()>& request) {
+    broken_ = false;
+    try {
+        request();
+    } catch (const NetError& error) {
+        broken_ = !dynamic_cast<const RequestRefused*>(&error);
+        throw;
+    }
 }
 
 void FtpConnection::prepare(const QString& path) {
@@ -114,8 +124,11 @@ void FtpConnection::prepare(const QString& path) {
 void FtpConnection::command(const char* verb, const QString& path) {
     prepare({});
     curl_->set(CURLOPT_NOBODY, 1);
-    curl_->set_list(CURLOPT_QUOTE, {verb + checked_path(path)});
-    curl_->perform();
+    // Without the asterisk libcurl would hang up on a refusal.
+    curl_->set_list(CURLOPT_QUOTE, {'*' + QByteArray(verb) + checked_path(path)});
+    watch_line([&] { curl_->perform(); });
+    if (curl_->response_code() >= 400)
+        curl_->throw_refusal();
 }
 
 }  // namespace ravik

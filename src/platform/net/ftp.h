@@ -47,14 +47,16 @@ public:
     void make_folder(const QString& remote);
 
     /// False when the last call ended with the line broken.
-    bool is_connected() const;
+    bool is_connected() const { return !broken_; }
 
 private:
     void prepare(const QString& path);
+    void watch_line(const std::function<void()>& request);
     void command(const char* verb, const QString& path);
 
     FtpAccount account_;
     std::unique_ptr<CurlHandle> curl_;
+    bool broken_ = false;
 };
 
 }  // namespace ravik

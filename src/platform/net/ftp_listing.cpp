@@ -34,11 +34,14 @@ std::optional<FtpEntry> dos_entry(const QString& line) {
     const auto found = pattern.match(line);
     if (!found.hasMatch())
         return {};
-    const auto date = parse_date(found.captured(2) + '.' + found.captured(1) + '.' + found.captured(3));
+    const auto date =
+        parse_date(found.captured(2) + '.' + found.captured(1) + '.' + found.captured(3));
     int hour = found.captured(4).toInt();
     if (!found.captured(6).isEmpty())
         hour = hour % 12 + (found.captured(6) == "PM" ? 12 : 0);
-    return FtpEntry{found.captured(8), found.captured(7).toLongLong(), found.captured(7) == "<DIR>",
+    return FtpEntry{found.captured(8),
+                    found.captured(7).toLongLong(),
+                    found.captured(7) == "<DIR>",
                     {date.value_or(QDate()), QTime(hour, found.captured(5).toInt())}};
 }
 

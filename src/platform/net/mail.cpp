@@ -112,7 +112,8 @@ MailBody MailBody::web_archive(const QByteArray& file) {
     const qsizetype end_of_headers = message.indexOf("\r\n\r\n");
     static const QRegularExpression content_header(R"((?im)^Content-[^\r]*(\r\n[ \t][^\r]*)*)");
     QByteArrayList headers;
-    for (const auto& found : content_header.globalMatch(QString::fromLatin1(message.left(end_of_headers))))
+    for (const auto& found :
+         content_header.globalMatch(QString::fromLatin1(message.left(end_of_headers))))
         headers << found.captured().toLatin1();
     if (headers.isEmpty())
         throw Damaged("Súbor s textom správy nie je vo formáte MHT.");
@@ -167,7 +168,8 @@ QByteArray Mail::message() const {
            "Message-ID: <" + unique_word() + '@' + sender().split('@').last() + '>' + crlf +
            address_header("From: ", from) + address_header("To: ", to) +
            address_header("Cc: ", cc) + "Subject: " + header_text(subject) + crlf +
-           "MIME-Version: 1.0" + crlf + (attachments.empty() ? body : MailBody::mixed(parts)).bytes();
+           "MIME-Version: 1.0" + crlf +
+           (attachments.empty() ? body : MailBody::mixed(parts)).bytes();
 }
 
 }  // namespace ravik

@@ -41,7 +41,8 @@ void send_mail(const SmtpAccount& account, const Mail& mail, const SmtpTrace& tr
     message.open(QIODevice::ReadOnly);
 
     CurlHandle curl(account.host, account.timeout);
-    curl.prepare(server_url("smtp", account.host, account.port ? account.port : usual_port), "smtp");
+    curl.prepare(server_url("smtp", account.host, account.port ? account.port : usual_port),
+                 "smtp");
     curl.set(CURLOPT_PROXY, "");
     if (account.starttls)
         curl.set(CURLOPT_USE_SSL, CURLUSESSL_ALL);

@@ -13,7 +13,8 @@ struct SmtpAccount {
     int port = 0;  ///< 0: the usual 25.
     QString user;  ///< Empty: no login.
     QString password;
-    bool starttls = false;  ///< Nothing is sent unless the line is encrypted and the server verified.
+    bool starttls =
+        false;  ///< Nothing is sent unless the line is encrypted and the server verified.
     std::chrono::seconds timeout{60};  ///< For connecting, and for each silence of the server.
 };
 

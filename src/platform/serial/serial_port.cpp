@@ -19,7 +19,8 @@ std::optional<LineSettings> LineSettings::with(const QString& definition) const 
         } else if (name == "stop") {
             line.stop_bits = value.toInt();
         } else if (name == "parity") {
-            const qsizetype place = QStringView(u"neoms").indexOf(value.front());  // As in `Parity`.
+            const qsizetype place =
+                QStringView(u"neoms").indexOf(value.front());  // As in `Parity`.
             if (place < 0)
                 return {};
             line.parity = static_cast<Parity>(place);

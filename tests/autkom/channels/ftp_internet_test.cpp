@@ -67,7 +67,8 @@ TEST_F(FtpInternet, AnUploadThatIsNotConfirmedKeepsItsFileAndStopsTheRest) {
     local.write("drop", content);
     EXPECT_FALSE(ftp.senddir(local.path()));
     EXPECT_THAT(local.files(), ElementsAre("drop", "full", "z"));
-    EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("ftp/drop"), Mentions("zo serveru bol prerušený")));
+    EXPECT_THAT(dialogs.take(),
+                ElementsAre(Mentions("ftp/drop"), Mentions("zo serveru bol prerušený")));
 
     ASSERT_TRUE(ftp.ftpconect());
     ftp.lcsource = local / "missing";
@@ -83,7 +84,8 @@ TEST_F(FtpInternet, AFolderDownloadTakesOnlyWholeFilesWithSafeNames) {
     EXPECT_FALSE(ftp.ftpgetdir());
     EXPECT_THAT(local.files(), ElementsAre("a", "empty", "z"));
     EXPECT_EQ(local.read("z"), content);
-    EXPECT_THAT(server.root.files(), ElementsAre("ftp/..\\up", "ftp/drop", "ftp/grow", "ftp/short", "ftp/sub/inner"));
+    EXPECT_THAT(server.root.files(),
+                ElementsAre("ftp/..\\up", "ftp/drop", "ftp/grow", "ftp/short", "ftp/sub/inner"));
 
     ftp.lcpodadresar = "sub";
     ftp.lctargetdir = local / "missing";

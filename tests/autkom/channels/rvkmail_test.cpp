@@ -45,7 +45,7 @@ TEST_F(MailSender, TheComponentChannelTakesWhatIsEmptyFromTheSettings) {
     EXPECT_TRUE(got.encrypted && got.logged_in);
     EXPECT_EQ(got.sender, "servis@example.sk");
     EXPECT_THAT(got.recipients, ElementsAre("jan@example.sk", "sef@example.sk"));
-    EXPECT_THAT(got.attachments, ElementsAre("pdf", "data"));
+    EXPECT_THAT(got.attachments.values(), ElementsAre("pdf", "data"));
 
     mail.cattachment = "missing.pdf";
     EXPECT_EQ(mail.send(), 0);
@@ -78,8 +78,9 @@ TEST_F(MailSender, TheSocketChannelSendsAnMhtAndTracesWithoutThePassword) {
     settings.remove(e_emcl.name);
     folder.write("a.txt", "a");
     folder.write("b.txt", "b");
-    folder.write("text.mht", "Subject: other\nContent-Type: multipart/related;\n\tboundary=\"B\"\n\n"
-                             "--B\nContent-Type: text/html\n\n<p>Hotovo\n--B--\n");
+    folder.write("text.mht",
+                 "Subject: other\nContent-Type: multipart/related;\n\tboundary=\"B\"\n\n"
+                 "--B\nContent-Type: text/html\n\n<p>Hotovo\n--B--\n");
     mail.ldirect = mail.ltest = true;
     mail.csmtpport = QString::number(server.port());
     mail.csmtpusername = server.user;
@@ -92,10 +93,11 @@ TEST_F(MailSender, TheSocketChannelSendsAnMhtAndTracesWithoutThePassword) {
     EXPECT_THAT(got.recipients, ElementsAre("jan@example.sk"));
     EXPECT_EQ(got.headers["Subject"], "skuska");
     EXPECT_EQ(got.text, "<p>Hotovo");
-    EXPECT_THAT(got.attachments, ElementsAre("a", "b"));
+    EXPECT_THAT(got.attachments.values(), ElementsAre("a", "b"));
     const QString trace = folder.read("smtp_trace.txt");
     EXPECT_TRUE(trace.contains(QRegularExpression(
-        R"(> AUTH \w+ \*+\r\n(< 334 \*+\r\n> \*+\r\n)+< 235 \*+\r\n> MAIL FROM)"))) << trace;
+        R"(> AUTH \w+ \*+\r\n(< 334 \*+\r\n> \*+\r\n)+< 235 \*+\r\n> MAIL FROM)")))
+        << trace;
 
     mail.csmtpport = QString::number(closed_port);
     EXPECT_EQ(mail.send(), 0);
@@ -105,8 +107,10 @@ TEST_F(MailSender, TheSocketChannelSendsAnMhtAndTracesWithoutThePassword) {
 TEST_F(MailSender, NeverReportsAMailThatDidNotGo) {
     settings.set(e_emcl, "SMTP");
     EXPECT_EQ(mail.send(), 0);
-    EXPECT_FALSE(mail.sendmail() || mail.createtext() || mail.createdbmailprofile() || mail.senddbmail());
-    EXPECT_THAT(dialogs.take(), testing::AllOf(testing::SizeIs(5), testing::Each(Mentions("nie je v tejto verzii"))));
+    EXPECT_FALSE(mail.sendmail() || mail.createtext() || mail.createdbmailprofile() ||
+                 mail.senddbmail());
+    EXPECT_THAT(dialogs.take(), testing::AllOf(testing::SizeIs(5),
+                                               testing::Each(Mentions("nie je v tejto verzii"))));
 
     settings.set(e_emcl, "smtp");
     settings.remove(e_macc.name);

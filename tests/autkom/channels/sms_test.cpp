@@ -45,11 +45,13 @@ TEST_F(SmsSender, SettingsReplaceOnlyWhatTheyHold) {
 }
 
 TEST_F(SmsSender, TcpGateway) {
-    const ScriptedPeer gateway({"\x1c\x01\x10", "\x1c\x01\x11", "\x1c\x01\x12", "\x1c\x01\x7f", "\x10", ""});
+    const ScriptedPeer gateway(
+        {"\x1c\x01\x10", "\x1c\x01\x11", "\x1c\x01\x12", "\x1c\x01\x7f", "\x10", ""});
     sms.c_ipport = QString::number(gateway.port());
     for (const SmsResult expected : {Sent, NotSent, BadServiceCode, NotSent, NotSent, NotSent})
         EXPECT_EQ(sms.sendtogsm(), expected);
-    EXPECT_EQ(gateway.requests().at(0), bytes("\x1c\x01\0" "0905123456\0V\xe1\x9a mobil\0"));
+    EXPECT_EQ(gateway.requests().at(0), bytes("\x1c\x01\0"
+                                              "0905123456\0V\xe1\x9a mobil\0"));
 
     sms.timeout = 1s;
     EXPECT_EQ(sms.sendtogsm(), NoAnswer);
@@ -58,7 +60,8 @@ TEST_F(SmsSender, TcpGateway) {
 }
 
 TEST_F(SmsSender, HttpGateway) {
-    const ScriptedPeer gateway({http_reply(200, "OK"), http_reply(200, ""), http_reply(500, "Error")});
+    const ScriptedPeer gateway(
+        {http_reply(200, "OK"), http_reply(200, ""), http_reply(500, "Error")});
     sms.ctypgsm = "GSMTMOBILE ";
     sms.c_ipport = QString::number(gateway.port());
     sms.c_telefon = "+421905";
@@ -66,8 +69,9 @@ TEST_F(SmsSender, HttpGateway) {
     sms.c_email = "a@b.sk";
     for (const SmsResult expected : {Sent, NotSent, NotSent})
         EXPECT_EQ(sms.sendtogsm(), expected);
-    EXPECT_EQ(gateway.requests().at(0).split('\r').first(),
-              "GET /sendsms.htm?DA=%2B421905&UD=V%E1%9A%20a%26b%3D1%2B2%25%23%0A&OnDisp=&MailTo=a@b.sk HTTP/1.1");
+    EXPECT_EQ(
+        gateway.requests().at(0).split('\r').first(),
+        "GET /sendsms.htm?DA=%2B421905&UD=V%E1%9A%20a%26b%3D1%2B2%25%23%0A&OnDisp=&MailTo=a@b.sk HTTP/1.1");
 }
 
 TEST_F(SmsSender, AsMail) {
@@ -103,7 +107,8 @@ TEST_F(SmsModem, IsSetUpOnceAndGetsTheExactBytes) {
     EXPECT_EQ(modem.opened.last(), "COM3");
     EXPECT_FALSE(modem.is_open());
 
-    for (const auto& [answer, expected] : {std::pair{"x\x1a\x1b\r\n", Sent}, {"ERROR\r\n", NotSent}, {"", NotSent}}) {
+    for (const auto& [answer, expected] :
+         {std::pair{"x\x1a\x1b\r\n", Sent}, {"ERROR\r\n", NotSent}, {"", NotSent}}) {
         modem.answers["AT+CMGS"] = answer;
         EXPECT_EQ(sms.sendtogsm(), expected);
     }
@@ -134,8 +139,10 @@ TEST_F(SmsModem, ReceivedMessagesAreStoredBeforeTheyAreDeleted) {
     const TempFolder folder;
     folder.write("sms.txt", "template");
     const auto database = Database::open_local(folder.path());
-    const QByteArray listing = "AT+CMGL=\"ALL\"\r\r\n"
-        "+CMGL: 1,\"REC READ\",\"+421905123456\",,\"26/03/09,18:05:07+04\"\r\nPr\xed" "dem, +CMGL: 7,\r\n+CMGL: x\r\nOK\r\n"
+    const QByteArray listing =
+        "AT+CMGL=\"ALL\"\r\r\n"
+        "+CMGL: 1,\"REC READ\",\"+421905123456\",,\"26/03/09,18:05:07+04\"\r\nPr\xed"
+        "dem, +CMGL: 7,\r\n+CMGL: x\r\nOK\r\n"
         "+CMGL: 12,\"REC UNREAD\",\"0907\",\"\",\"26/03/10,08:00:00+04\"\r\nAno\r\n\r\nOK\r\n";
     modem.answers["AT+CMGL"] = listing;
 

@@ -19,10 +19,15 @@ TEST(FtpListing, ReadsBothStylesAndKnowsHostileNames) {
         QDate(2026, 3, 10));
     QStringList read;
     for (const FtpEntry& entry : entries)
-        read << QString("%1|%2|%3|%4").arg(entry.name).arg(entry.size).arg(entry.is_safe_file()).arg(iso_text(entry.written));
-    EXPECT_THAT(read, ElementsAre("a 12 Jan 1 2020 b.txt|5000000000|1|2025-12-31 09:30:00",
-                                  "sub|4096|0|2020-03-01 00:00:00", "TEXT.TXT|9000|1|2026-03-10 00:05:00",
-                                  "old|0|0|2026-03-10 13:05:00"));
+        read << QString("%1|%2|%3|%4")
+                    .arg(entry.name)
+                    .arg(entry.size)
+                    .arg(entry.is_safe_file())
+                    .arg(iso_text(entry.written));
+    EXPECT_THAT(read,
+                ElementsAre("a 12 Jan 1 2020 b.txt|5000000000|1|2025-12-31 09:30:00",
+                            "sub|4096|0|2020-03-01 00:00:00", "TEXT.TXT|9000|1|2026-03-10 00:05:00",
+                            "old|0|0|2026-03-10 13:05:00"));
 
     for (const char* name : {".", "..", "../x", "/etc/passwd", "..\\x", "a\rb", "a\x1b"})
         EXPECT_FALSE(FtpEntry{name}.is_safe_file()) << name;
@@ -48,6 +53,7 @@ TEST_F(Ftp, MovesFilesUnchangedOverOneLoginInBothModes) {
         EXPECT_EQ(ftp.download(remote, local / "in"), content.size());
         EXPECT_EQ(local.read("in"), content);
         ftp.remove(remote);
+        EXPECT_THROW(ftp.remove(remote), RequestRefused);
         EXPECT_THAT(ftp.list(folder), IsEmpty());
         EXPECT_TRUE(ftp.is_connected());
     }
@@ -59,18 +65,21 @@ TEST_F(Ftp, FailuresAreTypedAndKeepThePasswordOut) {
     FtpConnection ftp(account);
     EXPECT_THROW(ftp.list("missing"), RequestRefused);
     EXPECT_THROW(ftp.download("missing", local / "x"), RequestRefused);
-    EXPECT_THAT(error_of<RequestRefused>([&] { ftp.upload(local.write("x", "x"), "full"); }), Mentions("552"));
+    EXPECT_THAT(error_of<RequestRefused>([&] { ftp.upload(local.write("x", "x"), "full"); }),
+                Mentions("552"));
     EXPECT_THROW(ftp.upload(local / "x", "drop"), Interrupted);
     EXPECT_THROW(ftp.make_folder("a\r\nDELE full"), RequestRefused);
     EXPECT_THAT(server.commands(), Not(Contains(Mentions("DELE"))));
 
     account.password = "zle-heslo";
-    EXPECT_THAT(error_of<LoginRefused>([&] { FtpConnection{account}; }), Not(Mentions("zle-heslo")));
+    EXPECT_THAT(error_of<LoginRefused>([&] { FtpConnection{account}; }),
+                Not(Mentions("zle-heslo")));
     account.port = closed_port;
     EXPECT_THROW(FtpConnection{account}, Unreachable);
 
     const ScriptedPeer silent;
-    EXPECT_THROW(FtpConnection({.host = "127.0.0.1", .port = silent.port(), .timeout = 1s}), Interrupted);
+    EXPECT_THROW(FtpConnection({.host = "127.0.0.1", .port = silent.port(), .timeout = 1s}),
+                 Interrupted);
 }
 
 TEST_F(Ftp, AFailedDownloadLeavesTheOldFile) {
@@ -92,8 +101,12 @@ TEST_F(Ftp, AFailedDownloadLeavesTheOldFile) {
 
 TEST(FtpProxy, IsToldTheServerInTheLogin) {
     const FtpServer proxy("servis@ftp.example.sk:2121");
-    FtpConnection ftp({.host = "ftp.example.sk", .port = 2121, .user = "servis", .password = proxy.password,
-                       .proxy = proxy.host, .proxy_port = proxy.port()});
+    FtpConnection ftp({.host = "ftp.example.sk",
+                       .port = 2121,
+                       .user = "servis",
+                       .password = proxy.password,
+                       .proxy = proxy.host,
+                       .proxy_port = proxy.port()});
     EXPECT_TRUE(ftp.is_connected());
 }
 

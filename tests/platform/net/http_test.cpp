@@ -10,7 +10,8 @@ QByteArray redirection(const QByteArray& target) {
 }
 
 TEST(Http, FollowsRedirectionsOnlyToTheWebAndTakesNoCutAnswer) {
-    const ScriptedPeer peer({redirection("/b"), http_reply(404, "nie"), redirection("file:///etc/passwd"),
+    const ScriptedPeer peer({redirection("/b"), http_reply(404, "nie"),
+                             redirection("file:///etc/passwd"),
                              http_reply(200, "whole body").chopped(3)});
     const QByteArray url = "http://127.0.0.1:" + QByteArray::number(peer.port()) + "/a?heslo=x";
 
@@ -19,7 +20,8 @@ TEST(Http, FollowsRedirectionsOnlyToTheWebAndTakesNoCutAnswer) {
     EXPECT_EQ(response.body, "nie");
     EXPECT_THROW(http_get(url), NetError);
     EXPECT_THROW(http_get(url), Interrupted);
-    EXPECT_THAT(error_of<Interrupted>([&] { http_get(url, std::chrono::seconds{1}); }), Not(Mentions("heslo")));
+    EXPECT_THAT(error_of<Interrupted>([&] { http_get(url, std::chrono::seconds{1}); }),
+                Not(Mentions("heslo")));
 }
 
 }  // namespace

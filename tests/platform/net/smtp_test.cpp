@@ -11,10 +11,14 @@ TEST(Smtp, AnIndependentParserReadsWhatWasSent) {
     SmtpServer server;
     const QString subject = QString("Vaša zákazka je hotová, ďakujeme. ").repeated(4).trimmed();
     const QByteArray binary = QByteArray("\0\r\n.\r\n\xff", 7).repeated(9000);
-    send_mail(server.account(),
-              {"Servis Žilina <servis@example.sk>", "\"Novák, Ján\" <jan@example.sk>; eva@example.sk",
-               "kopia@example.sk", "skryta@example.sk", subject, MailBody::plain("Dobrý deň,\n.\nkoniec"),
-               {MailBody::attachment("faktúra \"1\".pdf", binary), MailBody::attachment("a.txt", "")}});
+    send_mail(server.account(), {"Servis Žilina <servis@example.sk>",
+                                 "\"Novák, Ján\" <jan@example.sk>; eva@example.sk",
+                                 "kopia@example.sk",
+                                 "skryta@example.sk",
+                                 subject,
+                                 MailBody::plain("Dobrý deň,\n.\nkoniec"),
+                                 {MailBody::attachment("faktúra \"1\".pdf", binary),
+                                  MailBody::attachment("a.txt", "")}});
     Mail dots = simple;
     dots.body = MailBody::plain("a\n.\n..b\n");
     send_mail(server.account(), dots);
@@ -22,8 +26,10 @@ TEST(Smtp, AnIndependentParserReadsWhatWasSent) {
     const ReceivedMail mail = server.mails().at(0);
     EXPECT_TRUE(mail.logged_in);
     EXPECT_EQ(mail.sender, "servis@example.sk");
-    EXPECT_THAT(mail.recipients, ElementsAre("jan@example.sk", "eva@example.sk", "kopia@example.sk", "skryta@example.sk"));
-    EXPECT_THAT(mail.headers.keys(), ElementsAre("Cc", "Content-Type", "Date", "From", "MIME-Version", "Message-ID", "Subject", "To"));
+    EXPECT_THAT(mail.recipients, ElementsAre("jan@example.sk", "eva@example.sk", "kopia@example.sk",
+                                             "skryta@example.sk"));
+    EXPECT_THAT(mail.headers.keys(), ElementsAre("Cc", "Content-Type", "Date", "From",
+                                                 "MIME-Version", "Message-ID", "Subject", "To"));
     EXPECT_EQ(mail.headers["To"], "\"Novák, Ján\" <jan@example.sk>, eva@example.sk");
     EXPECT_EQ(mail.headers["Subject"], subject);
     EXPECT_EQ(mail.text, "Dobrý deň,\r\n.\r\nkoniec");

@@ -17,7 +17,8 @@ TEST(SerialPort, NamesMapToDevices) {
 
 TEST(SerialPort, ReadsLineDefinitions) {
     const LineSettings before{.flow = FlowControl::RtsCts};
-    EXPECT_EQ(before.with("baud=2400 data=7 stop=2 parity=e to=on "), (LineSettings{2400, 7, Parity::Even, 2}));
+    EXPECT_EQ(before.with("baud=2400 data=7 stop=2 parity=e to=on "),
+              (LineSettings{2400, 7, Parity::Even, 2}));
     for (const char* nonsense : {"baud=fast", "data=9", "parity=x", "9600"})
         EXPECT_FALSE(before.with(nonsense)) << nonsense;
 }

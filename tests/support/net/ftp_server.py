@@ -5,6 +5,7 @@ servers.h.
 """
 import logging
 import os
+import socket
 import sys
 import threading
 
@@ -17,6 +18,7 @@ root, command_log, user, password = sys.argv[1:]
 
 class Handler(FTPHandler):
     auth_failed_timeout = 0.01
+    use_sendfile = False
     in_transfer = ""
 
     def pre_process_command(self, line, cmd, arg):
@@ -47,7 +49,7 @@ class Handler(FTPHandler):
         if resp.startswith("226"):
             name, self.in_transfer = self.in_transfer, ""
             if name.startswith("drop"):
-                return self.close()
+                return self.socket.shutdown(socket.SHUT_RDWR)
             if name.startswith("full"):
                 resp = "552 No space left."
         super().respond(resp, *args, **kwargs)

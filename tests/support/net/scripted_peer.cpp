@@ -11,7 +11,8 @@ ScriptedPeer::ScriptedPeer(QByteArrayList replies)
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);
-    if (bind(listener_, generic, size) || listen(listener_, 4) || getsockname(listener_, generic, &size))
+    if (bind(listener_, generic, size) || listen(listener_, 4) ||
+        getsockname(listener_, generic, &size))
         throw std::runtime_error("cannot listen on loopback");
     port_ = ntohs(address.sin_port);
     thread_ = std::thread(&ScriptedPeer::serve, this, std::move(replies));

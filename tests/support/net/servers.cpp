@@ -13,7 +13,8 @@ PythonServer::~PythonServer() {
 
 void PythonServer::start(const QString& script, const QStringList& arguments) {
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_.start("/usr/bin/python3", QStringList(source_path("tests/support/net/" + script)) + arguments);
+    process_.start("/usr/bin/python3",
+                   QStringList(source_path("tests/support/net/" + script)) + arguments);
     while (!process_.canReadLine()) {
         if (!process_.waitForReadyRead(60'000))
             throw std::runtime_error(script.toStdString() + " did not start");
@@ -37,9 +38,11 @@ QStringList FtpServer::commands() const {
 SmtpServer::SmtpServer(bool starttls) {
     QStringList arguments{work_.path(), user, password};
     if (starttls) {
-        run("openssl", QProcess::splitCommand("req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes "
-                                              "-subj /CN=test -addext subjectAltName=IP:127.0.0.1")
-                           << "-out" << work_ / "certificate" << "-keyout" << work_ / "key");
+        run("openssl",
+            QProcess::splitCommand(u"req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes "
+                                   "-subj /CN=test -addext subjectAltName=IP:127.0.0.1")
+                << "-out" << work_ / "certificate"
+                << "-keyout" << work_ / "key");
         arguments << work_ / "certificate" << work_ / "key";
     }
     start("smtp_server.py", arguments);

@@ -21,7 +21,8 @@ void Pty::send(const QByteArray& bytes) {
 QByteArray Pty::receive(qsizetype count) {
     QByteArray bytes;
     pollfd input{master_, POLLIN};
-    for (char byte; bytes.size() < count && poll(&input, 1, 5000) > 0 && read(master_, &byte, 1) > 0;)
+    for (char byte;
+         bytes.size() < count && poll(&input, 1, 5000) > 0 && read(master_, &byte, 1) > 0;)
         bytes += byte;
     return bytes;
 }

@@ -28,7 +28,8 @@ void ScriptedPort::write(const QByteArray& bytes) {
 qint64 ScriptedPort::available(std::chrono::milliseconds wait) {
     catch_up();
     if (input_.isEmpty()) {
-        clock_.pause(coming_.empty() ? wait : std::min(wait, coming_.begin()->first - clock_.uptime()));
+        clock_.pause(coming_.empty() ? wait
+                                     : std::min(wait, coming_.begin()->first - clock_.uptime()));
         catch_up();
     }
     return input_.size();
