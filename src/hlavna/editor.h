@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 namespace ravik {
 
@@ -11,7 +12,7 @@ namespace ravik {
 /// `finish` takes it, which happens when they leave the field or press Enter.
 class Editor {
 public:
-    virtual ~Editor() = default;
+    virtual ~Editor();
 
     QWidget* widget() const { return widget_; }
     /// What stands beside it, such as the description of a code; mostly nothing.
@@ -57,6 +58,7 @@ private:
     void restyle();
 
     QWidget* widget_;
+    std::unique_ptr<Watcher> watcher_;
     Tone tone_ = Tone::Plain;
     bool editable_ = true;
     bool tab_stop_ = true;

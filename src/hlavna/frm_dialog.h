@@ -43,6 +43,8 @@ protected:
     /// `QueryUnload`: runs however the window is being closed; false keeps it open.
     virtual bool query_unload() { return true; }
 
+    void keyPressEvent(QKeyEvent* event) override;
+
     Dialogs& dialogs() const { return dialogs_; }
     QHBoxLayout* footer() const { return buttons_; }
 

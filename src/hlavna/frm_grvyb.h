@@ -5,6 +5,9 @@
 
 namespace ravik {
 
+/// A search starts when the keys have rested this long.
+inline constexpr std::chrono::milliseconds typing_pause{180};
+
 /// Rows in which each word of `search` is somewhere in one of the text columns, in any case.
 Sql search_condition(const Table& table, const QStringList& columns, const QString& search);
 

@@ -50,6 +50,8 @@ public:
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void keyboardSearch(const QString& typed) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -58,9 +60,11 @@ protected:
 private:
     class Delegate;
 
-    void show_rows();
     void finish_counting();
-    void highlight(int row);
+    void highlight(int row, int column);
+    void toggle(const QModelIndex& index);
+    void activate();
+    void complain(const QString& why);
     void store(const QModelIndex& index, const Value& value);
     int natural_width(int column) const;
 
@@ -68,7 +72,8 @@ private:
     GridModel* model_;
     QStringList also_read_;
     QTimer counting_;
-    bool count_due_ = false;
+    qint64 sought_ = 0;  ///< The record to highlight once the rows are counted.
+    std::pair<int, Qt::SortOrder> sorted_{-1, Qt::AscendingOrder};
 };
 
 }  // namespace ravik

@@ -18,6 +18,9 @@ struct GridColumn {
 
 using GridColumns = std::vector<GridColumn>;
 
+/// What people call a column: its declared caption, or else its name.
+QString caption_of(const Cursor& source, const QString& name);
+
 /// How one cell is shown.
 struct CellLook {
     QString text;

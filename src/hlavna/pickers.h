@@ -44,6 +44,10 @@ public:
 private:
     void display(const Value& value) override;
     bool accept_draft() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    int code_width() const;
+    void take(const QString& code);
     QStringList listed_columns() const;
     bool pick_from_list(const QString& search);
     void suggest();

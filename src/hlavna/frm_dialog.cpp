@@ -1,0 +1,102 @@
+#include "hlavna/frm_dialog.h"
+
+#include "hlavna/look.h"
+#include "hlavna/window_dialogs.h"
+#include "hlavna/winpos.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace ravik {
+
+Frm_dialog::Frm_dialog(const Context& context, const QString& caption, QWidget* parent)
+    : Frm_dialog(context.dialogs, context.clock, caption, parent) {}
+
+Frm_dialog::Frm_dialog(Dialogs& dialogs, const Clock& clock, const QString& caption,
+                       QWidget* parent)
+    : QDialog(parent), dialogs_(dialogs), fields_(dialogs, clock), body_(new QVBoxLayout),
+      footer_(new QWidget(this)), buttons_(new QHBoxLayout(footer_)) {
+    setWindowTitle(translated(caption));
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(12, 10, 12, 10);
+    frame->setSpacing(10);
+    frame->addLayout(body_, 1);
+    body_->setSpacing(8);
+    footer_->setObjectName("footer");
+    buttons_->setContentsMargins({});
+    buttons_->setSpacing(8);
+    buttons_->addStretch();
+}
+
+bool Frm_dialog::run() {
+    bool loaded = false;
+    return attempt(dialogs_, [&] { loaded = load(); }) && loaded && exec() == Accepted;
+}
+
+void Frm_dialog::add(QWidget* widget, int stretch) {
+    body_->addWidget(widget, stretch);
+}
+
+QPushButton* Frm_dialog::add_button(const QString& caption, std::function<void()> action,
+                                    const QString& icon) {
+    QPushButton* button = make_button(caption, icon);
+    connect(button, &QPushButton::clicked, this, [this, action] { attempt(dialogs_, action); });
+    buttons_->addWidget(button);
+    return button;
+}
+
+QPushButton* Frm_dialog::add_ok(const QString& caption, std::function<bool()> action) {
+    default_ = add_button(caption, [this, action] {
+        if (fields_.finish() && (!action || action()))
+            accept();
+    });
+    return default_;
+}
+
+QPushButton* Frm_dialog::add_cancel(const QString& caption) {
+    QPushButton* button = add_button(caption, [this] { reject(); });
+    button->setFocusPolicy(Qt::TabFocus);  // A click must not finish a field that is being typed.
+    return button;
+}
+
+void Frm_dialog::remember_position(const Context& context, const QString& key) {
+    restore_position_ = [this, context, key] { restorewindpos(context, key, *this); };
+    save_position_ = [this, context, key] { savewindpos(context, key, *this); };
+}
+
+void Frm_dialog::setVisible(bool visible) {
+    if (visible && !std::exchange(was_shown_, true)) {
+        // Joining the window last puts the buttons last in the order of Tab.
+        footer_->setParent(nullptr);
+        layout()->addWidget(footer_);
+        footer_->setVisible(buttons_->count() > 1);
+        if (default_)
+            default_->setDefault(true);
+        if (!focusWidget())
+            fields_.focus();
+        if (restore_position_)
+            restore_position_();
+    }
+    QDialog::setVisible(visible);
+}
+
+void Frm_dialog::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && default_)
+        default_->click();
+    else
+        QDialog::keyPressEvent(event);
+}
+
+void Frm_dialog::done(int result) {
+    bool may_close = false;
+    if (!attempt(dialogs_, [&] { may_close = query_unload(); }) || !may_close)
+        return;
+    if (save_position_)
+        save_position_();
+    QDialog::done(result);
+}
+
+}  // namespace ravik

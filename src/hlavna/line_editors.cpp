@@ -1,0 +1,152 @@
+#include "hlavna/editors.h"
+#include "hlavna/look.h"
+#include "platform/core/code_page.h"
+#include "platform/core/error.h"
+#include "platform/core/text.h"
+
+#include <QAction>
+#include <QCompleter>
+#include <QKeyEvent>
+#include <QValidator>
+
+namespace ravik {
+namespace {
+
+constexpr int longest_fixed = 16;  ///< A wider field shares the room that its row has.
+constexpr int longest_hint = 30;
+constexpr int button_width = 22;
+constexpr int integer_width = 10;
+
+class Filter : public QValidator {
+public:
+    Filter(std::function<bool(QString&)> filter, QObject* parent)
+        : QValidator(parent), filter_(std::move(filter)) {}
+
+    State validate(QString& text, int&) const override {
+        // A stored text that breaks the rule is shown as it is.
+        const bool typed = static_cast<QLineEdit*>(parent())->isModified();
+        return !typed || filter_(text) ? Acceptable : Invalid;
+    }
+
+private:
+    std::function<bool(QString&)> filter_;
+};
+
+}  // namespace
+
+LineEditor::LineEditor() : Editor(this) {
+    connect(this, &QLineEdit::textEdited, this, [this] { edited(); });
+}
+
+void LineEditor::set_characters(int characters) {
+    characters_ = characters;
+    setSizePolicy(characters > longest_fixed ? QSizePolicy::Expanding : QSizePolicy::Fixed,
+                  QSizePolicy::Fixed);
+    updateGeometry();
+}
+
+QSize LineEditor::size_for(int characters) const {
+    const int text = fontMetrics().horizontalAdvance(u'0') * characters;
+    return {text + 18 + (button_ ? button_width : 0), QLineEdit::sizeHint().height()};
+}
+
+QSize LineEditor::sizeHint() const {
+    return size_for(std::min(characters_, longest_hint));
+}
+
+QSize LineEditor::minimumSizeHint() const {
+    return size_for(characters_ > longest_fixed ? 8 : characters_);
+}
+
+void LineEditor::set_filter(std::function<bool(QString&)> filter) {
+    setValidator(new Filter(std::move(filter), this));
+}
+
+void LineEditor::add_button(const QString& icon, const QString& tip, std::function<void()> action) {
+    button_ = addAction(line_icon(icon), TrailingPosition);
+    button_->setToolTip(translated(tip) + " (F4)");
+    connect(button_, &QAction::triggered, this, [this, action] {
+        setFocus();
+        action();
+    });
+}
+
+void LineEditor::display_editable(bool editable) {
+    setReadOnly(!editable);
+    if (button_)
+        button_->setVisible(editable);
+}
+
+void LineEditor::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F4 && !event->modifiers() && button_ && is_editable())
+        button_->trigger();
+    else
+        QLineEdit::keyPressEvent(event);
+}
+
+Txttextbox::Txttextbox(int width, InputRule rule) {
+    set_characters(width > 0 ? width : longest_hint);
+    if (width > 0)
+        setMaxLength(width);
+    if (rule == InputRule::Password)
+        setEchoMode(Password);
+    set_filter([rule](QString& text) {
+        if (rule == InputRule::Capitals)
+            text = upper(text);
+        return fits_1250(text) &&
+               (rule != InputRule::Digits ||
+                std::ranges::all_of(text, [](QChar c) { return c.isDigit() || c == u' '; }));
+    });
+}
+
+Value Txttextbox::value() const {
+    return echoMode() == Password ? text() : rtrim(text());
+}
+
+void Txttextbox::set_choices(const Choices& choices) {
+    QStringList texts;
+    for (const Choice& choice : choices)
+        texts << choice.text;
+    if (completer())
+        completer()->deleteLater();
+    auto* offers = new QCompleter(texts, this);
+    offers->setCaseSensitivity(Qt::CaseInsensitive);
+    offers->setFilterMode(Qt::MatchContains);
+    setCompleter(offers);
+    connect(offers, qOverload<const QString&>(&QCompleter::activated), this, [this] { edited(); });
+}
+
+void Txttextbox::display(const Value& value) {
+    if (value == this->value())
+        return;
+    setText(value.text());
+    setCursorPosition(0);
+}
+
+Txtcislo::Txtcislo(FieldType type) : type_(type) {
+    const int width = type.width > 0 ? type.width : integer_width;
+    const int places = width - (type.decimals ? type.decimals + 1 : 0);
+    const QRegularExpression shape(
+        QString("^-?\\d{0,%1}%2$")
+            .arg(places)
+            .arg(type.decimals ? QString("(,\\d{0,%1})?").arg(type.decimals) : QString()));
+    set_characters(std::min(width, 12));
+    setAlignment(Qt::AlignRight);
+    set_filter([shape](QString& text) { return shape.match(text.replace('.', ',')).hasMatch(); });
+    display({});
+}
+
+Value Txtcislo::value() const {
+    const auto number = text().isEmpty() ? Decimal() : Decimal::parse(text());
+    if (!number)
+        throw BadValue(QString("„%1“ nie je číslo.").arg(text()));
+    return *number;
+}
+
+void Txtcislo::display(const Value& value) {
+    const QString shown = value.as<Decimal>().text(type_.decimals).replace('.', ',');
+    if (shown != text())
+        setText(shown);
+}
+
+}  // namespace ravik
