@@ -71,10 +71,15 @@ Attachments::Attachments(const Context& context, const QString& table, const QSt
     grid_->vytvorpolia(&rows_, grid_columns("origsub,signed", {}, "220,60"));
     add(side_by_side({grid_, preview_}, {2, 3}), 1);
     if (editable) {
-        add_button("Pridať", [this] { choose_files(); }, "add")->setShortcut(Qt::Key_Insert);
-        add_button("Odobrať", [this] { remove(); }, "delete")->setShortcut(Qt::Key_Delete);
+        add_button(
+            "Pridať", [this] { choose_files(); }, "add")
+            ->setShortcut(Qt::Key_Insert);
+        add_button(
+            "Odobrať", [this] { remove(); }, "delete")
+            ->setShortcut(Qt::Key_Delete);
     }
-    add_button("Uložiť ako", [this] { choose_target(); }, "save");
+    add_button(
+        "Uložiť ako", [this] { choose_target(); }, "save");
     add_cancel("Zavrieť");
     resize(860, 460);
     remember_position(context, "dokumenty");
@@ -119,7 +124,8 @@ void Attachments::choose_target() {
 void Attachments::remove() {
     if (!grid_->stand_on_current())
         return;
-    const QString question = translated("Odobrať dokument „%1“?").arg(rows_.get(attachment::origsub));
+    const QString question =
+        translated("Odobrať dokument „%1“?").arg(rows_.get(attachment::origsub));
     if (!dialogs().ask(question, windowTitle(), Answer::No))
         return;
     rows_.database().erase(rows_.structure().name, id_riadok == rows_.record());
@@ -141,7 +147,8 @@ void Attachments::show_current() {
 bool has_signature(const Context& context, const QString& table, const QString& key,
                    const QString& kind) {
     return !kind.isEmpty() && !table.isEmpty() &&
-           database_of(context, table).exists(table, of_record(key) && attachment::signed_as == kind);
+           database_of(context, table)
+               .exists(table, of_record(key) && attachment::signed_as == kind);
 }
 
 bool take_signature(const Context& context, const QString& table, const QString& key,
@@ -155,10 +162,11 @@ bool take_signature(const Context& context, const QString& table, const QString&
             context.dialogs.warn("Podpis je prázdny.");
             return false;
         }
-        database_of(context, table).insert(table, {{attachment::kluc, key},
-                                                   {attachment::signed_as, kind},
-                                                   {attachment::origsub, "podpis.png"},
-                                                   {attachment::imgbin, pad->png()}});
+        database_of(context, table)
+            .insert(table, {{attachment::kluc, key},
+                            {attachment::signed_as, kind},
+                            {attachment::origsub, "podpis.png"},
+                            {attachment::imgbin, pad->png()}});
         return true;
     });
     window.add_button("Znova", [pad] { pad->clear(); });

@@ -76,7 +76,8 @@ Control& Binder::field(const ColumnInfo& column, Editor* editor, FieldOptions op
     options.label = options.label.value_or(column.caption());
     const QString id = options.id.isEmpty() ? column.name() : options.id;
     return bind(
-        id, editor, [this, column] { return row_ && row_->has(column) ? row_->value(column) : Value(); },
+        id, editor,
+        [this, column] { return row_ && row_->has(column) ? row_->value(column) : Value(); },
         [this, column](const Value& value) { row_->set_value(column.name(), value); },
         std::move(options));
 }
@@ -122,7 +123,8 @@ Control& Binder::add(const QString& id, QWidget* widget, FieldOptions options) {
     control.editor = dynamic_cast<Editor*>(widget);
     control.options = std::move(options);
     const QString caption = control.options.label.value_or("");
-    const bool holds_caption = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLabel*>(widget);
+    const bool holds_caption =
+        qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLabel*>(widget);
     if (!holds_caption && !caption.isEmpty()) {
         control.label = make_label(caption);
         control.label->setBuddy(widget);

@@ -126,9 +126,9 @@ void Editor::set_tone(Tone tone) {
 
 /// The style sheet is matched against properties only when the widget is polished.
 void Editor::restyle() {
-    const QString own = QString("%1 { background: %2; }")
-                            .arg(widget_->metaObject()->className(),
-                                 colours_of(tone_).background.name());
+    const QString own =
+        QString("%1 { background: %2; }")
+            .arg(widget_->metaObject()->className(), colours_of(tone_).background.name());
     widget_->setStyleSheet(tone_ == Tone::Plain ? QString() : own);
     if (widget_->testAttribute(Qt::WA_WState_Polished)) {
         widget_->style()->unpolish(widget_);

@@ -112,10 +112,12 @@ void Frm_hlavni::add_editing_commands() {
             show_text(*toolbar_, action);
     }
     toolbar_->addSeparator();
-    add_action("Zapísať", "save", QKeySequence("Ctrl+S"), [this] { uloz(); },
-               [this] { return !form_.toolbar().ltlbsave; });
-    add_action("Zrušiť zmeny (Esc)", "undo", {}, [this] { cancel_or_close(); },
-               [this] { return !form_.toolbar().ltlbundo; });
+    add_action(
+        "Zapísať", "save", QKeySequence("Ctrl+S"), [this] { uloz(); },
+        [this] { return !form_.toolbar().ltlbsave; });
+    add_action(
+        "Zrušiť zmeny (Esc)", "undo", {}, [this] { cancel_or_close(); },
+        [this] { return !form_.toolbar().ltlbundo; });
 }
 
 void Frm_hlavni::add_moving_commands() {
@@ -128,16 +130,19 @@ void Frm_hlavni::add_side_commands() {
     const auto stored = [this] { return is_stored(); };
     printing_.push_back(toolbar_->addSeparator());
     for (const auto& command : printing_commands) {
-        printing_.push_back(add_action(command.caption, command.icon, QKeySequence(command.keys),
-                                       [this, &command] { print(command.action); },
-                                       [this] { return is_stored() && !form_.lciupravuje(); }));
+        printing_.push_back(add_action(
+            command.caption, command.icon, QKeySequence(command.keys),
+            [this, &command] { print(command.action); },
+            [this] { return is_stored() && !form_.lciupravuje(); }));
     }
     toolbar_->addSeparator();
-    notes_ = add_action("Poznámky", "note", QKeySequence("F6"),
-                        [this] { zobrazpoznamku(!form_.is_read_only()); },
-                        [this] { return is_stored() || (form_.lcipridaj && ptext); });
-    pictures_ = add_action("Dokumenty", "picture", QKeySequence("F7"), [this] { zobrazpictures(); }, stored);
-    history_ = add_action("História", "history", QKeySequence("Ctrl+H"), [this] { zobrazhistoriu(); }, stored);
+    notes_ = add_action(
+        "Poznámky", "note", QKeySequence("F6"), [this] { zobrazpoznamku(!form_.is_read_only()); },
+        [this] { return is_stored() || (form_.lcipridaj && ptext); });
+    pictures_ = add_action(
+        "Dokumenty", "picture", QKeySequence("F7"), [this] { zobrazpictures(); }, stored);
+    history_ = add_action(
+        "História", "history", QKeySequence("Ctrl+H"), [this] { zobrazhistoriu(); }, stored);
     for (QAction* action : {notes_, pictures_, history_})
         show_text(*toolbar_, action);
 }
@@ -184,7 +189,8 @@ void Frm_hlavni::mirror_toolbar() {
     const auto show_count = [this](QAction* action, const QString& caption, const QString& table) {
         action->setVisible(!table.isEmpty());
         const qint64 count = is_stored() ? count_for_record(form_.context(), table, key()) : 0;
-        action->setText(translated(caption) + (count > 0 ? QString(" (%1)").arg(count) : QString()));
+        action->setText(translated(caption) +
+                        (count > 0 ? QString(" (%1)").arg(count) : QString()));
     };
     show_count(notes_, "Poznámky", form_.cdbfpoznamky);
     show_count(pictures_, "Dokumenty", cdbfpicture);
@@ -216,7 +222,8 @@ bool Frm_hlavni::spat() {
     // The form asks about what is in its row, but knows nothing of a field still being typed.
     const bool only_drafts = fields().has_drafts() && !form_.row().is_changed();
     if (only_drafts && form_.lneulozotazka &&
-        !dialogs().ask("Skutočne chcete opustiť formulár bez uloženia zmien ?", "Pozor", Answer::No))
+        !dialogs().ask("Skutočne chcete opustiť formulár bez uloženia zmien ?", "Pozor",
+                       Answer::No))
         return false;
     return form_.spat();
 }
@@ -240,7 +247,8 @@ bool Frm_hlavni::print(PrintAction action) {
 
 void Frm_hlavni::zobrazpoznamku(bool editable) {
     if (is_stored())
-        show_notes(form_.context(), form_.cdbfpoznamky, key(), editable && !form_.is_read_only(), this);
+        show_notes(form_.context(), form_.cdbfpoznamky, key(), editable && !form_.is_read_only(),
+                   this);
     else if (ptext && form_.lcipridaj)
         edit_first_note(form_.context(), *ptext, this);
     mirror();

@@ -42,13 +42,13 @@ public:
 
     RecordPrinting* otlac = nullptr;  ///< Without it, printing says that it is not available.
     FormReports reports;
-    QString cdbfpicture;       ///< The table of pictures and documents; empty for none.
-    QString csignident;        ///< The kind of signature that the form takes.
-    QString cadding;           ///< The id of the first field of a new record.
-    QString* ptext = nullptr;  ///< Holds the note of a record that is not saved yet.
-    bool lautotlac = false;    ///< A new record is printed once it is saved.
-    bool ltlachned = false;    ///< The next save is followed by printing.
-    bool ltlexport = false;    ///< The next save is followed by the export.
+    QString cdbfpicture;            ///< The table of pictures and documents; empty for none.
+    QString csignident;             ///< The kind of signature that the form takes.
+    QString cadding;                ///< The id of the first field of a new record.
+    QString* ptext = nullptr;       ///< Holds the note of a record that is not saved yet.
+    bool lautotlac = false;         ///< A new record is printed once it is saved.
+    bool ltlachned = false;         ///< The next save is followed by printing.
+    bool ltlexport = false;         ///< The next save is followed by the export.
     bool closes_when_done = false;  ///< A save or a cancel closes the window.
 
     QPushButton* const cmdzapis;   ///< The save button.

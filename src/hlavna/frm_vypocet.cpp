@@ -14,7 +14,8 @@ Frm_vypocet::Frm_vypocet(const Context& context, const QString& caption, QWidget
                                                                   vypocet();
                                                                   return false;
                                                               })),
-      cmdstorno(add_cancel()), ccaptionmess(caption), context_(context), explanation_(make_label({})) {
+      cmdstorno(add_cancel()), ccaptionmess(caption), context_(context),
+      explanation_(make_label({})) {
     explanation_->setWordWrap(true);
     explanation_->setMinimumWidth(380);
     explanation_->hide();

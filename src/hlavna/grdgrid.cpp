@@ -40,7 +40,9 @@ GridColumns grid_columns(const QString& fields, const QString& captions, const Q
     const QStringList names = fields.split(',');
     GridColumns columns;
     for (int place = 0; place < names.size(); ++place) {
-        const auto item = [&](const QString& list) { return list.section(',', place, place).trimmed(); };
+        const auto item = [&](const QString& list) {
+            return list.section(',', place, place).trimmed();
+        };
         if (!item(fields).isEmpty())
             columns.push_back({item(fields), item(captions), item(widths).toInt()});
     }
@@ -79,7 +81,8 @@ public:
         dynamic_cast<Editor&>(*widget).set_value(grid_.model_->value_at(index));
     }
 
-    void setModelData(QWidget* widget, QAbstractItemModel*, const QModelIndex& index) const override {
+    void setModelData(QWidget* widget, QAbstractItemModel*,
+                      const QModelIndex& index) const override {
         auto& editor = dynamic_cast<Editor&>(*widget);
         try {
             if (editor.has_draft())
@@ -92,7 +95,8 @@ public:
     /// Tab and Enter leave a cell only with a value in it.
     bool eventFilter(QObject* widget, QEvent* event) override {
         auto* editor = dynamic_cast<Editor*>(widget);
-        const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
+        const int key =
+            event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
         if (editor && (enter || key == Qt::Key_Tab || key == Qt::Key_Backtab)) {
             editor->on_finish = [&](bool) {
@@ -203,7 +207,8 @@ void Grdgrid::poliapropvelkost() {
     // Many columns scroll sideways sooner than become unreadable.
     for (int column = 0; column < header->count(); ++column) {
         const int width = columnWidth(column);
-        setColumnWidth(column, std::max(int(width * scale), std::min(width, natural_width(column) * 2 / 3)));
+        setColumnWidth(
+            column, std::max(int(width * scale), std::min(width, natural_width(column) * 2 / 3)));
     }
     header->setStretchLastSection(true);
 }
@@ -356,7 +361,8 @@ void Grdgrid::keyPressEvent(QKeyEvent* event) {
         highlight(key == Qt::Key_Home ? 0 : model_->rowCount() - 1, current.column());
     } else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && on_activate && !control) {
         activate();
-    } else if (key == Qt::Key_Space && current.isValid() && !(current.flags() & Qt::ItemIsEditable)) {
+    } else if (key == Qt::Key_Space && current.isValid() &&
+               !(current.flags() & Qt::ItemIsEditable)) {
         // The current cell if it can be ticked, else the first one that can.
         const QModelIndexList cells = QModelIndexList{current} + selectedIndexes();
         const auto box = std::ranges::find_if(cells, [](const QModelIndex& cell) {

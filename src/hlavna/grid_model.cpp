@@ -59,7 +59,8 @@ const Field* GridModel::field_of(int column) const {
 
 /// Moving would commit a row that a form is still editing.
 bool GridModel::may_move() const {
-    return source_ && (source_->buffering() >= Buffering::PessimisticTable || !source_->is_changed());
+    return source_ &&
+           (source_->buffering() >= Buffering::PessimisticTable || !source_->is_changed());
 }
 
 void GridModel::reload() {
@@ -134,7 +135,8 @@ const GridModel::Line* GridModel::line_at(int row) const {
         return nullptr;
     if (!pages_.contains(page)) {
         if (pages_.size() >= pages_kept) {
-            const bool first_is_farthest = page - pages_.begin()->first > pages_.rbegin()->first - page;
+            const bool first_is_farthest =
+                page - pages_.begin()->first > pages_.rbegin()->first - page;
             pages_.erase(first_is_farthest ? pages_.begin() : std::prev(pages_.end()));
         }
         try {
@@ -160,7 +162,8 @@ qint64 GridModel::record_at(int row) const {
 
 int GridModel::loaded_row_of(qint64 record) const {
     for (const auto& [page, lines] : pages_) {
-        if (const auto found = std::ranges::find(lines, record, &Line::record); found != lines.end())
+        if (const auto found = std::ranges::find(lines, record, &Line::record);
+            found != lines.end())
             return page * page_rows + static_cast<int>(found - lines.begin());
     }
     return -1;
@@ -239,7 +242,8 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
     const Field* field = index.isValid() ? field_of(index.column()) : nullptr;
     if (!field || !columns_[index.column()].editable || field->type.kind == Kind::Blob)
         return plain;
-    return plain | (field->type.kind == Kind::Logical ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
+    return plain |
+           (field->type.kind == Kind::Logical ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
 }
 
 }  // namespace ravik

@@ -32,7 +32,8 @@ void fill_line(QHBoxLayout& line, const std::vector<Placed>& items, bool with_fi
         }
         const bool expands = item.widget->sizePolicy().expandingDirections() & Qt::Horizontal;
         if (!expands && !qobject_cast<QLabel*>(item.widget))
-            item.widget->setSizePolicy(QSizePolicy::Fixed, item.widget->sizePolicy().verticalPolicy());
+            item.widget->setSizePolicy(QSizePolicy::Fixed,
+                                       item.widget->sizePolicy().verticalPolicy());
         line.addWidget(item.widget, expands ? 100 : 0);
         if (item.companion)
             line.addWidget(item.companion, 100);
@@ -54,7 +55,8 @@ Placed::Placed(const Control& control)
     : label(control.label), widget(control.widget),
       companion(control.editor ? control.editor->companion() : nullptr) {}
 
-Placed::Placed(const QString& caption, QWidget* widget) : label(make_label(caption)), widget(widget) {
+Placed::Placed(const QString& caption, QWidget* widget)
+    : label(make_label(caption)), widget(widget) {
     label->setBuddy(widget);
     if (const auto* editor = dynamic_cast<Editor*>(widget))
         companion = editor->companion();

@@ -28,7 +28,8 @@ Vybhodfilter::Vybhodfilter(const Context& context, CodeTable source)
     : Txttextbox(longest_search, source.rule), context_(context), source_(std::move(source)),
       suggestions_(new QStandardItemModel(this)), completer_(new QCompleter(suggestions_, this)) {
     set_characters(code_width());
-    add_button("search", "Vybrať zo zoznamu", [this] { attempt(context_.dialogs, [this] { vyber(); }); });
+    add_button("search", "Vybrať zo zoznamu",
+               [this] { attempt(context_.dialogs, [this] { vyber(); }); });
     if (source_.show_description && !source_.cpomhodnota.isEmpty()) {
         description_ = make_label({});
         description_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
@@ -79,8 +80,8 @@ QStringList Vybhodfilter::listed_columns() const {
 
 bool Vybhodfilter::validhodn() {
     const QString code = value().text();
-    const bool found =
-        !code.isEmpty() && table().find(source_.restriction && Column<QString>(source_.ckluc) == code);
+    const bool found = !code.isEmpty() &&
+                       table().find(source_.restriction && Column<QString>(source_.ckluc) == code);
     if (description_)
         description_->setText(found ? table().value(source_.cpomhodnota).text() : QString());
     return found;
@@ -122,8 +123,8 @@ bool Vybhodfilter::pick_from_list(const QString& search) {
     typing_pause_.stop();
     completer_->popup()->hide();
     const QString title = source_.ctextvyberu.isEmpty() ? "Výber z číselníka" : source_.ctextvyberu;
-    Frm_grvyb list(context_, table(), title, grid_columns(listed_columns().join(',')), source_.ckluc,
-                   window());
+    Frm_grvyb list(context_, table(), title, grid_columns(listed_columns().join(',')),
+                   source_.ckluc, window());
     if (!list.vyber(search, source_.restriction))
         return false;
     setText(table().value(source_.ckluc).text());
@@ -142,7 +143,8 @@ void Vybhodfilter::suggest() {
     const Sql offered = codes.restriction() && source_.restriction;
     const Sql begins = Column<QString>(source_.ckluc).begins_with(typed);
     const QString& name = codes.structure().name;
-    Records rows = codes.database().select(name, offered && begins, source_.ckluc, most_suggestions);
+    Records rows =
+        codes.database().select(name, offered && begins, source_.ckluc, most_suggestions);
     if (const int room = most_suggestions - static_cast<int>(rows.size()); room > 0) {
         const Sql holds = search_condition(codes.structure(), columns, typed);
         std::ranges::move(codes.database().select(name, offered && !begins && holds, {}, room),
@@ -159,7 +161,8 @@ void Vybhodfilter::suggest() {
     auto* list = static_cast<QTreeView*>(completer_->popup());
     list->header()->setStretchLastSection(false);
     for (int column = 0; column < suggestions_->columnCount(); ++column)
-        list->setColumnWidth(column, static_cast<QAbstractItemView*>(list)->sizeHintForColumn(column) + 14);
+        list->setColumnWidth(column,
+                             static_cast<QAbstractItemView*>(list)->sizeHintForColumn(column) + 14);
     completer_->complete({0, 0, std::max(width(), list->header()->length() + 4), height()});
     list->setCurrentIndex({});  // What was typed stands until an arrow chooses.
 }

@@ -80,7 +80,8 @@ void show_notes(const Context& context, const QString& table, const QString& key
     auto* group = new Group;
     for (std::size_t place = 0; place < before.size(); ++place) {
         texts[place] = before[place].get(notes::poznamka);
-        group->wide(window.note(texts[place], translated("Poznámka") + QString(" %1").arg(place + 1)));
+        group->wide(
+            window.note(texts[place], translated("Poznámka") + QString(" %1").arg(place + 1)));
     }
     if (editable || before.empty())
         group->wide(window.note(texts.back(), editable ? "Nová poznámka" : "Poznámka"));

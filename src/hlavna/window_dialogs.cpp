@@ -158,9 +158,9 @@ void Frm_tepl::display() {
     if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
         return;
     if (!window_) {
-        window_ = new QWidget(QApplication::activeWindow(),
-                              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                  Qt::WindowDoesNotAcceptFocus);
+        window_ = new QWidget(QApplication::activeWindow(), Qt::Dialog | Qt::CustomizeWindowHint |
+                                                                Qt::WindowTitleHint |
+                                                                Qt::WindowDoesNotAcceptFocus);
         window_->setAttribute(Qt::WA_ShowWithoutActivating);
         window_->setWindowTitle(translated("Prosím čakajte"));
         window_->setMinimumWidth(440);

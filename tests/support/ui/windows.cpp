@@ -35,7 +35,8 @@ QWidget* keyboard_target() {
         last_window = active;
     else if (last_window && last_window->isVisible())
         activate(*last_window);
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QWidget* target =
+        QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
     if (!target)
         throw Error("No window has the keyboard.");
     return target;
@@ -59,14 +60,18 @@ void type_keys(const QString& keys) {
             const bool back = key == QKeyCombination(Qt::ShiftModifier, Qt::Key_Tab);
             const bool enter = key.key() == Qt::Key_Return;
             QTest::sendKeyEvent(QTest::Press, keyboard_target(), back ? Qt::Key_Backtab : key.key(),
-                                QString(enter ? "\r" : key == Qt::Key_Space ? " " : ""),
+                                QString(enter                        ? "\r"
+                                        : key.key() == Qt::Key_Space ? " "
+                                                                     : ""),
                                 key.keyboardModifiers());
             if (QWidget* focus = QApplication::focusWidget())
-                QTest::sendKeyEvent(QTest::Release, focus, key.key(), QString(), key.keyboardModifiers());
+                QTest::sendKeyEvent(QTest::Release, focus, key.key(), QString(),
+                                    key.keyboardModifiers());
             at = end;
         } else {
             const auto key = static_cast<Qt::Key>(keys[at].toUpper().unicode());
-            QTest::sendKeyEvent(QTest::Click, keyboard_target(), key, QString(keys[at]), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, keyboard_target(), key, QString(keys[at]),
+                                Qt::NoModifier);
         }
     }
     QApplication::processEvents();
