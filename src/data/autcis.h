@@ -1,8 +1,12 @@
 #pragma once
 
-#include "frame/context.h"
+#include "data/reservations.h"
+
+#include <array>
 
 namespace ravik {
+
+class StoredNumbers;
 
 /// What a host says about its numbering.
 struct Numbering {
@@ -33,7 +37,6 @@ class Autcis : public Numbering {
 public:
     /// Prepares the reservation table and clears it of expired rows.
     explicit Autcis(const Context& context, Numbering numbering = {});
-    ~Autcis();
     Q_DISABLE_COPY_MOVE(Autcis)
 
     /// Draws the next number of each series. It may show a message, so call it outside
@@ -44,18 +47,13 @@ public:
     /// Releases the reserved numbers to the next drawing, or drops them.
     void zrusblok(bool drop = false);
 
-    /// Sets `csdokcislo` from the highest stored number; the other two do so for their series.
-    void najdimaxdok();
-    void najdimaxine();
-    void najdimaxoth();
-    /// Counts every series on from its base number, and past the highest one if that is taken.
-    void pridajcislo();
     /// `text` with one of "rrrr", "rr" and "mm" replaced by the year or the month.
     QString zamenprefix(const QString& text);
     /// Whether the document register holds this invoice number.
     bool zisticiexist(const QString& number) const;
 
-    /// Asked by `najdimaxdok`: an answer that is not blank replaces `dokpred` for this drawing.
+    /// Asked before each search for the highest document number (`najdimaxdok`). An answer that is
+    /// not blank replaces `dokpred` as it stands, placeholders and all.
     std::function<QString()> own_prefix;
     QDate datum;  ///< The date for the placeholders; today at first.
 
@@ -69,13 +67,39 @@ public:
     QString cndokcislo, cninecislo,
         cnothcislo;  ///< The new number; empty for a series that is off.
     QString csdokcislo, csinecislo, csothcislo;  ///< The base number that it was counted on from.
-    qint64 ndokcislo = 0;                        ///< The counter of the last document number made.
+    Decimal ndokcislo;                        ///< The counter of the last document number made.
     bool lzmenaprefixu = false;                  ///< A placeholder has been replaced.
     int aktprimcislo = 0;                        ///< The id of the reservation held; 0 for none.
     bool lnotblok = false;  ///< The last drawing made a new number and took no released one.
 
 private:
+    struct Series;
+    std::array<Series, 3> all_series();
+
+    void draw();
+    Cursor* template_row() const;
+    void take_settings(const Series& series, const Cursor& row) const;
+    void set_base(const Series& series, const Cursor* row);
+    void pridajcislo();
+    void count_on(const Series& series);
+    void write_last_numbers() const;
+
+    void najdimax(const Series& series);
+    void najdimaxdok();
+    void search_highest(const Series& series);
+    bool is_stored(const Series& series, const QString& failure);
+    void ask(const Series& series, const QString& failure,
+             const std::function<void(const StoredNumbers&)>& question);
+
+    void hladajblokcis();
+    bool take_released();
+    bool is_any_stored();
+    void hold(const Record& reservation);
+
     Context context_;
+    Reservations reservations_;
+    std::optional<Record> reservation_;
+    QStringList failures_;  ///< Of the drawing in progress, to be shown at its end.
 };
 
 }  // namespace ravik

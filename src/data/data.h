@@ -110,18 +110,18 @@ public:
 
 private:
     Cursor& cursor(const QString& alias) const;
-    std::vector<Cursor*> open_among(const QString& aliases) const;
     Save store(Cursor& rows, bool with_current_row);
     void stamp(Cursor& rows) const;
     void commit(Cursor& rows) const;
     void follow_up(const Save& save);
+    void after_commit(const std::function<void()>& step) const;
     void discard(Cursor& rows) const;
     QString duplicate_text(const QString& alias) const;
     bool is_adding() const { return host_ && host_->lcipridaj; }
 
     HistoryEntry note_history(const Cursor& rows);
     HistoryEntry history_entry() const;
-    void write_history(const HistoryEntry& entry);
+    void write_history(const HistoryEntry& entry) const;
 
     Context context_;
     DataHost* host_;

@@ -80,7 +80,7 @@ public:
     /// Called after the mode, the current row or a value has changed.
     std::function<void()> on_change;
 
-    QString ckluc;                ///< The key column, with or without the alias before it.
+    QString ckluc;                ///< The key column, with or without its alias; else the primary key.
     int cpristup = 0;             ///< The user's access level; that of the login at first.
     int level_to_change = 0;      ///< Below this level the form only shows.
     bool lciblok = false;         ///< Only administrators edit or delete a row whose `blok` is set.
@@ -115,6 +115,8 @@ private:
     void enter(FormMode mode, Event event);
     bool start_adding(const Record& values, Event event);
     bool move(const std::function<bool(Cursor&)>& step);
+    bool stand_on(const Value& key) const;
+    void finish_change(Event event);
     bool may_change() const;
     bool may_change_row();
     bool refuse(const QString& text) const;

@@ -52,8 +52,8 @@ Catalogue declare_all() {
     declare_browsing(all);
     declare_channels(all);  // After the environment, to which it adds.
     declare_document_types(all);
-    declare_table_lists(all);  // Last: it lists all the others.
     declare_records(all);
+    declare_table_lists(all);  // Last: it lists all the others.
     return all;
 }
 

@@ -100,6 +100,9 @@ public:
     /// do not keep its rule.
     void add_tag(const QString& table, const Tag& tag);
     void drop_tag(const QString& table, const QString& tag);
+    /// Makes an index over SQL expressions unless there is one of that name. It is no tag: it only
+    /// speeds up queries that use the same expressions, and `change_columns` loses it.
+    void ensure_index(const QString& table, const QString& name, const QStringList& terms);
     /// Removes the rows marked deleted for good.
     void pack(const QString& table);
     /// Removes every row, marked or not.

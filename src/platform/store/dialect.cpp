@@ -101,6 +101,12 @@ QString Dialect::column_definition(const Field& field) const {
                : definition + " DEFAULT " + literal(field.type.empty_value()) + " NOT NULL";
 }
 
+std::vector<Sql> Dialect::index_expressions(const QString& table, const QString& index,
+                                            const QStringList& terms) const {
+    return {Sql("CREATE INDEX " + quoted(index) + " ON " + quoted(table) + " ((" +
+                terms.join("), (") + "))")};
+}
+
 Sql Dialect::drop_index(const QString&, const QString& index) const {
     return Sql("DROP INDEX IF EXISTS " + quoted(index));
 }

@@ -53,6 +53,8 @@ public:
     virtual Sql resume_numbering(const QString& /*table*/) const { return {}; }
     /// An expression for the server's local date and time.
     virtual QString now() const = 0;
+    /// An expression for the count of characters in a text.
+    virtual QString length_of(const QString& text) const { return "LENGTH(" + text + ")"; }
     /// For an index's filter, where nothing can be bound.
     virtual QString literal(const Value& value) const;
 
@@ -72,6 +74,10 @@ public:
     virtual QString record_number_type() const = 0;
     /// Whether an index ends in the record number without being told.
     virtual bool indexes_record_number() const { return true; }
+    /// A row when there is such an index.
+    virtual Sql find_index(const QString& index) const { return find_table(index); }
+    virtual std::vector<Sql> index_expressions(const QString& table, const QString& index,
+                                               const QStringList& terms) const;
     virtual Sql drop_index(const QString& table, const QString& index) const;
     virtual Sql rename_table(const QString& from, const QString& to) const;
     virtual Sql list_tables() const = 0;

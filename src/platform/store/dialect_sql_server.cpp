@@ -56,6 +56,7 @@ class SqlServer final : public Dialect {
         return Sql("SET IDENTITY_INSERT " + quoted(table) + " OFF");
     }
     QString now() const override { return "GETDATE()"; }
+    QString length_of(const QString& text) const override { return "LEN(" + text + ")"; }
     QString literal(const Value& value) const override {
         if (value.is(Value::Type::Bytes))
             return "CONVERT(VARBINARY(MAX), '" + value.text() + "', 2)";
@@ -89,6 +90,23 @@ class SqlServer final : public Dialect {
         Q_UNREACHABLE();
     }
     QString record_number_type() const override { return "BIGINT IDENTITY(1,1) PRIMARY KEY"; }
+    Sql find_index(const QString& index) const override {
+        return {"SELECT 1 FROM sys.indexes WHERE name = ?", {index}};
+    }
+    /// Only columns can be indexed, but the server finds a computed one by its expression.
+    std::vector<Sql> index_expressions(const QString& table, const QString& index,
+                                       const QStringList& terms) const override {
+        std::vector<Sql> statements;
+        QStringList columns;
+        for (const QString& term : terms) {
+            columns << index + '_' + QString::number(columns.size());
+            statements.emplace_back("ALTER TABLE " + quoted(table) + " ADD " +
+                                    quoted(columns.back()) + " AS " + term);
+        }
+        statements.emplace_back("CREATE INDEX " + quoted(index) + " ON " + quoted(table) + " (" +
+                                quoted(columns) + ")");
+        return statements;
+    }
     Sql drop_index(const QString& table, const QString& index) const override {
         return Sql("DROP INDEX " + quoted(index) + " ON " + quoted(table));
     }

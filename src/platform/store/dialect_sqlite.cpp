@@ -29,6 +29,9 @@ class Sqlite final : public Dialect {
     Sql find_table(const QString& table) const override {
         return {"SELECT 1 FROM pragma_table_info(?) LIMIT 1", {table}};
     }
+    Sql find_index(const QString& index) const override {
+        return {"SELECT 1 FROM pragma_index_info(?) LIMIT 1", {index}};
+    }
     Sql structure_stamp(const QString&) const override { return "PRAGMA schema_version"; }
     Sql list_columns(const QString& table) const override {
         return {"SELECT name, type FROM pragma_table_info(?) ORDER BY cid", {table}};

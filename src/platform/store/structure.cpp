@@ -290,6 +290,16 @@ void Database::drop_tag(const QString& table, const QString& tag) {
     dropping.commit();
 }
 
+void Database::ensure_index(const QString& table, const QString& name, const QStringList& terms) {
+    const QString index = Layout::index_name(plain(table), plain(name));
+    if (!query_value(dialect_.find_index(index)).is_null())
+        return;
+    Transaction indexing(*this);
+    for (const Sql& statement : dialect_.index_expressions(table, index, terms))
+        alter(statement);
+    indexing.commit();
+}
+
 void Database::refold(const QString& table) {
     const auto shape = layout(table);
     for (const int place : shape->folded) {

@@ -1,0 +1,49 @@
+#include "data/aliases.h"
+
+#include "frame/opendbf.h"
+#include "frame/startapp.h"
+#include "schema/catalogue.h"
+
+namespace ravik {
+
+std::vector<Cursor*> open_among(const Workspace& workspace, const QString& aliases) {
+    std::vector<Cursor*> open;
+    for (const QString& alias : aliases.split(',')) {
+        if (Cursor* rows = workspace.find(alias.trimmed()))
+            open.push_back(rows);
+    }
+    return open;
+}
+
+Cursor& opened(const Context& context, const QString& alias, Buffering buffering) {
+    Cursor* open = context.workspace.find(alias.trimmed());
+    return open ? *open : opendbf(context, alias.trimmed(), {.buffering = buffering});
+}
+
+void return_to(Cursor& rows, qint64 record) {
+    if (!rows.go_to(record))
+        rows.first();
+}
+
+void requery(Cursor& rows) {
+    const qint64 record = rows.record();
+    rows.first();
+    return_to(rows, record);
+}
+
+bool holds(const Table& table, const ColumnInfo& column) {
+    const Field* field = table.find_field(column.name());
+    return field && (field->type.kind == column.type().kind ||
+                     (field->type.is_text() && column.type().is_text()));
+}
+
+Database& company_folder(const Context& context) {
+    return context.oapp.company_folder_database();
+}
+
+void create_if_missing(Database& database, const QString& table) {
+    if (!database.has_table(table))
+        database.create_table(catalogue().find_table(table)->structure);
+}
+
+}  // namespace ravik

@@ -1,0 +1,27 @@
+#pragma once
+
+// Small things that saving, numbering and the record form all do with tables.
+
+#include "frame/context.h"
+
+namespace ravik {
+
+/// The open aliases of a list divided by commas, in its order.
+std::vector<Cursor*> open_among(const Workspace& workspace, const QString& aliases);
+/// The alias as it is open, or else its table, opened with this buffering.
+Cursor& opened(const Context& context, const QString& alias, Buffering buffering);
+
+/// Stands on a record, or on the first row when it is gone.
+void return_to(Cursor& rows, qint64 record);
+/// Looks at the table afresh and returns to the current record.
+void requery(Cursor& rows);
+
+/// The table has the column, and of its declared kind; a memo and a text stand for each other.
+bool holds(const Table& table, const ColumnInfo& column);
+
+/// The database in the company's folder, which a server company has too.
+Database& company_folder(const Context& context);
+/// Creates a table as the catalogue declares it.
+void create_if_missing(Database& database, const QString& table);
+
+}  // namespace ravik
