@@ -1,15 +1,14 @@
 #include "data/aliases.h"
 
 #include "frame/opendbf.h"
-#include "frame/startapp.h"
-#include "schema/catalogue.h"
+#include "frame/texts.h"
 
 namespace ravik {
 
 std::vector<Cursor*> open_among(const Workspace& workspace, const QString& aliases) {
     std::vector<Cursor*> open;
-    for (const QString& alias : aliases.split(',')) {
-        if (Cursor* rows = workspace.find(alias.trimmed()))
+    for (const QString& alias : aretaz(aliases)) {
+        if (Cursor* rows = workspace.find(alias))
             open.push_back(rows);
     }
     return open;
@@ -35,15 +34,6 @@ bool holds(const Table& table, const ColumnInfo& column) {
     const Field* field = table.find_field(column.name());
     return field && (field->type.kind == column.type().kind ||
                      (field->type.is_text() && column.type().is_text()));
-}
-
-Database& company_folder(const Context& context) {
-    return context.oapp.company_folder_database();
-}
-
-void create_if_missing(Database& database, const QString& table) {
-    if (!database.has_table(table))
-        database.create_table(catalogue().find_table(table)->structure);
 }
 
 }  // namespace ravik

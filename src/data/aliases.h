@@ -19,9 +19,4 @@ void requery(Cursor& rows);
 /// The table has the column, and of its declared kind; a memo and a text stand for each other.
 bool holds(const Table& table, const ColumnInfo& column);
 
-/// The database in the company's folder, which a server company has too.
-Database& company_folder(const Context& context);
-/// Creates a table as the catalogue declares it.
-void create_if_missing(Database& database, const QString& table);
-
 }  // namespace ravik

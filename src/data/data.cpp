@@ -57,7 +57,7 @@ bool Data::ulozsada() {
         spatsada();
         return lvysltransaction = false;
     }
-    after_commit([&] { ulozview(); });
+    guarded(context_, [&] { ulozview(); });
     for (const Save& save : saves)
         follow_up(save);
     return true;
@@ -107,12 +107,13 @@ void Data::commit(Cursor& rows) const {
 }
 
 void Data::finish(const Save& save) {
-    after_commit([&] { ulozview(); });
+    guarded(context_, [&] { ulozview(); });
     follow_up(save);
 }
 
+/// The rows are stored, so a step that fails here stops neither the others nor the save.
 void Data::follow_up(const Save& save) {
-    after_commit([&] {
+    guarded(context_, [&] {
         if (Cursor& rows = cursor(save.alias); rows.database().is_server())
             rows.refresh();
         else
@@ -121,18 +122,9 @@ void Data::follow_up(const Save& save) {
     if (!host_)
         return;
     if (save.is_new)
-        after_commit([&] { host_->zapiscislo(); });
-    after_commit([&] { write_history(save.history); });
+        guarded(context_, [&] { host_->zapiscislo(); });
+    guarded(context_, [&] { write_history(save.history); });
     const Notice saved{context_.dialogs, "Dáta boli uložené "};
-}
-
-/// The rows are stored, so a failure of this step stops neither the others nor the save.
-void Data::after_commit(const std::function<void()>& step) const {
-    try {
-        step();
-    } catch (const Error& error) {
-        e_errhand(context_, error);
-    }
 }
 
 QString Data::duplicate_text(const QString& alias) const {

@@ -59,7 +59,7 @@ public:
 
     /// "Stav,P,R" and CR LF for each changed column of the current row.
     QString zistihistzmeny(const QString& malias) const;
-    /// Writes a history row from the properties below. On a server a failure is passed over.
+    /// Writes a history row from the properties below. On a server a failure is only logged.
     void zapishistzmeny();
     /// Gives an alias a new id in `updatetable`; false when that table cannot be written.
     bool zapisid_update(const QString& lcalias);
@@ -114,7 +114,6 @@ private:
     void stamp(Cursor& rows) const;
     void commit(Cursor& rows) const;
     void follow_up(const Save& save);
-    void after_commit(const std::function<void()>& step) const;
     void discard(Cursor& rows) const;
     QString duplicate_text(const QString& alias) const;
     bool is_adding() const { return host_ && host_->lcipridaj; }

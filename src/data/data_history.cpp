@@ -2,6 +2,8 @@
 
 #include "data/aliases.h"
 #include "data/data.h"
+#include "frame/messages.h"
+#include "frame/opendbf.h"
 #include "frame/startapp.h"
 #include "platform/core/text.h"
 #include "schema/records.h"
@@ -76,9 +78,9 @@ void Data::write_history(const HistoryEntry& entry) const {
     using namespace history;
     if (entry.table.isEmpty())
         return;
-    Database& database = context_.database();
-    const bool on_server = database.is_server();
+    const bool on_server = context_.database().is_server();
     try {
+        Database& database = database_of(context_, entry.table);
         Record row{{datum, on_server ? database.server_time() : context_.clock.now()},
                    {username, context_.oapp.cusername},
                    {kluc, entry.kluc}};
@@ -89,10 +91,10 @@ void Data::write_history(const HistoryEntry& entry) const {
                 row.set(column, on_server ? alltrim(text) : text);
         }
         database.insert(entry.table, row);
-    } catch (const StoreError&) {
-        // A server's history is kept where it can be, and its failure troubles nobody.
+    } catch (const StoreError& error) {
         if (!on_server)
             throw;
+        log_error(context_.oapp, error.text());
     }
 }
 

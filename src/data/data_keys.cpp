@@ -1,8 +1,8 @@
 // The part of `Data` that makes update ids and keys.
 
-#include "data/aliases.h"
 #include "data/data.h"
 #include "frame/startapp.h"
+#include "schema/creation.h"
 #include "schema/records.h"
 
 namespace ravik {
@@ -25,9 +25,9 @@ QString update_id_after(const QString& latest, DateTime now) {
 bool Data::zapisid_update(const QString& lcalias) {
     using namespace updatetable;
     try {
-        Database& folder = company_folder(context_);
+        Database& folder = context_.oapp.folder_database();
+        create_declared_table(folder, *catalogue().find_table(table));
         Transaction recording{folder};
-        create_if_missing(folder, table);
         const auto latest = folder.select_first(table, {}, "id_update DESC");
         const QString id =
             update_id_after(latest ? latest->get(id_update) : QString(), context_.clock.now());

@@ -137,11 +137,7 @@ bool RecordForm::uloz() {
     if (!lciupravuje())
         return false;
     bool is_stored = false;
-    try {
-        is_stored = ready_to_save() && store();
-    } catch (const Error& error) {
-        e_errhand(context_, error);
-    }
+    guarded(context_, [&] { is_stored = ready_to_save() && store(); });
     if (is_stored)
         finish_change(Event::Saved);
     else

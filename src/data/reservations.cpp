@@ -1,6 +1,8 @@
 #include "data/reservations.h"
 
 #include "data/aliases.h"
+#include "frame/startapp.h"
+#include "schema/creation.h"
 #include "schema/records.h"
 
 namespace ravik {
@@ -11,7 +13,7 @@ namespace {
 
 Database& home_of_table(const Context& context) {
     Database& company = context.database();
-    return company.is_server() && company.has_table(table) ? company : company_folder(context);
+    return company.is_server() && company.has_table(table) ? company : context.oapp.folder_database();
 }
 
 Sql of_kind(const QString& kind) {
@@ -31,10 +33,7 @@ Sql is_same(const Record& reservation) {
 
 Reservations::Reservations(const Context& context)
     : database_(home_of_table(context)), clock_(context.clock) {
-    if (!database_.has_table(table)) {
-        const NamedLock alone = lock();
-        create_if_missing(database_, table);
-    }
+    create_declared_table(database_, *catalogue().find_table(table));
     upgrade();
 }
 

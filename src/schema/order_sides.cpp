@@ -4,24 +4,6 @@
 
 namespace ravik {
 
-namespace zakazka_hist {
-static TableDeclaration declaration() {
-    return {
-        .structure = {table, {datum, username, kluc, popis, zmeny, dovody}, {{"kluc", "kluc"}}},
-        .caption = "História zákaziek",
-    };
-}
-}  // namespace zakazka_hist
-
-namespace zakazka_pozn {
-static TableDeclaration declaration() {
-    return {
-        .structure = {table, {kluc, poznamka}, {{"kluc", "kluc"}}},
-        .caption = "Poznámky k zákazkám",
-    };
-}
-}  // namespace zakazka_pozn
-
 namespace zakazka_obr {
 static TableDeclaration declaration() {
     return {
@@ -56,7 +38,7 @@ static TableDeclaration declaration() {
 }  // namespace v_zakaz_dudaje
 
 void declare_order_sides(Catalogue& all) {
-    all.tables.insert(all.tables.end(), {zakazka_hist::declaration(), zakazka_pozn::declaration(),
+    all.tables.insert(all.tables.end(), {history_table(zakazka_hist::table, "História zákaziek"), notes_table(zakazka_pozn::table, "Poznámky k zákazkám"),
                                          zakazka_obr::declaration(), zakazka_explog::declaration(),
                                          v_zakaz_dudaje::declaration()});
 }

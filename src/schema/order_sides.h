@@ -2,36 +2,21 @@
 
 // What is kept beside an order, by its number.
 
+#include "schema/records.h"
 #include "schema/service_types.h"
 
 namespace ravik {
 
 /// The change history of orders.
 namespace zakazka_hist {
-using namespace types;
+using namespace history;
 inline constexpr auto table = "zakazka_hist";
-/// When.
-inline constexpr Column<DateTime> datum{"datum", date_time, "Dátum"};
-/// Who.
-inline constexpr Column<QString> username{"username", login_key, "Používateľ"};
-/// The order.
-inline constexpr Column<QString> kluc{"kluc", order_key, "Číslo SL"};
-/// What happened.
-inline constexpr Column<QString> popis{"popis", text(100), "Popis"};
-/// A line for each changed column.
-inline constexpr Column<QString> zmeny{"zmeny", memo, "Zmeny"};
-/// Why.
-inline constexpr Column<QString> dovody{"dovody", memo, "Dôvody"};
 }  // namespace zakazka_hist
 
 /// Internal notes.
 namespace zakazka_pozn {
-using namespace types;
+using namespace notes;
 inline constexpr auto table = "zakazka_pozn";
-/// The order.
-inline constexpr Column<QString> kluc{"kluc", order_key, "Číslo SL"};
-/// The note.
-inline constexpr Column<QString> poznamka{"poznamka", memo, "Poznámka"};
 }  // namespace zakazka_pozn
 
 /// Pictures, signatures and other attachments.

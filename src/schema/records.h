@@ -62,6 +62,10 @@ inline constexpr Column<QString> ctable{"ctable", text(20), "Tabuľka"};        
 inline constexpr Column<QString> id_update{"id_update", text(10), "Uloženie"};  ///< New each save.
 }  // namespace updatetable
 
+// Accounting settings for a document's currency symbols.
+inline constexpr Setting<QString> u_symeur{"u_symeur", "", "Euros as letters (T) or as a sign (G)."};
+inline constexpr Setting<QString> u_symskk{"u_symskk", "", "Crowns as SKK (T), otherwise as Sk."};
+
 void declare_records(Catalogue& catalogue);
 
 }  // namespace ravik
