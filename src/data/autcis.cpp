@@ -85,8 +85,8 @@ Cursor* Autcis::template_row() const {
     Cursor& rows = opened(context_, cdbpredloha, Buffering::None);
     const Column<QString> key{cpolekey};
     const Sql is_current = id_riadok == rows.record();
-    for (const Sql& is_wanted :
-         {key.equals_trimmed(ckey), compare_beginning("LTRIM(" + key.sql() + ")", ckey.trimmed())}) {
+    for (const Sql& is_wanted : {key.equals_trimmed(ckey),
+                                 compare_beginning("LTRIM(" + key.sql() + ")", ckey.trimmed())}) {
         if (rows.find(is_wanted && is_current) || rows.find(is_wanted))
             return &rows;
     }
@@ -166,7 +166,8 @@ void Autcis::najdimaxdok() {
 void Autcis::search_highest(const Series& series) {
     Sql of_type;
     if (cnacisdbf == document_register::table && !ctypobratu.isEmpty())
-        of_type = document_register::typobratu == ctypobratu && document_register::zakltyp.is_empty();
+        of_type =
+            document_register::typobratu == ctypobratu && document_register::zakltyp.is_empty();
     ask(series, QString("chyba pri najdimax") + series.name, [&](const StoredNumbers& stored) {
         series.base = series.prefix + stored.highest_counter(of_type).text() + series.suffix;
     });
@@ -175,21 +176,24 @@ void Autcis::search_highest(const Series& series) {
 bool Autcis::is_stored(const Series& series, const QString& failure) {
     bool found = false;
     if (!cnacisdbf.isEmpty())
-        ask(series, failure, [&](const StoredNumbers& stored) { found = stored.has(series.result); });
+        ask(series, failure,
+            [&](const StoredNumbers& stored) { found = stored.has(series.result); });
     return found;
 }
 
 /// Makes the number after the base number, of which only the lengths of prefix and suffix count.
 void Autcis::count_on(const Series& series) {
-    const Decimal counter =
-        read_counter(counter_text(alltrim(series.base), series.prefix.size(), series.suffix.size())) +
-        1;
+    const Decimal counter = read_counter(counter_text(alltrim(series.base), series.prefix.size(),
+                                                      series.suffix.size())) +
+                            1;
     if (series.is_document())
         ndokcislo = counter;
-    series.result = series.prefix + counter.text().rightJustified(series.digits, '0') + series.suffix;
+    series.result =
+        series.prefix + counter.text().rightJustified(series.digits, '0') + series.suffix;
     if (series.right_aligned && !cnacisdbf.isEmpty()) {
         const Table& target = opened(context_, cnacisdbf, Buffering::OptimisticTable).structure();
-        series.result = series.result.rightJustified(target.field(series.column.trimmed()).type.width);
+        series.result =
+            series.result.rightJustified(target.field(series.column.trimmed()).type.width);
     }
 }
 
@@ -232,7 +236,8 @@ void Autcis::write_last_numbers() const {
 
 bool Autcis::zisticiexist(const QString& number) const {
     try {
-        return StoredNumbers(context_.database(), document_register::table, "faktura", {}, {}).has(number);
+        return StoredNumbers(context_.database(), document_register::table, "faktura", {}, {})
+            .has(number);
     } catch (const StoreError&) {
         return false;  // A register that cannot be asked holds nothing.
     }

@@ -67,7 +67,7 @@ public:
     QString cndokcislo, cninecislo,
         cnothcislo;  ///< The new number; empty for a series that is off.
     QString csdokcislo, csinecislo, csothcislo;  ///< The base number that it was counted on from.
-    Decimal ndokcislo;                        ///< The counter of the last document number made.
+    Decimal ndokcislo;                           ///< The counter of the last document number made.
     bool lzmenaprefixu = false;                  ///< A placeholder has been replaced.
     int aktprimcislo = 0;                        ///< The id of the reservation held; 0 for none.
     bool lnotblok = false;  ///< The last drawing made a new number and took no released one.

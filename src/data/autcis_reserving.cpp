@@ -16,9 +16,9 @@ void Autcis::hladajblokcis() {
             series.base = latest->get_or(series.reserved, series.base);
     }
     pridajcislo();
-    hold(reservations_.reserve(ctypobratu, {{autcisl::doklad, cndokcislo},
-                                            {autcisl::ine, cninecislo},
-                                            {autcisl::oth, cnothcislo}}));
+    hold(reservations_.reserve(
+        ctypobratu,
+        {{autcisl::doklad, cndokcislo}, {autcisl::ine, cninecislo}, {autcisl::oth, cnothcislo}}));
 }
 
 bool Autcis::take_released() {

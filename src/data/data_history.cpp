@@ -40,8 +40,8 @@ QString Data::zistihistzmeny(const QString& malias) const {
         const auto before = history_text(rows.old_value(column), field.type.kind, century);
         const auto after = history_text(rows.value(column), field.type.kind, century);
         if (before && after)
-            lines +=
-                upper(field.name.left(1)) + field.name.mid(1) + ',' + *before + ',' + *after + "\r\n";
+            lines += upper(field.name.left(1)) + field.name.mid(1) + ',' + *before + ',' + *after +
+                     "\r\n";
     }
     return lines;
 }

@@ -31,7 +31,8 @@ bool Data::zapisid_update(const QString& lcalias) {
         const auto latest = folder.select_first(table, {}, "id_update DESC");
         const QString id =
             update_id_after(latest ? latest->get(id_update) : QString(), context_.clock.now());
-        if (folder.update(table, {{id_update, id}}, ctable == lcalias.left(ctable.type().width)) == 0)
+        if (folder.update(table, {{id_update, id}}, ctable == lcalias.left(ctable.type().width)) ==
+            0)
             folder.insert(table, {{ctable, lcalias}, {id_update, id}});
         recording.commit();
         if (host_)

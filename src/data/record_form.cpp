@@ -112,9 +112,9 @@ bool RecordForm::pridajcopy() {
     if (!lpovolduplikat || row().at_end() || !may_change())
         return false;
     Record copy = row().to_record();
-    for (const QString& column : not_copied + QStringList{key_column(), casvytvor.name(),
-                                                          vytvoril.name(), caszmeny.name(),
-                                                          uzivatel.name()})
+    for (const QString& column :
+         not_copied + QStringList{key_column(), casvytvor.name(), vytvoril.name(), caszmeny.name(),
+                                  uzivatel.name()})
         copy.remove(ColumnInfo(column));
     return start_adding(copy, Event::Copied);
 }

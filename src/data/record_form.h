@@ -80,11 +80,11 @@ public:
     /// Called after the mode, the current row or a value has changed.
     std::function<void()> on_change;
 
-    QString ckluc;                ///< The key column, with or without its alias; else the primary key.
-    int cpristup = 0;             ///< The user's access level; that of the login at first.
-    int level_to_change = 0;      ///< Below this level the form only shows.
-    bool lciblok = false;         ///< Only administrators edit or delete a row whose `blok` is set.
-    bool lzakazzmaz = false;      ///< Deleting is refused.
+    QString ckluc;            ///< The key column, with or without its alias; else the primary key.
+    int cpristup = 0;         ///< The user's access level; that of the login at first.
+    int level_to_change = 0;  ///< Below this level the form only shows.
+    bool lciblok = false;     ///< Only administrators edit or delete a row whose `blok` is set.
+    bool lzakazzmaz = false;  ///< Deleting is refused.
     bool lpovolduplikat = false;  ///< Copying is allowed.
     QStringList not_copied;       ///< Columns that a copy leaves empty, besides key and stamps.
     QString zozviewreq;           ///< List aliases to read afresh after a change, by commas.

@@ -13,7 +13,8 @@ namespace {
 
 Database& home_of_table(const Context& context) {
     Database& company = context.database();
-    return company.is_server() && company.has_table(table) ? company : context.oapp.folder_database();
+    return company.is_server() && company.has_table(table) ? company
+                                                           : context.oapp.folder_database();
 }
 
 Sql of_kind(const QString& kind) {

@@ -58,33 +58,20 @@ void Udajefaktury::prevodzpublic() {
 Cursor& Udajefaktury::vytvorcursorfa() const {
     using namespace types;
     constexpr FieldType amount = number(14, 2);
-    return context_.workspace.create({cursorname,
-                                      {{"cena_0", amount},
-                                       {"cena_1", amount},
-                                       {"cena_2", amount},
-                                       {"dan_1", amount},
-                                       {"dan_2", amount},
-                                       {"obj_orig", text(14)},
-                                       {"objednavka", text(10)},
-                                       {"ksymbol", text(4)},
-                                       {"vsymbol", text(14)},
-                                       {"faktura", text(context_.oapp.npmfa)},
-                                       {"dod_list", text(10)},
-                                       {"banka", text(20)},
-                                       {"b_sidlo", text(30)},
-                                       {"ucet", text(25)},
-                                       {"b_iban", text(34)},
-                                       {"b_bic", text(8)},
-                                       {"b_swift", text(20)},
-                                       {"datvyst", date},
-                                       {"datsplat", date},
-                                       {"datzdpln", date},
-                                       {"formauhrady", text(20)},
-                                       {"vystavil", text(20)},
-                                       {"ldevizy", logical},
-                                       {"druh", text(40)},
-                                       {"mnozstvo", number(10, 2)},
-                                       {"jcena", number(10, 2)}}});
+    return context_.workspace.create(
+        {cursorname, {{"cena_0", amount},          {"cena_1", amount},
+                      {"cena_2", amount},          {"dan_1", amount},
+                      {"dan_2", amount},           {"obj_orig", text(14)},
+                      {"objednavka", text(10)},    {"ksymbol", text(4)},
+                      {"vsymbol", text(14)},       {"faktura", text(context_.oapp.npmfa)},
+                      {"dod_list", text(10)},      {"banka", text(20)},
+                      {"b_sidlo", text(30)},       {"ucet", text(25)},
+                      {"b_iban", text(34)},        {"b_bic", text(8)},
+                      {"b_swift", text(20)},       {"datvyst", date},
+                      {"datsplat", date},          {"datzdpln", date},
+                      {"formauhrady", text(20)},   {"vystavil", text(20)},
+                      {"ldevizy", logical},        {"druh", text(40)},
+                      {"mnozstvo", number(10, 2)}, {"jcena", number(10, 2)}}});
 }
 
 }  // namespace ravik

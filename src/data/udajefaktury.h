@@ -7,12 +7,12 @@ namespace ravik {
 /// Everything about one document that is not a line of it. Forms fill it and reports read it.
 struct DocumentHeader {
     // Numbers and references.
-    QString faktura;  ///< Invoice number.
-    QString doklad;   ///< Document number.
-    QString pdoklad;  ///< The document's id in the register.
-    QString objednavka;  ///< Order number.
-    QString obj_orig;    ///< The customer's own order number.
-    QDate obj_ordatum;   ///< Its date.
+    QString faktura;                              ///< Invoice number.
+    QString doklad;                               ///< Document number.
+    QString pdoklad;                              ///< The document's id in the register.
+    QString objednavka;                           ///< Order number.
+    QString obj_orig;                             ///< The customer's own order number.
+    QDate obj_ordatum;                            ///< Its date.
     QString obj_spprijatia, obj_typ, obj_status;  ///< How the order came, its type and state.
     QString id_obj, id_objed;                     ///< Ids of the order.
     QString dod_list, id_dl;                      ///< Delivery note's number and id.
@@ -63,9 +63,9 @@ struct DocumentHeader {
     QString spdopravy;                         ///< Means of delivery.
     /// Delivery terms, kind of transport, kind of transaction and region of destination.
     QString dod_podm, druh_dopr, druh_obch, reg_urc;
-    QString cexport = "SK";                              ///< Country of export.
-    QString cexpfirma, cexpadresa, cexpmesto, cexppsc;   ///< Dispatch address.
-    QString cexpspvyplat = "PP";                         ///< Way of paying the dispatch.
+    QString cexport = "SK";                             ///< Country of export.
+    QString cexpfirma, cexpadresa, cexpmesto, cexppsc;  ///< Dispatch address.
+    QString cexpspvyplat = "PP";                        ///< Way of paying the dispatch.
     QString vystavil, prebral, vyskladnil;  ///< Issued, received and released from stock by.
     QString prebral_op, prebral_spz;        ///< The receiver's identity card and number plate.
     bool prebral_ok = false;                ///< A further flag of the receiver.
@@ -74,52 +74,52 @@ struct DocumentHeader {
     QString jazyk_fa, jazyk_pol;            ///< Language of the document and of its lines.
 
     // Payment and bank.
-    QString formauhrady = "Prevodný príkaz";          ///< Payment method as printed.
-    QString forma_uhr = "P";                          ///< Its code.
-    QString spuhrady;                                 ///< Way of payment.
-    QString ksymbol, vsymbol;                         ///< Constant and variable symbol.
-    QString banka, b_sidlo, b_swift, b_bic, b_iban;   ///< Bank: name, seat, SWIFT, BIC, IBAN.
-    QString cislouctu, ucet;                          ///< Account number.
-    QString kba_nazov, kba_sidlo, kba_swift;          ///< A further bank.
-    QString bysquare_code;                            ///< Text of the payment QR code.
-    Decimal uhrada;                                   ///< Amount paid.
-    Decimal preddavok, zaloha;                        ///< Advance and deposit.
-    Decimal preddph, preddzf;                         ///< Further amounts of the advance.
-    Decimal postovne;                                 ///< Postage.
+    QString formauhrady = "Prevodný príkaz";         ///< Payment method as printed.
+    QString forma_uhr = "P";                         ///< Its code.
+    QString spuhrady;                                ///< Way of payment.
+    QString ksymbol, vsymbol;                        ///< Constant and variable symbol.
+    QString banka, b_sidlo, b_swift, b_bic, b_iban;  ///< Bank: name, seat, SWIFT, BIC, IBAN.
+    QString cislouctu, ucet;                         ///< Account number.
+    QString kba_nazov, kba_sidlo, kba_swift;         ///< A further bank.
+    QString bysquare_code;                           ///< Text of the payment QR code.
+    Decimal uhrada;                                  ///< Amount paid.
+    Decimal preddavok, zaloha;                       ///< Advance and deposit.
+    Decimal preddph, preddzf;                        ///< Further amounts of the advance.
+    Decimal postovne;                                ///< Postage.
 
     // Amounts in the home currency; 0, 1 and 2 are the zero, reduced and standard VAT rate.
-    Decimal cena_0, cena_1, cena_2;       ///< Bases.
-    Decimal dan_1, dan_2;                 ///< VAT.
-    Decimal dph1, dph2;                   ///< The rates.
-    Decimal dph1_pr, dph2_pr;             ///< Further values of the rates.
-    Decimal cenabezdph, cenasdph;         ///< Total without and with VAT.
-    Decimal cenabezdphbezzlavy;           ///< Total without VAT, before the discount.
-    Decimal zlava, nzlava_1, nzlava_2;    ///< Discount, in all and by rate.
-    Decimal cenazaok;                     ///< Rounding.
-    Decimal cenacelknc;                   ///< Total at purchase prices.
-    Decimal vaha;                         ///< Weight.
+    Decimal cena_0, cena_1, cena_2;                     ///< Bases.
+    Decimal dan_1, dan_2;                               ///< VAT.
+    Decimal dph1, dph2;                                 ///< The rates.
+    Decimal dph1_pr, dph2_pr;                           ///< Further values of the rates.
+    Decimal cenabezdph, cenasdph;                       ///< Total without and with VAT.
+    Decimal cenabezdphbezzlavy;                         ///< Total without VAT, before the discount.
+    Decimal zlava, nzlava_1, nzlava_2;                  ///< Discount, in all and by rate.
+    Decimal cenazaok;                                   ///< Rounding.
+    Decimal cenacelknc;                                 ///< Total at purchase prices.
+    Decimal vaha;                                       ///< Weight.
     Decimal zcena_0, zcena_1, zcena_2, zdan_1, zdan_2;  ///< A second set of bases and VAT.
     /// Further amounts of the module that fills the header.
     Decimal cena_tp, zprpod, zvyvoz, zvzahra, zvzahraos, zvssv, vssv, n_zrdanz, n_zrdand;
 
     // Currency.
-    QString menatl;                  ///< The symbol printed with the amounts.
-    QString menakk;                  ///< That of the second currency, printed beside them.
-    bool ldevizy = false;            ///< The document is in a foreign currency.
-    Decimal kurz = 1;                ///< Exchange rate.
-    Decimal eur_kkurz = 30.1260_d;   ///< Conversion rate between SKK and EUR.
-    Decimal eur_kcena;               ///< Converted amount.
+    QString menatl;                 ///< The symbol printed with the amounts.
+    QString menakk;                 ///< That of the second currency, printed beside them.
+    bool ldevizy = false;           ///< The document is in a foreign currency.
+    Decimal kurz = 1;               ///< Exchange rate.
+    Decimal eur_kkurz = 30.1260_d;  ///< Conversion rate between SKK and EUR.
+    Decimal eur_kcena;              ///< Converted amount.
     /// Bases and VAT in the foreign currency.
     Decimal cena_0d, cena_1d, cena_2d, dan_1d, dan_2d;
     /// Totals in the foreign currency, after and before the discount.
     Decimal cenabezdphd, cenasdphd, cenabezdphdbezzl, cenasdphdbezzl;
 
     // Texts and receipts.
-    QString txtzahlavie, txtpata;                  ///< Text above and below the document.
-    QString poznamka = QString(30, ' ');           ///< Note.
-    QString poznfull;                              ///< Full note.
-    QString textbezdane = "Oslobodené od dane";    ///< Printed for an amount exempt from VAT.
-    QString textdatdph = "Dátum dodania";          ///< Caption of the taxable supply's date.
+    QString txtzahlavie, txtpata;                ///< Text above and below the document.
+    QString poznamka = QString(30, ' ');         ///< Note.
+    QString poznfull;                            ///< Full note.
+    QString textbezdane = "Oslobodené od dane";  ///< Printed for an amount exempt from VAT.
+    QString textdatdph = "Dátum dodania";        ///< Caption of the taxable supply's date.
     QString eetfik, eetbkp, eetdatcas;  ///< Codes and time of the sale's electronic registration.
     Decimal eetidprovoz;                ///< The premises' id there.
 

@@ -48,6 +48,7 @@ struct UserFacts {
     QByteArray cuser_sign;  ///< Image of the signature.
     QByteArray cuser_img;   ///< Photo.
     QString caplpravo;      ///< Letters of the user's rights in the application.
+    int cpristup = 0;       ///< Access level in the application; 9 and above is an administrator.
 };
 
 /// A company and how it is reached.

@@ -38,7 +38,8 @@ static TableDeclaration declaration() {
 }  // namespace v_zakaz_dudaje
 
 void declare_order_sides(Catalogue& all) {
-    all.tables.insert(all.tables.end(), {history_table(zakazka_hist::table, "História zákaziek"), notes_table(zakazka_pozn::table, "Poznámky k zákazkám"),
+    all.tables.insert(all.tables.end(), {history_table(zakazka_hist::table, "História zákaziek"),
+                                         notes_table(zakazka_pozn::table, "Poznámky k zákazkám"),
                                          zakazka_obr::declaration(), zakazka_explog::declaration(),
                                          v_zakaz_dudaje::declaration()});
 }

@@ -63,7 +63,8 @@ inline constexpr Column<QString> id_update{"id_update", text(10), "Uloženie"}; 
 }  // namespace updatetable
 
 // Accounting settings for a document's currency symbols.
-inline constexpr Setting<QString> u_symeur{"u_symeur", "", "Euros as letters (T) or as a sign (G)."};
+inline constexpr Setting<QString> u_symeur{"u_symeur", "",
+                                           "Euros as letters (T) or as a sign (G)."};
 inline constexpr Setting<QString> u_symskk{"u_symskk", "", "Crowns as SKK (T), otherwise as Sk."};
 
 void declare_records(Catalogue& catalogue);
