@@ -15,9 +15,6 @@ void change_structure(Database& database, const Table& shape) {
     database.create_table(shape);
     database.add_column(table, {"cena07", types::number(6, 1)});
     database.add_tag(table, {"dear", "code+sold", TagKind::Candidate, true, "price>1"});
-    for (const Sql& statement : database.dialect().index_expressions(
-             table, "_by_length", {database.dialect().length_of("LTRIM(\"code\")")}))
-        database.execute(statement);
     database.ensure_index(table, "trimmed", {"LTRIM(\"code\")"});
     database.change_columns(table, {{"name", types::text(30)}});
     database.execute(database.dialect().drop_index(table, "dear"));
