@@ -1,6 +1,5 @@
 // The field of the order number, which only an administrator types, and only on a new order.
 
-#include "data/stored_numbers.h"
 #include "forms/order_session.h"
 #include "forms/plain_form.h"
 
@@ -11,8 +10,7 @@ bool number_is_free(OrderSession& order, bool /*changed*/) {
     const QString number = order.number();
     if (!order.lcipridaj || number.isEmpty())
         return true;
-    if (!StoredNumbers(order.database(), zakazka::table, zakazka::zakazka.name(), {}, {})
-             .has(number))
+    if (!order.database().exists(zakazka::table, zakazka::zakazka.equals_trimmed(number)))
         return true;
     order.dialogs().stop("Zákazka č. " + number + " už existuje !!!", "Kontrola");
     return false;

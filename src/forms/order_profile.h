@@ -11,7 +11,7 @@ struct EditFlags;
 
 using OrderSteps = Steps<void(OrderSession&)>;
 using OrderAction = std::function<void(OrderSession&)>;
-using OrderTest = std::function<bool(const OrderSession&)>;
+using OrderCondition = std::function<bool(const OrderSession&)>;
 /// Runs when a field is left, with the new value in place. False, after a message, refuses it.
 using FieldRule = std::function<bool(OrderSession&, bool changed)>;
 
@@ -34,15 +34,15 @@ struct FieldLock {
 struct Mandatory {
     QString name;  ///< As the message lists it.
     ControlId id;  ///< The field to go to.
-    OrderTest is_missing;
+    OrderCondition is_missing;
 };
 
 /// A row of the menu "Zákazka"; one without a text is a line.
 struct MenuRow {
     QString text;
-    QString czech_text;     ///< Empty where it is the same.
-    OrderTest exists;       ///< Without one, always.
-    OrderTest is_disabled;  ///< Without one, never.
+    QString czech_text;          ///< Empty where it is the same.
+    OrderCondition exists;       ///< Without one, always.
+    OrderCondition is_disabled;  ///< Without one, never.
     OrderAction action;
 };
 
@@ -66,6 +66,8 @@ struct OrderProfile {
     ControlIds hidden;    ///< Until a step or a rule shows them.
     ControlIds disabled;  ///< At each change of mode, until a step or a rule enables them.
     std::vector<FieldLock> locks;
+    /// What the repair-code button reads for a set of codes that is not IRIS.
+    std::map<QString, QString> repair_code_captions;
     std::map<ControlId, Binding> bindings;
     /// What combos offer. All are filled at each change of mode, and one by `OrderSession::fill`.
     std::map<ControlId, std::function<Choices(OrderSession&)>> lists;
@@ -92,8 +94,9 @@ struct OrderProfile {
     std::vector<Mandatory> mandatory;
     /// Each may refuse the save, after a message.
     Steps<bool(OrderSession&)> gates;
+    OrderSteps before_storing;
     /// These run in the transaction of the order's row, so they show nothing and may throw.
-    OrderSteps before_storing, storing_new, storing_changed, storing_any;
+    OrderSteps storing_new, storing_changed, storing_any;
     /// These follow the commit, with the flags that the save ended with. A failure is told and
     /// stops neither the save nor the next step.
     Steps<void(OrderSession&, const EditFlags&)> after_commit;

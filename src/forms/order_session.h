@@ -42,9 +42,7 @@ struct EditFlags {
     QString id_poz;                     ///< The service request that the order is made from.
     std::optional<Record> odudaje;      ///< Its row of `v_zakaz_dudaje`, which the save stores.
 
-    // Left by the save's steps for later ones.
     Decimal nmzdaprij, nmzdavydaj;  ///< The intake's and the issue's share of the warranty price.
-    bool accepts_claim = false;     ///< The guarantor's portal is to be told that it is accepted.
 };
 
 /// The order form without its window: the buffered row, the mode, the flags and the state of each
@@ -121,6 +119,8 @@ public:
     void set_tone(const ControlId& id, Tone tone);
     /// Asks the profile for a combo's list again.
     void fill(const ControlId& id);
+    /// For the steps of an event: the focus goes there once the window shows the new state.
+    void focus_next(const ControlId& id) { next_focus_ = id; }
 
     void set_lpoviniris(bool mandatory);      ///< Tab stops at the IRIS field only then.
     void set_ccodeiris(const QString& kind);  ///< Names the repair-code button too.
@@ -133,7 +133,8 @@ public:
     T operator[](const Setting<T>& setting) const {
         return context()[setting];
     }
-    Database& database() const { return context().database(); }
+    /// The company's, with its code tables, even while an archived order is shown.
+    Database& database() const;
     Dialogs& dialogs() const { return context().dialogs; }
     OrderHost& host() const { return host_; }
     const OrderProfile& profile() const { return profile_; }
@@ -162,11 +163,12 @@ private:
     void ulozinakcia() override;
     bool store() override;
 
+    void start_afresh();
     void start_mode(const OrderSteps& steps);
     void display();
     void take_over_request();
-    void remove_dependents(const QString& order_number);
     bool is_locked(const ControlId& id) const;
+    bool is_left_out(const ControlId& id) const;
 
     OrderHost& host_;
     const OrderProfile profile_;
@@ -174,6 +176,7 @@ private:
     QString technician_id_;
     EditFlags saved_flags_;
     std::optional<ControlIds> only_fields_;
+    QString next_focus_;
     bool is_displaying_ = false;
     bool has_started_ = false;
 };

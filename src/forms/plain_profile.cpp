@@ -61,6 +61,7 @@ OrderProfile plain_profile() {
                            {"pgdprn", "gdprn.txt"}},
         .is_warranty = repair_type::is_warranty,
         .not_copied = columns_not_copied(),
+        .repair_code_captions = {{"S", "SEB"}, {"L", "DeL."}, {"E", "ETA"}},
         .bindings = {{control::cbozmeny, flag(&EditFlags::statusopr)},
                      {control::txtdni, flag(&EditFlags::days)},
                      {control::chksendmail, flag(&EditFlags::ltlexport)},

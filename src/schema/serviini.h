@@ -52,6 +52,9 @@ inline constexpr Setting<bool> v_stavbt{
 inline constexpr Setting<QString> v_mapweb{"v_mapweb", "https://maps.google.com",
                                            "Base address of the web map service.",
                                            "Adresa mapovej služby"};
+inline constexpr Setting<bool> lhide{"lhide", false,
+                                     "Hide when an order was created and first worked on.",
+                                     "Skryť interné dátumy zákazky"};
 
 // Centres, logistics and attachments
 inline constexpr Setting<bool> v_rozv{
