@@ -20,6 +20,11 @@ struct ProgramFacts {
     QString chelpdir;       ///< Base address of the help pages.
     bool lwebhelp = false;  ///< Help is shown as web pages.
     bool lshutdown = false;  ///< The program is being ended without questions.
+
+    /// The application type is one of these letters.
+    bool is_application(const QString& letters) const {
+        return !ctypapl.isEmpty() && letters.contains(ctypapl);
+    }
 };
 
 struct MachineFacts {

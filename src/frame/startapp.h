@@ -202,7 +202,7 @@ private:
     void read_key_widths();
     QString ini_folder(IniPlace place) const;
     void start_application();
-    LoginRegister& logins();
+    void update_login(const Record& values);
 
     QString program_folder_;
     SettingsScope scope_{settings, clock};

@@ -46,7 +46,9 @@ struct SettingsDeclaration {
     std::vector<const SettingInfo*> settings;
 
     bool is_saved_variables() const { return name.endsWith(".mem"); }
-    QString file_name() const { return is_saved_variables() ? name : name + ".ini"; }
+    QString file_name() const {
+        return is_saved_variables() ? name : name == "firmaini" ? "FIRMA.INI" : name + ".ini";
+    }
     const SettingInfo* find(const QString& setting) const;
 };
 

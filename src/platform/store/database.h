@@ -54,6 +54,7 @@ public:
     const QString& name() const { return name_; }  ///< The folder, or the name on the server.
     const Dialect& dialect() const { return dialect_; }
     bool is_server() const;
+    bool is_scratch() const { return !is_server() && name_.isEmpty(); }
     /// How long a statement waits for other people's transactions before it throws `InUse`.
     void set_patience(std::chrono::milliseconds patience);
 

@@ -1,0 +1,189 @@
+#include "frame/getsystem.h"
+#include "frame/ini_text.h"
+#include "frame/messages.h"
+#include "frame/startapp.h"
+#include "frame/texts.h"
+#include "platform/core/text.h"
+#include "platform/os/files.h"
+#include "platform/os/saved_variables.h"
+
+namespace ravik {
+namespace {
+
+/// The definition tables that an application declares after its own, in order, by its letters.
+constexpr std::pair<const char*, const char*> module_tables[] = {
+    {"PT", "serviini"},  {"SVYPQTFD", "ucetini"},   {"SVYPQTFD", "retaxini"}, {"C", "mzdyini"},
+    {"ZIKN", "ucetini"}, {"VPYQTFZDN", "skladini"}, {"N", "retaxini"},        {"NU", "expedini"},
+};
+
+void copy_scanner_settings(Settings& settings, const QString& application) {
+    const QString prefix = application == "D" ? "d_" : application == "H" ? "h_" : "s_";
+    if (const auto attached = settings.find("e_scan"))
+        settings.set(prefix + "scan", *attached);
+    if (const auto port = settings.find("e_scport"); port && application != "H")
+        settings.set(prefix + "scport", *port);
+}
+
+bool takes_line(const Settings& settings, const IniLine& line) {
+    const auto present = settings.find(line.name);
+    const bool is_array_element = line.name.contains(u'(');
+    return present && (is_array_element ||
+                       (present->type() == line.value.type() && !line.name.contains("e_jazyk")));
+}
+
+bool is_default(const SettingInfo& setting, const Value& value) {
+    return value.is(Value::Type::Text) ? rtrim(value.as<QString>()) == rtrim(setting.default_text)
+                                       : value == setting.default_value();
+}
+
+Value stored_form(Startapp& oapp, const SettingInfo* setting, const Value& value) {
+    const bool is_plain_secret = setting && setting->secret && !is_sealed(value.text());
+    return is_plain_secret ? oapp.seal(value.as<QString>()) : value;
+}
+
+Value usable_form(Startapp& oapp, const Value& value) {
+    return value.is(Value::Type::Text) ? oapp.unseal(value.as<QString>()) : value;
+}
+
+}  // namespace
+
+void Startapp::deklar() {
+    quietly(*this, [&] { shell_->show_toolbar(); });
+    deklarpublic(settings[ravik::cdabaini]);
+    for (const auto& [applications, table] : module_tables)
+        if (is_application(applications))
+            deklarpublic(table);
+    if (is_application("VSFY"))
+        quietly(*this, [&] { deklarkasy(); });
+    copy_scanner_settings(settings, ctypapl);
+}
+
+bool Startapp::deklarpublic(const QString& table) {
+    const SettingsDeclaration* declared = catalogue().find_settings_file(table);
+    if (!declared || declared->is_saved_variables())
+        return false;
+    for (const SettingInfo* setting : declared->settings)
+        settings.set(setting->name, setting->default_value());
+
+    const QString file = declared->file_name();
+    nacitini(file, false, IniPlace::Current);
+    if (declared->name == "firmaini")
+        return true;
+    nacitini(file, false, IniPlace::Program);
+    // Other programs read the machine's environment later, if they need it.
+    if (!declared->name.contains("ravik") || caktappl == "EAUTZAL" || caktappl == "DUZOVUDI")
+        nacitini(file, false, IniPlace::Machine);
+    return true;
+}
+
+QString Startapp::ini_folder(IniPlace place) const {
+    switch (place) {
+    case IniPlace::Program: return program_folder_;
+    case IniPlace::User: return profile_folder();
+    case IniPlace::Machine: return lhwprofily ? cdirhwprofil : Getsystem::getwinsysdir();
+    case IniPlace::UserCompany: return resolve_path(profile_folder(), caktfirma);
+    case IniPlace::Current: break;
+    }
+    return current_folder();
+}
+
+void Startapp::nacitini(const QString& file, bool enciphered, IniPlace place) {
+    const QString name = file.contains(".ini", Qt::CaseInsensitive) ? file : file + ".ini";
+    auto path = find_path(ini_folder(place), name);
+    if (!path && place == IniPlace::Machine)
+        path = find_path(Getsystem::getwinsysdir(), name);
+    if (!path)
+        return;
+    // An unreadable file, or a secret sealed under another key, must not keep the program from
+    // starting.
+    QString text;
+    quietly(*this, [&] { text = enciphered ? desifruj(*path) : read_ini_text(*path); });
+    for (const IniLine& line : parse_ini(text))
+        if (takes_line(settings, line))
+            quietly(*this, [&] { settings.set(line.name, usable_form(*this, line.value)); });
+}
+
+QString Startapp::desifruj(const QString& path) const {
+    return q_decrypt(read_ini_text(path).trimmed(), settings[e_sifra]);
+}
+
+void Startapp::zapisini(const QString& file, IniPlace place) {
+    const QString name = QFileInfo(file).completeBaseName();
+    if (cdabaini.isEmpty())
+        cdabaini = name;
+    const SettingsDeclaration* declared = catalogue().find_settings_file(cdabaini);
+    if (!declared) {
+        rvmessagebox(*this, {"Konfigurácia nebola zapísaná !", "Nastavenia", Icon::Warning});
+        return;
+    }
+    QString text;
+    for (const SettingInfo* setting : declared->settings) {
+        const Value value = settings.value_of(*setting);
+        if (setting->kind != Kind::Date && !is_default(*setting, value))
+            text += ini_line(setting->name, stored_form(*this, setting, value));
+    }
+    const QString folder = place == IniPlace::UserCompany ? current_folder() : ini_folder(place);
+    write_file(resolve_path(make_folder(folder), name + ".ini"), text.toUtf8());
+}
+
+QString Startapp::settings_path(const SettingsDeclaration& file, const QString& folder) const {
+    const QString home = file.home == Home::Program ? program_folder_ : current_folder();
+    return resolve_path(folder.isEmpty() ? home : folder, file.file_name());
+}
+
+Settings Startapp::read_settings(const SettingsDeclaration& file, const QString& folder) {
+    const QString path = settings_path(file, folder);
+    Settings values;
+    if (file.is_saved_variables()) {
+        values = read_variables_if_any(path).values;
+    } else if (file_exists(path)) {
+        for (const IniLine& line : parse_ini(read_ini_text(path)))
+            values.set(line.name, line.value);
+    }
+    for (const QString& name : values.names())
+        values.set(name, usable_form(*this, *values.find(name)));
+    return values;
+}
+
+void Startapp::write_settings(const SettingsDeclaration& file, const Settings& values,
+                              const QString& folder) {
+    const QString path = settings_path(file, folder);
+    SavedVariables stored;
+    if (file.is_saved_variables()) {
+        for (const SettingInfo* setting : file.settings)
+            stored.values.set(setting->name, setting->default_value());
+    }
+    for (const QString& name : values.names())
+        stored.values.set(name, stored_form(*this, file.find(name), *values.find(name)));
+    if (file.is_saved_variables())
+        return write_variables(path, stored);
+
+    QString text;
+    for (const QString& name : stored.values.names())
+        text += ini_line(name, *stored.values.find(name));
+    write_file(path, text.toUtf8());
+}
+
+QString Startapp::key_path() const {
+    return resolve_path(program_folder_, "ravik.key");
+}
+
+const SecretKey& Startapp::key() {
+    if (!key_)
+        key_ = SecretKey::open_or_create(key_path());
+    return *key_;
+}
+
+QString Startapp::seal(const QString& secret) {
+    return secret.isEmpty() ? secret : key().seal(secret);
+}
+
+QString Startapp::unseal(const QString& stored) {
+    if (!is_sealed(stored))
+        return stored;
+    if (!key_)  // A new key could not open it, and would hide that the old one is lost.
+        key_ = SecretKey::open(key_path());
+    return key_->unseal(stored);
+}
+
+}  // namespace ravik

@@ -1,0 +1,29 @@
+#pragma once
+
+// Facts about this computer. One that cannot be had is empty, zero or false.
+
+#include "platform/core/date_time.h"
+
+#include <QString>
+
+namespace ravik {
+
+QString account_name();
+QString computer_name();  ///< Without its domain.
+int system_major_version();
+QString system_configuration_folder();
+QString default_printer();
+/// Identifies the file system that holds `path`.
+quint32 volume_serial(const QString& path);
+/// There is a default route.
+bool is_online();
+/// Windows can be shown.
+bool has_display();
+/// The running executable, with links followed.
+QString executable_path();
+
+enum class ZoneState { NoDaylightSaving = 0, Standard = 1, DaylightSaving = 2 };
+/// Of the local time zone at that moment.
+ZoneState zone_state(DateTime moment);
+
+}  // namespace ravik
