@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/bookkeeping.h"
 #include "frame/context.h"
 
 namespace ravik {
@@ -36,7 +37,7 @@ struct HistoryEntry {
 
 /// The form data object: saves and reverts buffered rows, with stamps and history. Where an alias
 /// may be left out, the host's `calias` is meant.
-class Data {
+class Data : public Bookkeeping {
 public:
     /// Without a host, a save keeps no history and shows no notice of success.
     explicit Data(const Context& context, DataHost* host = nullptr);
