@@ -12,7 +12,7 @@ using namespace ravik;
 
 namespace {
 
-/// A company with a year's documents, among which are a hundred of the current series.
+/// A company with many documents of last year's series, and a hundred of this year's.
 class Company : TestInstallation, Workstation {
 public:
     Company(Engine engine, int documents) : TestInstallation(engine), Workstation(installation()) {
@@ -41,15 +41,16 @@ public:
     }
 
 private:
-    Autcis numbers_{context,
-                    {.ckey = "BENCH", .cnacisdbf = "bench", .lhladajmax = true, .lbloksiet = false}};
+    Autcis numbers_{
+        context, {.ckey = "BENCH", .cnacisdbf = "bench", .lhladajmax = true, .lbloksiet = false}};
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
-    for (const auto& [engine, name] : {std::pair{Engine::Local, "local"}, {Engine::Server, "server"}}) {
+    for (const auto& [engine, name] :
+         {std::pair{Engine::Local, "local"}, {Engine::Server, "server"}}) {
         Company small{engine, 2'000};
         Company large{engine, 200'000};
         for (const auto& [suffix, series] : {std::pair{"/25", "long"}, {"/26", "new"}}) {

@@ -17,7 +17,8 @@ constexpr const char* changes_dropped = "\r\rÚpravy záznamu nebudú uplatnené
 
 }  // namespace
 
-Data::Data(const Context& context, DataHost* host) : Bookkeeping(context.settings), context_(context), host_(host) {}
+Data::Data(const Context& context, DataHost* host)
+    : Bookkeeping(context.settings), context_(context), host_(host) {}
 
 Cursor& Data::cursor(const QString& alias) const {
     return context_.workspace[alias.isEmpty() && host_ ? host_->calias : alias.trimmed()];

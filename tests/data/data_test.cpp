@@ -1,4 +1,5 @@
 #include "data/goods.h"
+#include "platform/store/dialect.h"
 
 namespace ravik {
 namespace {
@@ -51,7 +52,8 @@ TEST_P(Saving, ANewRecordIsStampedConfirmedAndNoted) {
 TEST_P(Saving, AnEditListsItsChangedColumns) {
     database.update("tovar", {{cena, 12.40_d}}, {});
     goods.first();
-    goods.set({{stav, "R"}, {cena, 15.60_d}, {termin, {2026, 4, 1}}, {blok, true}, {popis, "memo"}});
+    goods.set(
+        {{stav, "R"}, {cena, 15.60_d}, {termin, {2026, 4, 1}}, {blok, true}, {popis, "memo"}});
     data.cpopiszmeny = "Oprava";
     data.cdovodyzmeny = "Preklep";
 
@@ -113,7 +115,6 @@ TEST_P(Saving, AnotherUsersChangeFailsOnlyAServerSave) {
 
 TEST_P(Saving, AFailedHistoryRowLeavesTheSaveStanding) {
     database.drop_table("tovar_hist");
-    host.cdbfhistory = "tovar_hist";
     goods.set(stav, "R");
 
     EXPECT_TRUE(data.uloz());
@@ -163,13 +164,16 @@ INSTANTIATE_TEST_SUITE_P(, SavingOnAServer, testing::Values(Engine::Server),
 
 TEST_P(SavingOnAServer, ALostConnectionIsNoDuplicateKeyAndKeepsTheChanges) {
     goods.set(stav, "R");
-    const Value session = database.query_value("SELECT pg_backend_pid()");
-    Workstation other{installation(), "jana"};
-    other.database.query(Sql("SELECT pg_terminate_backend(" + session.text() + ", 5000)"));
+    const auto server = Database::connect(test_server());
+    const Sql allow("ALTER DATABASE " + delimited(database.name()) + " ALLOW_CONNECTIONS ");
+    server->execute(allow + "false");
+    server->query({"SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity WHERE datname = ?",
+                   {database.name()}});
 
     EXPECT_FALSE(data.uloz());
 
     EXPECT_THAT(dialogs.take(), ElementsAre(Not(Mentions("jedinečnosť"))));
+    server->execute(allow + "true");
     EXPECT_TRUE(data.uloz());
     EXPECT_THAT(stored("tovar_hist", history::zmeny), ElementsAre("Stav,P,R\r\n"));
 }

@@ -28,10 +28,12 @@ protected:
                                with_stamps({doklad, ine, stav, cena, termin, blok, popis}),
                                {{"doklad", "doklad", TagKind::Primary}}});
         database.create_table(history_table("tovar_hist", {}).structure);
-        database.create_table(
-            {"riadky",
-             {doklad, cena, stamps::uzivatel},
-             {{.name = "doklad", .key = "doklad", .parent_table = "tovar", .parent_tag = "doklad"}}});
+        database.create_table({"riadky",
+                               {doklad, cena, stamps::uzivatel},
+                               {{.name = "doklad",
+                                 .key = "doklad",
+                                 .parent_table = "tovar",
+                                 .parent_tag = "doklad"}}});
         database.insert(dabacis::table, {{dabacis::alias, "TOVAR"},
                                          {dabacis::dokautcis, true},
                                          {dabacis::dokpred, "F"},

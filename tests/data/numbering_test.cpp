@@ -74,7 +74,8 @@ TEST_P(Numbers, TheIndexFindsWhatReadingEveryRowWould) {
         for (auto length = 1 + random() % 7; length > 0; --length)
             text += " F0192/"[random() % 7];
         texts << text;
-        database.insert("tovar", {{tovar::doklad, QString::number(texts.size())}, {tovar::ine, text}});
+        database.insert("tovar",
+                        {{tovar::doklad, QString::number(texts.size())}, {tovar::ine, text}});
     }
     for (const QString prefix : {"", "F", "1", "F0"}) {
         for (const QString suffix : {"", "2", "/", "19"}) {

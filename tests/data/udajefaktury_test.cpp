@@ -14,9 +14,12 @@ TEST_F(Header, TheCurrencyDecidesTheSymbols) {
         const char *menatl, *menakk;
         bool ldevizy;
     } cases[] = {
-        {"EUR", "SK", "G", nullptr, "EUR", "SKK", false}, {"EUR", "SK", "G", "eur", "€", "Sk", false},
-        {"EUR", "SK", "T", "", "EUR", "SKK", false},      {"EUR", "SK", "G", "USD", "$", "SKK", true},
-        {"EUR", "SK", "", "USD", "USD", "SKK", true},     {"CZK", "CZ", "", nullptr, "Kč", "", false},
+        {"EUR", "SK", "G", nullptr, "EUR", "SKK", false},
+        {"EUR", "SK", "G", "eur", "€", "Sk", false},
+        {"EUR", "SK", "T", "", "EUR", "SKK", false},
+        {"EUR", "SK", "G", "USD", "$", "SKK", true},
+        {"EUR", "SK", "", "USD", "USD", "SKK", true},
+        {"CZK", "CZ", "", nullptr, "Kč", "", false},
         {"CZK", "SK", "", "CZK", "CZK", "€", false},
     };
     for (const auto& expected : cases) {
