@@ -1,0 +1,80 @@
+#include "hlavna/frm_vypocet.h"
+#include "hlavna/window_dialogs.h"
+#include "support/frame/company_test.h"
+#include "support/ui/windows.h"
+
+namespace ravik {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(WindowDialogs, AnswersByKeyboardAndByTimeOut) {
+    WindowDialogs dialogs;
+    ModalUser user;
+    const Message question{"Vymazať <b>záznam</b>?", "Pozor", Icon::Question, Buttons::YesNo, Answer::No};
+    const std::pair<const char*, Answer> cases[] = {
+        {"{Return}", Answer::No}, {"{Esc}", Answer::No}, {"{Left}{Space}", Answer::Yes}, {"a", Answer::Yes}};
+    for (const auto& [keys, answer] : cases) {
+        user.then([keys](QWidget& box) {
+            screenshot(box, "question");
+            type_keys(keys);
+        });
+        EXPECT_EQ(dialogs.show(question), answer) << keys;
+    }
+    EXPECT_THAT(user.seen.front(), testing::AllOf(Mentions("Áno"), Mentions("Nie")));
+
+    user.then([](QWidget&) {});
+    EXPECT_EQ(dialogs.show({.text = "Hotovo", .timeout = 300ms}), Answer::TimedOut);
+}
+
+TEST(ProgressWindow, AppearsOnlyForLongWorkAndGoesWithIt) {
+    Frm_tepl patient(1h);
+    const ProgressScope short_job(patient, "Krátka práca", 2);
+    patient.advance();
+    EXPECT_FALSE(patient.is_shown());
+
+    Frm_tepl hasty(10ms);
+    {
+        const ProgressScope long_job(hasty, "Dlhá práca", 2);
+        WindowClock().pause(50ms);
+        EXPECT_TRUE(hasty.is_shown());
+    }
+    EXPECT_FALSE(hasty.is_shown());
+}
+
+class Windows : public LocalCompanyTest {};
+
+TEST_F(Windows, AnActionDialogClosesOnlyAfterSuccess) {
+    struct Action : Frm_vypocet {
+        using Frm_vypocet::Frm_vypocet;
+        bool akcia() override {
+            if (++tries == 1)
+                throw FileError("Disk je plný.");
+            return tries == 3;
+        }
+        int tries = 0;
+    } window(context, "Zmena statusu opravy");
+    window.set_explanation({"Zmena statusu opravy zamení aktuálny ", "status zákazky"});
+    window.coznamkoniec = "Zapísané";
+    window.coznamneuspech = "Nezapísané";
+    ModalUser user;
+    user.types("{Return}{Return}{Return}");
+    EXPECT_TRUE(window.run());
+    EXPECT_TRUE(window.retval);
+    EXPECT_THAT(dialogs.take(), ElementsAre("Disk je plný.", "Nezapísané", "Zapísané"));
+}
+
+TEST_F(Windows, OpenInTheSizeThatTheyWereClosedIn) {
+    for (const bool first_time : {true, false}) {
+        Frm_dialog window(context, "Okno");
+        window.remember_position(context, "okno");
+        show_window(window);
+        if (first_time)
+            window.resize(432, 321);
+        EXPECT_EQ(window.size(), QSize(432, 321));
+        window.close();
+    }
+}
+
+}  // namespace
+}  // namespace ravik

@@ -1,0 +1,132 @@
+#include "hlavna/frm_dialog.h"
+#include "hlavna/look.h"
+#include "support/scripted.h"
+#include "support/testing.h"
+#include "support/ui/windows.h"
+
+namespace ravik {
+namespace {
+
+TEST(TypedDate, ReadsHastyFormsAndRefusesImpossibleOnes) {
+    const QDate today(2026, 3, 10);
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {".", "2026-03-10 00:00:00"},
+        {"+22", "2026-04-01 00:00:00"},
+        {"5", "2026-03-05 00:00:00"},
+        {"5.4.", "2026-04-05 00:00:00"},
+        {"0504", "2026-04-05 00:00:00"},
+        {"311225", "2025-12-31 00:00:00"},
+        {"1,2,99", "1999-02-01 00:00:00"},
+        {"31. 12. 2026 8:05", "2026-12-31 08:05:00"},
+        {"31122026 805", "2026-12-31 08:05:00"},
+        {"31.2.2026", "refused"},
+        {"1.1.202", "refused"},
+        {"1.1.2026 25:00", "refused"},
+    };
+    for (const auto& [typed, meant] : cases) {
+        const auto moment = parse_typed_date(typed, today);
+        EXPECT_EQ(moment ? iso_text(*moment) : "refused", meant) << typed;
+    }
+}
+
+class BoundFields : public testing::Test {
+protected:
+    void open(const std::vector<Placed>& controls) {
+        window.add((new Group("Údaje"))->row(controls));
+        window.add_ok();
+        window.add_cancel();
+        show_window(window);
+    }
+    QString focused() const { return window.focusWidget()->objectName(); }
+
+    QString code, note;
+    Decimal price;
+    QDate day;
+    ScriptedClock clock;
+    ScriptedDialogs dialogs;
+    Frm_dialog window{dialogs, clock, "Skúška"};
+    Binder& fields = window.fields();
+};
+
+TEST_F(BoundFields, TakeOnlyWhatTheirColumnHolds) {
+    open({fields.variable("code", code, new Txttextbox(5, InputRule::Capitals)),
+          fields.variable("price", price, new Txtcislo(types::number(6, 2))),
+          fields.variable("note", note, new Edtbox(2, 6))});
+    type_keys("žЖlt-123{Tab}1x234.567{Tab}aЖb{Return}cdef{Tab}{Return}");
+    EXPECT_EQ(code, "ŽLT-1");
+    EXPECT_EQ(price, 123.56_d);
+    EXPECT_EQ(note, "ab\r\ncd");
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+}
+
+TEST_F(BoundFields, AnImpossibleDateIsToldOnceAndStaysTyped) {
+    open({fields.variable("day", day, new Txtdatum(clock)),
+          fields.variable("code", code, new Txttextbox)});
+    type_keys("31.2.{Return}");
+    EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("31.2.")));
+    fields.refresh();
+    EXPECT_THAT(visible_text(window), Mentions("31.2."));
+    EXPECT_EQ(focused(), "day");
+
+    type_keys("{Ctrl+A}28.2.{Up}{Tab}");
+    EXPECT_EQ(day, QDate(2026, 3, 1));
+    type_keys("{Shift+Tab}{Delete}{Tab}");
+    EXPECT_EQ(day, QDate());
+}
+
+TEST_F(BoundFields, AHookRefusesAValueOrOpensTheNextField) {
+    code = "OLD";
+    open({fields.variable("code", code, new Txttextbox),
+          fields.variable("note", note, new Txttextbox, {.label = "Poznámka"})});
+    fields.set_visible("note", false);
+    fields.on_leave = [&](const QString&, bool) {
+        fields.set_visible("note", code == "xy");
+        return code != "x";
+    };
+    type_keys("{Ctrl+A}x{Tab}");
+    EXPECT_EQ(code, "OLD");
+    EXPECT_EQ(focused(), "code");
+    EXPECT_THAT(visible_text(window), Not(Mentions("Poznámka")));
+
+    type_keys("y{Tab}");
+    EXPECT_EQ(code, "xy");
+    EXPECT_EQ(focused(), "note");
+}
+
+TEST_F(BoundFields, LeavingByMouseStoresTheValue) {
+    open({fields.variable("code", code, new Txttextbox), fields.variable("note", note, new Txttextbox)});
+    type_keys("abc");
+    fields["note"].widget->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(wait_until([&] { return code == "abc"; }));
+}
+
+TEST_F(BoundFields, AComboKeepsACodeThatItDoesNotOffer) {
+    code = "X9";
+    auto* combo = new Cbocombobox({{"Osobne", "O"}, {"Kuriér", "K"}});
+    open({fields.variable("code", code, combo), fields.variable("note", note, new Txttextbox)});
+    fields.apply({{"code", {.choices = Choices{{"Pošta", "P"}}}}});
+    type_keys("{Tab}{Shift+Tab}");
+    EXPECT_EQ(combo->currentText(), "X9");
+    EXPECT_EQ(code, "X9");
+
+    type_keys("{Up}");
+    EXPECT_EQ(code, "P");
+    EXPECT_EQ(combo->count(), 1);
+}
+
+TEST_F(BoundFields, StatesDriveCaptionsAndTabOrderInTheUsersLanguage) {
+    const CaptionTranslator english([](const QString& text) { return text == "Cena" ? "Price" : text; });
+    fields.variable("day", day, new Txtdatum(clock), {.label = "Dátum"});
+    fields.set_visible("day", false);
+    fields.set_visible("day", true);
+    open({fields.variable("code", code, new Txttextbox), fields.variable("note", note, new Txttextbox),
+          fields.variable("price", price, new Txtcislo(types::integer), {.label = "km"}), fields["day"]});
+    fields.apply({{"note", {.enabled = false}}, {"price", {.caption = "Cena"}}, {"absent", {}}});
+    type_keys("{Tab}");
+    EXPECT_EQ(focused(), "price");
+    EXPECT_THAT(visible_text(window), testing::AllOf(Mentions("Price"), Mentions("Dátum")));
+}
+
+}  // namespace
+}  // namespace ravik
