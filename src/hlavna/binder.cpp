@@ -19,6 +19,15 @@ void bring_page_forward(QWidget* widget) {
     }
 }
 
+/// Unlike `isVisible`, this can be asked before the window is shown.
+bool is_hidden_on_purpose(const QWidget* widget) {
+    for (; !widget->isWindow(); widget = widget->parentWidget()) {
+        if (widget->isHidden() && widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            return true;
+    }
+    return false;
+}
+
 void show_caption(const Control& control) {
     const auto caption = control.state.caption ? control.state.caption : control.options.label;
     if (!caption)
@@ -199,16 +208,29 @@ void Binder::show_state(Control& control) const {
     control.editor->set_tone(state.tone);
 }
 
-void Binder::focus(const QString& id) {
-    const auto found = std::ranges::find_if(controls_, [&](const Control& c) {
-        const bool takes_input = c.editor && c.editor->is_editable() && c.state.visible &&
-                                 c.widget->parent() && c.options.editable != Editable::Never;
-        return id.isEmpty() ? takes_input : c.id == id;
+QWidget* Binder::first_editable() const {
+    const auto laid_out = std::ranges::find_if(controls_, [](const Control& control) {
+        return control.widget && control.widget->parent();
     });
-    if (found == controls_.end())
+    if (laid_out == controls_.end())
+        return nullptr;
+    QWidget* window = laid_out->widget->window();
+    for (QWidget* at = window->nextInFocusChain(); at != window; at = at->nextInFocusChain()) {
+        const auto* editor = dynamic_cast<Editor*>(at);
+        if (editor && editor->is_editable() && !is_hidden_on_purpose(at) &&
+            at->focusPolicy() & Qt::TabFocus)
+            return at;
+    }
+    return nullptr;
+}
+
+void Binder::focus(const QString& id) {
+    const Control* named = id.isEmpty() ? nullptr : find(id);
+    QWidget* widget = named ? named->widget.data() : first_editable();
+    if (!widget)
         return;
-    bring_page_forward(found->widget);
-    found->widget->setFocus(Qt::TabFocusReason);
+    bring_page_forward(widget);
+    widget->setFocus(Qt::TabFocusReason);
 }
 
 void Binder::set_editing(bool editing) {

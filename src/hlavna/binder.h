@@ -101,6 +101,7 @@ public:
 
 private:
     FieldType type_of(const ColumnInfo& column) const;
+    QWidget* first_editable() const;
     bool finished(Control& control, bool changed);
     void show_state(Control& control) const;
 

@@ -16,6 +16,8 @@
 namespace ravik {
 namespace {
 
+constexpr int room_for_counts = 24;  ///< The toolbar grows by the counts of notes and documents.
+
 /// A command of `RecordForm` that needs nothing from the window.
 struct PlainCommand {
     const char* caption;
@@ -154,6 +156,8 @@ bool Frm_hlavni::Init(Opening cinnost, const Value& key) {
         if (started)
             mirror();
     });
+    toolbar_->ensurePolished();
+    body()->addStrut(toolbar_->sizeHint().width() + room_for_counts);
     return started;
 }
 

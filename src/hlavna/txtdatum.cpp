@@ -90,6 +90,7 @@ void Txtdatum::type_date(QDate date) {
 void Txtdatum::open_calendar() {
     QMenu popup(this);
     auto* calendar = new QCalendarWidget;
+    calendar->setMinimumSize(260, 220);
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar->setSelectedDate(typed_or_now().date());
     auto* holder = new QWidgetAction(&popup);

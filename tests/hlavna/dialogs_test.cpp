@@ -11,9 +11,12 @@ using namespace std::chrono_literals;
 TEST(WindowDialogs, AnswersByKeyboardAndByTimeOut) {
     WindowDialogs dialogs;
     ModalUser user;
-    const Message question{"Vymazať <b>záznam</b>?", "Pozor", Icon::Question, Buttons::YesNo, Answer::No};
-    const std::pair<const char*, Answer> cases[] = {
-        {"{Return}", Answer::No}, {"{Esc}", Answer::No}, {"{Left}{Space}", Answer::Yes}, {"a", Answer::Yes}};
+    const Message question{"Vymazať <b>záznam</b>?", "Pozor", Icon::Question, Buttons::YesNo,
+                           Answer::No};
+    const std::pair<const char*, Answer> cases[] = {{"{Return}", Answer::No},
+                                                    {"{Esc}", Answer::No},
+                                                    {"{Left}{Space}", Answer::Yes},
+                                                    {"a", Answer::Yes}};
     for (const auto& [keys, answer] : cases) {
         user.then([keys](QWidget& box) {
             screenshot(box, "question");
@@ -25,6 +28,22 @@ TEST(WindowDialogs, AnswersByKeyboardAndByTimeOut) {
 
     user.then([](QWidget&) {});
     EXPECT_EQ(dialogs.show({.text = "Hotovo", .timeout = 300ms}), Answer::TimedOut);
+}
+
+TEST(WindowDialogs, ANoticeNeitherWaitsNorTakesTheKeyboard) {
+    WindowDialogs dialogs;
+    QLineEdit field;
+    show_window(field);
+    const auto windows = [] {
+        return std::ranges::count_if(QApplication::topLevelWidgets(), &QWidget::isVisible);
+    };
+    {
+        const Notice notice(dialogs, "Zapisujem...");
+        EXPECT_EQ(windows(), 2);
+        type_keys("abc");
+    }
+    EXPECT_EQ(windows(), 1);
+    EXPECT_EQ(field.text(), "abc");
 }
 
 TEST(ProgressWindow, AppearsOnlyForLongWorkAndGoesWithIt) {

@@ -75,6 +75,16 @@ TEST_F(BoundFields, AnImpossibleDateIsToldOnceAndStaysTyped) {
     EXPECT_EQ(day, QDate());
 }
 
+TEST_F(BoundFields, TheCalendarIsUsedByKeyboard) {
+    open({fields.variable("day", day, new Txtdatum(clock))});
+    QTimer::singleShot(100, [] {
+        screenshot(*QApplication::activePopupWidget(), "calendar");
+        type_keys("{Down}{Return}");
+    });
+    type_keys("{F4}{Tab}");
+    EXPECT_EQ(day, clock.today().addDays(7));
+}
+
 TEST_F(BoundFields, AHookRefusesAValueOrOpensTheNextField) {
     code = "OLD";
     open({fields.variable("code", code, new Txttextbox),
@@ -95,7 +105,8 @@ TEST_F(BoundFields, AHookRefusesAValueOrOpensTheNextField) {
 }
 
 TEST_F(BoundFields, LeavingByMouseStoresTheValue) {
-    open({fields.variable("code", code, new Txttextbox), fields.variable("note", note, new Txttextbox)});
+    open({fields.variable("code", code, new Txttextbox),
+          fields.variable("note", note, new Txttextbox)});
     type_keys("abc");
     fields["note"].widget->setFocus(Qt::MouseFocusReason);
     EXPECT_TRUE(wait_until([&] { return code == "abc"; }));
@@ -116,12 +127,15 @@ TEST_F(BoundFields, AComboKeepsACodeThatItDoesNotOffer) {
 }
 
 TEST_F(BoundFields, StatesDriveCaptionsAndTabOrderInTheUsersLanguage) {
-    const CaptionTranslator english([](const QString& text) { return text == "Cena" ? "Price" : text; });
+    const CaptionTranslator english(
+        [](const QString& text) { return text == "Cena" ? "Price" : text; });
     fields.variable("day", day, new Txtdatum(clock), {.label = "Dátum"});
     fields.set_visible("day", false);
     fields.set_visible("day", true);
-    open({fields.variable("code", code, new Txttextbox), fields.variable("note", note, new Txttextbox),
-          fields.variable("price", price, new Txtcislo(types::integer), {.label = "km"}), fields["day"]});
+    open({fields.variable("code", code, new Txttextbox),
+          fields.variable("note", note, new Txttextbox),
+          fields.variable("price", price, new Txtcislo(types::integer), {.label = "km"}),
+          fields["day"]});
     fields.apply({{"note", {.enabled = false}}, {"price", {.caption = "Cena"}}, {"absent", {}}});
     type_keys("{Tab}");
     EXPECT_EQ(focused(), "price");

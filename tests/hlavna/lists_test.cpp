@@ -19,7 +19,8 @@ protected:
         rows.add({"P0001", "Čierny a syn", "Žilina"});
         rows.add({"P0002", "Chalupka", "Nitra"});
         for (int number = 3; number <= partner_count; ++number)
-            rows.add({QString::asprintf("P%04d", number), QString("Firma %1").arg(number), "Košice"});
+            rows.add(
+                {QString::asprintf("P%04d", number), QString("Firma %1").arg(number), "Košice"});
         rows.finish();
         filling.commit();
     }
@@ -61,7 +62,9 @@ TEST_P(Lists, CellsAreEditedInPlace) {
     Grdgrid grid(context);
     int stored = 0;
     grid.on_cell_stored = [&] { ++stored; };
-    grid.vytvorpolia(&partners(), {{.field = "dlh", .editable = true}, {"nazov"}, {.field = "email_send", .editable = true}});
+    grid.vytvorpolia(
+        &partners(),
+        {{.field = "dlh", .editable = true}, {"nazov"}, {.field = "email_send", .editable = true}});
     show_window(grid);
     type_keys("{Down}12,5{Return}{Right}x{Space}");
     const Record row = *database.select_first(partner::table, partner::partner == "P0002");

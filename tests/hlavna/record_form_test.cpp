@@ -31,24 +31,28 @@ protected:
         window.cdbfpicture = zakazka_obr::table;
         window.reports.creport = "v_prijzak";
         Binder& f = window.fields();
-        window.add(side_by_side(
-            {(new Group("Zákazník"))
-                 ->row({f.field(zakazka::zakazka), new StateLabel("Prijatá", Tone::Info)})
-                 ->row({f.field(zakazka::firma)})
-                 ->row({f.field(zakazka::partner, new Vyb_partner(context))})
-                 ->row({f.field(zakazka::psc), f.field(zakazka::mesto)})
-                 ->row({f.field(zakazka::zakaz_tel)}),
-             (new Group("Oprava"))
-                 ->row({f.field(zakazka::datum), f.field(zakazka::termin)})
-                 ->row({f.combo(zakazka::doprprij, {{"Osobne", "O"}}), f.field(zakazka::cena)})
-                 ->row({f.field(zakazka::popis, {.lines = 3})})}), 1);
+        window.add(
+            side_by_side(
+                {(new Group("Zákazník"))
+                     ->row({f.field(zakazka::zakazka), new StateLabel("Prijatá", Tone::Info)})
+                     ->row({f.field(zakazka::firma)})
+                     ->row({f.field(zakazka::partner, new Vyb_partner(context))})
+                     ->row({f.field(zakazka::psc), f.field(zakazka::mesto)})
+                     ->row({f.field(zakazka::zakaz_tel)}),
+                 (new Group("Oprava"))
+                     ->row({f.field(zakazka::datum), f.field(zakazka::termin)})
+                     ->row({f.combo(zakazka::doprprij, {{"Osobne", "O"}}), f.field(zakazka::cena)})
+                     ->row({f.field(zakazka::popis, {.lines = 3})})}),
+            1);
     }
 
     void open(Opening opening, const Value& key = {}) {
         ASSERT_TRUE(window.Init(opening, key));
         show_window(window);
     }
-    bool is_stored(const QString& firm) { return database.exists(zakazka::table, zakazka::firma == firm); }
+    bool is_stored(const QString& firm) {
+        return database.exists(zakazka::table, zakazka::firma == firm);
+    }
 
     RecordForm form{context, zakazka::table};
     Frm_hlavni window{form, "Servisný list"};
@@ -124,6 +128,7 @@ TEST_P(RecordWindow, KeepsNotesDocumentsAndASignatureWithTheRecord) {
     documents.save_as(program.path() + "/copy.pdf");
     EXPECT_EQ(read_file(program.path() + "/copy.pdf"), content);
     documents.show_signature("ZP");
+    show_window(documents);
     screenshot(documents, "documents");
 }
 
