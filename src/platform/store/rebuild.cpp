@@ -21,7 +21,8 @@ bool only_widens(FieldType from, FieldType to) {
            whole_places(to) >= whole_places(from);
 }
 
-/// Throws `BadValue` unless the new column can hold all that the value says.
+}  // namespace
+
 Value converted(const Value& value, const Field& to) {
     if (value.is_empty() && !(value.is(Value::Type::Text) && to.type.is_text()))
         return to.type.empty_value();
@@ -36,8 +37,6 @@ Value converted(const Value& value, const Field& to) {
                            .arg(value.text().left(40), to.name));
     return result;
 }
-
-}  // namespace
 
 void Database::change_columns(const QString& table, const Fields& fields) {
     const ExclusiveUse alone(*this, table);

@@ -51,4 +51,7 @@ struct Table {
     const Field& field(const QString& column) const;
 };
 
+/// A value as a column of another type holds it. Throws `BadValue` unless that is all it says.
+Value converted(const Value& value, const Field& to);
+
 }  // namespace ravik
