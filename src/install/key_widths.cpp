@@ -1,12 +1,14 @@
 #include "install/key_widths.h"
 
 #include "platform/core/text.h"
+#include "schema/guarantors.h"
+#include "schema/stock.h"
 
 namespace ravik {
 namespace {
 
-constexpr KeyWidths usual;
-using Width = int KeyWidths::*;
+constexpr CodeWidths usual;
+using Width = int CodeWidths::*;
 
 /// The column that a width is read from.
 struct Gauge {
@@ -17,21 +19,21 @@ struct Gauge {
 };
 
 constexpr Gauge gauges[] = {
-    {&KeyWidths::npocmieststr, "stredis", "stredisko", true},
-    {&KeyWidths::npocmiestpart, "partner", "partner", true},
-    {&KeyWidths::npocmiestzak, "zakazka", "zakazka"},
-    {&KeyWidths::npocmiestucet, "osnova", "ucet"},
-    {&KeyWidths::npm_en, "pdodfakt", "nazov_en"},
-    {&KeyWidths::npm_de, "pdodfakt", "nazov_de"},
-    {&KeyWidths::npm_it, "pdodfakt", "nazov_it"},
+    {&CodeWidths::npocmieststr, "stredis", "stredisko", true},
+    {&CodeWidths::npocmiestpart, "partner", "partner", true},
+    {&CodeWidths::npocmiestzak, "zakazka", "zakazka"},
+    {&CodeWidths::npocmiestucet, "osnova", "ucet"},
+    {&CodeWidths::npm_en, "pdodfakt", "nazov_en"},
+    {&CodeWidths::npm_de, "pdodfakt", "nazov_de"},
+    {&CodeWidths::npm_it, "pdodfakt", "nazov_it"},
 };
 constexpr Gauge stock_card_gauges[] = {
-    {&KeyWidths::npocmiestskl, "druh_skl", "skl_cislo"},
-    {&KeyWidths::npocmiestkp, "druh_skl", "kp"},
+    {&CodeWidths::npocmiestskl, "druh_skl", "skl_cislo"},
+    {&CodeWidths::npocmiestkp, "druh_skl", "kp"},
 };
-constexpr Gauge movement_gauge{&KeyWidths::npocmiestkluc, "skl_poh", "kluc"};
+constexpr Gauge movement_gauge{&CodeWidths::npocmiestkluc, "skl_poh", "kluc"};
 
-void measure(Database& company, const Gauge& gauge, KeyWidths& widths) {
+void measure(Database& company, const Gauge& gauge, CodeWidths& widths) {
     if (!company.has_table(gauge.table))
         return;
     const Table table = company.structure(gauge.table);
@@ -43,7 +45,7 @@ void measure(Database& company, const Gauge& gauge, KeyWidths& widths) {
         widths.*gauge.width = width;
 }
 
-void read_widths(Database& company, KeyWidths& widths, bool with_stock) {
+void read_widths(Database& company, CodeWidths& widths, bool with_stock) {
     for (const Gauge& gauge : gauges)
         measure(company, gauge, widths);
     if (!with_stock)
@@ -63,7 +65,7 @@ struct Alteration {
     const char* tables;
 };
 
-std::vector<Alteration> alterations(const KeyWidths& widths, const Coverage& coverage) {
+std::vector<Alteration> alterations(const CodeWidths& widths, const Coverage& coverage) {
     const auto& [centre, partner, order, account, card, kp, movement, en, de, it] = widths;
     const bool stock = coverage.letters.contains('S');
     const bool wide_card = stock && card > usual.npocmiestskl;
@@ -143,10 +145,19 @@ Fields warehouse_columns(Database& company) {
     return columns;
 }
 
+QString price_column(const QString& guarantor, int rate) {
+    const QStringList named{"cena", "ine", "exp"};
+    return named.value(rate - 1, "paus" + QString::number(rate) + '_') + guarantor;
+}
+
+QString express_column(const QString& guarantor, int rate) {
+    return (rate == 1 ? QString("rych") : "rych" + QString::number(rate) + '_') + guarantor;
+}
+
 Fields price_columns(Database& company) {
     Fields columns;
     for (const Record& guarantor : rows_if_any(company, v_garant::table)) {
-        const QString id = guarantor.get(v_garant::id_garant).trimmed();
+        const QString id = lower(guarantor.get(v_garant::id_garant).trimmed());
         for (int rate = 1; rate <= guarantor.get_or(v_garant::pausaly, 0); ++rate) {
             columns.push_back({price_column(id, rate), types::number(7, 2)});
             if (guarantor.get_or(v_garant::lpridary, false))
@@ -165,7 +176,7 @@ void add_missing(Table& table, const Fields& columns) {
 
 }  // namespace
 
-void carry_key_widths(Database& company, std::vector<TableDeclaration>& fresh, KeyWidths& widths,
+void carry_key_widths(Database& company, std::vector<TableDeclaration>& fresh, CodeWidths& widths,
                       const Coverage& coverage) {
     read_widths(company, widths, coverage.letters.contains('S'));
     for (const Alteration& alteration : alterations(widths, coverage)) {

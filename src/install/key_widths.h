@@ -8,7 +8,7 @@
 
 namespace ravik {
 
-struct KeyWidths {
+struct CodeWidths {
     int npocmieststr = 3;    ///< Cost centre.
     int npocmiestpart = 4;   ///< Partner code.
     int npocmiestzak = 10;   ///< Order number.
@@ -28,7 +28,7 @@ struct Coverage {
 };
 
 /// Reads the company's widths into `widths`, and gives them to every column that holds such a code.
-void carry_key_widths(Database& company, std::vector<TableDeclaration>& fresh, KeyWidths& widths,
+void carry_key_widths(Database& company, std::vector<TableDeclaration>& fresh, CodeWidths& widths,
                       const Coverage& coverage);
 
 /// Adds a stock column for each of the company's warehouses, and its guarantors' price columns.

@@ -2,6 +2,7 @@
 
 // What stands behind the login form `e_login`.
 
+#include "frame/app_facts.h"
 #include "install/registers.h"
 
 namespace ravik {
@@ -29,6 +30,9 @@ Records companies_of(const Registers& registers, const Row& user);
 
 /// Makes a checked user the user of `oapp`: names, initials, rights, images and language.
 void sign_in(Startapp& oapp, const Row& user, const QString& application);
+/// A registered company as `Startapp::open_company` takes it. Throws `WrongKey` when its server
+/// password cannot be read.
+CompanyFacts facts_of(const Row& company);
 /// Makes a registered company the company of `oapp`, with its server access. It checks no right,
 /// which suits the unattended run and the administrator.
 void choose_company(Startapp& oapp, const Row& company);

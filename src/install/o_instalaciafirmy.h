@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/app_facts.h"
 #include "install/key_widths.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/progress.h"
@@ -16,14 +17,15 @@ class Startapp;
 class O_instalaciafirmy {
 public:
     O_instalaciafirmy(Startapp& oapp, Dialogs& dialogs, Progress& progress,
-                      const Catalogue& declared = catalogue())
-        : oapp_(oapp), dialogs_(dialogs), progress_(progress), declared_(declared) {}
+                      const Catalogue& declared = catalogue());
 
     QString cktoreapl;         ///< Letters of the modules that an archive covers; empty for all.
     bool lkonstru = false;     ///< An upgrade alters the tables in place instead of replacing them.
     bool lkonstruarc = false;  ///< It is an archive that is upgraded: only `cktoreapl` is covered.
     bool ljedno = false;       ///< The company keeps single-entry books.
-    KeyWidths widths;
+    CodeWidths widths;
+    /// The server that `instalsql` works on; at first that of the open company.
+    CompanyFacts server;
     QString text_chyby;  ///< The reason of a failure, where no message has given it.
 
     /// Installs a local company into a folder, or upgrades it when the folder exists. It needs the
@@ -32,7 +34,7 @@ public:
     /// Copies the open local company into a folder, with its settings files.
     bool instaluj_archive(const QString& folder);
 
-    /// Creates the folder and the database of a new company on the server that `oapp` names.
+    /// Creates the folder and the database of a new company on `server`.
     bool instalsql(const QString& folder);
     /// Completes the tables of the existing database that is named like the folder.
     bool instalsql_check(const QString& folder);
@@ -45,10 +47,10 @@ private:
     /// Runs a step, and tells the user of what it throws.
     bool attempt(const std::function<bool()>& step);
     bool prepare_folder(const QString& folder);
-    bool is_single_entry() const;
     void save_edition(const QString& folder) const;
 
-    void install(Database& company);
+    void create_tables(Database& company);
+    void check_structures(Database& company, const Tables& fresh);
     void upgrade(Database& company);
     Tables fresh_tables(Database& company, const Coverage& coverage);
     /// The data step: `target`, which may be the company, gets the fresh tables with its rows.
@@ -56,10 +58,9 @@ private:
     /// Copies the company's settings files into its archive.
     void ini_export(const QString& company_folder, const QString& archive_folder) const;
 
-    std::shared_ptr<Database> connect_server();
-    bool create_database(Database& server, const QString& name);
-    std::shared_ptr<Database> enter_database(const QString& name, const QString& lock_folder);
-    bool check_structures(Database& database, const QString& letters);
+    enum class ServerRun { NewCompany, Check, Archive };
+    bool run_on_server(ServerRun run, const QString& name, const QString& folder);
+    bool provide_database(Database& master, const QString& name, ServerRun run);
     /// Copies the tables that belong in an archive into that database.
     bool presundatasql(const QString& archive);
     QStringList archived_tables() const;

@@ -64,11 +64,14 @@ inline constexpr Column<QString> id_technik{"id_technik", text(2), "Technik"};
 const Fields& fields();
 }  // namespace uzivatel
 
+/// The user of that login name, in any letter case; null when there is none.
+Record* find_user(Records& users, const QString& login);
+
 /// Rows that are read have every column; rows that are written may leave columns out. Failures are
 /// thrown.
 class Registers {
 public:
-    explicit Registers(const Startapp& oapp) : oapp_(oapp) {}
+    explicit Registers(Startapp& oapp) : oapp_(oapp) {}
 
     /// Passwords are enciphered with the installation's pass phrase instead of being hashed, and
     /// are read back as they were typed.
@@ -95,15 +98,19 @@ public:
     void zapisuser(Records users) const;
     /// Writes a register of this one user, who has no password.
     void zapisuser(const QString& login, const QString& name, const QString& applications) const;
+    /// Whether `typed` is the password of a user who was read here. Outer blanks do not count.
+    bool is_password(const Row& user, const QString& typed) const;
     /// Writes `uzivatel.xml`, the list of users for other programs.
     void zapuserxml(const Records& users) const;
 
 private:
     Records read_users() const;
+    QString stored_password(const QString& password) const;
+    void make_profiles(const Records& users) const;
     void read_images(Records& users);
     void write_images(const Records& users) const;
 
-    const Startapp& oapp_;
+    Startapp& oapp_;
     bool images_unread_ = false;  ///< Their table was there at the last read, but did not open.
 };
 

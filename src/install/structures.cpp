@@ -2,6 +2,7 @@
 
 #include "platform/core/text.h"
 #include "platform/store/transaction.h"
+#include "schema/creation.h"
 #include "schema/table_lists.h"
 
 namespace ravik {
@@ -49,7 +50,7 @@ void konstrutable(Database& database, const TableDeclaration& fresh) {
     if (database.has_table(fresh.structure.name))
         complete_columns(database, fresh.structure);
     else
-        create_declared(database, fresh);
+        create_declared_table(database, fresh);
     checking.commit();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/os/files.h"
 #include "platform/store/cursor.h"
 #include "platform/store/transaction.h"
+#include "schema/creation.h"
 
 #include <QFileInfo>
 
@@ -142,7 +143,7 @@ qint64 import_table(Database& database, const QString& table, const QString& pat
     const TableDeclaration* declaration = declared.find_table(table);
     Transaction importing(database);
     if (declaration && !database.has_table(table))
-        create_declared(database, *declaration);
+        create_declared_table(database, *declaration);
     Importer importer(database, table, declaration ? declaration->secret_columns : QStringList(), key);
     if (path.endsWith(".dbf", Qt::CaseInsensitive))
         importer.read_dbf(path);

@@ -1,0 +1,48 @@
+#include "install/settings_editing.h"
+
+#include "frame/startapp.h"
+#include "platform/core/text.h"
+
+namespace ravik {
+
+const SettingsDeclaration& settings_file(const QString& name) {
+    QStringList known;
+    for (const SettingsDeclaration& file : catalogue().settings_files) {
+        if (same_name(file.name, name) || same_name(file.file_name(), name))
+            return file;
+        known << file.file_name();
+    }
+    throw NotFound(QString("%1 nie je súbor nastavení; tie sú %2.").arg(name, known.join(", ")));
+}
+
+void change_settings(Startapp& oapp, const SettingsDeclaration& file,
+                     const std::vector<std::pair<QString, QString>>& changes, const QString& folder) {
+    Settings values = oapp.read_settings(file, folder);
+    for (const auto& [name, text] : changes) {
+        const SettingInfo* setting = file.find(name);
+        if (!setting)
+            throw NotFound(QString("Súbor %1 nemá nastavenie %2.").arg(file.file_name(), name));
+        values.set(setting->name, setting->parse(text));
+    }
+    oapp.write_settings(file, values, folder);
+}
+
+std::vector<std::pair<const SettingInfo*, QString>>
+shown_settings(Startapp& oapp, const SettingsDeclaration& file, const QString& folder) {
+    const Settings values = oapp.read_settings(file, folder);
+    std::vector<std::pair<const SettingInfo*, QString>> shown;
+    for (const SettingInfo* setting : file.settings) {
+        const Value value = values.value_of(*setting);
+        shown.emplace_back(setting, setting->secret && !value.is_empty() ? "********" : value.text());
+    }
+    return shown;
+}
+
+void require_home(const Startapp& oapp, Home home, const QString& subject) {
+    if (home == Home::Program && oapp.has_company())
+        throw BadValue(subject + " patrí programu, nie firme.");
+    if (home != Home::Program && !oapp.has_company())
+        throw BadValue(subject + " patrí firme; treba uviesť, ktorej.");
+}
+
+}  // namespace ravik

@@ -1,0 +1,132 @@
+// The administrator's command, as a real process.
+
+#include "platform/os/files.h"
+#include "support/processes.h"
+#include "support/store/engines.h"
+
+#include <unistd.h>
+
+namespace ravik {
+namespace {
+
+class Installation {
+protected:
+    Installation() { succeed({"init"}); }
+
+    Outcome ravik(const QStringList& words, const QByteArray& input = {}) const {
+        return run(program_path("ravik"), QStringList{"-C", program.path()} + words, input);
+    }
+    QString succeed(const QStringList& words, const QByteArray& input = {}) const {
+        const Outcome outcome = ravik(words, input);
+        EXPECT_EQ(outcome.status, 0) << words.join(' ') << '\n' << outcome.err;
+        return outcome.out;
+    }
+    /// Every file with its content.
+    QMap<QString, QByteArray> contents() const {
+        QMap<QString, QByteArray> files;
+        for (const QString& name : program.files())
+            files[name] = program.read(name);
+        return files;
+    }
+
+    const TempFolder program;
+    const TempFolder inputs;
+};
+
+struct Command : testing::Test, Installation {};
+
+struct CommandOnCompany : testing::TestWithParam<Engine>, Installation {
+    ~CommandOnCompany() override {
+        if (GetParam() == Engine::Server)
+            drop_test_databases(name);
+    }
+
+    const QString name = unique_database_name();
+};
+ON_BOTH_ENGINES(CommandOnCompany);
+
+TEST_P(CommandOnCompany, SetsUpFillsUpgradesAndRepairsACompanyAndLeavesNoPasswordAround) {
+    const bool on_server = GetParam() == Engine::Server;
+    const ServerLogin server = test_server(name);
+    QStringList add{"company", "add", name, "Opravy Žilina"};
+    if (on_server)
+        add << "--server" << server.server << "--driver" << server.driver << "--login" << server.user << "--password-stdin";
+    succeed(add, server.password.toUtf8() + '\n');
+    EXPECT_THAT(succeed({"company", "list"}), Mentions(name + "  Opravy Žilina"));
+
+    succeed({"user", "add", "jana", "Jana Malá", "--initials", "JM", "--admin", "--password-stdin"}, "prve-tajomstvo\n");
+    succeed({"user", "password", "JANA", "--password-stdin"}, "druhe-tajomstvo\n");
+    EXPECT_EQ(succeed({"user", "list"}), "jana  Jana Malá  JM  správca\n");
+
+    succeed({"set", "--company", name, "serviini", "v_termin=14"});
+    succeed({"set", "RAVIKINI.INI", "e_sifra=tretie-tajomstvo"});
+    EXPECT_THAT(succeed({"set", "--company", name, "serviini"}), Mentions("v_termin=14 "));
+    EXPECT_THAT(succeed({"set", "ravikini"}), Mentions("e_sifra=********"));
+
+    succeed({"import", "--company", name, "v_garant", inputs.write("g.csv", "id_garant,pausaly\nSO,1\n")});
+    succeed({"company", "upgrade", name});
+    succeed({"import", "--company", name, "v_garkat", inputs.write("k.csv", "garkat,cenaso\nTV,12.5\n")});
+    EXPECT_THAT(succeed({"company", "reindex", name}), Mentions("tabuľky zakazka - OK"));
+
+    const auto data = on_server ? Database::connect(server) : Database::open_local(program / name);
+    EXPECT_EQ(data->select("v_garkat").at(0).value("cenaso").text(), Value(Decimal(25) / 2).text());
+    EXPECT_EQ(Database::open_local(program / name)->has_table("zakazka"), !on_server);
+    for (const QString& file : program.files()) {
+        EXPECT_FALSE(program.read(file).contains("tajomstvo")) << file;
+        EXPECT_FALSE(program.read(file).contains(server.password.toUtf8())) << file;
+    }
+}
+
+TEST_F(Command, BadInputGivesOneMessageAndChangesNothing) {
+    succeed({"company", "add", "F", "Firma"});
+    succeed({"user", "add", "jana", "Jana", "--initials", "JM"});
+    const QString twice = inputs.write("t.csv", "id_garant\nA\nA\n");
+    const std::tuple<int, QStringList, const char*> cases[] = {
+        {1, {"company", "add", "../von", "X"}, "../von"},
+        {1, {"company", "add", "f", "X"}, "už existuje"},
+        {1, {"company", "add", "profily", "X"}, "patrí programu"},
+        {1, {"company", "add", "G", QString(21, 'x')}, "najviac 20"},
+        {1, {"company", "add", "G", "X", "--server", "127.0.0.1:1", "--driver", test_server().driver}, "pripojenie na server"},
+        {1, {"company", "upgrade", "G"}, "neexistuje"},
+        {1, {"user", "add", "..", "X", "--initials", "XX"}, ".."},
+        {1, {"user", "add", "JANA", "X", "--initials", "XX"}, "už existuje"},
+        {1, {"user", "password", "jana", "--password-stdin"}, "nie je heslo"},
+        {1, {"set", "--company", "F", "serviini", "v_termin=3", "v_nic=1"}, "v_nic"},
+        {1, {"set", "--company", "F", "serviini", "v_termin=zajtra"}, "zajtra"},
+        {1, {"set", "../x.ini", "a=1"}, "nie je súbor nastavení"},
+        {1, {"import", "--company", "F", "v_garant", twice}, "riadok 3"},
+        {1, {"import", "v_garant", twice}, "patrí firme"},
+        {2, {"company", "remove", "F"}, "unknown verb"},
+        {2, {"company", "add", "G"}, "NAME is missing"},
+        {2, {"company", "add", "G", "X", "--login", "sa"}, "--server"},
+        {2, {"user", "add", "a", "b"}, "--initials is missing"},
+        {2, {"user", "list", "--all"}, "unknown option"},
+        {2, {"set", "serviini", "v_termin"}, "NAME=VALUE"},
+    };
+    const auto before = contents();
+    for (const auto& [status, words, message] : cases) {
+        SCOPED_TRACE(words.join(' ').toStdString());
+        const Outcome outcome = ravik(words);
+        EXPECT_EQ(outcome.status, status);
+        EXPECT_THAT(outcome.err, Mentions(message));
+        EXPECT_EQ(outcome.err.count('\n'), 1) << outcome.err;
+        EXPECT_TRUE(contents() == before);
+    }
+    EXPECT_FALSE(folder_exists(program / "G"));
+}
+
+TEST_F(Command, RefusesAnAccountThatCannotReadTheKey) {
+    EXPECT_THAT(run(program_path("ravik"), {"-C", inputs.path(), "user", "list"}).err, Mentions("ravik init"));
+
+    const QString key = list_files(program.path(), "*.key").value(0);
+    QFile::setPermissions(key, {});
+    QStringList command{program_path("ravik"), "-C", program.path(), "user", "list"};
+    if (geteuid() == 0)  // Root reads anything, unless it gives that up.
+        command = QStringList{"setpriv", "--bounding-set=-dac_override,-dac_read_search"} + command;
+    const Outcome outcome = run(command.first(), command.mid(1));
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.err, Mentions(key));
+}
+
+}  // namespace
+}  // namespace ravik
