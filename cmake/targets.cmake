@@ -74,6 +74,9 @@ endmacro()
 
 function(ravik_library)
     ravik_read_folder(src ${ARGN})
+    if(name STREQUAL "install")  # CMake keeps that name for itself.
+        set(name installation)
+    endif()
     add_library(${name} STATIC ${sources})
     ravik_configure(${name} pch)
 endfunction()

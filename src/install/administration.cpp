@@ -17,8 +17,8 @@ namespace ravik {
 namespace {
 
 /// Folders that the program folder has for itself.
-const QStringList reserved_folders{"PROFILY", "HWPROFILY", "UPDATE", "INSTTEMPJ", "INSTTEMPP",
-                                   "FORMS", "ZOSTAVY", "OBRAZKY", "HTMHELP"};
+const QStringList reserved_folders{"PROFILY", "HWPROFILY", "UPDATE",  "INSTTEMPJ", "INSTTEMPP",
+                                   "FORMS",   "ZOSTAVY",   "OBRAZKY", "HTMHELP"};
 
 /// Held from reading a register to writing it, so that two administrators lose no change.
 class RegisterLock : NamedLock {
@@ -38,16 +38,21 @@ void require_plain_name(const QString& name, const char* what) {
         throw BadValue(QString("„%1“ nemôže byť %2.").arg(name, what));
 }
 
-void check_new_company(const Registers& registers, const Record& company) {
+void check_new_company(Startapp& oapp, const Record& company) {
     const QString folder = company.get(firmy::adresar);
     require_rooms(company, firmy::fields());
     require_plain_name(folder, "adresár firmy");
-    if (reserved_folders.contains(folder, Qt::CaseInsensitive))
-        throw BadValue(QString("Adresár %1 patrí programu.").arg(folder));
+    const QString path = path_inside(oapp.program_folder(), folder);
+    if (reserved_folders.contains(folder, Qt::CaseInsensitive) || file_exists(path))
+        throw BadValue(QString("Názov %1 patrí programu.").arg(folder));
     if (is_blank(company.get_or(firmy::firma, {})))
         throw BadValue("Firma musí mať názov.");
-    if (registers.find_company(folder))
+    if (Registers(oapp).find_company(folder))
         throw BadValue(QString("Firma %1 už existuje.").arg(folder));
+    // Or its data would be split between the folder and the server.
+    if (firmy::is_on_server(company) && Database::exists_in(path) &&
+        oapp.database_in(path)->has_table(dabacis::table))
+        throw BadValue(QString("Adresár %1 obsahuje údaje lokálnej firmy.").arg(folder));
 }
 
 /// Installs or upgrades, and shows the reason that the run has left to its caller.
@@ -99,17 +104,19 @@ Record registered_company(Startapp& oapp, const QString& folder) {
 bool add_company(Startapp& oapp, const Record& company, const QString& driver) {
     const Registers registers(oapp);
     const RegisterLock lock(oapp);
-    check_new_company(registers, company);
     Records companies = registers.nacitajzoznam();
-    Record row{{firmy::druh, "P"}, {firmy::poradie, static_cast<int>(companies.size()) + 1},
-               {firmy::nsql, 0}, {firmy::sqlserver, ""}, {firmy::sqluser, ""}, {firmy::sqlpass, ""},
+    Record row{{firmy::druh, "P"},     {firmy::poradie, static_cast<int>(companies.size()) + 1},
+               {firmy::nsql, 0},       {firmy::sqlserver, ""},
+               {firmy::sqluser, ""},   {firmy::sqlpass, ""},
                {firmy::sqlprip, false}};
     row.merge(company);
+    check_new_company(oapp, row);
 
     const QString folder = path_inside(oapp.program_folder(), row.get(firmy::adresar));
     const bool had_folder = folder_exists(folder);
     if (had_folder)
-        row.set(firmy::adresar, QDir(folder).dirName());  // As it is spelled, for it names the database.
+        row.set(firmy::adresar,
+                QDir(folder).dirName());  // As it is spelled, for it names the database.
     const QString old_driver = oapp.settings[e_sqldriver];
     if (!driver.isEmpty())
         oapp.settings.set(e_sqldriver, driver);
@@ -121,7 +128,8 @@ bool add_company(Startapp& oapp, const Record& company, const QString& driver) {
     }
 
     if (!driver.isEmpty())
-        change_settings(oapp, settings_file("ravikini"), {{e_sqldriver.name, driver}}, oapp.program_folder());
+        change_settings(oapp, settings_file("ravikini"), {{e_sqldriver.name, driver}},
+                        oapp.program_folder());
     companies.push_back(row);
     registers.zapiszoznam(companies);
     return true;
@@ -145,7 +153,8 @@ std::vector<Index::Result> reindex_company(Startapp& oapp, const QString& folder
         company.lsql ? oapp.server_database(company, company.caktfirma) : oapp.database_in(path);
     auto results = Index(*database, oapp.progress).preindexuj();
     if (results.empty())
-        throw NotFound(QString("Firma %1 nemá zoznam indexov; vytvorí ho inovácia štruktúr.").arg(folder));
+        throw NotFound(
+            QString("Firma %1 nemá zoznam indexov; vytvorí ho inovácia štruktúr.").arg(folder));
     return results;
 }
 
@@ -156,7 +165,8 @@ void add_user(Startapp& oapp, Record user, bool is_administrator) {
     require_plain_name(login, "prihlasovacie meno");
     if (!user.has(pristup))
         user.set(pristup, service_application);
-    set_access_level(user, service_application, is_administrator ? administrator_level : ordinary_level);
+    set_access_level(user, service_application,
+                     is_administrator ? administrator_level : ordinary_level);
 
     Registers registers(oapp);
     const RegisterLock lock(oapp);

@@ -13,18 +13,19 @@ namespace curmetadata {
 using namespace types;
 constexpr Column<QString> tablename{"tablename", text(128)};
 constexpr Column<QString> tablepath{"tablepath", text(128)};  ///< The database's file.
-constexpr Column<int> tagnumber{"tagnumber", number(3)};  ///< Its place in the table, from 1.
+constexpr Column<int> tagnumber{"tagnumber", number(3)};      ///< Its place in the table, from 1.
 constexpr Column<QString> tagname{"tagname", text(40)};
 constexpr Column<QString> tagtype{"tagtype", text(10)};
-constexpr Column<QString> tagad{"tagad", text(10)};  ///< Ascending or descending.
-constexpr Column<QString> tagexpress{"tagexpress", memo};  ///< The key.
-constexpr Column<QString> tagfor{"tagfor", memo};  ///< The filter.
+constexpr Column<QString> tagad{"tagad", text(10)};           ///< Ascending or descending.
+constexpr Column<QString> tagexpress{"tagexpress", memo};     ///< The key.
+constexpr Column<QString> tagfor{"tagfor", memo};             ///< The filter.
 constexpr Column<QString> relpartbl{"relpartbl", text(128)};  ///< A relation's parent table.
-constexpr Column<QString> relpartag{"relpartag", text(40)};  ///< The parent's tag.
+constexpr Column<QString> relpartag{"relpartag", text(40)};   ///< The parent's tag.
 
 Table structure() {
-    return {Index::ctabindex, {tablename, tablepath, tagnumber, tagname, tagtype, tagad, tagexpress,
-                               tagfor, relpartbl, relpartag}};
+    return {Index::ctabindex,
+            {tablename, tablepath, tagnumber, tagname, tagtype, tagad, tagexpress, tagfor,
+             relpartbl, relpartag}};
 }
 
 /// In the order of `TagKind`.
@@ -49,8 +50,13 @@ Record row_of(const QString& table, int number, const Tag& tag) {
 
 Tag tag_of(const Record& row) {
     const auto kind = std::max<qsizetype>(kinds.indexOf(upper(row.get(tagtype))), 0);
-    return {row.get(tagname), row.get(tagexpress), static_cast<TagKind>(kind),
-            row.get(tagad) == "DESCENDING", row.get(tagfor), row.get(relpartbl), row.get(relpartag)};
+    return {row.get(tagname),
+            row.get(tagexpress),
+            static_cast<TagKind>(kind),
+            row.get(tagad) == "DESCENDING",
+            row.get(tagfor),
+            row.get(relpartbl),
+            row.get(relpartag)};
 }
 }  // namespace curmetadata
 
@@ -151,7 +157,8 @@ void Index::renumber_primkey(const QString& table) {
                                   R"((ORDER BY "id_riadok") AS "_place" FROM %1) "numbered" )"
                                   R"(WHERE "id_riadok" = "_record" AND "primkey" <> "_place")")
                               .arg(quoted(table))));
-    database_.execute(Sql("UPDATE " + quoted(table) + R"( SET "primkey" = -"primkey" WHERE "primkey" < 0)"));
+    database_.execute(
+        Sql("UPDATE " + quoted(table) + R"( SET "primkey" = -"primkey" WHERE "primkey" < 0)"));
 }
 
 void Index::drop_duplicates(const QString& table, const Tag& key) {

@@ -36,7 +36,8 @@ public:
     Result rebuildindex(const QString& table, const Tag& tag);
 
 private:
-    Result attempt(const QString& activity, const QString& table, const std::function<void()>& step);
+    Result attempt(const QString& activity, const QString& table,
+                   const std::function<void()>& step);
     void renumber_primkey(const QString& table);
     void drop_duplicates(const QString& table, const Tag& key);
 

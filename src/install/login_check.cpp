@@ -37,14 +37,16 @@ Record check_login(Registers& registers, const QString& login, const QString& pa
     if (!user || !registers.is_password(*user, password))
         throw LoginRefused("Nesprávne meno alebo heslo.");
     if (Records entitled = registers.nacitajuser(application); !find_user(entitled, login))
-        throw LoginRefused(QString("Používateľ %1 nemá prístup do tejto aplikácie.").arg(user->get(username)));
+        throw LoginRefused(
+            QString("Používateľ %1 nemá prístup do tejto aplikácie.").arg(user->get(username)));
     return *user;
 }
 
 Records companies_of(const Registers& registers, const Row& user) {
     Records companies = registers.nacitajzoznam();
     std::erase_if(companies, [&](const Record& company) { return !lets_in(company, user); });
-    std::ranges::stable_sort(companies, {}, [](const Record& row) { return row.get(firmy::poradie); });
+    std::ranges::stable_sort(companies, {},
+                             [](const Record& row) { return row.get(firmy::poradie); });
     return companies;
 }
 

@@ -27,7 +27,7 @@ const QMap<QChar, QString> archive_prefixes{{'V', "SER"}, {'S', "SKL"}, {'U', "U
 
 QString every_module() {
     const QList<QChar> letters = archive_prefixes.keys();
-    return {letters.constData(), letters.size()};
+    return QString(letters.constData(), letters.size());
 }
 
 void require_archivable(QChar module, const QString& period) {
@@ -61,8 +61,8 @@ Tag duplicate_key(const Catalogue& declared, const Table& fresh) {
     }
     // Only the primary key knows of letter case, of a filter and of further columns.
     const Tag* primary = fresh.primary_key();
-    const bool is_primary =
-        primary && (key.key.isEmpty() || same_name(parse_key(primary->key).front().column, key.key));
+    const bool is_primary = primary && (key.key.isEmpty() ||
+                                        same_name(parse_key(primary->key).front().column, key.key));
     return is_primary ? *primary : key;
 }
 
@@ -110,17 +110,17 @@ O_instalaciafirmy::O_instalaciafirmy(Startapp& oapp, Dialogs& dialogs, Progress&
 bool O_instalaciafirmy::instaluj(const QString& folder) {
     const bool lupgrade = folder_exists(folder);
     return prepare_folder(folder) && attempt([&] {
-        const auto company = oapp_.database_in(resolve_path(folder));
-        Transaction whole(*company);
-        if (lupgrade)
-            upgrade(*company);
-        else
-            create_tables(*company);
-        predlohy(*company, Home::CompanyFolder, declared_);
-        whole.commit();
-        save_edition(folder);
-        return true;
-    });
+               const auto company = oapp_.database_in(resolve_path(folder));
+               Transaction whole(*company);
+               if (lupgrade)
+                   upgrade(*company);
+               else
+                   create_tables(*company);
+               predlohy(*company, Home::CompanyFolder, declared_);
+               whole.commit();
+               save_edition(folder);
+               return true;
+           });
 }
 
 bool O_instalaciafirmy::instaluj_archive(const QString& folder) {
@@ -132,20 +132,20 @@ bool O_instalaciafirmy::instaluj_archive(const QString& folder) {
     if (folder_exists(folder) && dialogs_.show(overwrite) != Answer::Yes)
         return false;
     return prepare_folder(folder) && attempt([&] {
-        Database& company = oapp_.sqlhndl();
-        const auto archive = oapp_.database_in(resolve_path(folder));
-        if (!oapp_.has_company() || archive.get() == &company)
-            throw BadValue("Adresare nie su nastavene spravne");
+               Database& company = oapp_.sqlhndl();
+               const auto archive = oapp_.database_in(resolve_path(folder));
+               if (!oapp_.has_company() || archive.get() == &company)
+                   throw BadValue("Adresare nie su nastavene spravne");
 
-        const Transaction unchanging(company);
-        Transaction whole(*archive);
-        const QString letters = cktoreapl.isEmpty() ? every_module() : cktoreapl;
-        presundata(company, *archive, fresh_tables(company, {letters, true}));
-        ini_export(oapp_.caktadr, folder);
-        whole.commit();
-        save_edition(oapp_.caktadr);
-        return true;
-    });
+               const Transaction unchanging(company);
+               Transaction whole(*archive);
+               const QString letters = cktoreapl.isEmpty() ? every_module() : cktoreapl;
+               presundata(company, *archive, fresh_tables(company, {letters, true}));
+               ini_export(oapp_.caktadr, folder);
+               whole.commit();
+               save_edition(oapp_.caktadr);
+               return true;
+           });
 }
 
 bool O_instalaciafirmy::attempt(const std::function<bool()>& step) {

@@ -28,7 +28,8 @@ struct RegisterFile {
         for (const Values& values : read_variables_if_any(path(oapp)).arrays.value(name)) {
             Record& row = rows.emplace_back();
             for (std::size_t place = 0; const Field& field : columns) {
-                row.set({field.name, place < values.size() ? values[place] : field.type.empty_value()});
+                row.set(
+                    {field.name, place < values.size() ? values[place] : field.type.empty_value()});
                 ++place;
             }
         }
@@ -79,17 +80,35 @@ bool has_images(const Record& user) {
 
 const Fields& firmy::fields() {
     const auto flag = [](const char* name) { return Field{name, logical}; };
-    static const Fields all{
-        adresar, druh, flag("stredisko"), flag("zakazka"), flag("dph"), flag("sp_dan"), flag("upg"),
-        flag("mzdy"), flag("mvz"), flag("sklad"), flag("obj"), uzivatelia, firma, poradie,
-        flag("autindex"), nsql, sqlserver, sqluser, sqlpass, sqlprip, Field{"sqltyp", number(1)},
-        flag("alk"), flag("leuro")};
+    static const Fields all{adresar,
+                            druh,
+                            flag("stredisko"),
+                            flag("zakazka"),
+                            flag("dph"),
+                            flag("sp_dan"),
+                            flag("upg"),
+                            flag("mzdy"),
+                            flag("mvz"),
+                            flag("sklad"),
+                            flag("obj"),
+                            uzivatelia,
+                            firma,
+                            poradie,
+                            flag("autindex"),
+                            nsql,
+                            sqlserver,
+                            sqluser,
+                            sqlpass,
+                            sqlprip,
+                            Field{"sqltyp", number(1)},
+                            flag("alk"),
+                            flag("leuro")};
     return all;
 }
 
 const Fields& uzivatel::fields() {
-    static const Fields all{meno, username, heslo, pristup, cuserinic, cpristapl, termsrv, jazyk,
-                            telefon, e_mail};
+    static const Fields all{meno,      username, heslo, pristup, cuserinic,
+                            cpristapl, termsrv,  jazyk, telefon, e_mail};
     return all;
 }
 
@@ -103,7 +122,8 @@ Records Registers::nacitajzoznam() const {
     Records companies = company_register().read(oapp_);
     for (Record& company : companies) {
         // One that cannot be read stays sealed: the other companies are usable, and it is not lost.
-        quietly(oapp_, [&] { company.set(firmy::sqlpass, oapp_.unseal(company.get(firmy::sqlpass))); });
+        quietly(oapp_,
+                [&] { company.set(firmy::sqlpass, oapp_.unseal(company.get(firmy::sqlpass))); });
     }
     return companies;
 }
@@ -116,7 +136,8 @@ void Registers::zapiszoznam(const Records& companies) const {
             continue;
         require_folder_name(row.get(firmy::adresar));
         const QString password = rtrim(company.get_or(firmy::sqlpass, {}));
-        row.set(firmy::sqlpass, password.isEmpty() || is_sealed(password) ? password : oapp_.seal(password));
+        row.set(firmy::sqlpass,
+                password.isEmpty() || is_sealed(password) ? password : oapp_.seal(password));
         rows.push_back(std::move(row));
     }
     company_register().write(oapp_, rows);
@@ -124,7 +145,9 @@ void Registers::zapiszoznam(const Records& companies) const {
 
 void Registers::zapiszoznam(const QString& folder, const QString& users, const QString& kind,
                             const QString& name) const {
-    zapiszoznam({Record{{firmy::adresar, folder}, {firmy::uzivatelia, users}, {firmy::druh, kind},
+    zapiszoznam({Record{{firmy::adresar, folder},
+                        {firmy::uzivatelia, users},
+                        {firmy::druh, kind},
                         {firmy::firma, name}}});
 }
 
@@ -155,11 +178,12 @@ Records Registers::nacitajuser() {
 }
 
 void Registers::read_images(Records& users) {
-    if (!Database::exists_in(oapp_.program_folder()) || !oapp_.program_database().has_table(images_table))
+    if (!Database::exists_in(oapp_.program_folder()) ||
+        !oapp_.program_database().has_table(images_table))
         return;
     for (const Cursor& images : Cursor(oapp_.program_database(), images_table)) {
-        const auto owner = std::ranges::find(users, images.get(cuserinic),
-                                             [](const Record& user) { return user.get(cuserinic); });
+        const auto owner = std::ranges::find(
+            users, images.get(cuserinic), [](const Record& user) { return user.get(cuserinic); });
         if (owner != users.end())
             owner->merge({{img_sign, images.get(img_sign)}, {img_pict, images.get(img_pict)}});
     }
@@ -173,7 +197,8 @@ Records Registers::nacitajuser(const QString& application) const {
         if (application == "S" || application == "U")
             user.set(pristup, user.get(pristup).replace("N", application));
     }
-    std::erase_if(users, [&](const Record& user) { return !user.get(pristup).contains(application); });
+    std::erase_if(users,
+                  [&](const Record& user) { return !user.get(pristup).contains(application); });
     return users;
 }
 
@@ -242,7 +267,8 @@ void Registers::write_images(const Records& users) const {
 void Registers::make_profiles(const Records& users) const {
     for (const Record& user : users) {
         quietly(oapp_, [&] {
-            make_folder(path_inside(oapp_.program_folder(), "PROFILY/" + user.get(username).trimmed()));
+            make_folder(
+                path_inside(oapp_.program_folder(), "PROFILY/" + user.get(username).trimmed()));
         });
     }
 }
@@ -268,7 +294,8 @@ void Registers::zapuserxml(const Records& users) const {
             lines << QString("\t\t<%1>%2</%1>").arg(tag, text.toHtmlEscaped());
         lines << "\t</user>";
     }
-    lines << "</users>" << "";
+    lines << "</users>"
+          << "";
     write_file(resolve_path(oapp_.program_folder(), "uzivatel.xml"), lines.join("\r\n").toUtf8());
 }
 

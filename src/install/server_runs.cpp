@@ -48,7 +48,8 @@ bool O_instalaciafirmy::run_on_server(ServerRun run, const QString& name, const 
         const ServerLogin login = oapp_.server_login(server, name);
         std::shared_ptr<Database> database;
         try {
-            database = Database::connect(login, folder_exists(folder) ? folder : oapp_.current_folder());
+            database =
+                Database::connect(login, folder_exists(folder) ? folder : oapp_.current_folder());
         } catch (const Error& error) {
             text_chyby = error.text();
             dialogs_.show({"neviem sa prepnut na databazu - " + name + "..."});
@@ -85,7 +86,8 @@ bool O_instalaciafirmy::provide_database(Database& master, const QString& name, 
     }
     return dialogs_.show({"Archívna databáza už existuje (" + name +
                               ")...\r\nChcete pokračovať v archivácii ?",
-                          "Kontrola archívu", Icon::Stop, Buttons::YesNo, Answer::No}) == Answer::Yes;
+                          "Kontrola archívu", Icon::Stop, Buttons::YesNo, Answer::No}) ==
+           Answer::Yes;
 }
 
 bool O_instalaciafirmy::presundatasql(const QString& archive) {
@@ -95,13 +97,14 @@ bool O_instalaciafirmy::presundatasql(const QString& archive) {
     }
     const QStringList tables = archived_tables();
     if (tables.isEmpty()) {
-        dialogs_.stop("Problém s vytvorením archívneho zoznamu, uzávierka sa neuskutoční...", "Kontrola");
+        dialogs_.stop("Problém s vytvorením archívneho zoznamu, uzávierka sa neuskutoční...",
+                      "Kontrola");
         return false;
     }
 
     const ProgressScope working(progress_, "Prevod údajov", tables.size());
-    Sql_prikaz_proc copier(oapp_.sqlhndl(), oapp_.server_login(server, {}), oapp_.caktadr, progress_,
-                           declared_);
+    Sql_prikaz_proc copier(oapp_.sqlhndl(), oapp_.server_login(server, {}), oapp_.caktadr,
+                           progress_, declared_);
     for (const QString& table : tables) {
         progress_.advance("Prevod údajov - " + lower(table));
         if (!copier.sql_tvorinsert(archive + ".dbo." + table, oapp_.caktfirma + ".dbo." + table)) {

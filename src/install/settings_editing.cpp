@@ -16,7 +16,8 @@ const SettingsDeclaration& settings_file(const QString& name) {
 }
 
 void change_settings(Startapp& oapp, const SettingsDeclaration& file,
-                     const std::vector<std::pair<QString, QString>>& changes, const QString& folder) {
+                     const std::vector<std::pair<QString, QString>>& changes,
+                     const QString& folder) {
     Settings values = oapp.read_settings(file, folder);
     for (const auto& [name, text] : changes) {
         const SettingInfo* setting = file.find(name);
@@ -33,7 +34,8 @@ shown_settings(Startapp& oapp, const SettingsDeclaration& file, const QString& f
     std::vector<std::pair<const SettingInfo*, QString>> shown;
     for (const SettingInfo* setting : file.settings) {
         const Value value = values.value_of(*setting);
-        shown.emplace_back(setting, setting->secret && !value.is_empty() ? "********" : value.text());
+        shown.emplace_back(setting,
+                           setting->secret && !value.is_empty() ? "********" : value.text());
     }
     return shown;
 }

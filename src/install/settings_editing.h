@@ -14,7 +14,8 @@ const SettingsDeclaration& settings_file(const QString& name);
 /// Stores values, each given by name and as a person writes it; the file's others stay. Throws, and
 /// changes nothing, for an unknown name or a value of the wrong type.
 void change_settings(Startapp& oapp, const SettingsDeclaration& file,
-                     const std::vector<std::pair<QString, QString>>& changes, const QString& folder);
+                     const std::vector<std::pair<QString, QString>>& changes,
+                     const QString& folder);
 
 /// Each setting of the file with its value, or its default, as text. Secrets are masked.
 std::vector<std::pair<const SettingInfo*, QString>>

@@ -12,7 +12,8 @@ public:
     /// `login` and `lock_folder` serve the other databases of the server that `sqlhndl` is connected to.
     Sql_prikaz_proc(Database& sqlhndl, ServerLogin login, QString lock_folder, Progress& progress,
                     const Catalogue& declared = catalogue())
-        : sqlhndl_(sqlhndl), login_(std::move(login)), lock_folder_(std::move(lock_folder)), progress_(progress), declared_(declared) {}
+        : sqlhndl_(sqlhndl), login_(std::move(login)), lock_folder_(std::move(lock_folder)),
+          progress_(progress), declared_(declared) {}
 
     /// Creates or completes the tables of the modules with these letters, or of all, each all or
     /// nothing. False when one of them could not be; the others are done all the same.

@@ -19,7 +19,8 @@ void konstrutable(Database& database, const TableDeclaration& fresh);
 
 /// The declarations of the company's database: of the modules with these letters and those that
 /// all share, or all of them when there is no letter.
-std::vector<TableDeclaration> company_tables(const Catalogue& declared, const QString& letters = {});
+std::vector<TableDeclaration> company_tables(const Catalogue& declared,
+                                             const QString& letters = {});
 
 /// Gives a company's `dabacis` a row for each declared table. Its own rows keep their settings and
 /// last numbers, and those of tables that are not declared stay, at the end.

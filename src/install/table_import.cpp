@@ -50,7 +50,8 @@ QString utf8_text(const QString& path) {
     for (int line = 1; const QByteArray& text : bytes.split('\n')) {
         if (!text.isValidUtf8())
             throw Damaged(QString("%1, riadok %2: Text nie je v kódovaní UTF-8.")
-                              .arg(QFileInfo(path).fileName()).arg(line));
+                              .arg(QFileInfo(path).fileName())
+                              .arg(line));
         ++line;
     }
     return QString::fromUtf8(bytes);
@@ -79,7 +80,8 @@ void Importer::read_csv(const QString& path) {
         const QString place = name + ", riadok " + QString::number(record->line);
         if (record->cells.size() != std::ssize(columns))
             throw Damaged(place + QString(": Počet údajov je %1, počet stĺpcov %2.")
-                                      .arg(record->cells.size()).arg(columns.size()));
+                                      .arg(record->cells.size())
+                                      .arg(columns.size()));
         add(place, columns, {record->cells.begin(), record->cells.end()});
     }
 }
@@ -144,7 +146,8 @@ qint64 import_table(Database& database, const QString& table, const QString& pat
     Transaction importing(database);
     if (declaration && !database.has_table(table))
         create_declared_table(database, *declaration);
-    Importer importer(database, table, declaration ? declaration->secret_columns : QStringList(), key);
+    Importer importer(database, table, declaration ? declaration->secret_columns : QStringList(),
+                      key);
     if (path.endsWith(".dbf", Qt::CaseInsensitive))
         importer.read_dbf(path);
     else

@@ -40,7 +40,10 @@ protected:
 ON_BOTH_ENGINES(IndexRebuild);
 
 TEST_P(IndexRebuild, KeepsTheFirstRowOfEachKeyAndSetsTheOthersAside) {
-    const Table table{"typy", fields, {{"kod", "UPPER(kod)", TagKind::Primary}, {"cislo", "cislo", TagKind::Regular, true}}};
+    const Table table{
+        "typy",
+        fields,
+        {{"kod", "UPPER(kod)", TagKind::Primary}, {"cislo", "cislo", TagKind::Regular, true}}};
     damage({{table, {{"č", 1}, {"a", 2}, {"Č", 3}, {"b", 4}, {"č", 5}}}});
 
     EXPECT_THAT(rebuild(), ElementsAre("Odstránenie vymazaných záznamov - typy-OK",
@@ -53,7 +56,8 @@ TEST_P(IndexRebuild, KeepsTheFirstRowOfEachKeyAndSetsTheOthersAside) {
 }
 
 TEST_P(IndexRebuild, AFilteredKeyDropsOnlyAmongItsOwnRowsHoweverLongTheFilter) {
-    const Tag key{"kod", "kod", TagKind::Candidate, false, "cislo>0" + QString(" .AND. cislo<100").repeated(9)};
+    const Tag key{"kod", "kod", TagKind::Candidate, false,
+                  "cislo>0" + QString(" .AND. cislo<100").repeated(9)};
     damage({{{"typy", fields, {key}}, {{"a", 0}, {"a", 1}, {"a", 0}, {"a", 2}}}});
     rebuild();
     EXPECT_EQ(rows_of(*database, "typy"), "a,0 a,1 a,0");
@@ -61,7 +65,8 @@ TEST_P(IndexRebuild, AFilteredKeyDropsOnlyAmongItsOwnRowsHoweverLongTheFilter) {
 }
 
 TEST_P(IndexRebuild, ADeletedRowNeverOustsALiveOneAndGoesOnlyWithAPack) {
-    damage({{{"typy", fields, {{"kod", "kod", TagKind::Primary}}}, {{"a", 1}, {"a", 2}, {"a", 3}}}});
+    damage(
+        {{{"typy", fields, {{"kod", "kod", TagKind::Primary}}}, {{"a", 1}, {"a", 2}, {"a", 3}}}});
     Cursor(*database, "typy", {.buffering = Buffering::None}).remove();
     const auto stored = [&] {
         Cursor all(*database, "typy");
@@ -79,7 +84,8 @@ TEST_P(IndexRebuild, ADeletedRowNeverOustsALiveOneAndGoesOnlyWithAPack) {
 }
 
 TEST_P(IndexRebuild, PrimkeyFollowsTheStoredOrderAlsoAfterARepair) {
-    damage({{{"typy", {{"kod", text(4)}, {"primkey", number(6)}},
+    damage({{{"typy",
+              {{"kod", text(4)}, {"primkey", number(6)}},
               {{"primkey", "primkey", TagKind::Primary}, {"kod", "kod", TagKind::Candidate}}},
              {{"c", 7}, {"b", 7}, {"c", 7}, {"a", 7}}}});
     EXPECT_THAT(rebuild(), testing::Each(Mentions("OK")));
@@ -106,7 +112,8 @@ TEST_P(IndexRebuild, ATableInUseKeepsItsTags) {
 
     index.vytvorzoznamindexov({{.structure = table}});
     const Cursor held(*place.connect(), "typy");
-    EXPECT_THAT(rebuild(), ElementsAre(Mentions("typy-prístup zamietnutý"), Mentions("zamietnutý")));
+    EXPECT_THAT(rebuild(),
+                ElementsAre(Mentions("typy-prístup zamietnutý"), Mentions("zamietnutý")));
     EXPECT_EQ(database->structure("typy").tags, table.tags);
 }
 

@@ -21,13 +21,18 @@ Catalogue small_catalogue() {
     const auto declare = [&](Table table, Module module, Record datazal = {}) {
         all.tables.push_back({.structure = std::move(table), .module = module, .datazal = datazal});
     };
-    declare({"zakazka", {{"zakazka", text(10)}, {"partner", text(4)}, {"cena", number(8, 2)}, {"kusy", integer}}, {by_number}}, Module::Service);
+    declare(
+        {"zakazka",
+         {{"zakazka", text(10)}, {"partner", text(4)}, {"cena", number(8, 2)}, {"kusy", integer}},
+         {by_number}},
+        Module::Service);
     declare({"zakazka_hist", {{"id_obj", text(10)}}}, Module::Service);
     declare({"s_zakarc", {{"zakazka", text(10)}}}, Module::Service);
     declare({"v_garkat", {{"garkat", text(4)}}}, Module::Service, {{datazal::noarchiv, true}});
     declare({"partner", {{"partner", text(4)}, {"famiesto", text(4)}}}, Module::Shared);
     declare({"druh_skl", {{"skl_cislo", text(6)}, {"nahrada", text(6)}}}, Module::Stock);
-    declare({"pdennik", {{"stredisko", text(3)}}}, Module::Accounting, {{datazal::trieda, "U"}, {datazal::druct, "P"}});
+    declare({"pdennik", {{"stredisko", text(3)}}}, Module::Accounting,
+            {{datazal::trieda, "U"}, {datazal::druct, "P"}});
     all.settings_files.push_back({.name = "serviini"});
     all.settings_files.push_back({.name = "v_wwwzak.mem"});
     declare_document_types(all);
@@ -49,11 +54,17 @@ protected:
     O_instalaciafirmy& run() { return last.emplace(oapp, dialogs, progress, declared); }
     bool upgrade() { return own.lsql ? run().instalsql_check(folder) : run().instaluj(folder); }
     Database& data() { return oapp.sqlhndl(); }
-    FieldType type_of(const char* table, const char* column) { return data().structure(table).field(column).type; }
+    FieldType type_of(const char* table, const char* column) {
+        return data().structure(table).field(column).type;
+    }
 
     /// The orders as an earlier version had them, with a column of the company's own.
     void make_old_orders(const std::vector<Values>& rows) {
-        make_table(data(), {"zakazka", {{"zakazka", text(12)}, {"cena", number(9)}, {"kusy", text(3)}, {"moje", text(5)}}}, rows);
+        make_table(
+            data(),
+            {"zakazka",
+             {{"zakazka", text(12)}, {"cena", number(9)}, {"kusy", text(3)}, {"moje", text(5)}}},
+            rows);
     }
 
     const Catalogue declared = small_catalogue();
@@ -77,7 +88,8 @@ struct ServerCompany : testing::Test, Installed {
 
 TEST_P(AnyCompany, StartsWithItsListsAndItsEditionRecord) {
     EXPECT_EQ(data().count("typydokl"), 13);
-    EXPECT_THAT(rows_of(data(), "dabacis", {"alias", "primkey"}), Mentions("ZAKAZKA,zakazka ZAKAZKA_HIST,"));
+    EXPECT_THAT(rows_of(data(), "dabacis", {"alias", "primkey"}),
+                Mentions("ZAKAZKA,zakazka ZAKAZKA_HIST,"));
     EXPECT_TRUE(read_variables(folder + "/rvtabid.mem").values.has("rvtabdate"));
     EXPECT_EQ(oapp.database_in(folder)->has_table("zakazka"), !own.lsql);
 }
@@ -90,7 +102,8 @@ TEST_P(AnyCompany, AnUpgradeLosesNoValueColumnOrNumber) {
     data().insert("dabacis", {{dabacis::alias, "MOJA"}, {dabacis::dokpdoklad, "9"}});
 
     ASSERT_TRUE(upgrade()) << last->text_chyby;
-    EXPECT_EQ(rows_of(data(), "zakazka", {"zakazka", "cena", "kusy", "moje", "partner"}), "123456789012,123456789,7,x,");
+    EXPECT_EQ(rows_of(data(), "zakazka", {"zakazka", "cena", "kusy", "moje", "partner"}),
+              "123456789012,123456789,7,x,");
     EXPECT_EQ(type_of("zakazka", "cena"), number(12, 2));
     EXPECT_EQ(type_of("zakazka", "kusy"), integer);
     EXPECT_THAT(data().structure("zakazka").tags, ElementsAre(by_number));
@@ -102,8 +115,10 @@ TEST_P(AnyCompany, AnUpgradeLosesNoValueColumnOrNumber) {
 
 TEST_P(AnyCompany, AnUpgradeAddsTheColumnsOfWarehousesAndGuarantors) {
     make_table(data(), {"sklady", {{"sklad", text(3)}}}, {{"01"}, {"XXX"}, {"RRR"}, {""}});
-    make_table(data(), {"v_garant", {{"id_garant", text(3)}, {"pausaly", number(2)}, {"lpridary", logical}}},
-               {{"A", 4, true}, {"B", 1, false}, {"C", 0, true}});
+    make_table(
+        data(),
+        {"v_garant", {{"id_garant", text(3)}, {"pausaly", number(2)}, {"lpridary", logical}}},
+        {{"A", 4, true}, {"B", 1, false}, {"C", 0, true}});
     ASSERT_TRUE(upgrade());
     EXPECT_EQ(names_of(data().structure("druh_skl").fields).join(' '), "skl_cislo nahrada stav01");
     EXPECT_EQ(names_of(data().structure("v_garkat").fields).join(' '),
@@ -136,11 +151,13 @@ TEST_F(LocalCompany, RowsThatBreakTheFreshKeyAreSetAside) {
 
 TEST_F(LocalCompany, AFailedUpgradeChangesNothing) {
     make_old_orders({{"1", 1, "", ""}, {"1", 2, "", ""}});
-    make_table(data(), {"typydokl", {{"typobratu", text(6)}, {"dokpocnul", text(3)}}}, {{"PK", "abc"}});
+    make_table(data(), {"typydokl", {{"typobratu", text(6)}, {"dokpocnul", text(3)}}},
+               {{"PK", "abc"}});
     remove_file(folder + "/rvtabid.mem");
 
     EXPECT_FALSE(upgrade());
-    EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("typydokl je porušená a nedá sa automaticky opraviť.")));
+    EXPECT_THAT(dialogs.take(),
+                ElementsAre(Mentions("typydokl je porušená a nedá sa automaticky opraviť.")));
     EXPECT_THAT(last->text_chyby, Mentions("abc"));
     EXPECT_EQ(rows_of(data(), "zakazka"), "1,1,, 1,2,,");
     EXPECT_FALSE(data().has_table("delzakazka"));
@@ -183,7 +200,8 @@ TEST_F(LocalCompany, AStructureCheckAltersInPlaceAndLeavesTheTagsToARebuild) {
     make_old_orders({{"1", 5, "7", "x"}});
     run().lkonstru = true;
     ASSERT_TRUE(last->instaluj(folder));
-    EXPECT_EQ(names_of(data().structure("zakazka").fields).join(' '), "zakazka cena kusy moje partner");
+    EXPECT_EQ(names_of(data().structure("zakazka").fields).join(' '),
+              "zakazka cena kusy moje partner");
     EXPECT_EQ(type_of("zakazka", "kusy"), integer);
     Index(data(), progress).preindexuj();
     EXPECT_THAT(data().structure("zakazka").tags, ElementsAre(by_number));
@@ -225,7 +243,8 @@ TEST_F(LocalCompany, AFolderThatCannotBeMadeIsReported) {
 
 TEST_F(ServerCompany, RefusalsSayWhy) {
     EXPECT_FALSE(run().instalsql(folder));
-    EXPECT_THAT(dialogs.take(), ElementsAre("Databáza firmy už existuje (" + own.caktfirma + ")..."));
+    EXPECT_THAT(dialogs.take(),
+                ElementsAre("Databáza firmy už existuje (" + own.caktfirma + ")..."));
     EXPECT_FALSE(run().instalsql_check(folder + "x"));
     EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("neviem sa prepnut na databazu - ")));
 

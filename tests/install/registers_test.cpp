@@ -12,8 +12,10 @@ using namespace uzivatel;
 
 class RegistersTest : public LocalCompanyTest {
 protected:
-    QString refusal(const QString& login, const QString& password, const QString& application = "V") {
-        return error_of<LoginRefused>([&] { check_login(registers, login, password, application); });
+    QString refusal(const QString& login, const QString& password,
+                    const QString& application = "V") {
+        return error_of<LoginRefused>(
+            [&] { check_login(registers, login, password, application); });
     }
 
     Registers registers{oapp};
@@ -21,8 +23,9 @@ protected:
 
 TEST_F(RegistersTest, CompaniesKeepTheirLayoutAndTheirPasswordIsSealed) {
     EXPECT_THAT(registers.nacitajzoznam(), IsEmpty());
-    registers.zapiszoznam({Record{{firmy::adresar, " "}},
-                           Record{{firmy::adresar, "A"}, {firmy::nsql, 2}, {firmy::sqlpass, "taj;né"}}});
+    registers.zapiszoznam(
+        {Record{{firmy::adresar, " "}},
+         Record{{firmy::adresar, "A"}, {firmy::nsql, 2}, {firmy::sqlpass, "taj;né"}}});
     const auto rows = read_variables(program / "firmy.mem").arrays.value("firmy");
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].size(), 23);
@@ -37,7 +40,8 @@ TEST_F(RegistersTest, CompaniesKeepTheirLayoutAndTheirPasswordIsSealed) {
 
 TEST_F(RegistersTest, APasswordUnderAnotherKeyIsKeptButNotUsed) {
     const QString foreign = SecretKey::open_or_create(program / "other.key").seal("x");
-    registers.zapiszoznam({Record{{firmy::adresar, "A"}, {firmy::nsql, 2}, {firmy::sqlpass, foreign}}});
+    registers.zapiszoznam(
+        {Record{{firmy::adresar, "A"}, {firmy::nsql, 2}, {firmy::sqlpass, foreign}}});
     registers.zapiszoznam(registers.nacitajzoznam());
     EXPECT_EQ(registers.find_company("A")->get(firmy::sqlpass), foreign);
     EXPECT_THROW(facts_of(*registers.find_company("A")), WrongKey);
@@ -69,7 +73,11 @@ TEST_F(RegistersTest, PasswordsSurviveRewritingWhetherHashedOrEnciphered) {
 }
 
 TEST_F(RegistersTest, ALoginNeedsTheApplicationsLetterAndTheCompanysConsent) {
-    registers.zapisuser({Record{{username, "jana"}, {cuserinic, "JN"}, {pristup, "N"}, {jazyk, "EN"}, {cpristapl, "V1 S9"}}});
+    registers.zapisuser({Record{{username, "jana"},
+                                {cuserinic, "JN"},
+                                {pristup, "N"},
+                                {jazyk, "EN"},
+                                {cpristapl, "V1 S9"}}});
     EXPECT_THAT(refusal("jana", "", "V"), Mentions("nemá prístup"));
     EXPECT_EQ(registers.nacitajuser("U").at(0).get(pristup), "U");
     const Record user = check_login(registers, "jana", "", "S");
@@ -78,7 +86,8 @@ TEST_F(RegistersTest, ALoginNeedsTheApplicationsLetterAndTheCompanysConsent) {
     EXPECT_EQ(oapp.cpristup, 9);
 
     const auto row = [](const char* folder, const char* users, int place) {
-        return Record{{firmy::adresar, folder}, {firmy::uzivatelia, users}, {firmy::poradie, place}};
+        return Record{
+            {firmy::adresar, folder}, {firmy::uzivatelia, users}, {firmy::poradie, place}};
     };
     registers.zapiszoznam({row("A", "", 3), row("B", "jan,janak", 1), row("C", "peter, JANA", 2)});
     const Records open = companies_of(registers, user);
@@ -88,16 +97,19 @@ TEST_F(RegistersTest, ALoginNeedsTheApplicationsLetterAndTheCompanysConsent) {
 }
 
 TEST_F(RegistersTest, TheXmlListIsWellFormed) {
-    registers.zapisuser({Record{{username, "lubo"}, {meno, "Ľubo <& syn>"}, {termsrv, true}}, Record{{meno, "Nikto"}}});
+    registers.zapisuser({Record{{username, "lubo"}, {meno, "Ľubo <& syn>"}, {termsrv, true}},
+                         Record{{meno, "Nikto"}}});
     EXPECT_EQ(python("import sys, xml.etree.ElementTree as t\n"
                      "print([e.text for u in t.parse(sys.argv[1]).getroot() for e in u])",
-                     {program / "uzivatel.xml"}).trimmed(),
+                     {program / "uzivatel.xml"})
+                  .trimmed(),
               "['Ľubo <& syn>', 'lubo', 'lu', None, None, '0', '  ', None, None]");
     EXPECT_TRUE(folder_exists(program / "PROFILY/lubo"));
 }
 
 TEST_F(RegistersTest, OnlyImagesThatSomebodyClearedAreDeleted) {
-    registers.zapisuser({Record{{username, "jana"}, {img_sign, "podpis"}}, Record{{username, "jano"}}});
+    registers.zapisuser(
+        {Record{{username, "jana"}, {img_sign, "podpis"}}, Record{{username, "jano"}}});
     Records users;
     {
         const ExclusiveUse held(*Database::open_local(program.path()), "uzivimg");

@@ -11,11 +11,17 @@ using namespace types;
 
 class TableImport : public testing::TestWithParam<Engine> {
 protected:
-    qint64 import(const QString& path) { return import_table(*database, "TYPY", path, key, declared); }
+    qint64 import(const QString& path) {
+        return import_table(*database, "TYPY", path, key, declared);
+    }
     qint64 import_csv(const QByteArray& text) { return import(place.folder.write("t.csv", text)); }
 
     const Catalogue declared{{{.structure = {"typy",
-                                             {{"kod", text(3)}, {"cena", number(6, 2)}, {"od", date}, {"plati", logical}, {"heslo", text(120)}},
+                                             {{"kod", text(3)},
+                                              {"cena", number(6, 2)},
+                                              {"od", date},
+                                              {"plati", logical},
+                                              {"heslo", text(120)}},
                                              {{"kod", "kod", TagKind::Primary}}},
                                .secret_columns = {"heslo"}}}};
     TestDatabase place{GetParam()};
@@ -53,7 +59,8 @@ TEST_P(TableImport, BadInputIsNamedAndChangesNothing) {
 }
 
 TEST_P(TableImport, TakesTheLiveRowsAndKnownColumnsOfADbf) {
-    DbfWriter file(place.folder / "T.DBF", {{"ine", text(2)}, {"kod", number(3)}, {"cena", number(8, 1)}});
+    DbfWriter file(place.folder / "T.DBF",
+                   {{"ine", text(2)}, {"kod", number(3)}, {"cena", number(8, 1)}});
     file.add({"x", 12, 5});
     file.add({"x", 13, 6}, true);
     file.commit();

@@ -16,7 +16,8 @@ inline void add_rows(Database& database, const QString& table, const std::vector
     adding.commit();
 }
 
-inline void make_table(Database& database, const Table& table, const std::vector<Values>& rows = {}) {
+inline void make_table(Database& database, const Table& table,
+                       const std::vector<Values>& rows = {}) {
     if (database.has_table(table.name))
         database.drop_table(table.name);
     database.create_table(table);

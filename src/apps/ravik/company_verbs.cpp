@@ -55,9 +55,11 @@ Verbs company_verbs() {
          "FOLDER NAME [--server HOST[:PORT] --driver ODBC_DRIVER --login USER --password-stdin]",
          "Create a company, local or on a server; without --login, as the system account.", add},
         {"company list", "", "List the companies.", list},
-        {"company upgrade", "FOLDER", "Bring a company's tables to the structures of this version.", upgrade},
+        {"company upgrade", "FOLDER", "Bring a company's tables to the structures of this version.",
+         upgrade},
         {"company reindex", "FOLDER",
-         "Pack a company's tables and rebuild their indexes; duplicates move to DEL tables.", reindex},
+         "Pack a company's tables and rebuild their indexes; duplicates move to DEL tables.",
+         reindex},
     };
 }
 

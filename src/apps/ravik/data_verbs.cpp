@@ -41,9 +41,11 @@ bool import(const Call& call) {
 Verbs data_verbs() {
     return {
         {"set", "[--company FOLDER] FILE [NAME=VALUE ...]",
-         "Write settings into an INI or *.mem file; without pairs, list them with their meanings.", set},
+         "Write settings into an INI or *.mem file; without pairs, list them with their meanings.",
+         set},
         {"import", "[--company FOLDER] TABLE FILE",
-         "Add rows from DBF, or from UTF-8 CSV with a header row, ISO dates and 0/1 for logicals.", import},
+         "Add rows from DBF, or from UTF-8 CSV with a header row, ISO dates and 0/1 for logicals.",
+         import},
     };
 }
 

@@ -16,12 +16,14 @@ Verbs all_verbs() {
 }
 
 ProgramHelp help_for(const Verbs& verbs) {
-    QString usage = "Usage: ravik [-C PROGRAM_FOLDER] [--yes] VERB ...\n\n"
-                    "Administers an installation of RAVIK. It asks for no login: it trusts the system\n"
-                    "account that can read the installation's key file, and refuses any other.\n\n"
-                    "Verbs:\n";
+    QString usage =
+        "Usage: ravik [-C PROGRAM_FOLDER] [--yes] VERB ...\n\n"
+        "Administers an installation of RAVIK. It asks for no login: it trusts the system\n"
+        "account that can read the installation's key file, and refuses any other.\n\n"
+        "Verbs:\n";
     for (const Verb& verb : verbs)
-        usage += rtrim(QString("  %1 %2").arg(verb.name, verb.synopsis)) + "\n      " + verb.summary + '\n';
+        usage += rtrim(QString("  %1 %2").arg(verb.name, verb.synopsis)) + "\n      " +
+                 verb.summary + '\n';
     return {"ravik", usage};
 }
 
@@ -34,7 +36,8 @@ const Verb& take_verb(const Verbs& verbs, QStringList& words) {
             return verb;
         }
     }
-    throw UsageError(words.isEmpty() ? "a verb is missing" : "unknown verb " + words.mid(0, 2).join(' '));
+    throw UsageError(words.isEmpty() ? "a verb is missing"
+                                     : "unknown verb " + words.mid(0, 2).join(' '));
 }
 
 int run(const Verbs& verbs, const CommandLine& line) {

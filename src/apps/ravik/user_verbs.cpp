@@ -20,7 +20,8 @@ bool add(const Call& call) {
 bool list(const Call& call) {
     std::vector<QStringList> rows;
     for (const Record& user : Registers(call.oapp).nacitajuser()) {
-        const bool is_administrator = access_level(user, service_application) >= administrator_level;
+        const bool is_administrator =
+            access_level(user, service_application) >= administrator_level;
         rows.push_back({user.get(username), user.get(meno), user.get(cuserinic),
                         is_administrator ? "správca" : "", user.empty(heslo) ? "bez hesla" : ""});
     }

@@ -21,11 +21,13 @@ protected:
         EXPECT_EQ(outcome.status, 0) << words.join(' ') << '\n' << outcome.err;
         return outcome.out;
     }
-    /// Every file with its content.
+    /// Every file with its content, but for the empty ones that carry locks.
     QMap<QString, QByteArray> contents() const {
         QMap<QString, QByteArray> files;
-        for (const QString& name : program.files())
-            files[name] = program.read(name);
+        for (const QString& name : program.files()) {
+            if (!name.endsWith(".lck"))
+                files[name] = program.read(name);
+        }
         return files;
     }
 
@@ -50,11 +52,13 @@ TEST_P(CommandOnCompany, SetsUpFillsUpgradesAndRepairsACompanyAndLeavesNoPasswor
     const ServerLogin server = test_server(name);
     QStringList add{"company", "add", name, "Opravy Žilina"};
     if (on_server)
-        add << "--server" << server.server << "--driver" << server.driver << "--login" << server.user << "--password-stdin";
+        add << "--server" << server.server << "--driver" << server.driver << "--login"
+            << server.user << "--password-stdin";
     succeed(add, server.password.toUtf8() + '\n');
     EXPECT_THAT(succeed({"company", "list"}), Mentions(name + "  Opravy Žilina"));
 
-    succeed({"user", "add", "jana", "Jana Malá", "--initials", "JM", "--admin", "--password-stdin"}, "prve-tajomstvo\n");
+    succeed({"user", "add", "jana", "Jana Malá", "--initials", "JM", "--admin", "--password-stdin"},
+            "prve-tajomstvo\n");
     succeed({"user", "password", "JANA", "--password-stdin"}, "druhe-tajomstvo\n");
     EXPECT_EQ(succeed({"user", "list"}), "jana  Jana Malá  JM  správca\n");
 
@@ -63,13 +67,15 @@ TEST_P(CommandOnCompany, SetsUpFillsUpgradesAndRepairsACompanyAndLeavesNoPasswor
     EXPECT_THAT(succeed({"set", "--company", name, "serviini"}), Mentions("v_termin=14 "));
     EXPECT_THAT(succeed({"set", "ravikini"}), Mentions("e_sifra=********"));
 
-    succeed({"import", "--company", name, "v_garant", inputs.write("g.csv", "id_garant,pausaly\nSO,1\n")});
+    succeed({"import", "--company", name, "v_garant",
+             inputs.write("g.csv", "id_garant,pausaly\nSO,1\n")});
     succeed({"company", "upgrade", name});
-    succeed({"import", "--company", name, "v_garkat", inputs.write("k.csv", "garkat,cenaso\nTV,12.5\n")});
+    succeed({"import", "--company", name, "v_garkat",
+             inputs.write("k.csv", "garkat,cenaso\nXY,12.5\n")});
     EXPECT_THAT(succeed({"company", "reindex", name}), Mentions("tabuľky zakazka - OK"));
 
     const auto data = on_server ? Database::connect(server) : Database::open_local(program / name);
-    EXPECT_EQ(data->select("v_garkat").at(0).value("cenaso").text(), Value(Decimal(25) / 2).text());
+    EXPECT_EQ(data->select("v_garkat").back().value("cenaso").text(), "12.5");
     EXPECT_EQ(Database::open_local(program / name)->has_table("zakazka"), !on_server);
     for (const QString& file : program.files()) {
         EXPECT_FALSE(program.read(file).contains("tajomstvo")) << file;
@@ -85,8 +91,11 @@ TEST_F(Command, BadInputGivesOneMessageAndChangesNothing) {
         {1, {"company", "add", "../von", "X"}, "../von"},
         {1, {"company", "add", "f", "X"}, "už existuje"},
         {1, {"company", "add", "profily", "X"}, "patrí programu"},
+        {1, {"company", "add", "firmy.mem", "X"}, "patrí programu"},
         {1, {"company", "add", "G", QString(21, 'x')}, "najviac 20"},
-        {1, {"company", "add", "G", "X", "--server", "127.0.0.1:1", "--driver", test_server().driver}, "pripojenie na server"},
+        {1,
+         {"company", "add", "G", "X", "--server", "127.0.0.1:1", "--driver", test_server().driver},
+         "pripojenie na server"},
         {1, {"company", "upgrade", "G"}, "neexistuje"},
         {1, {"user", "add", "..", "X", "--initials", "XX"}, ".."},
         {1, {"user", "add", "JANA", "X", "--initials", "XX"}, "už existuje"},
@@ -116,7 +125,8 @@ TEST_F(Command, BadInputGivesOneMessageAndChangesNothing) {
 }
 
 TEST_F(Command, RefusesAnAccountThatCannotReadTheKey) {
-    EXPECT_THAT(run(program_path("ravik"), {"-C", inputs.path(), "user", "list"}).err, Mentions("ravik init"));
+    EXPECT_THAT(run(program_path("ravik"), {"-C", inputs.path(), "user", "list"}).err,
+                Mentions("ravik init"));
 
     const QString key = list_files(program.path(), "*.key").value(0);
     QFile::setPermissions(key, {});
