@@ -34,11 +34,11 @@ Autcis::Autcis(const Context& context, Numbering numbering)
 std::array<Autcis::Series, 3> Autcis::all_series() {
     return {{
         {"dok", u'D', dokautcis, dokpred, dokza, dokpocnul, dokvpravo, cdbfdoklad, poledokcislo,
-         csdokcislo, cndokcislo, autcisl::doklad},
+         csdokcislo, cndokcislo, "chyba pri najdimaxdok", autcisl::doklad},
         {"ine", u'I', ineautcis, inepred, ineza, inepocnul, inevpravo, cdbfine, poleinecislo,
-         csinecislo, cninecislo, autcisl::ine},
+         csinecislo, cninecislo, "chyba pri najdimaxine", autcisl::ine},
         {"oth", u'O', othautcis, othpred, othza, othpocnul, othvpravo, cdbfoth, poleothcislo,
-         csothcislo, cnothcislo, autcisl::oth},
+         csothcislo, cnothcislo, "chyba pri najdimaxoth", autcisl::oth},
     }};
 }
 
@@ -168,7 +168,7 @@ void Autcis::search_highest(const Series& series) {
     if (cnacisdbf == document_register::table && !ctypobratu.isEmpty())
         of_type =
             document_register::typobratu == ctypobratu && document_register::zakltyp.is_empty();
-    ask(series, QString("chyba pri najdimax") + series.name, [&](const StoredNumbers& stored) {
+    ask(series, series.search_failure, [&](const StoredNumbers& stored) {
         series.base = series.prefix + stored.highest_counter(of_type).text() + series.suffix;
     });
 }

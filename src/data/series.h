@@ -17,6 +17,7 @@ struct Autcis::Series {
     const QString& last_column;  ///< In the template.
     QString& base;
     QString& result;
+    const char* search_failure;
     const Column<QString>& reserved;  ///< In the table of reservations.
 
     bool is_document() const { return letter == u'D'; }

@@ -35,7 +35,7 @@ StoredNumbers::StoredNumbers(Database& database, QString table, const QString& c
     database.structure(table_).field(column);
     try {
         database.ensure_index(table_, QString("%1_cislo%2").arg(column).arg(suffix_.size()),
-                              {length_, ending_, text_});
+                              {ending_, length_, text_});
     } catch (const StoreError&) {
         // Another workstation is making it, or we may not. The answers are the same without it.
     }
@@ -52,10 +52,12 @@ bool StoredNumbers::has(const QString& number) const {
                                         compare(text_, Comparison::Equal, text));
 }
 
-int StoredNumbers::next_length_below(int length) const {
+/// The greatest length up to `at_most` of a text with the suffix; 0 when there is none.
+int StoredNumbers::longest(int at_most) const {
     const Records found =
-        database_.query(Sql(QString("SELECT %1 FROM %2 WHERE %1 < %3 ORDER BY %1 DESC")
-                                .arg(length_, quoted(table_), QString::number(length))),
+        database_.query({QString("SELECT %1 FROM %2 WHERE %3 = ? AND %1 <= %4 ORDER BY %1 DESC")
+                             .arg(length_, quoted(table_), ending_, QString::number(at_most)),
+                         {suffix_}},
                         1);
     return found.empty() ? 0 : found.front().value_at(0).as<int>();
 }
@@ -84,12 +86,16 @@ Decimal StoredNumbers::highest_among(const Sql& same_length, QChar from, QChar b
 }
 
 Decimal StoredNumbers::highest_counter(const Sql& condition) const {
+    const qsizetype around_counter = prefix_.size() + suffix_.size();
     Decimal highest;
-    for (int length = next_length_below(longest_text + 1); length > prefix_.size() + suffix_.size();
-         length = next_length_below(length)) {
+    for (int length = longest(longest_text); length > around_counter;
+         length = longest(length - 1)) {
         const Sql same_length = of_length(length, suffix_) && condition;
+        // A counter begins with a digit, or with blanks that reading passes over.
         highest = std::max({highest, highest_among(same_length, u'0', u':'),
                             highest_among(same_length, u' ', u'!')});
+        if (highest.text().size() >= length - around_counter)
+            break;  // No shorter counter has as many digits.
     }
     return highest;
 }

@@ -5,7 +5,7 @@
 namespace ravik {
 
 /// The numbers of one shape, prefix + counter + suffix, that a text column holds. Leading blanks do
-/// not count. It keeps an index of its own on the column, by length, ending and text, so the cost
+/// not count. It keeps an index of its own on the column, by ending, length and text, so the cost
 /// of a question does not grow with the table.
 class StoredNumbers {
 public:
@@ -18,7 +18,7 @@ public:
 
 private:
     Sql of_length(qsizetype length, const QString& ending) const;
-    int next_length_below(int length) const;
+    int longest(int at_most) const;
     Decimal highest_among(const Sql& same_length, QChar from, QChar beyond) const;
 
     Database& database_;
