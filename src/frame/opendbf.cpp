@@ -23,16 +23,21 @@ Database* find_locally(const Context& context, const QString& table) {
     return nullptr;
 }
 
+/// While the server is away, a local table of the same name serves.
+Database& local_stand_in(const Context& context, const QString& table, const LostConnection& lost) {
+    if (Database* local = find_locally(context, table))
+        return *local;
+    throw LostConnection("Chyba pri otvoreni tabulky - " + table + '\n' + lost.text());
+}
+
 Database* find_database(const Context& context, const QString& table) {
     if (table.isEmpty())
         return nullptr;
     try {
         if (context.database().has_table(table))
             return &context.database();
-    } catch (const LostConnection&) {
-        if (Database* local = find_locally(context, table))
-            return local;
-        throw;
+    } catch (const LostConnection& lost) {
+        return &local_stand_in(context, table, lost);
     }
     return find_locally(context, table);
 }
@@ -58,10 +63,14 @@ Cursor& open_on_server(const Context& context, Database& database, const QString
     std::optional<Notice> loading;
     if (!context[lgnowait] && !database.in_transaction())
         loading.emplace(context.dialogs, lncap(context, "Načítanie údajov..."));
-    Cursor& cursor = context.workspace.open(database, table, options);
-    if (const TableDeclaration* declared = catalogue().find_table(table))
-        cursor.set_order(declared->default_order);
-    return cursor;
+    try {
+        Cursor& cursor = context.workspace.open(database, table, options);
+        if (const TableDeclaration* declared = catalogue().find_table(table))
+            cursor.set_order(declared->default_order);
+        return cursor;
+    } catch (const LostConnection& lost) {
+        return context.workspace.open(local_stand_in(context, table, lost), table, options);
+    }
 }
 
 Cursor& definition_cursor(const Context& context, const SettingsDeclaration& file) {

@@ -66,8 +66,8 @@ inline constexpr Setting<bool> e_prdldos{"e_prdldos", false, "Service sheets pri
                                          "Zákazkové listy v textovom režime"};
 inline constexpr Setting<bool> e_prdla5{"e_prdla5", false, "Service sheets print on A5.",
                                         "Zákazkové listy na A5"};
-inline constexpr Setting<QString> e_expdrive{
-    "e_expdrive", "", "Where exports go; empty: the program folder's drive.", "Cieľ exportu"};
+inline constexpr Setting<QString> e_expdrive{"e_expdrive", "/", "Where exports go.",
+                                             "Cieľ exportu"};
 inline constexpr Setting<int> e_expsiet{"e_expsiet", 1, "Kind of export target.",
                                         "Druh cieľa exportu"};
 inline constexpr Setting<bool> e_expmail{"e_expmail", true, "Exports may be sent by e-mail.",

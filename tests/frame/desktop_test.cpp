@@ -37,7 +37,8 @@ TEST_F(Desktop, MessagesArriveOneATickButNotInTheServiceProgram) {
     timer.timer();
     EXPECT_THAT(shell.calls, IsEmpty());
     timer.timer();
-    EXPECT_THAT(shell.calls, ElementsAre("e_message " + QString(200, u'x') + " jana " + oapp.idlogin));
+    EXPECT_THAT(shell.calls,
+                ElementsAre("e_message " + QString(200, u'x') + " jana " + oapp.idlogin));
     EXPECT_TRUE(timer.is_running());
     EXPECT_EQ(timer.interval(), 5s);
     EXPECT_EQ(waiting_messages(), 0);
@@ -70,7 +71,8 @@ TEST_F(Desktop, RvshutdownEndsTheProgramFromTheEventLoop) {
     settings.set(e_jazyk, "EN");
     rvshutdown(oapp, true);
     EXPECT_EQ(dialogs.messages.at(0).title, "Ravik - shutdown");
-    EXPECT_THAT(dialogs.take(), ElementsAre("Administrator invoked shutdown of your application..."));
+    EXPECT_THAT(dialogs.take(),
+                ElementsAre("Administrator invoked shutdown of your application..."));
     EXPECT_FALSE(shell.ended);
     while (!shell.ended)
         QEventLoop().processEvents(QEventLoop::WaitForMoreEvents);
@@ -159,9 +161,9 @@ TEST_F(Desktop, TextsAreTranslatedWhole) {
 TEST_F(Desktop, AnUncaughtErrorIsLoggedAndShown) {
     EXPECT_FALSE(guarded(context, [] { throw BadValue("Zlá\nhodnota."); }));
     EXPECT_THAT(dialogs.take(), ElementsAre("Zlá\nhodnota."));
-    EXPECT_EQ(QString(program.read(error_log_name)),
-              "2026-03-10 09:30:00\tSERVIS\t" + oapp.cwinmachinename + "\tadmin\t" +
-                  company.caktfirma + "\tZlá hodnota.\n");
+    EXPECT_EQ(QString(program.read(error_log_name)), "2026-03-10 09:30:00\tSERVIS\t" +
+                                                         oapp.cwinmachinename + "\tadmin\t" +
+                                                         company.caktfirma + "\tZlá hodnota.\n");
 }
 
 }  // namespace

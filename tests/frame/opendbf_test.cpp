@@ -70,8 +70,9 @@ TEST_P(Opendbf, AnArchiveNeverShowsTheLiveCompanysRows) {
         EXPECT_EQ(dialogs.take().size(), 1);
         oapp.server_database(oapp, {})->create_database(name);
     }
-    const auto archive = on_server() ? oapp.create_tmpsqlhandle(name)
-                                     : oapp.database_in(make_folder(oapp.caktadr + "/ARCHIV/SER2512"));
+    const auto archive = on_server()
+                             ? oapp.create_tmpsqlhandle(name)
+                             : oapp.database_in(make_folder(oapp.caktadr + "/ARCHIV/SER2512"));
     ASSERT_NE(archive, nullptr);
     create_declared_table(*archive, *catalogue().find_table(periods));
 
@@ -99,6 +100,15 @@ TEST_P(Opendbf, SystemTablesAreCreatedAndCopied) {
     Cursor& definitions = rvtabini(context, "RAVIKINI");
     ASSERT_TRUE(definitions.locate("premenna='e_jazyk'"));
     EXPECT_EQ(definitions.values(), (Values{"e_jazyk", "C", "SK"}));
+}
+
+TEST(OpendbfWithoutItsServer, StillOpensLocalTablesAndReportsTheOthers) {
+    const TestInstallation installation{Engine::Server};
+    const Workstation at{installation};
+    drop_test_databases(installation.company.caktfirma);
+
+    EXPECT_NE(try_opendbf(at.context, paktable::table), nullptr);
+    EXPECT_THAT(error_of<LostConnection>([&] { opendbf(at.context, periods); }), Mentions(periods));
 }
 
 }  // namespace

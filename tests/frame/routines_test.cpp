@@ -7,9 +7,12 @@ namespace {
 
 TEST(Dates, AreReadFromDigits) {
     const std::tuple<const char*, const char*, QDate> cases[] = {
-        {"800229", "290280", {2080, 2, 29}}, {"811231", "311281", {1981, 12, 31}},
-        {"2020051599", "15052020", {2020, 5, 15}}, {"20200230", "1505202099", {}},
-        {"      ", "0101xx", {}}, {"", "", {}}};
+        {"800229", "290280", {2080, 2, 29}},
+        {"811231", "311281", {1981, 12, 31}},
+        {"2020051599", "15052020", {2020, 5, 15}},
+        {"20200230", "1505202099", {}},
+        {"      ", "0101xx", {}},
+        {"", "", {}}};
     for (const auto& [year_first, day_first, date] : cases) {
         EXPECT_EQ(ymdctod(year_first), date) << year_first;
         EXPECT_EQ(dmyctod(day_first), date) << day_first;
@@ -21,11 +24,16 @@ TEST(Dates, AreReadFromDigits) {
 TEST(Periods, ShiftByEachRule) {
     using enum MonthRule;
     const std::tuple<const char*, int, MonthRule, const char*> cases[] = {
-        {"11.2020", 3, Plain, "02.2021"}, {"05.2020", -13, Plain, "04.2019"},
-        {"11.2020", 3, LastMonth, "01.2021"}, {"05.2020", 0, LastMonth, "04.2020"},
-        {"09.2020", 10, School, "06.2021"}, {"01.2021", 10, School, "12.2021"},
-        {"09.2020", 12, School, "06.2021"}, {"09.2020", 20, School, "06.2022"},
-        {"03.2021", 5, HungarianSchool, "09.2021"}, {"09.2020", 12, HungarianSchool, "10.2021"},
+        {"11.2020", 3, Plain, "02.2021"},
+        {"05.2020", -13, Plain, "04.2019"},
+        {"11.2020", 3, LastMonth, "01.2021"},
+        {"05.2020", 0, LastMonth, "04.2020"},
+        {"09.2020", 10, School, "06.2021"},
+        {"01.2021", 10, School, "12.2021"},
+        {"09.2020", 12, School, "06.2021"},
+        {"09.2020", 20, School, "06.2022"},
+        {"03.2021", 5, HungarianSchool, "09.2021"},
+        {"09.2020", 12, HungarianSchool, "10.2021"},
         {"", 1, Plain, ""}};
     for (const auto& [start, months, rule, end] : cases)
         EXPECT_EQ(plusmy(start, months, rule), end) << start << " + " << months;
@@ -33,8 +41,9 @@ TEST(Periods, ShiftByEachRule) {
 
 TEST(Periods, AreCountedWithAndWithoutHolidays) {
     const std::tuple<QString, QString, int, int> cases[] = {
-        {"05.2020", "05.2020", 1, 1}, {"06.2021", "03.2021", -2, -2}, {"01.2020", "12.2021", 24, 20},
-        {"03.2020", "07.2020", 5, 4}, {"03.2020", "08.2020", 6, 4}, {"03.2020", "09.2020", 7, 5},
+        {"05.2020", "05.2020", 1, 1},   {"06.2021", "03.2021", -2, -2},
+        {"01.2020", "12.2021", 24, 20}, {"03.2020", "07.2020", 5, 4},
+        {"03.2020", "08.2020", 6, 4},   {"03.2020", "09.2020", 7, 5},
         {"09.2020", "12.2021", 16, 16}};
     for (const auto& [from, to, plain, school] : cases) {
         EXPECT_EQ(plusmy(from, to, school_rule("HU")), plain) << from << to;
@@ -51,8 +60,9 @@ TEST(Dates, ATermEndsTheDayBeforeItsAnniversaryOrWithAShortMonth) {
 }
 
 TEST(Amounts, SplitIntoWholePartAndHundredths) {
-    const std::pair<Decimal, const char*> cases[] = {{0, "|00"}, {12345.67_d, "12345|67"},
-        {-0.5_d, "-0|50"}, {0.05_d, "0|05"}, {-1.5_d, "-1|50"}, {1.999_d, "2|00"}, {100, "100|00"}};
+    const std::pair<Decimal, const char*> cases[] = {
+        {0, "|00"},        {12345.67_d, "12345|67"}, {-0.5_d, "-0|50"}, {0.05_d, "0|05"},
+        {-1.5_d, "-1|50"}, {1.999_d, "2|00"},        {100, "100|00"}};
     for (const auto& [amount, boxes] : cases)
         EXPECT_EQ(u_convinttostr(amount) + '|' + u_convdestostr(amount), boxes);
     EXPECT_EQ(u_convdestostr(0, true), "");

@@ -29,7 +29,8 @@ TEST_F(SettingsFiles, TheMachineWinsOverTheProgramFolderAndThatOverTheCompany) {
 TEST_F(SettingsFiles, OnlySomeProgramsStartWithTheMachinesEnvironment) {
     program.write(on_machine + "ravikini.ini", "e_mena = 'CZK'");
     for (const auto& [name, currency] : {std::pair{"servis", "EUR"}, {"duzovudi", "CZK"}})
-        EXPECT_EQ(Startapp(program.path(), name, clock, dialogs, progress).settings[e_mena], currency);
+        EXPECT_EQ(Startapp(program.path(), name, clock, dialogs, progress).settings[e_mena],
+                  currency);
 }
 
 TEST_F(SettingsFiles, ALineAppliesOnlyAsALiteralOfAnExistingSettingsType) {
@@ -149,7 +150,8 @@ TEST_F(SettingsFiles, TheApplicationTypeChoosesTheTablesAndTheScannerSettings) {
 }
 
 TEST_F(SettingsFiles, ObjectPropertiesShareAFileWithOtherSections) {
-    program.write("PROFILY/admin/user.ini", "; mine\n[Graf]\nsirka=1\n_skryte=x9\n[iny]\nsirka=5\n");
+    program.write("PROFILY/admin/user.ini",
+                  "; mine\n[Graf]\nsirka=1\n_skryte=x9\n[iny]\nsirka=5\n");
     const O_rwpropini ini{context};
     Settings chart;
     chart.set("sirka", 12.7_d);

@@ -28,7 +28,8 @@ TEST_F(Start, KnowsTheMachineAndTheDayAndCreatesNothing) {
     EXPECT_EQ(oapp.settings[zac_ob], QDate(2026, 1, 1));
     EXPECT_EQ(oapp.settings[kon_ob2], clock.today());
     EXPECT_EQ(oapp.cwinusername, run("id", {"-un"}).out.trimmed());
-    EXPECT_EQ(oapp.cwinmachinename, run("uname", {"-n"}).out.trimmed().section(u'.', 0, 0).left(24));
+    EXPECT_EQ(oapp.cwinmachinename,
+              run("uname", {"-n"}).out.trimmed().section(u'.', 0, 0).left(24));
     EXPECT_EQ(oapp.setup().decimal_point, u'.');
 }
 
@@ -55,7 +56,8 @@ TEST_F(Start, AppliesOneUpdateAtATime) {
 
     QDir().mkdir(program / "ravik.exe");
     start();
-    EXPECT_THAT(program.files(), ElementsAre("UPDATE/ravik.exe", "UPDATE/ravik_1.cab", "ravik.log"));
+    EXPECT_THAT(program.files(),
+                ElementsAre("UPDATE/ravik.exe", "UPDATE/ravik_1.cab", "ravik.log"));
     QDir().rmdir(program / "ravik.exe");
     start();
     EXPECT_THAT(program.files(), ElementsAre("UPDATE/ravik_1.cab", "ravik.exe", "ravik.log"));
@@ -66,9 +68,11 @@ TEST_F(Start, AppliesOneUpdateAtATime) {
 TEST_F(Start, ABrokenPackageReplacesNothingAndIsDeleted) {
     const TempFolder release;
     program.write("a", "old");
-    pack_cab(release / "x.cab", {{release.write("a", "new"), "a"}, {release.write("b", "b"), "XX/b"}});
+    pack_cab(release / "x.cab",
+             {{release.write("a", "new"), "a"}, {release.write("b", "b"), "XX/b"}});
     const QByteArray whole = release.read("x.cab");
-    for (const QByteArray& package : {whole.chopped(3), QByteArray(whole).replace("XX\\b", "..\\b")}) {
+    for (const QByteArray& package :
+         {whole.chopped(3), QByteArray(whole).replace("XX\\b", "..\\b")}) {
         program.write("UPDATE/ravik_1.cab", package);
         start();
         EXPECT_THAT(program.files(), ElementsAre("a", error_log_name));
@@ -85,10 +89,11 @@ TEST(Getsystem, PrefersTheNewestNativeClient) {
 TEST(Getsystem, TellsSummerFromWinterAndFromZonesWithoutEither) {
     const auto holds = [](const char* zone, int month, int expected) {
         return ChildProcess([=](const auto&) {
-            qputenv("TZ", zone);
-            if (Getsystem::gettimezone(QDate(2026, month, 15)) != expected)
-                throw Error(zone);
-        }).succeeded();
+                   qputenv("TZ", zone);
+                   if (Getsystem::gettimezone(QDate(2026, month, 15)) != expected)
+                       throw Error(zone);
+               })
+            .succeeded();
     };
     EXPECT_TRUE(holds("CET-1CEST,M3.5.0,M10.5.0/3", 7, 2));
     EXPECT_TRUE(holds("CET-1CEST,M3.5.0,M10.5.0/3", 11, 1));
