@@ -49,7 +49,8 @@ Value ScriptedOrderHost::run(const QString& name, const Values& arguments) {
     return on_run ? on_run(name, arguments) : Value();
 }
 
-OrderDesk::OrderDesk(const Context& context) : order(context, host) {
+OrderDesk::OrderDesk(const Context& context, OrderProfile profile)
+    : order(context, host, std::move(profile)) {
     order.cpristup = RecordForm::administrator_level;
 }
 

@@ -36,7 +36,7 @@ public:
 /// An order form on a workstation. Its user is an administrator unless the test says otherwise.
 class OrderDesk {
 public:
-    explicit OrderDesk(const Context& context);
+    explicit OrderDesk(const Context& context, OrderProfile profile = plain_profile());
 
     /// Opens the form. Settings that it reads at its start are to be set before.
     void open(Opening cinnost = Opening::Show, const Value& key = {});
