@@ -19,6 +19,15 @@ std::pair<QString, QString> split_name(const QString& name) {
     return {name.left(place), lower(name.mid(place + divider.size()))};
 }
 
+/// Either the relations, which need every parent's tags, or the other tags.
+void add_missing_tags(Database& database, const Table& fresh, bool relations) {
+    for (const Tag& tag : fresh.tags) {
+        if (tag.parent_table.isEmpty() != relations &&
+            std::ranges::count(database.structure(fresh.name).tags, tag) == 0)
+            database.add_tag(fresh.name, tag);
+    }
+}
+
 }  // namespace
 
 bool Sql_prikaz_proc::skontroluj_mdf(const QString& letters) {
@@ -42,22 +51,18 @@ bool Sql_prikaz_proc::skontroluj_mdf(const QString& letters) {
     if (failures.isEmpty()) {
         for (const TableDeclaration& table : tables) {
             progress_.advance();
-            attempt("Tabuľka " + table.structure.name, [&] { complete(table); });
+            attempt("Tabuľka " + table.structure.name, [&] {
+                konstrutable(sqlhndl_, table);  // It stays when a tag fails, for that rebuild.
+                add_missing_tags(sqlhndl_, table.structure, false);
+            });
         }
+        for (const TableDeclaration& table : tables)
+            attempt("Väzby tabuľky " + table.structure.name,
+                    [&] { add_missing_tags(sqlhndl_, table.structure, true); });
         attempt(sqlhndl_.name(), [&] { complete_dabacis(sqlhndl_, declared_); });
     }
     text_chyby = failures.join('\n');
     return failures.isEmpty();
-}
-
-void Sql_prikaz_proc::complete(const TableDeclaration& fresh) {
-    // The columns stay when a tag fails, since that rebuild may need them.
-    konstrutable(sqlhndl_, fresh);
-    const Table own = sqlhndl_.structure(fresh.structure.name);
-    for (const Tag& tag : fresh.structure.tags) {
-        if (std::ranges::count(own.tags, tag) == 0)
-            sqlhndl_.add_tag(own.name, tag);
-    }
 }
 
 bool Sql_prikaz_proc::sql_tvorinsert(const QString& target, const QString& source) {

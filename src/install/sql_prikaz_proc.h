@@ -26,7 +26,6 @@ public:
     QString text_chyby;  ///< Why the last answer was false.
 
 private:
-    void complete(const TableDeclaration& fresh);
     Database& database_named(const QString& name);
 
     Database& sqlhndl_;  ///< The connection to the database that is worked on.

@@ -299,6 +299,21 @@ TEST_F(ServerCompany, AFurtherArchiveMergesByKeyOrByCopies) {
     EXPECT_FALSE(stored->has_table("pdennik"));
 }
 
+class DeclaredTables : public CompanyTest {};
+ON_BOTH_ENGINES(DeclaredTables);
+
+TEST_P(DeclaredTables, AllOfThemCanBeArchived) {
+    database.insert("zakazka", {{"zakazka", "SL1"}});
+    O_instalaciafirmy closing(oapp, dialogs, progress);
+    const QString name = company.lsql ? archive_database(oapp.caktfirma, 'V', "2612")
+                                      : archive_folder(oapp.caktadr, 'V', "2612");
+    ASSERT_TRUE(company.lsql ? closing.instalsql_archive(name) : closing.instaluj_archive(name))
+        << closing.text_chyby << dialogs.take().join('\n');
+    const auto archive = company.lsql ? oapp.create_tmpsqlhandle(name) : oapp.database_in(name);
+    EXPECT_EQ(rows_of(*archive, "zakazka", {"zakazka"}), "SL1");
+    EXPECT_EQ(rows_of(*archive, "dabacis"), rows_of(database, "dabacis"));
+}
+
 TEST(FileAttributes, OnlyWhatThisSystemHasCanBeSet) {
     const TempFolder folder;
     const QString path = folder.write("a.txt", "x");
