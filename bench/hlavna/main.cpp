@@ -19,7 +19,7 @@ struct Company : TestInstallation, Workstation {
         Transaction filling(database);
         Inserter rows(database, partner::table, {"partner", "nazov", "meno", "mesto"});
         for (int number = 0; number < partners; ++number) {
-            rows.add({QString::asprintf("P%06d", number), QString("Firma %1").arg(number), "Ján",
+            rows.add({QString::asprintf("%06d", number), QString("Firma %1").arg(number), "Ján",
                       "Žilina"});
         }
         rows.finish();
@@ -66,6 +66,6 @@ int main(int argc, char** argv) {
     report("first screen, 200,000 rows against 2,000",
            time_ratio([&] { many.first_screen(); }, [&] { few.first_screen(); }), 2);
     report("scrolling to the end", peak_megabytes([&] { many.scroll_to_the_end(); }), 200, "MB");
-    report("suggestions for the beginning of a code", many.seconds_to_suggest("P1999"), 0.3, "s");
+    report("suggestions for the beginning of a code", many.seconds_to_suggest("1999"), 0.3, "s");
     report("suggestions for the last name", many.seconds_to_suggest("firma 199999"), 0.6, "s");
 }
