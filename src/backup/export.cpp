@@ -1,0 +1,248 @@
+// The part of `Zalohy` that backs up and exports.
+
+#include "backup/folders.h"
+#include "backup/marker.h"
+#include "backup/zalohy.h"
+#include "frame/messages.h"
+#include "frame/opendbf.h"
+#include "frame/startapp.h"
+#include "platform/archive/archive.h"
+#include "platform/core/text.h"
+#include "platform/dbf/dbf.h"
+#include "platform/os/files.h"
+#include "platform/store/locks.h"
+#include "schema/table_lists.h"
+
+#include <QScopeGuard>
+
+namespace ravik {
+namespace {
+
+constexpr qint64 diskette_size = 1'400'000;
+constexpr qint64 folder_volume_size = 10'000'000;
+constexpr Column<bool> exported{"export", types::logical};
+
+/// Each database as it was when it was first asked for.
+class Snapshots {
+public:
+    Database& of(Database& live) {
+        auto& frozen = taken_[&live];
+        return frozen ? *frozen : *(frozen = live.snapshot());
+    }
+
+private:
+    std::map<const Database*, std::shared_ptr<Database>> taken_;
+};
+
+QSet<QString> values_in(const QString& path, const QString& column) {
+    QSet<QString> values;
+    if (!file_exists(path))
+        return values;
+    DbfReader file(path);
+    const int place = index_of(file.fields(), column);
+    if (place < 0)
+        throw NotFound(QString("Súbor %1 nemá stĺpec %2.").arg(path, column));
+    while (const auto row = file.next())
+        values << row->values[place].text();
+    return values;
+}
+
+void mark_exported(Cursor& rows, const std::vector<qint64>& records) {
+    const Field* flag = rows.structure().find_field(exported.name());
+    if (rows.database().is_server() || !flag || flag->type.kind != Kind::Logical)
+        return;
+    Transaction marking(rows.database());
+    for (const qint64 record : records)
+        rows.database().update(rows.structure().name, {{exported, true}}, id_riadok == record);
+    marking.commit();
+}
+
+bool is_same_folder(const QString& a, const QString& b) {
+    return QFileInfo(resolve_path(a)) == QFileInfo(resolve_path(b));
+}
+
+}  // namespace
+
+bool Zalohy::zalohadat() {
+    cpadr = resolve_path(cadrzaloha, Marker::file_name);
+    cadrzdroj = working_folder("TEMP/ZAZAL");
+    cadrdirpak = cadrdata;
+    lzaloha = true;
+    lprerus = false;
+    if (lexport && exportpodmienka.isEmpty() && !lexportopakuj)
+        exportpodmienka = "EXPORT=.F.";
+
+    bool done = false;
+    return attempt([&] { done = choose_medium() && export_and_deliver(); }) && done;
+}
+
+bool Zalohy::choose_medium() {
+    if (!lsql && !lzakkontzal && !kontrolazalohy())
+        return false;
+    ldisketa = !lsql && !lftp && is_diskette(cadrzaloha);
+    lcipak = !lsql && (lcipak || ldisketa);
+    nvelkostmedia = ldisketa ? diskette_size : folder_volume_size;
+    if (lbackup && !lcipak)
+        throw Error("Kompletná záloha adresára sa musí komprimovať.");
+    return true;
+}
+
+bool Zalohy::export_and_deliver() {
+    // The working folders are the company's, so two runs at once would mix their files.
+    const NamedLock one_at_a_time(context_.oapp.folder_database(), "zalohy", {});
+    const ProgressScope progress(context_.progress, "Príprava...");
+    if (!lbackup)
+        vytvorzoznamdbf();
+    lcipak &= !lsql;  // A host's list may have set it.
+
+    const bool ends_in_folder = !ldisketa && !lftp && !lemail && !lsql;
+    const bool is_direct = ends_in_folder && !lcipak;
+    cadrzapak = is_direct ? cadrzaloha : cadrzdroj;
+    if (!vymazzazal())
+        return false;
+    // Some of the tables are no backup, and must not be taken for one.
+    auto clear_on_failure = qScopeGuard([&] { quietly(context_.oapp, [&] { remove_files(cadrzaloha, {".TMP"}); }); });
+    if (is_direct)
+        context_.progress.describe("Zálohovanie...");
+    else
+        clear_on_failure.dismiss();
+
+    if (lbackup)
+        export_whole_folder();
+    else
+        export_tables();
+    if (lcipak && !pack_for_medium())
+        return false;
+    if (ends_in_folder)
+        zapisoznzal();
+    else
+        deliver();
+    clear_on_failure.dismiss();
+    return true;
+}
+
+/// Makes `cadrzapak` and empties it; false, after a message, when that cannot or must not be done.
+bool Zalohy::vymazzazal() {
+    const bool holds_data = cadrzapak.trimmed().isEmpty() || is_same_folder(cadrzapak, cadrdata) ||
+                            is_same_folder(cadrzapak, context_.oapp.program_folder()) || Database::exists_in(resolve_path(cadrzapak));
+    lprerus = holds_data || !quietly(context_.oapp, [&] {
+        // The marker goes first: it must never stand beside half a backup.
+        remove_file(resolve_path(make_folder(cadrzapak), Marker::file_name));
+        remove_files(cadrzapak, {".TMP"});
+    });
+    if (lprerus)
+        rvmessagebox(context_, "Nie je možné vytvoriť adresár " + upper(cadrzapak) + "\r\nOperácia bude prerušená...", Icon::Stop, "Kontrola adresára");
+    return !lprerus;
+}
+
+void Zalohy::export_tables() {
+    Snapshots snapshots;
+    context_.progress.set({true, context_.progress.state().text, 0, std::ssize(datalist)});
+    for (const ListedTable& table : datalist) {
+        context_.progress.advance();
+        if (table_exists(context_, table.alias)) {
+            // An export marks the rows that it takes, so it reads the live ones.
+            Database& live = database_of(context_, table.alias);
+            table_export(table, lexport ? live : snapshots.of(live));
+        }
+        after_table_export(table.alias);
+    }
+    if (lzalohaini)
+        ini_export();
+}
+
+/// Stages every table of the company, and for a ZIP also those of the archives in its subfolders.
+void Zalohy::export_whole_folder() {
+    const auto export_all = [&](Database& live, const QString& subfolder) {
+        cadrzapak = make_folder(cadrzdroj + '/' + subfolder);
+        const auto frozen = live.snapshot();
+        for (const QString& table : frozen->table_names()) {
+            context_.progress.advance();
+            table_export({.alias = table}, *frozen);
+        }
+    };
+    remove_folder(cadrzdroj);
+    Database& in_folder = context_.oapp.folder_database();
+    export_all(in_folder, ".");
+    if (&context_.database() != &in_folder)
+        export_all(context_.database(), ".");
+    for (const ArchiveEntry& file : lzip ? entries_below(cadrdata, Database::file_name) : ArchiveEntries()) {
+        if (const QString subfolder = QFileInfo(file.name).path(); subfolder != ".")
+            export_all(*context_.oapp.database_in(QFileInfo(file.path).path()), subfolder);
+    }
+}
+
+QString Zalohy::export_condition(const ListedTable& table) const {
+    if (!is_blank(table.podmienka))
+        return table.podmienka;
+    return lexport && table.nkluc.isEmpty() && !table.ciselnik ? exportpodmienka : QString();
+}
+
+void Zalohy::table_export(const ListedTable& table, Database& source) {
+    const DataWorkspace own(context_);
+    Cursor& rows = own.context().workspace.open(source, table.alias);
+    rows.set_filter(export_condition(table));
+
+    Fields fields = rows.fields();
+    const int left_out = lzrusnull && source.is_server() ? index_of(fields, u"f_timestamp") : -1;
+    if (left_out >= 0)
+        fields.erase(fields.begin() + left_out);
+    const bool follows_parent = lexport && !table.nkluc.isEmpty();
+    const QSet<QString> parents = follows_parent ? values_in(table_file(cadrzapak, table.nadralias), table.nkluc) : QSet<QString>();
+    const bool marks = lexport && table.nkluc.isEmpty() && exportpodmienka.contains("EXPORT");
+
+    const QString path = table_file(cadrzapak, table.file_name());
+    DbfWriter file(path, fields);
+    std::vector<qint64> taken;
+    for (const Cursor& row : rows) {
+        if (follows_parent && !parents.contains(row.value(table.nkluc).text()))
+            continue;
+        Values values = row.values();
+        if (left_out >= 0)
+            values.erase(values.begin() + left_out);
+        file.add(values);
+        if (marks)
+            taken.push_back(row.record());
+        if (file.row_count() % 1000 == 0)
+            context_.progress.advance(0);  // Keeps the windows alive.
+    }
+    file.commit();
+
+    if (ldos)
+        media->dos_copy(*this, path);
+    if (!taken.empty())
+        mark_exported(rows, taken);
+    if (file.replaced())
+        rvmessagebox(context_, QString("Tabuľka %1: %2").arg(table.alias, file.replaced().text()), Icon::Warning, "Zálohovanie údajov");
+}
+
+void Zalohy::ini_export() {
+    const QString letter = ctypapl == "E" ? QString() : ctypapl;
+    const DataWorkspace own(context_);
+    for (const Cursor& row : opendbf_copy(own, datakfg::table)) {
+        const QString file = path_inside(cadrdata, row.get(datakfg::subor));
+        if ((row.empty(datakfg::trieda) || row.get(datakfg::trieda).contains(letter)) && file_exists(file))
+            copy_file(file, cadrzapak + '/' + QFileInfo(file).fileName());
+    }
+}
+
+bool Zalohy::pack_for_medium() {
+    cadrdirpak = cadrzdroj;
+    cadrzapak = ldisketa ? working_folder("TEMP/ZAPAK") : lftp ? working_folder("TEMP/FTPOUT") : cadrzaloha;
+    if (lftp)  // Archives that an earlier run could not send are still waiting there.
+        make_folder(cadrzapak);
+    return (lftp || vymazzazal()) && zapakcab();
+}
+
+void Zalohy::deliver() {
+    if (ldisketa)
+        media->zapisdiskiet(*this);
+    else if (lftp)
+        media->zapisnaftp(*this);
+    else if (lsql)
+        media->zapisnasql(*this);
+    else
+        media->vytvormail(*this);
+}
+
+}  // namespace ravik

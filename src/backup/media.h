@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/core/error.h"
+
+namespace ravik {
+
+class Zalohy;
+
+/// The media other than a folder, and the DOS edition. Each step throws when it fails. This base
+/// has none of them, and says so.
+class BackupMedia {
+public:
+    virtual ~BackupMedia() = default;
+
+    /// Deliveries of what lies in `cadrzapak`.
+    virtual void zapisdiskiet(Zalohy&) { lacks("Záloha na diskety"); }
+    virtual void zapisnaftp(Zalohy&) { lacks("Odoslanie cez FTP"); }
+    virtual void zapisnasql(Zalohy&) { lacks("Odoslanie na databázový server"); }
+    virtual void vytvormail(Zalohy&) { lacks("Odoslanie e-mailom"); }
+
+    /// Fetches: from FTP into `cadrftpin`, the others into `cadrrozpak`.
+    virtual void prevoddiskiet(Zalohy&) { lacks("Obnova z diskiet"); }
+    virtual void vyberzftp(Zalohy&) { lacks("Prevzatie cez FTP"); }
+    virtual void vyberzsql(Zalohy&) { lacks("Prevzatie z databázového servera"); }
+
+    /// A table's file into the DOS edition's structure, and out of it; and all of its data.
+    virtual void dos_copy(Zalohy&, const QString& /*path*/) { lacks("Výmena s verziou pre DOS"); }
+    virtual void dos_zmenstru(Zalohy&, const QString& /*path*/) { lacks("Výmena s verziou pre DOS"); }
+    virtual void convdoswin(Zalohy&) { lacks("Obnova údajov verzie pre DOS"); }
+
+private:
+    [[noreturn]] static void lacks(const char* feature) {
+        throw Error(QString("%1 nie je v tejto verzii k dispozícii.").arg(feature));
+    }
+};
+
+}  // namespace ravik

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "backup/backup_table.h"
+#include "backup/options.h"
+#include "frame/data_workspace.h"
+
+namespace ravik {
+
+/// The merge of one table of a backup into the live one, by key.
+class Merge {
+public:
+    Merge(const Context& context, const BackupOptions& options, const ListedTable& table, BackupTable& backup);
+
+    /// Each document is taken whole or not at all. One that is refused does not stop the others;
+    /// the error that names it is thrown at the end.
+    void run();
+
+private:
+    Cursor& working_copy(BackupTable& backup);
+    QStringList columns_not_taken() const;
+    bool is_named(const char* beginning) const;
+
+    void merge_next();
+    Records take_document();
+    Sql replaced_by(const Value& key) const;
+    void remove_replaced(const Value& key);
+    Record values_to_take() const;
+    bool kontrolaverzie();
+    bool e_aktkolizia();
+    void store(const Value& key, const std::function<void()>& change);
+    void end_batch();
+
+    DataWorkspace own_;
+    const Context& context_;
+    const BackupOptions& options_;
+    const ListedTable& table_;
+    QString key_column_;  ///< The group key where there is one.
+    Cursor& ciel_;        ///< The live table.
+    Cursor& zdroj_;       ///< A copy of the backup's, sorted by the group key.
+    QStringList not_taken_;
+    qint64 counter_;  ///< The largest counter key before the merge.
+
+    std::optional<Transaction> batch_;  ///< Spares the disk a flush for each document.
+    int stored_in_batch_ = 0;
+    QStringList refusals_;
+};
+
+}  // namespace ravik

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "backup/media.h"
+#include "backup/options.h"
+#include "frame/context.h"
+
+namespace ravik {
+
+class BackupTable;
+
+/// The engine behind every backup, restore, export and import of a company's tables. A backup
+/// holds each table as a DBF file, whatever kind of company it came from. A host sets the options,
+/// overrides the hooks it needs and calls `zalohadat` or `obnovadat`; these tell the user of any
+/// failure themselves. Progress goes to the context.
+class Zalohy : public BackupOptions {
+public:
+    explicit Zalohy(const Context& context);
+    virtual ~Zalohy() = default;
+
+    /// Puts the working folders below the company that is open now, and takes the ZIP password
+    /// from the settings.
+    void Init();
+
+    /// Backs up or exports. All tables of a backup show the same moment.
+    bool zalohadat();
+    /// Restores or imports. A plain restore replaces all its tables or none. With `variants`, the
+    /// pass over the tables runs once for each of "2", "p" and "vydaj" that the text holds.
+    bool obnovadat(const std::optional<QString>& variants = {});
+
+    /// Looks at the marker at `cpadr`, and asks; a restore takes its packing from there.
+    bool kontrolazalohy(bool before_restore = false);
+    /// Writes the marker to `cpadr`.
+    void zapisoznzal(const QString& diskette = "1", bool more_follow = false);
+
+    /// Packs the files of `cadrdirpak` into `cadrzapak`, as ZIP or CAB.
+    bool zapakcab(const QString& pattern = "*.*");
+    /// Packs the one file `csubzapak` as a CAB.
+    bool zapakcabsub();
+    /// Unpacks that archive of `cadrdirpak`, or all of them, into the emptied `cadrrozpak`.
+    bool rozpakcab(const QString& archive = {});
+    /// The older packages: the table and memo file of each listed table in `cadrzaloha` become an
+    /// EPK and an EPT file in `cadrzapak`, and back again in `target`.
+    bool zapak();
+    bool rozpak(const QString& target);
+
+    QString cadrdata;    ///< The company folder.
+    QString cadrzdroj;   ///< Where tables wait to be packed.
+    QString cadrzapak;   ///< Where a backup is writing.
+    QString cadrrozpak;  ///< Where a restore unpacks.
+    QString cadrftpin;   ///< Where downloads arrive.
+    QString cadrsave;    ///< Where received archives are kept.
+    QString cadrdirpak;  ///< The folder being packed, or whose archives are being unpacked.
+    QString cpadr;       ///< The marker's path.
+    bool lzaloha = true;    ///< The run is a backup or export.
+    bool ldisketa = false;  ///< The backup folder is a diskette.
+    bool lprerus = false;   ///< The run ended because a folder could not be prepared.
+    bool lretval = true;    ///< The result of the last restore.
+    std::vector<ListedTable> datalist;  ///< The tables of the run.
+
+    std::shared_ptr<BackupMedia> media = std::make_shared<BackupMedia>();
+
+protected:
+    /// Fills `datalist` from `datazal`.
+    virtual void vytvorzoznamdbf();
+    virtual void after_table_export(const QString& /*alias*/) {}
+    /// Gets the path of a backup's table, without the extension, before it is read.
+    virtual void table_append_before(const QString& /*path*/) {}
+
+    const Context context_;
+
+private:
+    /// Runs a step; when it throws, tells the user and answers false.
+    bool attempt(const std::function<void()>& step);
+    QString working_folder(const char* name) const;
+    static bool is_diskette(const QString& folder);
+
+    // Backing up: export.cpp
+    bool choose_medium();
+    bool export_and_deliver();
+    bool vymazzazal();
+    void export_tables();
+    void export_whole_folder();
+    void table_export(const ListedTable& table, Database& source);
+    QString export_condition(const ListedTable& table) const;
+    void ini_export();
+    bool pack_for_medium();
+    void deliver();
+
+    // Packing: packing.cpp
+    void dir_pak(const QString& pattern);
+    void dir_zip(const QString& pattern);
+    void dir_unzip(const QString& archive);
+    QString archive_path() const;
+    void vymazodzal();
+
+    // Restoring: restore.cpp
+    void fetch();
+    bool restore_from(const QString& archive, int passes);
+    bool restore_received(int passes);
+    bool pridajdata();
+    bool is_merged(const ListedTable& table) const;
+    std::optional<BackupTable> open_backup(const QString& name);
+    void table_pack(Database& database, const QString& table, const BackupTable& backup);
+    void replace_tables(const std::vector<ListedTable>& tables);
+    void table_append(const ListedTable& table, const QString& name);
+    void table_aktual(const ListedTable& table);
+};
+
+}  // namespace ravik
