@@ -212,8 +212,8 @@ void Zalohy::table_export(const ListedTable& table, Database& source) {
         media->dos_copy(*this, path);
     if (!taken.empty())
         mark_exported(rows, taken);
-    if (file.replaced())
-        rvmessagebox(context_, QString("Tabuľka %1: %2").arg(table.alias, file.replaced().text()), Icon::Warning, "Zálohovanie údajov");
+    if (file.replaced().count > 0)
+        rvmessagebox(context_, QString("V zálohe tabuľky %1 museli byť nahradené znaky, ktoré Windows-1250 nepozná: %2").arg(table.alias, file.replaced().characters), Icon::Warning, "Zálohovanie údajov");
 }
 
 void Zalohy::ini_export() {

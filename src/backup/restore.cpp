@@ -8,6 +8,7 @@
 #include "frame/messages.h"
 #include "frame/opendbf.h"
 #include "frame/startapp.h"
+#include "install/structures.h"
 #include "platform/archive/cab.h"
 #include "platform/os/files.h"
 #include "platform/store/locks.h"
@@ -89,9 +90,8 @@ void Zalohy::fetch() {
 }
 
 bool Zalohy::restore_received(int passes) {
-    const auto archives = cab_archives(list_files(cadrdirpak, "*.cab"));
-    bool all_restored = !archives.empty() || lretval;
-    for (const QStringList& volumes : archives) {
+    bool all_restored = true;
+    for (const QStringList& volumes : cab_archives(list_files(cadrdirpak, "*.cab"))) {
         const bool restored = restore_from(QFileInfo(volumes.front()).fileName(), passes);
         all_restored &= restored;
         for (const QString& volume : volumes) {

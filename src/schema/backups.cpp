@@ -3,7 +3,7 @@
 namespace ravik {
 
 void declare_backups(Catalogue& all) {
-    all.settings_files.push_back({.name = "ravikini", .settings = {&e_zipheslo}});
+    all.add_settings("ravikini", {&e_zipheslo});
 }
 
 }  // namespace ravik

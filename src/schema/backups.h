@@ -6,6 +6,4 @@ namespace ravik {
 
 inline constexpr SecretSetting e_zipheslo{"e_zipheslo", "Password of ZIP backups; empty: not encrypted.", "Heslo záloh ZIP"};
 
-void declare_backups(Catalogue& all);
-
 }  // namespace ravik

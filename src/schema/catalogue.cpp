@@ -23,6 +23,7 @@ void declare_stock(Catalogue& all);
 void declare_serviini(Catalogue& all);
 void declare_channels(Catalogue& all);
 void declare_browsing(Catalogue& all);
+void declare_backups(Catalogue& all);
 
 namespace {
 
@@ -51,6 +52,7 @@ Catalogue declare_all() {
     declare_serviini(all);
     declare_browsing(all);
     declare_channels(all);  // After the environment, to which it adds.
+    declare_backups(all);
     declare_document_types(all);
     declare_records(all);
     declare_table_lists(all);  // Last: it lists all the others.
@@ -62,6 +64,13 @@ Catalogue declare_all() {
 const SettingInfo* SettingsDeclaration::find(const QString& setting) const {
     const auto found = find_named(settings, setting, [](auto* s) { return QString(s->name); });
     return found ? *found : nullptr;
+}
+
+void Catalogue::add_settings(const QString& file, const std::vector<const SettingInfo*>& settings) {
+    const auto declared = std::ranges::find(settings_files, file, &SettingsDeclaration::name);
+    if (declared == settings_files.end())
+        throw std::logic_error("Settings are added to a file that is not declared yet.");
+    std::ranges::copy(settings, std::back_inserter(declared->settings));
 }
 
 const TableDeclaration* Catalogue::find_table(const QString& name) const {

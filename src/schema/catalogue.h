@@ -56,6 +56,9 @@ struct Catalogue {
     std::vector<TableDeclaration> tables;
     std::vector<SettingsDeclaration> settings_files;
 
+    /// Adds to a file that is declared already.
+    void add_settings(const QString& file, const std::vector<const SettingInfo*>& settings);
+
     const TableDeclaration* find_table(const QString& name) const;
     const SettingsDeclaration* find_settings_file(const QString& name) const;
 };

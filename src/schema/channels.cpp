@@ -10,9 +10,7 @@ Table dezo::structure(const QString& name) {
 }
 
 void declare_channels(Catalogue& all) {
-    auto& environment =
-        std::ranges::find(all.settings_files, "ravikini", &SettingsDeclaration::name)->settings;
-    environment.insert(environment.end(),
+    all.add_settings("ravikini",
                        {&e_comporty, &e_scan,   &e_scport, &e_ftpaktiv, &e_emcl,   &e_smsmai,
                         &e_msport,   &e_mtls,   &e_macc,   &e_mname,    &e_mpass,  &e_mtesthost,
                         &e_mtestacc, &e_mtrace, &e_smstyp, &e_smsip,    &e_smspor, &e_smshttp,

@@ -33,6 +33,7 @@ Verbs installation_verbs();
 Verbs company_verbs();
 Verbs user_verbs();
 Verbs data_verbs();
+Verbs backup_verbs();
 
 void print_line(const QString& line);
 /// Prints rows in aligned columns.

@@ -1,0 +1,45 @@
+#include "apps/ravik/verb.h"
+#include "backup/company_backup.h"
+
+#include <QFileInfo>
+
+namespace ravik {
+namespace {
+
+std::optional<QString> password_of(const Call& call) {
+    return call.arguments.has("--password-stdin") ? std::optional(call.password()) : std::nullopt;
+}
+
+QString folder_of(const Call& call, const char* operand) {
+    if (call.arguments[operand].isEmpty())
+        throw UsageError(QString(operand) + " is empty");
+    return QFileInfo(call.arguments[operand]).absoluteFilePath();
+}
+
+bool backup(const Call& call) {
+    const bool cab = call.arguments.has("--cab");
+    const bool zip = call.arguments.has("--zip");
+    if (cab && zip)
+        throw UsageError("--cab and --zip exclude each other");
+    if (!zip && call.arguments.has("--password-stdin"))
+        throw UsageError("only --zip takes a password");
+    const Packing packing = zip ? Packing::Zip : cab ? Packing::Cab : Packing::None;
+    return back_up_company(call.oapp.context(), folder_of(call, "TARGET"), packing, password_of(call));
+}
+
+bool restore(const Call& call) {
+    return restore_company(call.oapp.context(), folder_of(call, "SOURCE"), password_of(call));
+}
+
+}  // namespace
+
+Verbs backup_verbs() {
+    return {
+        {"backup", "--company FOLDER TARGET [--cab] [--zip] [--password-stdin]",
+         "Back up all tables as DBF files, plain or packed. With --yes it replaces an older backup.", backup},
+        {"restore", "--company FOLDER SOURCE [--password-stdin]",
+         "Replace all tables by those of a backup, or none of them. It needs --yes.", restore},
+    };
+}
+
+}  // namespace ravik

@@ -1,0 +1,265 @@
+#include "backup/company_backup.h"
+#include "backup/zalohy.h"
+#include "platform/os/files.h"
+#include "platform/store/inserter.h"
+#include "schema/guarantors.h"
+#include "schema/order_sides.h"
+#include "schema/zakazka.h"
+#include "support/frame/company_test.h"
+#include "support/full_disk.h"
+#include "support/processes.h"
+
+#include <QRandomGenerator>
+
+namespace ravik {
+namespace {
+
+QByteArray noise(int bytes) {
+    QByteArray data(bytes, 0);
+    QRandomGenerator(bytes).fillRange(reinterpret_cast<quint32*>(data.data()), bytes / 4);
+    return data;
+}
+
+/// A value of the column's full width, different for each `row`.
+Value sample(const Field& field, int row) {
+    switch (field.type.kind) {
+    case Kind::Text: return QString("%1ľŠ'").arg(row).leftJustified(field.type.width, u'ž', true);
+    case Kind::Memo: return QString(" Prvý riadok %1\r\ndruhý ").arg(row);
+    case Kind::Number: return field.type.decimals ? row + 0.5_d : Decimal(row);
+    case Kind::Integer: return -row;
+    case Kind::Logical: return row % 2 == 0;
+    case Kind::Date: return QDate(2026, 1, row);
+    case Kind::DateTime: return DateTime(QDate(2026, 1, row), QTime(23, 59, 59));
+    case Kind::Blob: return noise(400 + row * 4);
+    }
+    return {};
+}
+
+/// Gives the company columns and widths of its own, and two full rows in each of its tables.
+void fill_company(Database& database) {
+    database.add_column(v_garkat::table, {"cena_garanta_07", types::number(9, 2)});
+    database.change_columns(zakazka::table, {{"zakazka", types::text(14)}});
+    Transaction filling(database);
+    for (const TableDeclaration& declared : catalogue().tables) {
+        if (declared.home != Home::Company)
+            continue;
+        const Table table = database.structure(declared.structure.name);
+        for (const int row : {2, 1}) {
+            Record values;
+            for (const Field& field : table.fields)
+                values.set({field.name, sample(field, row)});
+            database.insert(table.name, values);
+        }
+    }
+    filling.commit();
+}
+
+std::map<QString, Records> content(Database& database) {
+    std::map<QString, Records> tables;
+    for (const TableDeclaration& declared : catalogue().tables) {
+        const QString& name = declared.structure.name;
+        for (Record& row : declared.home == Home::Company ? database.select(name) : Records()) {
+            row.remove(id_riadok);
+            tables[name].push_back(std::move(row));
+        }
+    }
+    return tables;
+}
+
+void expect_same_content(Database& a, Database& b) {
+    auto other = content(b);
+    for (const auto& [table, rows] : content(a))
+        EXPECT_TRUE(rows == other[table]) << table;
+}
+
+class Backup : public CompanyTest {
+protected:
+    bool restore(const std::optional<QString>& password = {}) {
+        dialogs.answers = {Answer::Yes};
+        return restore_company(context, target, password);
+    }
+    QStringList order_numbers() {
+        QStringList numbers;
+        for (const Record& order : database.select(zakazka::table))
+            numbers << order.get(zakazka::zakazka);
+        return numbers;
+    }
+    void add_order(const QString& number) { database.insert(zakazka::table, {{zakazka::zakazka, number}}); }
+
+    const TempFolder disk;
+    const QString target = disk / "Backup";
+};
+ON_BOTH_ENGINES(Backup);
+
+TEST_P(Backup, EveryValueMovesIntoAFreshCompanyOfEitherKind) {
+    fill_company(database);
+    const std::pair<Packing, Engine> moves[] = {{Packing::None, Engine::Local}, {Packing::Cab, Engine::Server}, {Packing::Zip, Engine::Local}};
+    for (const auto& [packing, engine] : moves) {
+        dialogs.answers = {Answer::Yes};
+        ASSERT_TRUE(back_up_company(context, target, packing, "tajné")) << dialogs.take().join('\n');
+
+        const TestInstallation elsewhere(engine);
+        Workstation fresh(elsewhere);
+        fresh.dialogs.answers = {Answer::Yes};
+        ASSERT_TRUE(restore_company(fresh.context, target, "tajné")) << fresh.dialogs.take().join('\n');
+        expect_same_content(database, fresh.database);
+    }
+    EXPECT_THAT(list_files(oapp.caktadr + "/TEMP/ZAZAL"), IsEmpty());
+}
+
+TEST_P(Backup, OtherProgramsReadIt) {
+    database.insert(zakazka::table, {{zakazka::zakazka, "26000001"}, {zakazka::popis, "Nejde zapnúť"}});
+    database.add_column(zakazka::table, {"photo", types::blob});
+    database.update(zakazka::table, {{"photo", noise(9'000'000)}}, {});
+    const auto orders_in = [](const QString& folder) {
+        return python("import dbfread, sys\nfor r in dbfread.DBF(sys.argv[1], lowernames=True): print(r['zakazka'], r['popis'], len(r['photo']))",
+                      {folder + "/zakazka.dbf"});
+    };
+
+    ASSERT_TRUE(back_up_company(context, target, Packing::Cab));
+    const QStringList volumes = list_files(target, "*.cab");
+    ASSERT_EQ(volumes.size(), 2);
+    EXPECT_EQ(run("cabextract", {"-q", "-d", disk / "cab", volumes[0]}).status, 0);
+    EXPECT_EQ(orders_in(disk / "cab"), "26000001 Nejde zapnúť 9000000\n");
+
+    ASSERT_TRUE(back_up_company(context, disk / "z", Packing::Zip, "heslo"));
+    const QString zip = list_files(disk / "z", "*.zip").value(0);
+    EXPECT_NE(run("7z", {"t", "-pwrong", zip}).status, 0);
+    EXPECT_EQ(run("7z", {"x", "-pheslo", "-o" + disk / "zip", zip}).status, 0);
+    EXPECT_EQ(orders_in(disk / "zip"), "26000001 Nejde zapnúť 9000000\n");
+
+    remove_file(volumes[1]);
+    add_order("later");
+    EXPECT_FALSE(restore());
+    EXPECT_THAT(order_numbers(), ElementsAre("26000001", "later"));
+}
+
+TEST_P(Backup, AllTablesShowOneMomentWhileOthersGoOnSaving) {
+    struct Interrupted : Zalohy {
+        using Zalohy::Zalohy;
+        void after_table_export(const QString& alias) override {
+            if (alias == "ZAKAZKA")
+                meanwhile();
+        }
+        std::function<void()> meanwhile;
+    } engine(context);
+    Workstation reception(installation(), "jana");
+    engine.meanwhile = [&] { reception.database.insert(zakazka_hist::table, {{"kluc", "meanwhile"}}); };
+    engine.cadrzaloha = target;
+    ASSERT_TRUE(engine.zalohadat());
+    ASSERT_EQ(database.count(zakazka_hist::table), 1);
+
+    ASSERT_TRUE(restore());
+    EXPECT_EQ(database.count(zakazka_hist::table), 0);
+}
+
+TEST_P(Backup, AFailedRestoreLeavesTheCompanyAsItWas) {
+    add_order("old");
+    const auto cut = [&](const char* mask) {
+        const QString file = list_files(target, mask).value(0);
+        write_file(file, read_file(file).chopped(40));
+    };
+    std::optional<Workstation> reception;
+    const std::tuple<Packing, std::function<void()>, const char*> cases[] = {
+        {Packing::None, [&] { cut("dabacis.dbf"); }, "dabacis"},
+        {Packing::Cab, [&] { cut("*.cab"); }, ".cab"},
+        {Packing::Cab, [&] { remove_file(list_files(target, "*.cab").value(0)); }, "žiadny archív"},
+        {Packing::Zip, [] {}, "eslo"},
+        {Packing::None, [&] { opendbf(reception.emplace(installation(), "jana").context, v_garkat::table); },
+         "S údajmi pracujú iní používatelia, obnova nie je možná..."},
+    };
+    for (const auto& [packing, mishap, message] : cases) {
+        database.erase(zakazka::table, zakazka::zakazka == "new");
+        dialogs.answers = {Answer::Yes};
+        ASSERT_TRUE(back_up_company(context, target, packing, "right"));
+        add_order("new");
+        mishap();
+        EXPECT_FALSE(restore("wrong"));
+        EXPECT_THAT(dialogs.take().last(), Mentions(message));
+        EXPECT_THAT(order_numbers(), ElementsAre("old", "new")) << message;
+    }
+
+    reception.reset();
+    remove_file(target + "/zakazka.dbf");
+    EXPECT_TRUE(restore());
+    EXPECT_THAT(order_numbers(), ElementsAre("old", "new"));
+}
+
+using LocalBackup = LocalCompanyTest;
+
+TEST_F(LocalBackup, NeverEmptiesAFolderThatHoldsSomethingElse) {
+    const TempFolder documents;
+    documents.write("faktura.pdf", "keep me");
+    EXPECT_FALSE(back_up_company(context, documents.path(), Packing::None));
+    EXPECT_THAT(documents.files(), ElementsAre("faktura.pdf"));
+
+    const QStringList before = program.files();
+    Zalohy engine(context);
+    for (const QString& folder : {QString(), oapp.caktadr + "/", program.path(), oapp.caktadr + "/../" + oapp.caktfirma}) {
+        engine.cadrzaloha = folder;
+        EXPECT_FALSE(engine.zalohadat());
+        EXPECT_TRUE(engine.lprerus);
+        EXPECT_THAT(dialogs.take().last(), Mentions("Nie je možné vytvoriť adresár "));
+    }
+    EXPECT_THAT(program.files(), testing::IsSupersetOf(before));
+}
+
+TEST_F(LocalBackup, AsksBeforeItOverwritesAndLeavesNoMarkerAfterAFailure) {
+    const TempFolder disk;
+    ASSERT_TRUE(back_up_company(context, disk.path(), Packing::Zip, "heslo"));
+    const QStringList first = disk.files();
+    EXPECT_EQ(first.size(), 2);
+
+    EXPECT_FALSE(back_up_company(context, disk.path(), Packing::None));
+    EXPECT_THAT(dialogs.take(), ElementsAre("Vo zvolenom adresári sa už záloha nachádza !\r\r"
+                                            "Dátum vytvorenia zálohy - 10.03.2026 o 09:30:00\r"
+                                            "Zálohu vytvoril         - admin\r"
+                                            "Použitá komprimácia     - Áno\r"
+                                            "Použité šifrovanie      - Áno\r\r"
+                                            "Chcete zálohované údaje prepísať ?"));
+    EXPECT_EQ(disk.files(), first);
+
+    dialogs.answers = {Answer::Yes};
+    const FullDisk full(4000);
+    EXPECT_FALSE(back_up_company(context, disk.path(), Packing::None));
+    EXPECT_THAT(disk.files(), IsEmpty());
+}
+
+TEST_F(LocalBackup, AWholeFolderHoldsItsFilesAndTablesButNoDatabase) {
+    const TempFolder disk;
+    write_file(oapp.caktadr + "/zmluva.txt", "text");
+    oapp.database_in(make_folder(oapp.caktadr + "/ARCHIV/SER2512"))->create_table({"old", {zakazka::zakazka}});
+    Zalohy engine(context);
+    engine.cadrzaloha = disk.path();
+    engine.lbackup = engine.lzip = engine.lzakkontzal = true;
+    EXPECT_FALSE(engine.zalohadat());
+    EXPECT_THAT(disk.files(), IsEmpty());
+
+    engine.lcipak = true;
+    engine.cmenocab = "C:\\x\\Firma.CAB";
+    ASSERT_TRUE(engine.zalohadat());
+    EXPECT_THAT(run("7z", {"l", disk / "firma.cab.zip"}).out,
+                AllOf(Mentions("zmluva.txt"), Mentions(" zakazka.dbf"), Mentions("ARCHIV/SER2512/old.dbf"), Not(Mentions("ravik.db")), Not(Mentions("TEMP"))));
+
+    engine.lbackup = false;
+    EXPECT_TRUE(engine.zalohadat());
+    EXPECT_TRUE(file_exists(oapp.caktadr + "/zmluva.txt"));
+}
+
+TEST_F(LocalBackup, MediaThatAreNotThereSaySo) {
+    for (bool BackupOptions::*medium : {&BackupOptions::lftp, &BackupOptions::lsql, &BackupOptions::lemail}) {
+        Zalohy engine(context);
+        engine.cadrzaloha = program / "out";
+        engine.*medium = true;
+        EXPECT_FALSE(engine.zalohadat());
+        EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("nie je v tejto verzii k dispozícii")));
+    }
+    Zalohy engine(context);
+    engine.cadrzaloha = "A:";
+    engine.lzakkontzal = true;
+    EXPECT_FALSE(engine.obnovadat());
+    EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("z diskiet")));
+}
+
+}  // namespace
+}  // namespace ravik
