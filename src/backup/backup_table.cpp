@@ -22,7 +22,8 @@ constexpr Renamed payroll_columns[] = {
 
 }  // namespace
 
-BackupTable::BackupTable(const QString& path) : file_(std::make_unique<DbfReader>(path)), fields_(file_->fields()) {
+BackupTable::BackupTable(const QString& path)
+    : file_(std::make_unique<DbfReader>(path)), fields_(file_->fields()) {
     // A table that another program copied from a server has the record number; ours never do.
     if (const int place = index_of(fields_, id_riadok.name()); place >= 0) {
         fields_.erase(fields_.begin() + place);
@@ -49,7 +50,8 @@ int BackupTable::text_column(QStringView name) const {
 void BackupTable::adapt_payroll(const QString& live_table) {
     for (const auto& [table, from, to, is_number] : payroll_columns) {
         const int place = index_of(fields_, QString(from));
-        if (lower(live_table).startsWith(table) && place >= 0 && fields_[place].type.is_number() == is_number)
+        if (lower(live_table).startsWith(table) && place >= 0 &&
+            fields_[place].type.is_number() == is_number)
             fields_[place].name = to;
     }
 
@@ -92,10 +94,13 @@ void BackupTable::require_counter() {
 
 void BackupTable::renumber_after(qint64 last) {
     require_counter();
-    changes_.push_back([last, place = index_of(fields_, counter_key.name())](Values& row) mutable { row[place] = ++last; });
+    changes_.push_back([last, place = index_of(fields_, counter_key.name())](Values& row) mutable {
+        row[place] = ++last;
+    });
 }
 
-void BackupTable::append_to(Database& database, const QString& table, const std::function<void()>& now_and_then) {
+void BackupTable::append_to(Database& database, const QString& table,
+                            const std::function<void()>& now_and_then) {
     Inserter inserter(database, table, names_of(fields_));
     for (qint64 count = 1; const auto row = next(); ++count) {
         inserter.add(*row);
@@ -106,7 +111,8 @@ void BackupTable::append_to(Database& database, const QString& table, const std:
 }
 
 qint64 largest_counter(Database& database, const QString& table) {
-    return database.query_value(Sql("SELECT MAX(" + counter_key.sql() + ") FROM " + quoted(table))).as<qint64>();
+    return database.query_value(Sql("SELECT MAX(" + counter_key.sql() + ") FROM " + quoted(table)))
+        .as<qint64>();
 }
 
 Sql holds_key(const Field& column, const Value& key) {
@@ -120,7 +126,8 @@ Sql holds_key(const Field& column, const Value& key) {
     return {quoted(column.name) + " IN (" + marks(std::ssize(forms)) + ")", forms};
 }
 
-void remove_rows(Database& database, const QString& table, const Sql& which, const Record& last_change) {
+void remove_rows(Database& database, const QString& table, const Sql& which,
+                 const Record& last_change) {
     Cursor rows(database, table, {.buffering = Buffering::OptimisticTable});
     rows.restrict_to(which);
     for (Cursor& row : rows) {

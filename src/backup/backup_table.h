@@ -26,7 +26,8 @@ public:
     void renumber_after(qint64 last);
 
     /// Adds all rows to a table, by column name. Use it inside a transaction.
-    void append_to(Database& database, const QString& table, const std::function<void()>& now_and_then);
+    void append_to(Database& database, const QString& table,
+                   const std::function<void()>& now_and_then);
 
 private:
     int text_column(QStringView name) const;  ///< -1 when there is none.
@@ -44,6 +45,7 @@ qint64 largest_counter(Database& database, const QString& table);
 /// The rows whose column holds the key, blanks on either side aside. An index can serve it.
 Sql holds_key(const Field& column, const Value& key);
 /// Marks those rows deleted.
-void remove_rows(Database& database, const QString& table, const Sql& which, const Record& last_change = {});
+void remove_rows(Database& database, const QString& table, const Sql& which,
+                 const Record& last_change = {});
 
 }  // namespace ravik

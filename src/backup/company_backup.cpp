@@ -10,7 +10,8 @@
 namespace ravik {
 namespace {
 
-void take_everything(Zalohy& engine, const QString& folder, const std::optional<QString>& password) {
+void take_everything(Zalohy& engine, const QString& folder,
+                     const std::optional<QString>& password) {
     engine.cadrzaloha = folder;
     engine.ctypapl = "E";
     engine.luzivatelia = engine.lobrazky = engine.lzalohaini = true;
@@ -27,10 +28,18 @@ void clear_away(const Context& context, const QString& working_folder) {
 
 }  // namespace
 
-bool back_up_company(const Context& context, const QString& folder, Packing packing, const std::optional<QString>& password) {
-    const auto is_in_the_way = [](const QString& file) { return !fits_mask(QFileInfo(file).fileName(), "*.tmp*"); };
-    if (std::ranges::any_of(list_files(folder), is_in_the_way) && !find_path(folder, Marker::file_name)) {
-        rvmessagebox(context, QString("Adresár %1 obsahuje súbory, ktoré nie sú zálohou. Zvoľte prázdny adresár.").arg(folder), Icon::Stop, "Kontrola adresára");
+bool back_up_company(const Context& context, const QString& folder, Packing packing,
+                     const std::optional<QString>& password) {
+    const auto is_in_the_way = [](const QString& file) {
+        return !fits_mask(QFileInfo(file).fileName(), "*.tmp*");
+    };
+    if (std::ranges::any_of(list_files(folder), is_in_the_way) &&
+        !find_path(folder, Marker::file_name)) {
+        rvmessagebox(
+            context,
+            QString("Adresár %1 obsahuje súbory, ktoré nie sú zálohou. Zvoľte prázdny adresár.")
+                .arg(folder),
+            Icon::Stop, "Kontrola adresára");
         return false;
     }
     Zalohy engine(context);
@@ -42,7 +51,8 @@ bool back_up_company(const Context& context, const QString& folder, Packing pack
     return done;
 }
 
-bool restore_company(const Context& context, const QString& folder, const std::optional<QString>& password) {
+bool restore_company(const Context& context, const QString& folder,
+                     const std::optional<QString>& password) {
     Zalohy engine(context);
     take_everything(engine, folder, password);
     const bool done = engine.obnovadat();

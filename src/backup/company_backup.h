@@ -10,8 +10,10 @@ enum class Packing { None, Cab, Zip };
 
 /// Without a `password`, a ZIP takes the installation's. `folder` is emptied first, so one that
 /// holds files and no backup is refused. Each tells the user of a failure, and answers false.
-bool back_up_company(const Context& context, const QString& folder, Packing packing, const std::optional<QString>& password = {});
-bool restore_company(const Context& context, const QString& folder, const std::optional<QString>& password = {});
+bool back_up_company(const Context& context, const QString& folder, Packing packing,
+                     const std::optional<QString>& password = {});
+bool restore_company(const Context& context, const QString& folder,
+                     const std::optional<QString>& password = {});
 
 /// The subfolder of a drive or folder that the backup form keeps this company's backup in.
 QString backup_folder_in(const Context& context, const QString& chosen);

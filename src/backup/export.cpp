@@ -101,7 +101,8 @@ bool Zalohy::export_and_deliver() {
     if (!vymazzazal())
         return false;
     // Some of the tables are no backup, and must not be taken for one.
-    auto clear_on_failure = qScopeGuard([&] { quietly(context_.oapp, [&] { remove_files(cadrzaloha, {".TMP"}); }); });
+    auto clear_on_failure =
+        qScopeGuard([&] { quietly(context_.oapp, [&] { remove_files(cadrzaloha, {".TMP"}); }); });
     if (is_direct)
         context_.progress.describe("Zálohovanie...");
     else
@@ -124,14 +125,18 @@ bool Zalohy::export_and_deliver() {
 /// Makes `cadrzapak` and empties it; false, after a message, when that cannot or must not be done.
 bool Zalohy::vymazzazal() {
     const bool holds_data = cadrzapak.trimmed().isEmpty() || is_same_folder(cadrzapak, cadrdata) ||
-                            is_same_folder(cadrzapak, context_.oapp.program_folder()) || Database::exists_in(resolve_path(cadrzapak));
+                            is_same_folder(cadrzapak, context_.oapp.program_folder()) ||
+                            Database::exists_in(resolve_path(cadrzapak));
     lprerus = holds_data || !quietly(context_.oapp, [&] {
-        // The marker goes first: it must never stand beside half a backup.
-        remove_file(resolve_path(make_folder(cadrzapak), Marker::file_name));
-        remove_files(cadrzapak, {".TMP"});
-    });
+                  // The marker goes first: it must never stand beside half a backup.
+                  remove_file(resolve_path(make_folder(cadrzapak), Marker::file_name));
+                  remove_files(cadrzapak, {".TMP"});
+              });
     if (lprerus)
-        rvmessagebox(context_, "Nie je možné vytvoriť adresár " + upper(cadrzapak) + "\r\nOperácia bude prerušená...", Icon::Stop, "Kontrola adresára");
+        rvmessagebox(context_,
+                     "Nie je možné vytvoriť adresár " + upper(cadrzapak) +
+                         "\r\nOperácia bude prerušená...",
+                     Icon::Stop, "Kontrola adresára");
     return !lprerus;
 }
 
@@ -166,7 +171,8 @@ void Zalohy::export_whole_folder() {
     export_all(in_folder, ".");
     if (&context_.database() != &in_folder)
         export_all(context_.database(), ".");
-    for (const ArchiveEntry& file : lzip ? entries_below(cadrdata, Database::file_name) : ArchiveEntries()) {
+    for (const ArchiveEntry& file :
+         lzip ? entries_below(cadrdata, Database::file_name) : ArchiveEntries()) {
         if (const QString subfolder = QFileInfo(file.name).path(); subfolder != ".")
             export_all(*context_.oapp.database_in(QFileInfo(file.path).path()), subfolder);
     }
@@ -188,7 +194,9 @@ void Zalohy::table_export(const ListedTable& table, Database& source) {
     if (left_out >= 0)
         fields.erase(fields.begin() + left_out);
     const bool follows_parent = lexport && !table.nkluc.isEmpty();
-    const QSet<QString> parents = follows_parent ? values_in(table_file(cadrzapak, table.nadralias), table.nkluc) : QSet<QString>();
+    const QSet<QString> parents =
+        follows_parent ? values_in(table_file(cadrzapak, table.nadralias), table.nkluc)
+                       : QSet<QString>();
     const bool marks = lexport && table.nkluc.isEmpty() && exportpodmienka.contains("EXPORT");
 
     const QString path = table_file(cadrzapak, table.file_name());
@@ -213,7 +221,12 @@ void Zalohy::table_export(const ListedTable& table, Database& source) {
     if (!taken.empty())
         mark_exported(rows, taken);
     if (file.replaced().count > 0)
-        rvmessagebox(context_, QString("V zálohe tabuľky %1 museli byť nahradené znaky, ktoré Windows-1250 nepozná: %2").arg(table.alias, file.replaced().characters), Icon::Warning, "Zálohovanie údajov");
+        rvmessagebox(
+            context_,
+            QString(
+                "V zálohe tabuľky %1 museli byť nahradené znaky, ktoré Windows-1250 nepozná: %2")
+                .arg(table.alias, file.replaced().characters),
+            Icon::Warning, "Zálohovanie údajov");
 }
 
 void Zalohy::ini_export() {
@@ -221,14 +234,17 @@ void Zalohy::ini_export() {
     const DataWorkspace own(context_);
     for (const Cursor& row : opendbf_copy(own, datakfg::table)) {
         const QString file = path_inside(cadrdata, row.get(datakfg::subor));
-        if ((row.empty(datakfg::trieda) || row.get(datakfg::trieda).contains(letter)) && file_exists(file))
+        if ((row.empty(datakfg::trieda) || row.get(datakfg::trieda).contains(letter)) &&
+            file_exists(file))
             copy_file(file, cadrzapak + '/' + QFileInfo(file).fileName());
     }
 }
 
 bool Zalohy::pack_for_medium() {
     cadrdirpak = cadrzdroj;
-    cadrzapak = ldisketa ? working_folder("TEMP/ZAPAK") : lftp ? working_folder("TEMP/FTPOUT") : cadrzaloha;
+    cadrzapak = ldisketa ? working_folder("TEMP/ZAPAK")
+                : lftp   ? working_folder("TEMP/FTPOUT")
+                         : cadrzaloha;
     if (lftp)  // Archives that an earlier run could not send are still waiting there.
         make_folder(cadrzapak);
     return (lftp || vymazzazal()) && zapakcab();

@@ -14,7 +14,8 @@ QString table_file(const QString& folder, const QString& table, const char* exte
 void remove_files(const QString& folder, const QStringList& spared) {
     for (const QString& path : list_files(folder)) {
         const QString name = QFileInfo(path).fileName();
-        if (std::ranges::none_of(spared, [&](auto& part) { return name.contains(part, Qt::CaseInsensitive); }))
+        if (std::ranges::none_of(
+                spared, [&](auto& part) { return name.contains(part, Qt::CaseInsensitive); }))
             remove_file(path);
     }
 }

@@ -10,19 +10,24 @@ constexpr auto title = "Kontrola záložného média";
 
 QString summary(const Marker& marker, bool before_backup) {
     const auto yes_no = [](bool flag) { return QString(flag ? "Áno" : "Nie"); };
-    const char* heading = marker.is_export ? (before_backup ? "Vo zvolenom adresári sa nachádza export údajov !"
-                                                            : "Vo zvolenom adresári sa nachádza nasledujúci export údajov :")
-                                           : (before_backup ? "Vo zvolenom adresári sa už záloha nachádza !"
-                                                            : "Vo zvolenom adresári sa nachádza nasledujúca záloha :");
+    const char* heading =
+        marker.is_export
+            ? (before_backup ? "Vo zvolenom adresári sa nachádza export údajov !"
+                             : "Vo zvolenom adresári sa nachádza nasledujúci export údajov :")
+            : (before_backup ? "Vo zvolenom adresári sa už záloha nachádza !"
+                             : "Vo zvolenom adresári sa nachádza nasledujúca záloha :");
     const QStringList lines{
         heading,
         {},
-        (marker.is_export ? "Dátum vytvorenia exportu - " : "Dátum vytvorenia zálohy - ") + date_text(marker.datzal) + " o " + marker.datcas,
+        (marker.is_export ? "Dátum vytvorenia exportu - " : "Dátum vytvorenia zálohy - ") +
+            date_text(marker.datzal) + " o " + marker.datcas,
         "Zálohu vytvoril         - " + marker.datuse,
         "Použitá komprimácia     - " + yes_no(marker.datpak),
         "Použité šifrovanie      - " + yes_no(marker.datcry),
     };
-    const char* end = marker.is_export ? "\r" : marker.datbac ? "\rKompletná záloha adresára\r\r" : "\r\r";
+    const char* end = marker.is_export ? "\r"
+                      : marker.datbac  ? "\rKompletná záloha adresára\r\r"
+                                       : "\r\r";
     return lines.join('\r') + end;
 }
 
@@ -57,9 +62,12 @@ std::optional<Marker> Marker::read(const QString& path) {
 void Marker::write(const QString& path) const {
     const auto letter = [](bool flag) { return flag ? "Y" : "N"; };
     const std::pair<const char*, Value> values[] = {
-        {"datzal", datzal}, {"datcas", datcas}, {"datpak", datpak}, {"datpno", true},
-        {"datcdi", datcdi}, {"datnex", datnex}, {"datbac", datbac}, {"datco", is_export ? "E" : "Z"},
-        {"datcry", letter(datcry)}, {"datzip", letter(datzip)}, {"datuse", datuse},
+        {"datzal", datzal},         {"datcas", datcas},
+        {"datpak", datpak},         {"datpno", true},
+        {"datcdi", datcdi},         {"datnex", datnex},
+        {"datbac", datbac},         {"datco", is_export ? "E" : "Z"},
+        {"datcry", letter(datcry)}, {"datzip", letter(datzip)},
+        {"datuse", datuse},
     };
     SavedVariables file;
     for (const auto& [name, value] : values)
@@ -74,11 +82,14 @@ std::optional<Message> question_about(const std::optional<Marker>& marker, Purpo
 
     const QString facts = summary(*marker, before_backup);
     if (marker->is_export && purpose == Purpose::Restore)
-        return Message{facts + "Obnoviť údaje z exportovaných údajov nie je povolené !!!", title, Icon::Stop};
-    const char* question = marker->is_export ? (before_backup ? "Chcete exportované údaje prepísať ?"
-                                                              : "Chcete k aktuálnym údajom importovať údaje z tohto exportu ?")
-                                             : (before_backup ? "Chcete zálohované údaje prepísať ?"
-                                                              : "Chcete aktuálne údaje prepísať údajmi z tejto zálohy ?");
+        return Message{facts + "Obnoviť údaje z exportovaných údajov nie je povolené !!!", title,
+                       Icon::Stop};
+    const char* question =
+        marker->is_export
+            ? (before_backup ? "Chcete exportované údaje prepísať ?"
+                             : "Chcete k aktuálnym údajom importovať údaje z tohto exportu ?")
+            : (before_backup ? "Chcete zálohované údaje prepísať ?"
+                             : "Chcete aktuálne údaje prepísať údajmi z tejto zálohy ?");
     return Message{facts + question, title, Icon::Question, Buttons::YesNo, Answer::No};
 }
 

@@ -15,16 +15,16 @@ struct Marker {
     static std::optional<Marker> read(const QString& path);
     void write(const QString& path) const;
 
-    QDate datzal;          ///< When it was made.
-    QString datcas;        ///< "hh:mm:ss"
-    QString datuse;        ///< By which login.
-    bool datpak = false;   ///< It is packed.
-    bool datzip = false;   ///< As a ZIP.
-    bool datcry = false;   ///< With a password.
-    bool datbac = false;   ///< It holds the whole company folder.
+    QDate datzal;            ///< When it was made.
+    QString datcas;          ///< "hh:mm:ss"
+    QString datuse;          ///< By which login.
+    bool datpak = false;     ///< It is packed.
+    bool datzip = false;     ///< As a ZIP.
+    bool datcry = false;     ///< With a password.
+    bool datbac = false;     ///< It holds the whole company folder.
     bool is_export = false;  ///< `datco`
-    QString datcdi = "1";  ///< The number of the diskette.
-    bool datnex = false;   ///< Another one follows.
+    QString datcdi = "1";    ///< The number of the diskette.
+    bool datnex = false;     ///< Another one follows.
 };
 
 enum class Purpose { Backup, Restore, Import };

@@ -25,7 +25,9 @@ public:
 
     /// A table's file into the DOS edition's structure, and out of it; and all of its data.
     virtual void dos_copy(Zalohy&, const QString& /*path*/) { lacks("Výmena s verziou pre DOS"); }
-    virtual void dos_zmenstru(Zalohy&, const QString& /*path*/) { lacks("Výmena s verziou pre DOS"); }
+    virtual void dos_zmenstru(Zalohy&, const QString& /*path*/) {
+        lacks("Výmena s verziou pre DOS");
+    }
     virtual void convdoswin(Zalohy&) { lacks("Obnova údajov verzie pre DOS"); }
 
 private:

@@ -25,16 +25,20 @@ bool has_kind(const Cursor& rows, const ColumnInfo& column) {
 }
 
 bool names_whole(const QString& list, const QString& name) {
-    const QRegularExpression whole(R"((?<![\p{L}\p{N}]))" + QRegularExpression::escape(name) + R"((?![\p{L}\p{N}]))");
+    const QRegularExpression whole(R"((?<![\p{L}\p{N}]))" + QRegularExpression::escape(name) +
+                                   R"((?![\p{L}\p{N}]))");
     return !name.isEmpty() && whole.match(list).hasMatch();
 }
 
 }  // namespace
 
-Merge::Merge(const Context& context, const BackupOptions& options, const ListedTable& table, BackupTable& backup)
-    : own_(context), context_(own_), options_(options), table_(table), key_column_(table.nkluc.isEmpty() ? table.kluc : table.nkluc),
-      ciel_(context_.workspace.open(database_of(context, table.alias), table.alias)), zdroj_(working_copy(backup)),
-      not_taken_(columns_not_taken()), counter_(table.primkey ? largest_counter(ciel_.database(), table.alias) : 0) {}
+Merge::Merge(const Context& context, const BackupOptions& options, const ListedTable& table,
+             BackupTable& backup)
+    : own_(context), context_(own_), options_(options), table_(table),
+      key_column_(table.nkluc.isEmpty() ? table.kluc : table.nkluc),
+      ciel_(context_.workspace.open(database_of(context, table.alias), table.alias)),
+      zdroj_(working_copy(backup)), not_taken_(columns_not_taken()),
+      counter_(table.primkey ? largest_counter(ciel_.database(), table.alias) : 0) {}
 
 Cursor& Merge::working_copy(BackupTable& backup) {
     backup.require_counter();
@@ -84,12 +88,14 @@ void Merge::run() {
 /// Merges the current row of the copy, or the document that begins there, and moves past it.
 void Merge::merge_next() {
     const Value key = zdroj_.value(key_column_);
-    context_.progress.set({true, key.text(), zdroj_.position() + 1, context_.progress.state().total});
+    context_.progress.set(
+        {true, key.text(), zdroj_.position() + 1, context_.progress.state().total});
     const bool is_grouped = !table_.nkluc.isEmpty();
     const Sql same_key = holds_key(ciel_.structure().field(key_column_), key);
 
     if (!is_grouped && ciel_.find(same_key && !replaced_by(key))) {
-        const bool overwrites = !options_.laktlennove && (!options_.lkontrolaverzie || kontrolaverzie());
+        const bool overwrites =
+            !options_.laktlennove && (!options_.lkontrolaverzie || kontrolaverzie());
         const Record values = values_to_take();
         zdroj_.next();
         if (overwrites) {
@@ -117,7 +123,9 @@ void Merge::merge_next() {
 /// The current row of the copy and those after it that belong to the same document.
 Records Merge::take_document() {
     const bool is_order = is_named("O_POLOZKY");
-    const QString shared = is_order ? order.name() : is_named("PDENNIK") ? document.name() : table_.nkluc;
+    const QString shared = is_order              ? order.name()
+                           : is_named("PDENNIK") ? document.name()
+                                                 : table_.nkluc;
     const Value first = shared.isEmpty() ? Value() : zdroj_.value(shared);
     Records rows;
     do {
@@ -135,14 +143,16 @@ Sql Merge::replaced_by(const Value& key) const {
         return rows;
     if (has_kind(ciel_, document))
         rows = rows || holds_key(ciel_.structure().field(document.name()), key);
-    return is_named("O_POLOZKY") ? rows || holds_key(ciel_.structure().field(order.name()), key) : rows;
+    return is_named("O_POLOZKY") ? rows || holds_key(ciel_.structure().field(order.name()), key)
+                                 : rows;
 }
 
 void Merge::remove_replaced(const Value& key) {
     if (options_.laktlennove)
         return;
     const auto remove = [&](const ColumnInfo& column, const Record& last_change) {
-        remove_rows(ciel_.database(), table_.alias, holds_key(ciel_.structure().field(column.name()), key), last_change);
+        remove_rows(ciel_.database(), table_.alias,
+                    holds_key(ciel_.structure().field(column.name()), key), last_change);
     };
     // A deleted row must not keep the number of the incoming document.
     if (has_kind(ciel_, document))
@@ -154,7 +164,8 @@ void Merge::remove_replaced(const Value& key) {
 Record Merge::values_to_take() const {
     std::vector<Cell> cells;
     for (const Field& field : zdroj_.fields()) {
-        if (ciel_.has(field.name) && !not_taken_.contains(field.name) && !field.name.startsWith("f_timestam"))
+        if (ciel_.has(field.name) && !not_taken_.contains(field.name) &&
+            !field.name.startsWith("f_timestam"))
             cells.emplace_back(field.name, zdroj_.value(field.name));
     }
     Record values(std::move(cells));
@@ -170,7 +181,8 @@ bool Merge::kontrolaverzie() {
     if (options_.lkontrolujblok && has_kind(ciel_, blocked) && ciel_.get(blocked))
         return false;
     const auto stamp_of = [](const Cursor& row) {
-        return std::pair(row.get_or(stamps::caszmeny, {}), alltrim(row.get_or(stamps::uzivatel, {})));
+        return std::pair(row.get_or(stamps::caszmeny, {}),
+                         alltrim(row.get_or(stamps::uzivatel, {})));
     };
     const auto remote = stamp_of(zdroj_);
     const auto local = stamp_of(ciel_);
@@ -186,17 +198,25 @@ bool Merge::kontrolaverzie() {
 bool Merge::e_aktkolizia() {
     end_batch();
     const auto describe = [](const Cursor& row) {
-        return date_time_text(row.get_or(stamps::caszmeny, {})) + ' ' + row.get_or(stamps::uzivatel, {});
+        return date_time_text(row.get_or(stamps::caszmeny, {})) + ' ' +
+               row.get_or(stamps::uzivatel, {});
     };
     QStringList differences;
     const Record incoming = values_to_take();
     for (const Cell& cell : incoming.cells()) {
-        if (const Value own = ciel_.value(cell.name()); own != cell.value && differences.size() < 12)
-            differences << QString("%1: %2 → %3").arg(cell.name(), own.text().simplified().left(40), cell.value.text().simplified().left(40));
+        if (const Value own = ciel_.value(cell.name());
+            own != cell.value && differences.size() < 12)
+            differences << QString("%1: %2 → %3")
+                               .arg(cell.name(), own.text().simplified().left(40),
+                                    cell.value.text().simplified().left(40));
     }
-    const QString text = QString("Záznam %1 v tabuľke %2 bol zmenený aj inde.\n\nTu: %3\nInde: %4\n\n%5\n\nChcete prevziať zmenený záznam ?")
-                             .arg(zdroj_.value(table_.kluc).text(), table_.alias, describe(ciel_), describe(zdroj_), differences.join('\n'));
-    return rvmessagebox(context_, {text, "Kolízia údajov", Icon::Question, Buttons::YesNo, Answer::No}) == Answer::Yes;
+    const QString text =
+        QString(
+            "Záznam %1 v tabuľke %2 bol zmenený aj inde.\n\nTu: %3\nInde: %4\n\n%5\n\nChcete prevziať zmenený záznam ?")
+            .arg(zdroj_.value(table_.kluc).text(), table_.alias, describe(ciel_), describe(zdroj_),
+                 differences.join('\n'));
+    return rvmessagebox(context_, {text, "Kolízia údajov", Icon::Question, Buttons::YesNo,
+                                   Answer::No}) == Answer::Yes;
 }
 
 void Merge::store(const Value& key, const std::function<void()>& change) {

@@ -9,7 +9,8 @@ namespace ravik {
 /// The merge of one table of a backup into the live one, by key.
 class Merge {
 public:
-    Merge(const Context& context, const BackupOptions& options, const ListedTable& table, BackupTable& backup);
+    Merge(const Context& context, const BackupOptions& options, const ListedTable& table,
+          BackupTable& backup);
 
     /// Each document is taken whole or not at all. One that is refused does not stop the others;
     /// the error that names it is thrown at the end.

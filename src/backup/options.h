@@ -19,10 +19,10 @@ struct BackupOptions {
     bool lzakkontzal = false;  ///< Do not look at the backup marker.
 
     // Packing.
-    bool lcipak = false;   ///< Pack the files.
-    bool lzip = false;     ///< As one ZIP, and not as CAB volumes.
-    QString cpasszip;      ///< The ZIP's password; empty: not encrypted.
-    QString cmenocab;      ///< The archive's name; by default the company's.
+    bool lcipak = false;               ///< Pack the files.
+    bool lzip = false;                 ///< As one ZIP, and not as CAB volumes.
+    QString cpasszip;                  ///< The ZIP's password; empty: not encrypted.
+    QString cmenocab;                  ///< The archive's name; by default the company's.
     qint64 nvelkostmedia = 1'400'000;  ///< The size of a CAB volume; a run sets it by the medium.
     QString csubzapak;                 ///< The one file that `zapakcabsub` packs.
     bool llenrozpak = false;           ///< A restore only unpacks.
@@ -58,8 +58,8 @@ struct BackupOptions {
 
 /// One table of a run.
 struct ListedTable {
-    QString alias;   ///< The live table.
-    QString calias;  ///< Its file in the backup; by default the same.
+    QString alias;          ///< The live table.
+    QString calias;         ///< Its file in the backup; by default the same.
     bool aktual = false;    ///< It may be merged by key.
     bool ciselnik = false;  ///< A code table, which an export takes whole.
     bool neobnov = false;   ///< It is never restored.

@@ -15,20 +15,25 @@ namespace ravik {
 namespace {
 
 ArchiveProgress in_percent(Progress& progress) {
-    return [&progress](qint64 done, qint64 total) { progress.move_to(total > 0 ? done * 100 / total : 0); };
+    return [&progress](qint64 done, qint64 total) {
+        progress.move_to(total > 0 ? done * 100 / total : 0);
+    };
 }
 
 /// The staged tables, and beside them the company folder's own files: not its databases, which are
 /// in use, and neither working folders nor the backup itself.
-ArchiveEntries with_folder(ArchiveEntries staged, const ArchiveEntries& files, const QString& target) {
+ArchiveEntries with_folder(ArchiveEntries staged, const ArchiveEntries& files,
+                           const QString& target) {
     QSet<QString> names;
     for (const ArchiveEntry& entry : staged)
         names << lower(entry.name);
     const QString inside_target = QFileInfo(resolve_path(target)).canonicalFilePath() + '/';
     for (const ArchiveEntry& file : files) {
         const QFileInfo info(file.path);
-        if (!Database::owns_file(info.fileName()) && !file.name.startsWith("TEMP/", Qt::CaseInsensitive) &&
-            !info.canonicalFilePath().startsWith(inside_target) && !names.contains(lower(file.name)))
+        if (!Database::owns_file(info.fileName()) &&
+            !file.name.startsWith("TEMP/", Qt::CaseInsensitive) &&
+            !info.canonicalFilePath().startsWith(inside_target) &&
+            !names.contains(lower(file.name)))
             staged.push_back(file);
     }
     return staged;
@@ -59,22 +64,26 @@ void Zalohy::dir_pak(const QString& pattern) {
     if (!ldisketa)
         nvelkostmedia = usual_volume_size;
     const ArchiveEntries own_files = lbackup ? entries_in(cadrdata, pattern) : ArchiveEntries();
-    pack_cab(archive_path(), with_folder(entries_in(cadrdirpak, pattern), own_files, cadrzapak), nvelkostmedia, in_percent(context_.progress));
+    pack_cab(archive_path(), with_folder(entries_in(cadrdirpak, pattern), own_files, cadrzapak),
+             nvelkostmedia, in_percent(context_.progress));
 }
 
 void Zalohy::dir_zip(const QString& pattern) {
     // Only a backup of the whole folder stages subfolders; any other would find an earlier run's.
     const bool is_flat = !lbackup && cadrdirpak == cadrzdroj;
-    const ArchiveEntries staged = is_flat ? entries_in(cadrdirpak, pattern) : entries_below(cadrdirpak, pattern);
+    const ArchiveEntries staged =
+        is_flat ? entries_in(cadrdirpak, pattern) : entries_below(cadrdirpak, pattern);
     const ArchiveEntries own_files = lbackup ? entries_below(cadrdata, pattern) : ArchiveEntries();
-    pack_zip(archive_path(), with_folder(staged, own_files, cadrzapak), cpasszip.trimmed(), in_percent(context_.progress));
+    pack_zip(archive_path(), with_folder(staged, own_files, cadrzapak), cpasszip.trimmed(),
+             in_percent(context_.progress));
 }
 
 bool Zalohy::zapakcabsub() {
     return attempt([&] {
         const ProgressScope progress(context_.progress, "Komprimácia", 100);
         const QScopedValueRollback as_cab(lzip, false);
-        pack_cab(archive_path(), {{path_inside(cadrdirpak, csubzapak), csubzapak}}, nvelkostmedia, in_percent(context_.progress));
+        pack_cab(archive_path(), {{path_inside(cadrdirpak, csubzapak), csubzapak}}, nvelkostmedia,
+                 in_percent(context_.progress));
     });
 }
 
@@ -110,7 +119,8 @@ bool Zalohy::rozpakcab(const QString& archive) {
 }
 
 void Zalohy::dir_unzip(const QString& archive) {
-    unpack_zip(archive, cadrrozpak, cpasszip.trimmed(), [&](qint64, qint64) { context_.progress.advance(0); });
+    unpack_zip(archive, cadrrozpak, cpasszip.trimmed(),
+               [&](qint64, qint64) { context_.progress.advance(0); });
 }
 
 // A package is a ZIP under another extension. The map of long column names travels with the table.
@@ -123,7 +133,8 @@ bool Zalohy::zapak() {
             ArchiveEntries rows;
             ArchiveEntries memos;
             for (const QString& file : dbf_files(table_file(cadrzaloha, table.alias)))
-                (fits_mask(file, "*.fpt") ? memos : rows).push_back({file, QFileInfo(file).fileName()});
+                (fits_mask(file, "*.fpt") ? memos : rows)
+                    .push_back({file, QFileInfo(file).fileName()});
             pack_zip(table_file(make_folder(cadrzapak), table.alias, ".epk"), rows);
             pack_zip(table_file(cadrzapak, table.alias, ".ept"), memos);
         }
@@ -136,7 +147,8 @@ bool Zalohy::rozpak(const QString& target) {
         for (const ListedTable& table : datalist) {
             context_.progress.advance(table.alias);
             for (const char* extension : {".epk", ".ept"}) {
-                if (const QString package = table_file(cadrzaloha, table.alias, extension); file_exists(package))
+                if (const QString package = table_file(cadrzaloha, table.alias, extension);
+                    file_exists(package))
                     unpack_zip(package, target);
             }
         }

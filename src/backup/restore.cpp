@@ -19,7 +19,9 @@ namespace ravik {
 namespace {
 
 int count_passes(const std::optional<QString>& variants) {
-    return variants ? variants->contains('2') + variants->contains('p') + variants->contains("vydaj") : 1;
+    return variants
+               ? variants->contains('2') + variants->contains('p') + variants->contains("vydaj")
+               : 1;
 }
 
 /// Gives the live table the backup's further columns and widths, so that no value is lost.
@@ -37,7 +39,8 @@ void make_room(Database& database, const QString& table, const Fields& backup) {
         database.change_columns(table, widened);
 }
 
-void remove_lines_of_incoming_orders(Database& database, const QString& table, BackupTable& backup) {
+void remove_lines_of_incoming_orders(Database& database, const QString& table,
+                                     BackupTable& backup) {
     const Field order = database.structure(table).field("id_obj");
     const int place = index_of(backup.fields(), order.name);
     QSet<QString> seen;
@@ -57,16 +60,17 @@ bool Zalohy::obnovadat(const std::optional<QString>& variants) {
 
     bool done = false;
     return attempt([&] {
-        if (lulozdroj && !cadrsave.isEmpty())
-            make_folder(cadrsave);
-        if (!ldos && !lftp && !lakoftp && !lzakkontzal && !kontrolazalohy(true))
-            return;
-        const NamedLock one_at_a_time(context_.oapp.folder_database(), "zalohy", {});
-        fetch();
-        cadrdirpak = cadrzaloha;
-        const int passes = count_passes(variants);
-        done = lretval = lakoftp ? restore_received(passes) : restore_from({}, passes);
-    }) && done;
+               if (lulozdroj && !cadrsave.isEmpty())
+                   make_folder(cadrsave);
+               if (!ldos && !lftp && !lakoftp && !lzakkontzal && !kontrolazalohy(true))
+                   return;
+               const NamedLock one_at_a_time(context_.oapp.folder_database(), "zalohy", {});
+               fetch();
+               cadrdirpak = cadrzaloha;
+               const int passes = count_passes(variants);
+               done = lretval = lakoftp ? restore_received(passes) : restore_from({}, passes);
+           }) &&
+           done;
 }
 
 /// Brings the backup from its medium into a folder, which becomes `cadrzaloha`.
@@ -128,7 +132,8 @@ bool Zalohy::pridajdata() {
     if (!attempt([&] { vytvorzoznamdbf(); }))
         return false;
     std::erase_if(datalist, std::mem_fn(&ListedTable::neobnov));
-    const ProgressScope progress(context_.progress, "Obnova údajov zo zálohy", std::ssize(datalist));
+    const ProgressScope progress(context_.progress, "Obnova údajov zo zálohy",
+                                 std::ssize(datalist));
 
     const bool is_plain_restore = !limport && !lvymena;
     std::list<ExclusiveUse> held;
@@ -202,13 +207,16 @@ void Zalohy::replace_tables(const std::vector<ListedTable>& tables) {
         if (!backup)
             continue;
         backup->adapt_payroll(table.alias);
-        Database& database = table_exists(context_, table.alias) ? database_of(context_, table.alias) : context_.database();
+        Database& database = table_exists(context_, table.alias)
+                                 ? database_of(context_, table.alias)
+                                 : context_.database();
         restoring.try_emplace(&database, database);
         try {
             table_pack(database, table.alias, *backup);
             backup->append_to(database, table.alias, [&] { context_.progress.advance(0); });
         } catch (const Error& error) {
-            throw Error(QString("Tabuľka %1 sa nedá obnoviť, údaje ostali nezmenené. %2").arg(table.alias, error.text()));
+            throw Error(QString("Tabuľka %1 sa nedá obnoviť, údaje ostali nezmenené. %2")
+                            .arg(table.alias, error.text()));
         }
     }
     if (restoring.empty() && list_files(cadrzaloha, "*.dbf").isEmpty())

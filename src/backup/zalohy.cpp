@@ -30,7 +30,8 @@ QString Zalohy::working_folder(const char* name) const {
 }
 
 bool Zalohy::is_diskette(const QString& folder) {
-    return folder.startsWith("A:", Qt::CaseInsensitive) || folder.startsWith("B:", Qt::CaseInsensitive);
+    return folder.startsWith("A:", Qt::CaseInsensitive) ||
+           folder.startsWith("B:", Qt::CaseInsensitive);
 }
 
 bool Zalohy::attempt(const std::function<void()>& step) {
@@ -39,7 +40,8 @@ bool Zalohy::attempt(const std::function<void()>& step) {
         return true;
     } catch (const Error& error) {
         log_error(context_.oapp, error.text());
-        rvmessagebox(context_, error.text(), Icon::Stop, lzaloha ? "Zálohovanie údajov" : "Obnova údajov zo zálohy");
+        rvmessagebox(context_, error.text(), Icon::Stop,
+                     lzaloha ? "Zálohovanie údajov" : "Obnova údajov zo zálohy");
         return false;
     }
 }
@@ -50,18 +52,21 @@ void Zalohy::vytvorzoznamdbf() {
     const auto is_listed = [&](const Cursor& row) {
         const QString classes = row.get(datazal::trieda);
         if (!letter.isEmpty()) {
-            return classes.contains(letter) && (lzaloha ? !lexport || row.get(datazal::export_) : lciselnik || !row.get(datazal::ciselnik));
+            return classes.contains(letter) && (lzaloha ? !lexport || row.get(datazal::export_)
+                                                        : lciselnik || !row.get(datazal::ciselnik));
         }
         if (!lzaloha && lciselnik)
             return row.get(datazal::ciselnik);
-        return (luzivatelia || !classes.contains('K')) && !(context_.oapp.lsql && classes.startsWith('M'));
+        return (luzivatelia || !classes.contains('K')) &&
+               !(context_.oapp.lsql && classes.startsWith('M'));
     };
     const bool heeds_conditions = !letter.isEmpty() || !luzivatelia || (!lzaloha && lciselnik);
 
     datalist.clear();
     const DataWorkspace own(context_);
     for (const Cursor& row : opendbf_copy(own, datazal::table)) {
-        if (row.get(datazal::druct) == other_books || !is_listed(row) || (row.get(datazal::lpicture) && !lobrazky))
+        if (row.get(datazal::druct) == other_books || !is_listed(row) ||
+            (row.get(datazal::lpicture) && !lobrazky))
             continue;
         if (heeds_conditions && !Expression(row.get(datazal::podm)).holds(row.scope()))
             continue;
@@ -83,7 +88,9 @@ bool Zalohy::kontrolazalohy(bool before_restore) {
         lcipak = marker->datpak;
         lzip = marker->datzip;
     }
-    const auto question = question_about(marker, !before_restore ? Purpose::Backup : limport ? Purpose::Import : Purpose::Restore);
+    const auto question = question_about(marker, !before_restore ? Purpose::Backup
+                                                 : limport       ? Purpose::Import
+                                                                 : Purpose::Restore);
     return !question || context_.dialogs.show(*question) == Answer::Yes;
 }
 

@@ -43,14 +43,14 @@ public:
     bool zapak();
     bool rozpak(const QString& target);
 
-    QString cadrdata;    ///< The company folder.
-    QString cadrzdroj;   ///< Where tables wait to be packed.
-    QString cadrzapak;   ///< Where a backup is writing.
-    QString cadrrozpak;  ///< Where a restore unpacks.
-    QString cadrftpin;   ///< Where downloads arrive.
-    QString cadrsave;    ///< Where received archives are kept.
-    QString cadrdirpak;  ///< The folder being packed, or whose archives are being unpacked.
-    QString cpadr;       ///< The marker's path.
+    QString cadrdata;       ///< The company folder.
+    QString cadrzdroj;      ///< Where tables wait to be packed.
+    QString cadrzapak;      ///< Where a backup is writing.
+    QString cadrrozpak;     ///< Where a restore unpacks.
+    QString cadrftpin;      ///< Where downloads arrive.
+    QString cadrsave;       ///< Where received archives are kept.
+    QString cadrdirpak;     ///< The folder being packed, or whose archives are being unpacked.
+    QString cpadr;          ///< The marker's path.
     bool lzaloha = true;    ///< The run is a backup or export.
     bool ldisketa = false;  ///< The backup folder is a diskette.
     bool lprerus = false;   ///< The run ended because a folder could not be prepared.

@@ -4,6 +4,7 @@
 
 namespace ravik {
 
-inline constexpr SecretSetting e_zipheslo{"e_zipheslo", "Password of ZIP backups; empty: not encrypted.", "Heslo záloh ZIP"};
+inline constexpr SecretSetting e_zipheslo{
+    "e_zipheslo", "Password of ZIP backups; empty: not encrypted.", "Heslo záloh ZIP"};
 
 }  // namespace ravik

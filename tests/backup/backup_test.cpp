@@ -84,7 +84,9 @@ protected:
             numbers << order.get(zakazka::zakazka);
         return numbers;
     }
-    void add_order(const QString& number) { database.insert(zakazka::table, {{zakazka::zakazka, number}}); }
+    void add_order(const QString& number) {
+        database.insert(zakazka::table, {{zakazka::zakazka, number}});
+    }
 
     const TempFolder disk;
     const QString target = disk / "Backup";
@@ -93,27 +95,33 @@ ON_BOTH_ENGINES(Backup);
 
 TEST_P(Backup, EveryValueMovesIntoAFreshCompanyOfEitherKind) {
     fill_company(database);
-    const std::pair<Packing, Engine> moves[] = {{Packing::None, Engine::Local}, {Packing::Cab, Engine::Server}, {Packing::Zip, Engine::Local}};
+    const std::pair<Packing, Engine> moves[] = {{Packing::None, Engine::Local},
+                                                {Packing::Cab, Engine::Server},
+                                                {Packing::Zip, Engine::Local}};
     for (const auto& [packing, engine] : moves) {
         dialogs.answers = {Answer::Yes};
-        ASSERT_TRUE(back_up_company(context, target, packing, "tajné")) << dialogs.take().join('\n');
+        ASSERT_TRUE(back_up_company(context, target, packing, "tajné"))
+            << dialogs.take().join('\n');
 
         const TestInstallation elsewhere(engine);
         Workstation fresh(elsewhere);
         fresh.dialogs.answers = {Answer::Yes};
-        ASSERT_TRUE(restore_company(fresh.context, target, "tajné")) << fresh.dialogs.take().join('\n');
+        ASSERT_TRUE(restore_company(fresh.context, target, "tajné"))
+            << fresh.dialogs.take().join('\n');
         expect_same_content(database, fresh.database);
     }
     EXPECT_THAT(list_files(oapp.caktadr + "/TEMP/ZAZAL"), IsEmpty());
 }
 
 TEST_P(Backup, OtherProgramsReadIt) {
-    database.insert(zakazka::table, {{zakazka::zakazka, "26000001"}, {zakazka::popis, "Nejde zapnúť"}});
+    database.insert(zakazka::table,
+                    {{zakazka::zakazka, "26000001"}, {zakazka::popis, "Nejde zapnúť"}});
     database.add_column(zakazka::table, {"photo", types::blob});
     database.update(zakazka::table, {{"photo", noise(9'000'000)}}, {});
     const auto orders_in = [](const QString& folder) {
-        return python("import dbfread, sys\nfor r in dbfread.DBF(sys.argv[1], lowernames=True): print(r['zakazka'], r['popis'], len(r['photo']))",
-                      {folder + "/zakazka.dbf"});
+        return python(
+            "import dbfread, sys\nfor r in dbfread.DBF(sys.argv[1], lowernames=True): print(r['zakazka'], r['popis'], len(r['photo']))",
+            {folder + "/zakazka.dbf"});
     };
 
     ASSERT_TRUE(back_up_company(context, target, Packing::Cab));
@@ -144,7 +152,9 @@ TEST_P(Backup, AllTablesShowOneMomentWhileOthersGoOnSaving) {
         std::function<void()> meanwhile;
     } engine(context);
     Workstation reception(installation(), "jana");
-    engine.meanwhile = [&] { reception.database.insert(zakazka_hist::table, {{"kluc", "meanwhile"}}); };
+    engine.meanwhile = [&] {
+        reception.database.insert(zakazka_hist::table, {{"kluc", "meanwhile"}});
+    };
     engine.cadrzaloha = target;
     ASSERT_TRUE(engine.zalohadat());
     ASSERT_EQ(database.count(zakazka_hist::table), 1);
@@ -165,7 +175,8 @@ TEST_P(Backup, AFailedRestoreLeavesTheCompanyAsItWas) {
         {Packing::Cab, [&] { cut("*.cab"); }, ".cab"},
         {Packing::Cab, [&] { remove_file(list_files(target, "*.cab").value(0)); }, "žiadny archív"},
         {Packing::Zip, [] {}, "eslo"},
-        {Packing::None, [&] { opendbf(reception.emplace(installation(), "jana").context, v_garkat::table); },
+        {Packing::None,
+         [&] { opendbf(reception.emplace(installation(), "jana").context, v_garkat::table); },
          "S údajmi pracujú iní používatelia, obnova nie je možná..."},
     };
     for (const auto& [packing, mishap, message] : cases) {
@@ -195,7 +206,8 @@ TEST_F(LocalBackup, NeverEmptiesAFolderThatHoldsSomethingElse) {
 
     const QStringList before = program.files();
     Zalohy engine(context);
-    for (const QString& folder : {QString(), oapp.caktadr + "/", program.path(), oapp.caktadr + "/../" + oapp.caktfirma}) {
+    for (const QString& folder :
+         {QString(), oapp.caktadr + "/", program.path(), oapp.caktadr + "/../" + oapp.caktfirma}) {
         engine.cadrzaloha = folder;
         EXPECT_FALSE(engine.zalohadat());
         EXPECT_TRUE(engine.lprerus);
@@ -228,7 +240,8 @@ TEST_F(LocalBackup, AsksBeforeItOverwritesAndLeavesNoMarkerAfterAFailure) {
 TEST_F(LocalBackup, AWholeFolderHoldsItsFilesAndTablesButNoDatabase) {
     const TempFolder disk;
     write_file(oapp.caktadr + "/zmluva.txt", "text");
-    oapp.database_in(make_folder(oapp.caktadr + "/ARCHIV/SER2512"))->create_table({"old", {zakazka::zakazka}});
+    oapp.database_in(make_folder(oapp.caktadr + "/ARCHIV/SER2512"))
+        ->create_table({"old", {zakazka::zakazka}});
     Zalohy engine(context);
     engine.cadrzaloha = disk.path();
     engine.lbackup = engine.lzip = engine.lzakkontzal = true;
@@ -239,7 +252,9 @@ TEST_F(LocalBackup, AWholeFolderHoldsItsFilesAndTablesButNoDatabase) {
     engine.cmenocab = "C:\\x\\Firma.CAB";
     ASSERT_TRUE(engine.zalohadat());
     EXPECT_THAT(run("7z", {"l", disk / "firma.cab.zip"}).out,
-                AllOf(Mentions("zmluva.txt"), Mentions(" zakazka.dbf"), Mentions("ARCHIV/SER2512/old.dbf"), Not(Mentions("ravik.db")), Not(Mentions("TEMP"))));
+                AllOf(Mentions("zmluva.txt"), Mentions(" zakazka.dbf"),
+                      Mentions("ARCHIV/SER2512/old.dbf"), Not(Mentions("ravik.db")),
+                      Not(Mentions("TEMP"))));
 
     engine.lbackup = false;
     EXPECT_TRUE(engine.zalohadat());
@@ -247,7 +262,8 @@ TEST_F(LocalBackup, AWholeFolderHoldsItsFilesAndTablesButNoDatabase) {
 }
 
 TEST_F(LocalBackup, MediaThatAreNotThereSaySo) {
-    for (bool BackupOptions::*medium : {&BackupOptions::lftp, &BackupOptions::lsql, &BackupOptions::lemail}) {
+    for (bool BackupOptions::*medium :
+         {&BackupOptions::lftp, &BackupOptions::lsql, &BackupOptions::lemail}) {
         Zalohy engine(context);
         engine.cadrzaloha = program / "out";
         engine.*medium = true;

@@ -71,10 +71,15 @@ TEST_P(Transfers, AnExportTakesNewRowsWithTheirLinesAndMarksThem) {
     make_live({"line", {{"id", text(2)}}}, {{"A"}, {"B"}, {"B"}});
     make_live({"code", {{"id", text(2)}, {"export", logical}}}, {{"X", true}});
     engine.lexport = true;
-    engine.tables = {{.alias = "HEAD"}, {.alias = "LINE", .nkluc = "id", .nadralias = "HEAD"}, {.alias = "CODE", .ciselnik = true}, {.alias = "MISSING"}};
+    engine.tables = {{.alias = "HEAD"},
+                     {.alias = "LINE", .nkluc = "id", .nadralias = "HEAD"},
+                     {.alias = "CODE", .ciselnik = true},
+                     {.alias = "MISSING"}};
     const auto exported = [&] {
         EXPECT_TRUE(engine.zalohadat());
-        return std::vector{DbfReader(disk / "head.dbf").row_count(), DbfReader(disk / "line.dbf").row_count(), DbfReader(disk / "code.dbf").row_count()};
+        return std::vector{DbfReader(disk / "head.dbf").row_count(),
+                           DbfReader(disk / "line.dbf").row_count(),
+                           DbfReader(disk / "code.dbf").row_count()};
     };
 
     EXPECT_THAT(exported(), ElementsAre(1, 2, 1));
@@ -86,11 +91,17 @@ TEST_P(Transfers, AnExportTakesNewRowsWithTheirLinesAndMarksThem) {
 
     engine.limport = engine.lzakkontzal = false;
     EXPECT_FALSE(engine.obnovadat());
-    EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("Obnoviť údaje z exportovaných údajov nie je povolené !!!")));
+    EXPECT_THAT(dialogs.take(),
+                ElementsAre(Mentions("Obnoviť údaje z exportovaných údajov nie je povolené !!!")));
 }
 
 TEST_P(Transfers, ChangeStampsDecideWhoWins) {
-    const Table cards{"cards", {{"id", text(3)}, {"who", text(6)}, {"caszmeny", date_time}, {"uzivatel", text(8)}, {"blok", logical}}};
+    const Table cards{"cards",
+                      {{"id", text(3)},
+                       {"who", text(6)},
+                       {"caszmeny", date_time},
+                       {"uzivatel", text(8)},
+                       {"blok", logical}}};
     const struct {
         int role, hour;
         const char* author;
@@ -98,10 +109,14 @@ TEST_P(Transfers, ChangeStampsDecideWhoWins) {
         Answer answer;
         const char* winner;
     } cases[] = {
-        {1, 11, "EVA", false, {}, "remote"}, {1, 9, "EVA", false, {}, "local"},
-        {1, 9, "JAN", false, {}, "remote"},  {1, 9, "AN", false, {}, "local"},
-        {1, 11, "JAN", true, {}, "local"},   {1, 10, "ADMIN", false, {}, "local"},
-        {2, 11, "EVA", false, Answer::Yes, "remote"}, {2, 11, "EVA", false, Answer::No, "local"},
+        {1, 11, "EVA", false, {}, "remote"},
+        {1, 9, "EVA", false, {}, "local"},
+        {1, 9, "JAN", false, {}, "remote"},
+        {1, 9, "AN", false, {}, "local"},
+        {1, 11, "JAN", true, {}, "local"},
+        {1, 10, "ADMIN", false, {}, "local"},
+        {2, 11, "EVA", false, Answer::Yes, "remote"},
+        {2, 11, "EVA", false, Answer::No, "local"},
         {2, 9, "JAN", false, Answer::Yes, "local"},
     };
     engine.lkontrolaverzie = engine.lkontrolujblok = true;
@@ -112,7 +127,8 @@ TEST_P(Transfers, ChangeStampsDecideWhoWins) {
         engine.ntypterminalu = role;
         dialogs.answers = {answer};
         ASSERT_TRUE(import({{.alias = "CARDS", .aktual = true, .kluc = "id"}}));
-        EXPECT_EQ(database.query_value("SELECT MIN(who) FROM cards"), winner) << role << ' ' << hour << ' ' << author;
+        EXPECT_EQ(database.query_value("SELECT MIN(who) FROM cards"), winner)
+            << role << ' ' << hour << ' ' << author;
         EXPECT_EQ(database.count("cards"), 1);
     }
 }
@@ -120,23 +136,31 @@ TEST_P(Transfers, ChangeStampsDecideWhoWins) {
 TEST_P(Transfers, DocumentsAreReplacedWhole) {
     const Table lines{"o_polozky", {{"id_obj", text(4)}, {"typprace", text(1)}, {"n", integer}}};
     const Table vat{"pdph", {{"pdoklad", text(6)}, {"n", integer}, {"primkey", number(7)}}};
-    const std::vector<ListedTable> tables{{.alias = "O_POLOZKY", .aktual = true, .kluc = "id_obj", .nkluc = "id_obj"},
-                                          {.alias = "PDPH", .aktual = true, .primkey = true, .kluc = "pdoklad", .nkluc = "pdoklad"}};
+    const std::vector<ListedTable> tables{
+        {.alias = "O_POLOZKY", .aktual = true, .kluc = "id_obj", .nkluc = "id_obj"},
+        {.alias = "PDPH", .aktual = true, .primkey = true, .kluc = "pdoklad", .nkluc = "pdoklad"}};
     make_file(lines, {{"B", "x", 1}, {"A", "y", 2}, {"B", "z", 3}});
-    make_file({"pdph", {vat.fields[0], vat.fields[1]}}, {{"FA0002", 1}, {"FA0001", 2}, {"FA0002", 3}});
+    make_file({"pdph", {vat.fields[0], vat.fields[1]}},
+              {{"FA0002", 1}, {"FA0001", 2}, {"FA0002", 3}});
 
     for (const bool only_new : {false, true}) {
         make_live(lines, {{"A", "a", 7}, {"A", "a", 8}, {"C", "c", 9}});
         make_live(vat, {{"FA0001", 7, 50}});
         engine.laktlennove = only_new;
         ASSERT_TRUE(import(tables));
-        EXPECT_EQ(live("o_polozky"), only_new ? "A a 7|A a 8|C c 9|B x 1|B x 3" : "C c 9|A y 2|B x 1|B x 3");
-        EXPECT_EQ(live("pdph"), QString(only_new ? "FA0001 7 50" : "FA0001 2 51") + "|FA0002 1 52|FA0002 3 53");
+        EXPECT_EQ(live("o_polozky"),
+                  only_new ? "A a 7|A a 8|C c 9|B x 1|B x 3" : "C c 9|A y 2|B x 1|B x 3");
+        EXPECT_EQ(live("pdph"),
+                  QString(only_new ? "FA0001 7 50" : "FA0001 2 51") + "|FA0002 1 52|FA0002 3 53");
     }
 }
 
 TEST_P(Transfers, AMergeKeepsOwnStockLevelsAndGoesOnPastARefusedRow) {
-    const Fields fields{{"id", text(2)}, {"partner", text(6)}, {"stav", integer}, {"stav01", integer}, {"ean", text(2)}};
+    const Fields fields{{"id", text(2)},
+                        {"partner", text(6)},
+                        {"stav", integer},
+                        {"stav01", integer},
+                        {"ean", text(2)}};
     make_live({"sklady", {{"sklad", text(2)}}}, {{"01"}});
     make_live({"druh_skl", fields, {{"ean", "ean", TagKind::Candidate}}}, {{"A", "", 5, 6, "a"}});
     make_file({"druh_skl", {fields[0], {"partner", text(4)}, fields[2], fields[3], fields[4]}},

@@ -24,7 +24,8 @@ bool backup(const Call& call) {
     if (!zip && call.arguments.has("--password-stdin"))
         throw UsageError("only --zip takes a password");
     const Packing packing = zip ? Packing::Zip : cab ? Packing::Cab : Packing::None;
-    return back_up_company(call.oapp.context(), folder_of(call, "TARGET"), packing, password_of(call));
+    return back_up_company(call.oapp.context(), folder_of(call, "TARGET"), packing,
+                           password_of(call));
 }
 
 bool restore(const Call& call) {
@@ -36,7 +37,8 @@ bool restore(const Call& call) {
 Verbs backup_verbs() {
     return {
         {"backup", "--company FOLDER TARGET [--cab] [--zip] [--password-stdin]",
-         "Back up all tables as DBF files, plain or packed. With --yes it replaces an older backup.", backup},
+         "Back up all tables as DBF files, plain or packed. With --yes it replaces an older backup.",
+         backup},
         {"restore", "--company FOLDER SOURCE [--password-stdin]",
          "Replace all tables by those of a backup, or none of them. It needs --yes.", restore},
     };

@@ -10,7 +10,8 @@ namespace {
 
 Verbs all_verbs() {
     Verbs all;
-    for (const Verbs& group : {installation_verbs(), company_verbs(), user_verbs(), data_verbs(), backup_verbs()})
+    for (const Verbs& group :
+         {installation_verbs(), company_verbs(), user_verbs(), data_verbs(), backup_verbs()})
         all.insert(all.end(), group.begin(), group.end());
     return all;
 }

@@ -138,5 +138,24 @@ TEST_F(Command, RefusesAnAccountThatCannotReadTheKey) {
     EXPECT_THAT(outcome.err, Mentions(key));
 }
 
+TEST_F(Command, BacksUpOneCompanyAndRestoresItIntoAnother) {
+    for (const char* company : {"STARA", "NOVA"})
+        succeed({"company", "add", company, company});
+    succeed(
+        {"import", "--company", "STARA", "zakazka", inputs.write("z.csv", "zakazka\n26000001\n")});
+    const QString target = inputs / "zaloha";
+    succeed({"backup", "--company", "STARA", target, "--zip", "--password-stdin"}, "heslo\n");
+    EXPECT_EQ(ravik({"backup", "--company", "STARA", inputs.path()}).status, 1);
+    EXPECT_EQ(ravik({"backup", "--company", "STARA", target, "--cab", "--zip"}).status, 2);
+
+    const QStringList restore{"restore", "--company", "NOVA", target, "--password-stdin"};
+    const auto restored = [&] { return Database::open_local(program / "NOVA")->count("zakazka"); };
+    EXPECT_EQ(ravik(restore, "heslo\n").status, 1);
+    EXPECT_EQ(ravik(QStringList{"--yes"} + restore, "iné\n").status, 1);
+    EXPECT_EQ(restored(), 0);
+    succeed(QStringList{"--yes"} + restore, "heslo\n");
+    EXPECT_EQ(restored(), 1);
+}
+
 }  // namespace
 }  // namespace ravik
