@@ -5,6 +5,8 @@
 
 namespace ravik {
 
+class ListPrinting;
+
 /// What the detail form is opened for.
 struct DetailCall {
     bool is_new;         ///< Mode "N"; otherwise "U".
@@ -36,9 +38,10 @@ struct BrowseSetup {
     std::function<void(Cursor& rows)> cprgsuma;
     /// Set for an alias that is a query's result: runs the query again, under the same alias.
     std::function<void()> requery;
-    QString cdbfpoznamky;    ///< The table of the rows' notes.
-    QString crepodaba;       ///< The report catalogue.
-    QString creports = "P";  ///< The kinds of report offered.
+    QString cdbfpoznamky;           ///< The table of the rows' notes.
+    QString crepodaba;              ///< The report catalogue.
+    QString creports = "P";         ///< The kinds of report offered.
+    ListPrinting* otlac = nullptr;  ///< The program's printing.
 
     decltype(GridModel::cell_look) cell_look;
     QStringList also_read;  ///< Columns that `cell_look` needs.

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "controls/browse_options.h"
 #include "controls/browse_setup.h"
 #include "controls/rules/ofilter.h"
 #include "hlavna/grdgrid.h"
 
 class QLabel;
+class QMenu;
 class QSplitter;
 class QToolBar;
 
@@ -14,6 +16,7 @@ class Itemcbocontrol;
 class Lstpodmienka;
 class Treeviewcontrol;
 class Txttextbox;
+struct View;
 
 /// The browse window: the rows of one table, narrowed by a view, a tree node, conditions and a
 /// search. It may stand alone or be a page of another window. Give each a workspace of its own,
@@ -46,6 +49,7 @@ public:
     void do_moznosti();  ///< Opens the options.
 
     Cursor& rows() const { return context_.workspace[setup_.calias]; }
+    Ofilter& ofilter() { return ofilter_; }
     const Filters& filters() const { return filters_; }
     const QString& aktpodm() const { return aktpodm_; }  ///< The code list in force.
     Grdgrid& grid() const { return *grid_; }
@@ -56,14 +60,65 @@ public:
     QSize sizeHint() const override { return {1100, 620}; }
 
 private:
+    // frm_vysled_layout.cpp
+    void lay_out();
+    QWidget* make_toolbar();
+    QWidget* make_search_box();
+    QWidget* make_side_panel();
+    QWidget* make_status_bar();
+    QAction* add_command(const QString& caption, const QString& icon,
+                         const QList<QKeySequence>& keys, std::function<void()> work,
+                         QAction* before = nullptr);
+    QAction* add_separator();
+    void add_row_commands();
+    void add_list_commands();
+    QAction* add_switch(const QString& caption, const QString& icon, bool& shown);
+    void upravvelkost();
+    void remember_layout();
+    void show_count(std::optional<qint64> count);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // frm_vysled.cpp
+    void connect_members();
+    void change_view();
+    void show_tree_of(const View& view);
+    void choose_node();
+    void write_search();
+    void apply_filter();
+    void set_filter(const QString& expression);
+    void build_columns();
+    void read_columns_back();
+    void drop_columns();
+    void go_to_key(const QString& key);
+    void mark_all(bool marked);
+    void open_detail(bool is_new);
+    void on_current_row(const std::function<void(Cursor&)>& work);
+    QString current_key() const;
+    bool perform(const std::function<void()>& work) const;
+
     Context context_;
     BrowseSetup setup_;
+    BrowseOptions options_;
+    Ofilter ofilter_;
     Filters filters_;
     QString aktpodm_;
+    bool marking_ = false;  ///< The column of marks is shown.
+
     Grdgrid* grid_;
     Itemcbocontrol* olecbo_;
     Treeviewcontrol* oletree_;
     Lstpodmienka* olefilter_;
+    Txttextbox* search_;
+    QTimer typing_pause_;
+    QToolBar* toolbar_;
+    QMenu* row_menu_;
+    QAction* row_actions_end_;  ///< The separator before which the host's actions go.
+    QAction* tree_switch_;
+    QAction* filter_switch_;
+    QList<QAction*> mark_actions_;
+    QSplitter* predel_;
+    QLabel* count_;
+    QLabel* in_force_;
 };
 
 }  // namespace ravik

@@ -20,6 +20,7 @@ public:
     QString* czdrojvariable = nullptr;  ///< Receives the text when it is written.
 
 private:
+    void show_text(const QString& text);
     bool write();
 
     Edtbox* text_;

@@ -29,4 +29,21 @@ public:
     virtual bool print(PrintAction action, RecordForm& form, const FormReports& reports) = 0;
 };
 
+/// What a list screen prints.
+struct ListReports {
+    QString creports;   ///< The kinds of report to choose from.
+    QString crepodaba;  ///< The report catalogue.
+    QString pfilter;    ///< The condition of the rows to print.
+    QString e_tlpodm;   ///< That condition for people, for the report's head.
+};
+
+/// How a list screen reaches the printing object.
+class ListPrinting {
+public:
+    virtual ~ListPrinting() = default;
+
+    /// The report picker, which prints, previews or exports. It may move and filter `rows`.
+    virtual void e_reposa(const Context& context, Cursor& rows, const ListReports& reports) = 0;
+};
+
 }  // namespace ravik

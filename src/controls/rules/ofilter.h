@@ -34,6 +34,8 @@ public:
     std::optional<Record> offered(const QString& kod) const;
     /// What a catalogue row means with its default value, as cells of the cursor.
     Record condition_from(const Record& entry) const;
+    /// The same for a column that lies between two days, of which one may be empty.
+    Record period(const QString& column, const QString& name, QDate from, QDate to) const;
     /// The type of a column of the browsed table, where that is known.
     std::optional<FieldType> type_of(const QString& column) const;
 
@@ -61,6 +63,8 @@ public:
 
 private:
     std::optional<Record> row_for(const ConditionCode& code) const;
+    Records select(const Sql& condition) const;
+    void put(const Sql& which, Record condition);
     void update(const Record& values, const Sql& condition);
 
     Context context_;
