@@ -29,7 +29,7 @@ static TableDeclaration declaration() {
               {"datum", "datum"},
               {"priorita", "priorita"},
               {"stav", "stav"},
-              {"id_technik", "id_technik+stav"},
+              {"id_technik", "id_technik+stav+priorita"},
               {"vyr_cislo", "vyr_cislo"},
               {"kod_www", "kod_www"},
               {"firma", "UPPER(firma)"},

@@ -8,9 +8,26 @@
 namespace ravik {
 namespace {
 
-Sql is_open_order() {
-    return zakazka::stav.one_of({order_state::received, order_state::in_work}) &&
-           zakazka::typopravy != repair_type::material;
+Sql is_repair() {
+    return zakazka::typopravy != repair_type::material;
+}
+
+/// Each state is asked on its own, so that an index gives the order however long the queue is.
+Records head_of_queue(Database& database, const QString& technician, int length) {
+    const Sql select("SELECT " + quoted(names_of({id_riadok, zakazka::priorita, zakazka::blok})) +
+                     " FROM " + quoted(zakazka::table));
+    const Sql order_by(" ORDER BY " + quoted(names_of({zakazka::priorita, id_riadok})));
+    Records head;
+    for (const char* state : {order_state::received, order_state::in_work}) {
+        const Sql is_queued = zakazka::id_technik == technician && zakazka::stav == state && is_repair();
+        std::ranges::move(database.query(select + where(is_queued) + order_by, length), std::back_inserter(head));
+    }
+    std::ranges::sort(head, {}, [](const Record& order) {
+        return std::pair(order.get(zakazka::priorita), order.get(id_riadok));
+    });
+    if (std::ssize(head) > length)
+        head.resize(length);
+    return head;
 }
 
 }  // namespace
@@ -27,7 +44,7 @@ void Blokzak::odblokuj() {
 void Blokzak::zablokuj_all() {
     Database& database = context_.database();
     Transaction blocking{database};
-    database.update(zakazka::table, {{zakazka::blok, true}}, is_open_order());
+    database.update(zakazka::table, {{zakazka::blok, true}}, zakazka::stav.one_of({order_state::received, order_state::in_work}) && is_repair());
     for (const Record& technician : database.select(v_technik::table))
         free_first_orders(technician.get(v_technik::id_technik));
     blocking.commit();
@@ -45,9 +62,7 @@ void Blokzak::free_first_orders(const QString& technician) {
         return;
     Database& database = context_.database();
     std::vector<qint64> blocked;
-    for (const Record& order :
-         database.select(zakazka::table, zakazka::id_technik == technician && is_open_order(),
-                         zakazka::priorita.name(), free_orders)) {
+    for (const Record& order : head_of_queue(database, technician, free_orders)) {
         if (order.get(zakazka::blok))
             blocked.push_back(order.get(id_riadok));
     }

@@ -8,8 +8,9 @@
 namespace ravik {
 namespace {
 
-// A server is spared round trips by many rows in one statement, within SQL Server's limits.
-constexpr std::size_t most_values = 2000;
+// A server is spared round trips by many rows in one statement. PostgreSQL's driver garbles the
+// cast of a date-time whose mark has a number of four digits; SQL Server's limits lie higher.
+constexpr std::size_t most_values = 999;
 constexpr int most_rows = 500;
 constexpr qsizetype most_bytes = 4 << 20;
 
