@@ -114,18 +114,26 @@ void Data::finish(const Save& save) {
 
 /// The rows are stored, so a step that fails here stops neither the others nor the save.
 void Data::follow_up(const Save& save) {
-    guarded(context_, [&] {
-        if (Cursor& rows = cursor(save.alias); rows.database().is_server())
-            rows.refresh();
-        else
-            zapisid_update(save.alias);
-    });
-    if (!host_)
-        return;
-    if (save.is_new)
+    Cursor& rows = cursor(save.alias);
+    const auto keep_history = [&] {
+        if (host_)
+            write_history(save.history);
+    };
+    if (host_ && save.is_new)
         guarded(context_, [&] { host_->zapiscislo(); });
-    guarded(context_, [&] { write_history(save.history); });
-    const Notice saved{context_.dialogs, "Dáta boli uložené "};
+    if (rows.database().is_server()) {
+        guarded(context_, [&] { rows.refresh(); });
+        guarded(context_, keep_history);
+    } else {
+        guarded(context_, [&] {
+            Transaction together{rows.database()};  // Each commit waits for the disk.
+            zapisid_update(save.alias);
+            keep_history();
+            together.commit();
+        });
+    }
+    if (host_)
+        const Notice saved{context_.dialogs, "Dáta boli uložené "};
 }
 
 QString Data::duplicate_text(const QString& alias) const {

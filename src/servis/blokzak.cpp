@@ -19,8 +19,10 @@ Records head_of_queue(Database& database, const QString& technician, int length)
     const Sql order_by(" ORDER BY " + quoted(names_of({zakazka::priorita, id_riadok})));
     Records head;
     for (const char* state : {order_state::received, order_state::in_work}) {
-        const Sql is_queued = zakazka::id_technik == technician && zakazka::stav == state && is_repair();
-        std::ranges::move(database.query(select + where(is_queued) + order_by, length), std::back_inserter(head));
+        const Sql is_queued =
+            zakazka::id_technik == technician && zakazka::stav == state && is_repair();
+        std::ranges::move(database.query(select + where(is_queued) + order_by, length),
+                          std::back_inserter(head));
     }
     std::ranges::sort(head, {}, [](const Record& order) {
         return std::pair(order.get(zakazka::priorita), order.get(id_riadok));
@@ -44,7 +46,9 @@ void Blokzak::odblokuj() {
 void Blokzak::zablokuj_all() {
     Database& database = context_.database();
     Transaction blocking{database};
-    database.update(zakazka::table, {{zakazka::blok, true}}, zakazka::stav.one_of({order_state::received, order_state::in_work}) && is_repair());
+    database.update(zakazka::table, {{zakazka::blok, true}},
+                    zakazka::stav.one_of({order_state::received, order_state::in_work}) &&
+                        is_repair());
     for (const Record& technician : database.select(v_technik::table))
         free_first_orders(technician.get(v_technik::id_technik));
     blocking.commit();

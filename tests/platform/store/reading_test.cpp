@@ -140,6 +140,20 @@ TEST_P(Reading, ALongWalkSeesEachRowOnceWhileItChangesThem) {
     EXPECT_EQ(copy_rows(items, *database, table), 700);
 }
 
+TEST_P(Reading, ManyDateTimesAreInsertedAtOnce) {
+    const DateTime moment(QDate(2026, 3, 10), QTime(9, 30));
+    const Column<DateTime> last{"c", types::date_time};
+    const Table moments{"moments", {{"a", types::date_time}, {"b", types::date_time}, last}};
+    database->create_table(moments);
+    Transaction all_at_once(*database);
+    Inserter inserter(*database, moments.name, names_of(moments.fields));
+    for (int row = 0; row < 700; ++row)
+        inserter.add({moment, moment, moment});
+    inserter.finish();
+    all_at_once.commit();
+    EXPECT_EQ(database->count(moments.name, last == moment), 700);
+}
+
 TEST_P(Reading, OneSelectJoinsTablesAndWorkCursors) {
     workspace.open(table, {.alias = "goods"}).restrict_to(code != "D");
     Cursor& basket = workspace.create({"_basket", {code, {"pieces", types::number(3)}}});
