@@ -279,7 +279,7 @@ void Frm_vysled::reload(const QString& key) {
 }
 
 void Frm_vysled::go_to_key(const QString& key) {
-    const Field& field = rows().structure().field(setup_.ckluc);
+    const Field field = same_name(setup_.ckluc, id_riadok.name()) ? id_riadok : rows().structure().field(setup_.ckluc);
     const qint64 before = rows().record();
     const bool found =
         rows().find(compare(quoted(field.name), Comparison::Equal, field.parse(key))) ||

@@ -9,7 +9,9 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
+#include <numeric>
 
 namespace ravik {
 namespace {
@@ -155,6 +157,14 @@ Grdgrid::Grdgrid(const Context& context, QWidget* parent)
         sort_by(column, again ? Qt::DescendingOrder : Qt::AscendingOrder);
     });
 
+    connect(header, &QHeaderView::sectionResized, this, [this, header](int resized) {
+        // The last column stretches by itself; any other has been sized by hand.
+        if (spreading_ || header->visualIndex(resized) == header->count() - 1)
+            return;
+        for (int column = 0; column < std::ssize(shares_); ++column)
+            shares_[column] = columnWidth(column);
+    });
+
     connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         if (!(index.flags() & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)))
             activate();
@@ -168,6 +178,8 @@ void Grdgrid::vytvorpolia(Cursor* source, GridColumns columns, const QStringList
     if (source && columns.empty())
         columns = all_columns(*source);
     also_read_ = also_read;
+    const QScopedValueRollback own_change(spreading_, true);
+    shares_.clear();
     model_->set_source(source, std::move(columns), also_read);
     sorted_.first = -1;
     QHeaderView* header = horizontalHeader();
@@ -175,7 +187,8 @@ void Grdgrid::vytvorpolia(Cursor* source, GridColumns columns, const QStringList
     for (int column = 0; column < model_->columnCount(); ++column) {
         const int width = model_->columns()[column].width;
         header->moveSection(header->visualIndex(column), column);
-        setColumnWidth(column, width > 0 ? width : natural_width(column));
+        shares_.push_back(width > 0 ? width : natural_width(column));
+        setColumnWidth(column, shares_.back());
     }
     reload();
     if (lautprepvelkpoli && isVisible())
@@ -201,14 +214,18 @@ GridColumns Grdgrid::odpocetpoli() const {
 }
 
 void Grdgrid::poliapropvelkost() {
+    const QScopedValueRollback own_change(spreading_, true);
     QHeaderView* header = horizontalHeader();
     header->setStretchLastSection(false);
-    const double scale = double(viewport()->width()) / std::max(header->length(), 1);
-    // Many columns scroll sideways sooner than become unreadable.
-    for (int column = 0; column < header->count(); ++column) {
-        const int width = columnWidth(column);
-        setColumnWidth(
-            column, std::max(int(width * scale), std::min(width, natural_width(column) * 2 / 3)));
+    int room = viewport()->width();
+    int shares = std::reduce(shares_.begin(), shares_.end());
+    for (int column = 0; column < std::ssize(shares_); ++column) {
+        // Many columns scroll sideways sooner than become unreadable.
+        const int share = shares_[column];
+        const int least = std::min(share, natural_width(column) * 2 / 3);
+        setColumnWidth(column, std::max(room * share / std::max(shares, 1), least));
+        room -= columnWidth(column);
+        shares -= share;
     }
     header->setStretchLastSection(true);
 }

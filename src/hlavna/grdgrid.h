@@ -71,6 +71,8 @@ private:
     Context context_;
     GridModel* model_;
     QStringList also_read_;
+    std::vector<int> shares_;  ///< The widths asked for, which spreading keeps in proportion.
+    bool spreading_ = false;
     QTimer counting_;
     qint64 sought_ = 0;  ///< The record to highlight once the rows are counted.
     std::pair<int, Qt::SortOrder> sorted_{-1, Qt::AscendingOrder};

@@ -3,11 +3,13 @@
 #include "controls/itemcbocontrol.h"
 #include "controls/lstpodmienka.h"
 #include "controls/treeviewcontrol.h"
+#include "hlavna/look.h"
 #include "hlavna/record_printing.h"
 #include "schema/environment.h"
 #include "schema/service_staff.h"
 #include "schema/zakazka.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QStandardItemModel>
 #include <QTreeView>
@@ -20,6 +22,7 @@ using testing::Contains;
 class Browsing : public CompanyTest, public ListPrinting {
 protected:
     Browsing() {
+        apply_look(*qApp);
         const QDate today = clock.today();
         settings.set(zac_ob, today.addDays(-10));
         settings.set(kon_ob, today);
@@ -162,6 +165,30 @@ TEST_P(Browsing, DetailFormGetsTheKeyAndTheListStandsOnItsAnswer) {
     window->views().set_vhodnota("ALL");
     EXPECT_EQ(shown(), "4 3 25 2 1");
     EXPECT_THAT(dialogs.take(), IsEmpty());
+}
+
+TEST_P(Browsing, RecordNumberMayServeAsTheKey) {
+    setup.ckluc = "id_riadok";
+    open();
+    window->reload("2");
+    EXPECT_EQ(window->grid().currentIndex().row(), 2);
+    EXPECT_THAT(dialogs.take(), IsEmpty());
+}
+
+TEST_P(Browsing, ColumnsKeepTheirProportionsThroughANarrowWindow) {
+    open();
+    const auto widths_at = [&](int width) {
+        window->resize(width, 600);
+        QApplication::processEvents();
+        QList<int> widths;
+        for (const GridColumn& column : window->grid().odpocetpoli())
+            widths << column.width;
+        return widths;
+    };
+    const QList<int> wide = widths_at(1366);
+    EXPECT_EQ(window->grid().horizontalHeader()->length(), window->grid().viewport()->width());
+    widths_at(600);
+    EXPECT_EQ(widths_at(1366), wide);
 }
 
 TEST_P(Browsing, QueryIsRunAgainAfterItsDetailForm) {
