@@ -186,15 +186,16 @@ void Frm_vysled::apply_filter() {
         build_columns();
 }
 
-/// The current row stays current where it is still shown.
+/// The current row stays current where it is still shown. Otherwise the cursor waits past the end
+/// for the grid to find the first row, so that a slow filter is not run twice.
 void Frm_vysled::set_filter(const QString& expression) {
     Cursor& browsed = rows();
     if (browsed.filter() == expression)
         return;
     const qint64 current = grid_->source() ? browsed.record() : 0;
     browsed.set_filter(expression);
-    if (current != 0 && !(browsed.go_to(current) && Expression(expression).holds(browsed.scope())))
-        browsed.first();
+    if (browsed.go_to(current) && !Expression(expression).holds(browsed.scope()))
+        browsed.go_to(0);
 }
 
 // Columns
@@ -279,7 +280,9 @@ void Frm_vysled::reload(const QString& key) {
 }
 
 void Frm_vysled::go_to_key(const QString& key) {
-    const Field field = same_name(setup_.ckluc, id_riadok.name()) ? id_riadok : rows().structure().field(setup_.ckluc);
+    const Field field = same_name(setup_.ckluc, id_riadok.name())
+                            ? id_riadok
+                            : rows().structure().field(setup_.ckluc);
     const qint64 before = rows().record();
     const bool found =
         rows().find(compare(quoted(field.name), Comparison::Equal, field.parse(key))) ||

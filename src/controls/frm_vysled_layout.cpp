@@ -5,6 +5,7 @@
 #include "controls/itemcbocontrol.h"
 #include "controls/lstpodmienka.h"
 #include "controls/treeviewcontrol.h"
+#include "frame/startapp.h"
 #include "hlavna/layout.h"
 #include "hlavna/look.h"
 #include "hlavna/record_windows.h"
@@ -103,7 +104,7 @@ void Frm_vysled::add_row_commands() {
     })->setVisible(bool(setup_.vymazat));
     add_command("Poznámky", "note", {Qt::Key_F9}, [this] {
         on_current_row([this](Cursor&) {
-            show_notes(context_, setup_.cdbfpoznamky, current_key(), true, this);
+            show_notes(context_, setup_.cdbfpoznamky, current_key(), !context_.oapp.larchiv, this);
         });
     })->setEnabled(!setup_.cdbfpoznamky.isEmpty());
 }

@@ -43,7 +43,7 @@ BrowseSetup order_list(const Clock& clock) {
         .order = "zakazka DESC",
         .grddefapolia =
             "zakazka,datum,stav,firma,telefon,nazov,vyr_cislo,typopravy,id_technik,termin,koncena",
-        .grddefavelkost = "76,118,112,132,98,140,100,104,62,82,100",
+        .grddefavelkost = "76,116,112,124,96,124,108,104,74,80,110",
         .searched = {"zakazka", "firma", "meno", "telefon", "nazov", "typ", "vyr_cislo"},
         .defapodm = order_conditions,
         .cdbfpoznamky = "zakazka_pozn",

@@ -82,6 +82,8 @@ bool begins_another(const Value& code, const Values& codes) {
 }
 
 QString containing(const QString& column, const QString& part) {
+    if (upper(part) == lower(part))  // Numbers are found much sooner without folding.
+        return literal(part) + '$' + column;
     return literal(upper(part)) + "$UPPER(" + column + ')';
 }
 
