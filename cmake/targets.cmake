@@ -81,6 +81,8 @@ function(ravik_library)
     ravik_configure(${name} pch)
 endfunction()
 
+add_custom_target(programs)
+
 function(ravik_program)
     ravik_read_folder(src ${ARGN})
     cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME program)
@@ -88,6 +90,7 @@ function(ravik_program)
     ravik_configure(${name} pch)
     set_target_properties(${name} PROPERTIES
         OUTPUT_NAME ${program} RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+    add_dependencies(programs ${name})
 endfunction()
 
 # Fixtures, fakes and simulators: tests/support/net is `support_net`.

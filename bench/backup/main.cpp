@@ -1,0 +1,42 @@
+// Backup and restore of a company of 200,000 orders.
+
+#include "backup/company_backup.h"
+#include "install/demo.h"
+#include "measure.h"
+#include "platform/os/files.h"
+#include "support/frame/company_test.h"
+#include "support/processes.h"
+
+using namespace ravik;
+
+int main() {
+    const TestInstallation installation(Engine::Local);
+    Workstation station(installation);
+    Progress unseen;
+    fill_demo_company(station.database, station.clock.today(), 200'000, unseen);
+
+    const Context context{station.oapp,  station.workspace, station.settings,
+                          station.clock, station.dialogs,   unseen};
+    const auto require = [&](bool done) {
+        if (!done)
+            throw Error(station.dialogs.take().join('\n'));
+    };
+    const TempFolder disk;
+    require(back_up_company(context, disk / "plain", Packing::None));
+    const double gzip = seconds(
+        [&] { require(run("gzip", QStringList{"-6"} + list_files(disk / "plain")).status == 0); });
+
+    double backup = 0;
+    const double backup_memory = peak_megabytes([&] {
+        backup = seconds([&] { require(back_up_company(context, disk / "cab", Packing::Cab)); });
+    });
+    double restore = 0;
+    station.dialogs.answers = {Answer::Yes};
+    const double restore_memory = peak_megabytes(
+        [&] { restore = seconds([&] { require(restore_company(context, disk / "cab")); }); });
+
+    report("backup: CAB backup / gzip -6 of its tables", backup / gzip, 3);
+    report("backup: restore / backup", restore / backup, 3);
+    report("backup: memory of the backup", backup_memory, 200, "MB");
+    report("backup: memory of the restore", restore_memory, 200, "MB");
+}
