@@ -4,6 +4,7 @@
 #include "backup/zalohy.h"
 #include "frame/messages.h"
 #include "frame/startapp.h"
+#include "install/login_check.h"
 #include "platform/os/files.h"
 #include "platform/store/locks.h"
 
@@ -53,6 +54,11 @@ bool back_up_company(const Context& context, const QString& folder, Packing pack
 
 bool restore_company(const Context& context, const QString& folder,
                      const std::optional<QString>& password) {
+    if (context.oapp.cpristup < administrator_level) {
+        rvmessagebox(context, "Údaje smie obnoviť len správca.", Icon::Stop,
+                     "Obnova údajov zo zálohy");
+        return false;
+    }
     Zalohy engine(context);
     take_everything(engine, folder, password);
     const bool done = engine.obnovadat();

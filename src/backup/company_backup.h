@@ -12,6 +12,7 @@ enum class Packing { None, Cab, Zip };
 /// holds files and no backup is refused. Each tells the user of a failure, and answers false.
 bool back_up_company(const Context& context, const QString& folder, Packing packing,
                      const std::optional<QString>& password = {});
+/// Only for an administrator.
 bool restore_company(const Context& context, const QString& folder,
                      const std::optional<QString>& password = {});
 

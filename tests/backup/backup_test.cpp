@@ -75,6 +75,7 @@ void expect_same_content(Database& a, Database& b) {
 class Backup : public CompanyTest {
 protected:
     bool restore(const std::optional<QString>& password = {}) {
+        oapp.cpristup = 9;
         dialogs.answers = {Answer::Yes};
         return restore_company(context, target, password);
     }
@@ -105,6 +106,7 @@ TEST_P(Backup, EveryValueMovesIntoAFreshCompanyOfEitherKind) {
 
         const TestInstallation elsewhere(engine);
         Workstation fresh(elsewhere);
+        fresh.oapp.cpristup = 9;
         fresh.dialogs.answers = {Answer::Yes};
         ASSERT_TRUE(restore_company(fresh.context, target, "tajné"))
             << fresh.dialogs.take().join('\n');

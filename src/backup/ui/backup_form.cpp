@@ -1,0 +1,116 @@
+#include "backup/ui/backup_form.h"
+
+#include "backup/marker.h"
+#include "backup/ui/driven.h"
+#include "frame/messages.h"
+#include "hlavna/look.h"
+#include "platform/os/files.h"
+
+#include <QFileDialog>
+#include <QScopeGuard>
+
+namespace ravik {
+namespace {
+
+constexpr auto title = "Záloha a obnova údajov";
+
+Choices packings() {
+    return {{"Bez komprimácie", static_cast<int>(Packing::None)},
+            {"Archív CAB", static_cast<int>(Packing::Cab)},
+            {"Archív ZIP (s heslom je šifrovaný)", static_cast<int>(Packing::Zip)}};
+}
+
+QString describe(const QString& folder) {
+    try {
+        const auto marker = Marker::read(folder + '/' + Marker::file_name);
+        return marker ? translated("Je tu záloha z %1 o %2.")
+                            .arg(date_text(marker->datzal), marker->datcas)
+                      : translated("Zatiaľ tu nie je žiadna záloha.");
+    } catch (const Error& error) {
+        return error.text();
+    }
+}
+
+}  // namespace
+
+BackupForm::BackupForm(const Context& context, const Volumes& volumes, QWidget* parent)
+    : Frm_dialog(context, title, parent), context_(context), target_(new Driven(volumes)),
+      found_(make_label({})) {
+    target_->lnetdir = true;
+    target_->Init();
+    target_->zmenahodnoty = [this] { fields().refresh(); };
+    found_->setWordWrap(true);
+
+    Binder& f = fields();
+    add((new Group("Umiestnenie zálohy"))
+            ->row({f.bind("target", target_, {}, {}, {.label = "Disk"})})
+            ->row({f.variable("folder", folder_, new Txttextbox, {.label = "Zložka", .width = 44}),
+                   f.button(
+                       "browse", {}, [this] { choose_folder(); }, "folder", "Vybrať zložku")})
+            ->wide(found_));
+    add((new Group("Spôsob zálohy"))
+            ->row({f.variable("packing", packing_, new Cbocombobox(packings()),
+                              {.label = "Komprimácia"})})
+            ->row({f.variable("password", password_, new Txttextbox(0, InputRule::Password),
+                              {.label = "Heslo ZIP",
+                               .tooltip = "Prázdne: platí heslo z nastavení prostredia."})}));
+
+    const auto back_up = [this] {
+        return back_up_company(context_, backup_folder(), static_cast<Packing>(packing_),
+                               password());
+    };
+    const auto restore = [this] {
+        return restore_company(context_, backup_folder(), password()) && (has_restored_ = true);
+    };
+    add_button(
+        "&Zálohovať", [=, this] { work(back_up, "Údaje boli zálohované."); }, "backup");
+    add_button(
+        "&Obnoviť", [=, this] { work(restore, "Údaje boli obnovené zo zálohy."); }, "restore");
+    add_cancel("Zavrieť");
+    f.on_refresh = [this] { show_state(); };
+    f.refresh();
+}
+
+void BackupForm::show_state() {
+    for (const char* id : {"folder", "browse"})
+        fields().set_enabled(id, target_->vdrive() == Driven::chosen_folder);
+    const QString folder = backup_folder();
+    found_->setText(folder.isEmpty() ? translated("Zvoľte zložku.")
+                                     : folder + '\n' + describe(folder));
+}
+
+void BackupForm::choose_folder() {
+    if (const QString chosen = QFileDialog::getExistingDirectory(this, translated(title), folder_);
+        !chosen.isEmpty())
+        folder_ = chosen;
+}
+
+/// Empty until there is one: a folder that was typed must exist, so that a typing error or a disk
+/// that is not plugged in cannot send the backup somewhere else.
+QString BackupForm::backup_folder() const {
+    const QString chosen =
+        target_->vdrive() == Driven::chosen_folder ? folder_.trimmed() : target_->vdrive();
+    return QDir::isAbsolutePath(chosen) && folder_exists(chosen)
+               ? backup_folder_in(context_, chosen)
+               : QString();
+}
+
+std::optional<QString> BackupForm::password() const {
+    return password_.isEmpty() ? std::nullopt : std::optional(password_);
+}
+
+void BackupForm::work(const std::function<bool()>& action, const QString& done) {
+    if (!fields().finish())
+        return;
+    if (backup_folder().isEmpty())
+        throw BadValue("Zvoľte existujúcu zložku.");
+    setEnabled(false);
+    const auto enable = qScopeGuard([this] {
+        setEnabled(true);
+        fields().refresh();
+    });
+    if (action())
+        rvmessagebox(context_, done, Icon::Information, title);
+}
+
+}  // namespace ravik

@@ -1,0 +1,70 @@
+#include "backup/ui/backup_form.h"
+
+#include "backup/ui/driven.h"
+#include "schema/zakazka.h"
+#include "support/frame/company_test.h"
+#include "support/ui/windows.h"
+
+namespace ravik {
+namespace {
+
+struct FakeVolumes : Volumes {
+    std::vector<Volume> mounted() const override { return all; }
+    QString current() const override { return "/"; }
+
+    std::vector<Volume> all{{"/", Volume::Kind::Fixed},
+                            {"/data", Volume::Kind::Fixed},
+                            {"/media/usb", Volume::Kind::Removable},
+                            {"/net", Volume::Kind::Network}};
+};
+
+TEST(TargetPicker, OffersWhatItIsToldToAndPrefersASecondDisk) {
+    const std::tuple<std::function<void(Driven&)>, const char*, const char*> cases[] = {
+        {[](Driven& d) { d.lftp = d.lsql = true; }, "/ /data /media/usb /net", "/data"},
+        {[](Driven& d) { d.llendisketa = d.lnetdir = d.lemail = true; },
+         "/media/usb DIR_ Internet_", "/"},
+        {[](Driven& d) { d.ldrives = d.lsietdisk = false, d.lftp = d.lsql = true; },
+         "Disketa_ FTP_ SQL_", "/"},
+    };
+    const FakeVolumes volumes;
+    for (const auto& [set_up, offered, chosen] : cases) {
+        Driven picker(volumes);
+        set_up(picker);
+        picker.Init();
+        QStringList codes;
+        for (const Choice& choice : picker.choices())
+            codes << choice.code.text();
+        EXPECT_EQ(codes.join(' '), offered);
+        EXPECT_EQ(picker.vdrive(), chosen);
+    }
+}
+
+using BackupWindow = LocalCompanyTest;
+
+TEST_F(BackupWindow, BacksUpIntoASubfolderOfItsOwnAndRestoresFromThere) {
+    const TempFolder disk;
+    disk.write("dovolenka.jpg", "keep me");
+    database.insert(zakazka::table, {{zakazka::zakazka, "26000001"}});
+    const FakeVolumes volumes;
+    BackupForm form(context, volumes);
+    show_window(form);
+
+    type_keys("{End}{Tab}" + disk.path() + "{Tab}{End}{Tab}heslo{Tab}");
+    click(form, "Zálohovať");
+    screenshot(form, "backup");
+    EXPECT_THAT(dialogs.take(), ElementsAre("Údaje boli zálohované."));
+    EXPECT_THAT(disk.files(),
+                ElementsAre(Mentions("/DATZAL.MEM"), Mentions(".zip"), "dovolenka.jpg"));
+    EXPECT_THAT(visible_text(form), Mentions("záloha z 10.03.2026"));
+
+    database.erase(zakazka::table);
+    for (const int level : {5, 9}) {
+        oapp.cpristup = level;
+        dialogs.answers = {Answer::Yes};
+        click(form, "Obnoviť");
+        EXPECT_EQ(database.count(zakazka::table), level == 9);
+    }
+}
+
+}  // namespace
+}  // namespace ravik
