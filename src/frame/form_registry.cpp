@@ -1,0 +1,23 @@
+#include "frame/form_registry.h"
+
+#include "platform/core/error.h"
+
+namespace ravik {
+
+void FormRegistry::add(const QString& name, Opener opener) {
+    openers_.insert(name.trimmed().toLower(), std::move(opener));
+}
+
+bool FormRegistry::has(const QString& name) const {
+    return openers_.contains(name.trimmed().toLower());
+}
+
+Value FormRegistry::open(const QString& name, const Context& context,
+                         const Values& arguments) const {
+    const auto found = openers_.constFind(name.trimmed().toLower());
+    if (found == openers_.constEnd())
+        throw Error(QString("Formulár %1 nie je dostupný.").arg(name.trimmed()));
+    return (*found)(context, arguments);
+}
+
+}  // namespace ravik
