@@ -250,6 +250,54 @@ private:
     std::shared_ptr<PortalModule> module_;
 };
 
+QString check_caption(const QString& name, QChar result) {
+    return result == 'F' ? name + "-fail" : result == 'P' ? name + "-pass" : name;
+}
+
+/// What the portal button and its companions read and show for the guarantor's portal. It starts
+/// from the neutral state, so that another guarantor leaves nothing of the one before.
+void decorate_portal(OrderSession& order) {
+    GuarantorTerms& terms = order.flags.terms;
+    order.set_caption(cmdeacem, portal_caption(terms.portal));
+    order.hide({cmdexplog, cmdpdt, cmdsamshist, cmdiqc, cmdoqc});
+    order.set_caption(cmdexplog, "log");
+    order.disable({cmdtxtgspn});
+    terms.csendatt.clear();
+    const QString qc = order.get(zakazka::qc).leftJustified(2, ' ');
+    const auto gspn = [&] {
+        order.show({cmdexplog});
+        order.enable({cmdexplog, cmdtxtgspn});
+        order.set_caption(cmdtxtgspn, "Texty GSPN");
+        order.show({cmdiqc, cmdoqc});
+        order.set_caption(cmdiqc, check_caption("IQC", qc[0]));
+        order.set_caption(cmdoqc, check_caption("OQC", qc[1]));
+    };
+    switch (terms.portal) {
+    case Portal::IGspn:
+        order.show({cmdsamshist, cmdpdt});
+        order.set_caption(cmdpdt, "att");
+        terms.csendatt = "I-GSPN Att";
+        gspn();
+        break;
+    case Portal::Gspn: gspn(); break;
+    case Portal::Xlift:
+        order.show({cmdexplog});
+        order.enable({cmdexplog});
+        break;
+    case Portal::Sony3C:
+        order.show({cmdexplog, cmdpdt});
+        order.enable({cmdexplog, cmdtxtgspn});
+        order.set_caption(cmdexplog, "3C gsr");
+        order.set_caption(cmdpdt, "pdt");
+        terms.csendatt = "3C-Sony Att";
+        order.set_caption(cmdtxtgspn, "Sonar");
+        sonar_refresh(order);
+        break;
+    case Portal::Pananet:
+    case Portal::Eacem: break;
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<PortalModule> portal_module_not_installed() {
@@ -277,6 +325,9 @@ void add_portal_buttons(OrderProfile& profile, std::shared_ptr<PortalModule> mod
     profile.actions[cmdpdt] = [buttons](OrderSession& order) { buttons->cmdpdt(order); };
     profile.actions[cmdexplog] = [buttons](OrderSession& order) { buttons->cmdexplog(order); };
     profile.actions[cmdtxtgspn] = [buttons](OrderSession& order) { buttons->cmdtxtgspn(order); };
+    if (std::ranges::none_of(profile.on_portal,
+                             [](const auto& step) { return step.name == "decorate_portal"; }))
+        profile.on_portal.append(STEP(decorate_portal));
     profile.actions[cmdineinf] = [](OrderSession& order) {
         prepare_odudaje(order);
         open_order_dialog(order, "v_zak_dudaje", order.lciupravuje() ? Values{true} : Values{});

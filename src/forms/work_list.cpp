@@ -1,12 +1,11 @@
 // The buttons that lead from an order to its lines: the list of work and material, which also
-// moves the order into work or back to received, the wages, the material and the accessories.
+// moves the order into work or back to received, the wages and the material.
 
 #include "forms/order_session.h"
 #include "forms/repair_profile.h"
 #include "frame/vat_rates.h"
 #include "platform/core/text.h"
 #include "schema/order_lines.h"
-#include "schema/service_lists.h"
 
 #include <QScopeGuard>
 
@@ -69,28 +68,12 @@ void cmdmaterial(OrderSession& order) {
     open_order_dialog(order, "o_polobj");
 }
 
-/// Adds the picked text of the accessories list to what the order lists.
-void cmdprisl(OrderSession& order) {
-    const auto picked = order.host().pick({.title = "Príslušenstvo",
-                                           .table = v_prisl::table,
-                                           .columns = {v_prisl::popis.name()},
-                                           .order = v_prisl::popis.name(),
-                                           .prompt = "Hľadať"});
-    if (!picked)
-        return;
-    const QString held = order.get(prislus).trimmed();
-    const QString text = picked->get(v_prisl::popis).trimmed();
-    order.put(prislus, held.isEmpty() ? text : held + ", " + text);
-    order.refresh();
-}
-
 }  // namespace
 
 void add_work_list_buttons(OrderProfile& profile) {
     profile.actions[control::cmdprace] = cmdprace;
     profile.actions[control::cmdmzdy] = cmdmzdy;
     profile.actions[control::cmdmaterial] = cmdmaterial;
-    profile.actions[control::cmdprisl] = cmdprisl;
 }
 
 }  // namespace ravik

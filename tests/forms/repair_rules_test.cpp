@@ -212,6 +212,25 @@ protected:
     std::optional<OrderDesk> desk;
 };
 
+TEST_F(Portals, TheGuarantorsPortalDecidesCaptionsAndButtons) {
+    store_order("1", {{zakazka::id_garant, "SAM"}, {zakazka::qc, "PF"}});
+    desk->open(Opening::Show, "1");
+    form().flags.terms.portal = Portal::IGspn;
+    form().run(form().profile().on_portal);
+    EXPECT_EQ(form().control(control::cmdiqc).caption, "IQC-pass");
+    EXPECT_EQ(form().control(control::cmdoqc).caption, "OQC-fail");
+    EXPECT_EQ(form().control(control::cmdeacem).caption, "I-GSPN");
+    EXPECT_TRUE(form().is_shown(control::cmdsamshist));
+    EXPECT_EQ(form().flags.terms.csendatt, "I-GSPN Att");
+
+    form().flags.terms.portal = Portal::Xlift;
+    form().run(form().profile().on_portal);
+    EXPECT_FALSE(form().is_shown(control::cmdsamshist) || form().is_shown(control::cmdiqc));
+    EXPECT_TRUE(form().is_shown(control::cmdexplog));
+    EXPECT_FALSE(form().control(control::cmdtxtgspn).enabled);
+    EXPECT_EQ(form().flags.terms.csendatt, "");
+}
+
 TEST_F(Portals, QualityChecksStoreTheirAnswerBesideTheForm) {
     store_order("1", {{zakazka::id_garant, "SAM"}, {zakazka::qc, "F"}});
     desk->open(Opening::Show, "1");
