@@ -1,4 +1,5 @@
 #include "forms/order_dialogs.h"
+#include "frame/form_registry.h"
 #include "schema/order_lines.h"
 #include "schema/order_sides.h"
 #include "schema/service_lists.h"
@@ -126,6 +127,36 @@ TEST_F(RepairWindows, TheDeviceHistoryOpensOrdersAndRefusesAMissingArchive) {
     click(history, "Servisný list");
     EXPECT_THAT(opened, ElementsAre(Values{"2", QString()}));
     EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("Archív SER1912 sa nenašiel")));
+}
+
+TEST_F(RepairWindows, TheHistoryOpensOrdersThroughTheFormsOfTheSuite) {
+    store_order("2");
+    FormRegistry forms;
+    QStringList opened;
+    forms.add("zakazka", [&](const Context&, const Values& arguments) {
+        for (const Value& argument : arguments)
+            opened << argument.text();
+        return Value();
+    });
+    register_repair_forms(forms);
+    ModalUser user;
+    user.then([](QWidget& history) {
+        type_keys("{Down}");
+        click(history, "Servisný list");
+        click(history, "Zavrieť");
+    });
+    forms.open("v_zardet", context, {"P", "SN-1001"});
+    EXPECT_THAT(opened, ElementsAre("2", ""));
+    EXPECT_TRUE(forms.open("v_zardet", context, {"P", " "}).is_empty()) << "No key, no dialog.";
+
+    OrderDialogs dialogs_of_order;
+    register_repair_dialogs(dialogs_of_order);
+    user.then([](QWidget& history) {
+        click(history, "Servisný list");
+        click(history, "Zavrieť");
+    });
+    dialogs_of_order.open("v_zardet", order, {"1", "SN-1001"});
+    EXPECT_THAT(host.take(), ElementsAre("zakazka 1 "));
 }
 
 TEST_F(RepairWindows, SupplementaryDataAreEditedOnlyWhileTheOrderIs) {
