@@ -12,11 +12,13 @@
 #include "servis/ui/repair_dialogs.h"
 #include "servis/ui/status_dialog.h"
 #include "servis/ui/supplementary_dialog.h"
+#include "servis/ui/wages_dialog.h"
 #include "support/forms/order_test.h"
 #include "support/testing.h"
 #include "support/ui/windows.h"
 
 #include <QPlainTextEdit>
+#include <QTableView>
 
 namespace ravik {
 namespace {
@@ -68,7 +70,7 @@ TEST_F(RepairWindows, LinesArePickedFromStockCardsAndTotalled) {
                                       {druh_skl::druh, "Zdroj 12 V"},
                                       {druh_skl::p_ci, Decimal::scaled(1250, 2)}});
     host.picked = Record{{druh_skl::skl_cislo, "ZDR-1"}};
-    LinesDialog lines(order, false);
+    LinesDialog lines(order);
     show_window(lines);
     click(lines, "Karta...");
     EXPECT_EQ(host.lists.back().table, druh_skl::table);
@@ -91,6 +93,24 @@ TEST_F(RepairWindows, LinesArePickedFromStockCardsAndTotalled) {
     click(lines, "Pridať");
     EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("Množstvo musí byť kladné")));
     EXPECT_EQ(database.count(o_polozky::table), 2);
+}
+
+TEST_F(RepairWindows, TheWagesWindowShowsTheWorkLinesAndStoresWhatIsTyped) {
+    for (const bool is_work : {true, false, true})
+        database.insert(o_polozky::table, {{o_polozky::id_obj, "1"},
+                                           {o_polozky::druh, is_work ? "Oprava" : "Zdroj"},
+                                           {o_polozky::praca, is_work},
+                                           {o_polozky::mnozstvo, 1}});
+    WagesDialog wages(order);
+    show_window(wages);
+    auto* grid = wages.findChild<QTableView*>();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(wait_until([&] { return grid->model()->rowCount() == 2; }));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 5));
+    type_keys("12{Return}");
+    screenshot(wages, "wages");
+    EXPECT_EQ(database.select(o_polozky::table, {}, id_riadok.name())[0].get(o_polozky::vykon), 12);
 }
 
 TEST_F(RepairWindows, TheStatusDialogSaysWhetherTheChangeWasStored) {
