@@ -69,6 +69,12 @@ void register_suite(FormRegistry& registry) {
     registry.add(forms::nastavenia, plain([](const Context& context, const Values& arguments) {
                      edit_settings(context, argument(arguments, 0));
                  }));
+    registry.add(forms::uzivatelia,
+                 plain([](const Context& context, const Values&) { edit_users(context); }));
+    registry.add(forms::firmy,
+                 plain([](const Context& context, const Values&) { edit_companies(context); }));
+    registry.add(forms::cislovanie,
+                 plain([](const Context& context, const Values&) { edit_numbering(context); }));
     registry.add(forms::ravikini, plain([](const Context& context, const Values&) {
                      edit_settings(context, forms::ravikini);
                  }));
