@@ -71,6 +71,11 @@ OrderProfile plain_profile() {
                      {control::edtvynkod, column([](auto&) { return zakazka::vynkod; })}},
     };
     add_order_modes(profile);
+    add_order_choices(profile);
+    add_repair_type(profile);
+    add_device_fields(profile);
+    add_customer_fields(profile);
+    add_order_lookup(profile);
     add_order_display(profile);
     add_order_number(profile);
     add_save_gates(profile);
