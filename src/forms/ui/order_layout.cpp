@@ -59,13 +59,13 @@ void OrderWindow::lay_out() {
     };
     // Typing a type that is not in the table opens the list of types, unless any type will do.
     const auto device_type = [&]() -> Control& {
-        auto* picker = new Vybhodfilter(order.context(), {.cdaba = v_typy::table,
-                                                          .ckluc = v_typy::typ.name(),
-                                                          .cpomhodnota = v_typy::druh.name(),
-                                                          .ctextvyberu = "Výber typu zariadenia",
-                                                          .rule = InputRule::Capitals,
-                                                          .lvalidkluc = order[v_povtyp],
-                                                          .show_description = false});
+        auto* picker = new Vybhodfilter(*company_, {.cdaba = v_typy::table,
+                                                    .ckluc = v_typy::typ.name(),
+                                                    .cpomhodnota = v_typy::druh.name(),
+                                                    .ctextvyberu = "Výber typu zariadenia",
+                                                    .rule = InputRule::Capitals,
+                                                    .lvalidkluc = order[v_povtyp],
+                                                    .show_description = false});
         return wired(f.field(zakazka::typ, picker, {.label = "Typ", .width = 14}));
     };
     const auto iris_button = [&]() -> Control& {

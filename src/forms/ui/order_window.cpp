@@ -46,7 +46,8 @@ QKeyEvent key_event(QEvent::Type type, const QChar& character) {
 namespace detail {
 
 OrderWindowParts::OrderWindowParts(const Context& context, OrderHost& host,
-                                   const OrderSource& source, OrderProfile profile) {
+                                   const OrderSource& source, OrderProfile profile)
+    : company_(std::make_unique<DataWorkspace>(context)) {
     if (!source.archive.isEmpty()) {
         archive_ = context.database().is_server() ? context.oapp.create_tmpsqlhandle(source.archive)
                                                   : context.oapp.database_in(source.archive);
@@ -175,8 +176,8 @@ void OrderWindow::scanned(const QString& code) {
 }
 
 std::optional<Record> OrderWindow::pick(const RowPick& list) {
-    const Context& context = session().context();
-    Cursor& rows = opendbf(context, list.table, {.alias = "_pick_" + list.table});
+    const Context& context = *company_;
+    Cursor& rows = opendbf(context, list.table);
     Frm_grvyb picker(context, rows, list.title, grid_columns(list.columns.join(',')), list.order,
                      this);
     if (!picker.vyber(list.search, list.restriction))

@@ -37,6 +37,8 @@ struct OrderWindowParts {
 
     std::shared_ptr<Database> archive_;
     std::unique_ptr<DataWorkspace> workspace_;
+    /// For code tables and lists to pick from, which only the company has.
+    std::unique_ptr<DataWorkspace> company_;
     std::unique_ptr<OrderSession> session_;
 };
 }  // namespace detail

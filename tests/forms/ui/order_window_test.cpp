@@ -3,6 +3,7 @@
 #include "schema/channels.h"
 #include "schema/guarantors.h"
 #include "schema/service_lists.h"
+#include "support/files.h"
 #include "support/frame/company_test.h"
 #include "support/serial/pty.h"
 #include "support/ui/windows.h"
@@ -110,6 +111,60 @@ TEST_F(OrderWindowTest, TakesInAPaidAndAWarrantyRepairByKeyboardAlone) {
     EXPECT_EQ(warranty.get(zakazka::dat_predaj), QDate(2025, 12, 1));
     EXPECT_EQ(warranty.get(zakazka::priorita), "22");
     EXPECT_EQ(database.count(zakazka::table), 2);
+}
+
+TEST_F(OrderWindowTest, ACodeFromTheScannerFindsItsOrderAndALostScannerSaysSoOnce) {
+    for (const auto& [number, code] : {std::pair("26000001", "QR0001"), {"26000002", "QR0002"}})
+        database.insert(zakazka::table, {{zakazka::zakazka, number}, {zakazka::kod_www, code}});
+    Pty scanner;
+    settings.set(e_scan, true);
+    settings.set(e_scport, "COM7");
+    settings.set(e_comporty, "COM7=" + scanner.device());
+    OrderWindow window(context, seams);
+    ASSERT_TRUE(window.open("26000002", Opening::Show));
+    show_window(window);
+
+    scanner.send("https://stav.example.sk/?id_www=QR0001\r\n");
+    EXPECT_TRUE(wait_until([&] { return window.session().number() == "26000001"; }));
+    EXPECT_THAT(dialogs.take(), IsEmpty());
+
+    scanner.unplug();
+    EXPECT_TRUE(wait_until([&] { return !settings[e_scan]; }));
+    type_keys("{Alt+Right}");
+    EXPECT_EQ(window.session().number(), "26000002");
+    EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("snímača")));
+}
+
+TEST_F(OrderWindowTest, TheRegistryOpensOrdersSideBySideAndOneFromAnArchive) {
+    database.insert(zakazka::table, {{zakazka::zakazka, "26000001"}, {zakazka::firma, "Kováč"}});
+    database.insert(zakazka::table, {{zakazka::zakazka, "26000002"}, {zakazka::firma, "Malá"}});
+    const TempFolder archive;
+    auto archived = oapp.database_in(archive.path());
+    archived->create_table(database.structure(zakazka::table));
+    archived->insert(zakazka::table, {{zakazka::zakazka, "24000009"}, {zakazka::firma, "Stará"}});
+
+    register_order_forms(registry, order_dialogs);
+    EXPECT_EQ(registry.open("ZAKAZKA", context, {Value("")}), Value("26000002"));
+    EXPECT_EQ(registry.open("zakazka", context, {Value("26000001")}), Value("26000001"));
+    EXPECT_EQ(
+        registry.open("zakazka", context, {Value("24000009"), Value(""), Value(archive.path())}),
+        Value("24000009"));
+    const QMap<QString, QString> firms{
+        {"26000001", "Kováč"}, {"26000002", "Malá"}, {"24000009", "Stará"}};
+    const auto windows = QApplication::topLevelWidgets();
+    std::vector<OrderWindow*> open;
+    for (QWidget* widget : windows) {
+        if (auto* order = dynamic_cast<OrderWindow*>(widget); order && order->isVisible())
+            open.push_back(order);
+    }
+    ASSERT_EQ(open.size(), 3);
+    for (OrderWindow* window : open) {
+        const QString number = window->session().number();
+        EXPECT_EQ(window->session().is_read_only(), number == "24000009");
+        EXPECT_THAT(visible_text(*window), Mentions(firms.value(number))) << number;
+        window->close();
+    }
+    EXPECT_THAT(dialogs.take(), IsEmpty());
 }
 
 }  // namespace
