@@ -14,6 +14,7 @@ QString argument(const Values& arguments, std::size_t at) {
 
 void register_order_forms(FormRegistry& registry, const OrderDialogs& dialogs,
                           RecordPrinting* printing) {
+    register_service_lists(registry);
     const OrderWindowSeams seams{.dialogs = &dialogs, .registry = &registry, .printing = printing};
     registry.add("zakazka", [seams](const Context& context, const Values& arguments) {
         const bool is_new = argument(arguments, 1).compare("N", Qt::CaseInsensitive) == 0;

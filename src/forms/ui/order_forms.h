@@ -13,7 +13,15 @@ class RecordPrinting;
 ///
 /// The registry, the dialogs and the printing must outlive every window opened; without printing,
 /// the windows say that printing is not available.
+///
+/// It adds the lists that the form opens by name too (`register_service_lists`).
 void register_order_forms(FormRegistry& registry, const OrderDialogs& dialogs,
                           RecordPrinting* printing = nullptr);
+
+/// "v_iris" (the stored code after "0,", false, the set's letter; answers the code, null on
+/// cancel), the fault-code lists "v_sebzavady", "v_etazavady", "v_dapzavady", "v_mczavady" and
+/// "v_samzavady" (the current code; answer the one picked), the read-only registers "v_clist" and
+/// "v_zariad", and "e_htmbrow" (a web address, opened in the browser) unless one is there.
+void register_service_lists(FormRegistry& registry);
 
 }  // namespace ravik
