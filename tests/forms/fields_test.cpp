@@ -1,5 +1,6 @@
 #include "schema/guarantors.h"
 #include "schema/service_lists.h"
+#include "schema/service_registers.h"
 #include "support/forms/order_test.h"
 
 namespace ravik {
@@ -172,6 +173,67 @@ TEST_F(Fields, TheNoteOfAnOrderBeingAddedWaitsForTheSave) {
     ASSERT_TRUE(order.press(cmdvyjpoz));
     EXPECT_EQ(order.get(zakazka::vyjadrenie), "Volať po 16:00");
     EXPECT_EQ(database.count(zakazka::table), 0);
+}
+
+TEST_F(Fields, TheSerialNumberIsCleanedCheckedAndFindsTheDevicesPast) {
+    store_order("26000001", {{zakazka::vyr_cislo, "AB123"}, {zakazka::typ, "UE40"}});
+    database.insert(v_clist::table, {{v_clist::vyr_cislo, "STOLEN1"}});
+    settings.set(v_znvc, 4);
+    open(Opening::New);
+    order.put(zakazka::typ, QString("XX"));
+    EXPECT_TRUE(order.enter(zakazka::vyr_cislo, QString("AB/12;3*")));
+    EXPECT_EQ(order.get(zakazka::vyr_cislo), "AB123");
+    EXPECT_EQ(order.get(zakazka::typ), "UE40");
+    EXPECT_TRUE(order.get(zakazka::uzopr));
+    EXPECT_EQ(order.control(cmdzardet).caption, "!!!");
+    EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("už v oprave bolo")));
+
+    const std::tuple<const char*, bool, bool> cases[] = {
+        {"STOLEN1", false, true},  // Warned of, and taken all the same.
+        {"1234", false, false},    // Too short to be looked up.
+        {"ZZ999", false, false},
+    };
+    for (const auto& [serial, known, warned] : cases) {
+        EXPECT_TRUE(order.enter(zakazka::vyr_cislo, QString(serial)));
+        EXPECT_EQ(order.get(zakazka::uzopr), known) << serial;
+        EXPECT_EQ(dialogs.take().size(), warned ? 1 : 0) << serial;
+    }
+    host.take();
+    EXPECT_FALSE(order.enter(zakazka::vyr_cislo, QString(" ")));
+    EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("musí byť zadané")));
+
+    // A material order needs no device.
+    order.enter(zakazka::typopravy, QString(repair_type::material));
+    EXPECT_TRUE(order.enter(zakazka::vyr_cislo, QString()));
+}
+
+TEST_F(Fields, AStoredOrderWithItsOwnSerialNumberKeepsItsDevice) {
+    store_order("26000001", {{zakazka::vyr_cislo, "AB123"}, {zakazka::typ, "OLD1"}});
+    store_order("26000002", {{zakazka::vyr_cislo, "AB123"}, {zakazka::typ, "NEW2"}});
+    open(Opening::Show, "26000002");
+    ASSERT_TRUE(order.uprava());
+    EXPECT_TRUE(order.check(zakazka::vyr_cislo, true));
+    EXPECT_EQ(order.get(zakazka::typ), "NEW2");
+    EXPECT_THAT(dialogs.take(), IsEmpty());
+}
+
+TEST_F(Fields, AGuarantorsCheckThatCannotBeReachedOnlyWarns) {
+    add_guarantor({{v_garant::prgkontvc, "KONTVC"}});
+    open(Opening::New);
+    order.enter(zakazka::typopravy, QString(repair_type::warranty));
+    order.enter(zakazka::id_garant, QString("SAM"));
+    host.on_run = [](const QString& name, const Values&) -> Value {
+        if (name == "KONTVC")
+            return 2;
+        throw Error("Formulár " + name + " nie je dostupný.");
+    };
+    EXPECT_TRUE(order.enter(zakazka::vyr_cislo, QString("SN-777")));
+    EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("mimo záruky výrobcu")));
+    EXPECT_THAT(host.take(), ElementsAre("KONTVC SN-777 10.03.2026 Z VYRCIS"));
+
+    order.flags.terms.cprgkvyrcis = "NOSUCH";
+    EXPECT_TRUE(order.enter(zakazka::vyr_cislo, QString("SN-778")));
+    EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("chyba pripojenia")));
 }
 
 }  // namespace
