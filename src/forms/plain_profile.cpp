@@ -75,6 +75,7 @@ OrderProfile plain_profile() {
     add_order_number(profile);
     add_save_gates(profile);
     add_save_steps(profile);
+    add_order_deposit(profile);
     return profile;
 }
 
