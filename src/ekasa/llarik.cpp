@@ -62,12 +62,13 @@ Llarik::Llarik(FiskInputs inputs) : FiskZariadenie(std::move(inputs)) {
     cuser = oapp.cuzivatel.trimmed().isEmpty() ? oapp.cusername : oapp.cuzivatel;
 }
 
+QString Llarik::set_line(const QString& password) const {
+    return "SET;" + field(isk_kp) + ";" + field(isk_tcp) + ";" + field(isk_username) + ";" +
+           field(password);
+}
+
 QString Llarik::head(const QString& job) const {
-    return QStringList{"ENC;windows-1250",
-                       "SET;" + field(isk_kp) + ";" + field(isk_tcp) + ";" + field(isk_username) +
-                           ";" + field(isk_password),
-                       "JOB;" + job}
-        .join(crlf);
+    return QStringList{"ENC;windows-1250", set_line(isk_password), "JOB;" + job}.join(crlf);
 }
 
 QString Llarik::now() const {
@@ -293,29 +294,27 @@ bool Llarik::send_to_iskfile() {
         return exchange_failed(unseal_failure_);
     if (rport.isEmpty() || !folder_exists(rport))
         return exchange_failed(
-            QString("Priečinok výmeny s pokladnicou %1 nie je dostupný, platba ani iná operácia "
-                    "sa neuskutočnila.")
+            QString("Priečinok %1 na výmenu súborov s pokladnicou nie je dostupný, operácia sa "
+                    "neuskutočnila.")
                 .arg(rport));
     const QDir folder(rport);
     const QString request = folder.filePath(vstup);
     const QString reply = folder.filePath(vystup);
     Clock& clock = context().clock;
     bool has_reply = false;
+    bool is_lost = false;
     try {
         remove_file(reply);
         write_file(request, encode(txtbatch).bytes);
-        QString shown = txtbatch;
-        shown.replace("SET;" + field(isk_kp) + ";" + field(isk_tcp) + ";" + field(isk_username) +
-                          ";" + field(isk_password),
-                      "SET;" + field(isk_kp) + ";" + field(isk_tcp) + ";" + field(isk_username) +
-                          ";");
-        write_file(folder.filePath("vymenareq.csv"), encode(shown).bytes);
-        for (int look = 0; look < pickup_looks && file_exists(request); ++look)
-            clock.pause(pickup_pause);
+        // The copy is for people to read, so it keeps no password.
+        const QString copy = QString(txtbatch).replace(set_line(isk_password), set_line({}));
+        write_file(folder.filePath("vymenareq.csv"), encode(copy).bytes);
         txtresponse = no_reply;
         {
             const ProgressScope waiting(context().progress,
                                         QString("Komunikácia LLARIK ") + system_name + "...");
+            for (int look = 0; look < pickup_looks && file_exists(request); ++look)
+                clock.pause(pickup_pause);
             // The agent may still be writing: a reply counts once it stops growing.
             qint64 size_before = -1;
             for (int look = 0; look < reply_looks && !has_reply; ++look) {
@@ -330,8 +329,8 @@ bool Llarik::send_to_iskfile() {
                 size_before = size;
             }
         }
-        if (!has_reply)
-            remove_file(request);
+        // What the agent has not taken is taken back; what it has, it may still register.
+        is_lost = !has_reply && !remove_file(request);
         write_file(folder.filePath("vymenaresp.csv"), encode(txtresponse).bytes);
         for (const QString& left : list_files(rport, "vstup-*"))
             remove_file(left);
@@ -345,6 +344,9 @@ bool Llarik::send_to_iskfile() {
     }
     if (txtresponse.startsWith("OK") || txtresponse.contains("[405]"))
         return true;
+    if (is_lost)
+        return exchange_failed(txtresponse + "\nPokladnica požiadavku prevzala, ale neodpovedala: "
+                                             "overte na nej, či doklad predsa nevznikol.");
     return exchange_failed(txtresponse);
 }
 

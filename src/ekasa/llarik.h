@@ -52,6 +52,7 @@ public:
     static constexpr auto system_name = "eKasa";
 
 private:
+    QString set_line(const QString& password) const;
     QString head(const QString& job) const;
     QString now() const;
     /// The value after "KEY;" at a line's start in the reply; a trailing CR is not kept.

@@ -137,8 +137,11 @@ TEST_F(Llariks, ATimeOutLeavesNoRequestForTheAgentToRegisterLater) {
     while (agent.waiting() > 1)
         agent.tick();
     EXPECT_FALSE(driver.test_pripojenia());
-    EXPECT_THAT(dialogs.take(), ElementsAre("Odpoveď neprišla v stanovenom limite...",
-                                            "ERR;Tlačiareň nemá papier"));
+    EXPECT_THAT(
+        dialogs.take(),
+        ElementsAre("Odpoveď neprišla v stanovenom limite...\nPokladnica požiadavku "
+                    "prevzala, ale neodpovedala: overte na nej, či doklad predsa nevznikol.",
+                    "ERR;Tlačiareň nemá papier"));
 }
 
 TEST_F(Llariks, ARefusalOrAnUnreachableFolderFailsWithTheReason) {

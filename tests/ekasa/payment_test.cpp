@@ -35,6 +35,8 @@ protected:
             dialog.txtvklad = typed.front();
             typed.pop_front();
             dialog.karta();
+            if (after_payment)
+                after_payment();
             return dialog.retval();
         };
     }
@@ -43,6 +45,7 @@ protected:
 
     std::deque<Decimal> typed;
     std::optional<S_penfauhr> shown;
+    std::function<void()> after_payment;
 };
 ON_BOTH_ENGINES(Deposits);
 
@@ -117,6 +120,26 @@ TEST_P(Deposits, StoreTheOrdersEditsAndWaitForItsFirstSave) {
     typed = {};
     order.press(control::cmdzaloha);
     EXPECT_EQ(payments().size(), 1u);
+}
+
+TEST_P(Deposits, SayWhenTheOrderCouldNotKeepWhatTheRegisterTook) {
+    store_order("000123", {{zakazka::partner, "0001"}});
+    open(Opening::Show, "000123");
+    agent.expect({deposit_request, "OK\r\n"});
+    typed = {50};
+    after_payment = [&] {
+        Workstation other{installation(), "jana"};
+        other.database.erase(zakazka::table, zakazka::zakazka == QString("000123"));
+    };
+    dialogs.take();
+    order.press(control::cmdzaloha);
+    const QStringList told = dialogs.take();
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_EQ(told[0], "Zápis o úhrade faktúry bol uskutočený...");
+    EXPECT_TRUE(told[1].startsWith("Pokladnica prijala zálohu 50.00, ale do zákazky sa neuložila"))
+        << told[1].toStdString();
+    EXPECT_EQ(payments().size(), 1u);
+    EXPECT_EQ(payments()[0].get(s_peniaze::zaloha), Decimal(50));
 }
 
 class Payments : public LocalCompanyTest, public RegisterDesk {

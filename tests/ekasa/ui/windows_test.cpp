@@ -48,11 +48,8 @@ TEST_F(RegisterWindows, TheDepositDialogShowsThatItWaitsAndHandsTheAmountBack) {
     agent.expect({.request = request, .reply = "OK\r\n", .delay = 2});
     bool was_waiting = false;
     on_wait = [&] {
-        // The pickup's first pause comes before the wait for the reply: look at the next one.
-        on_wait = [&] {
-            was_waiting = dialog.findChild<QProgressBar*>()->isVisible() && !dialog.isEnabled();
-            screenshot(dialog, "ekasa_deposit_waiting");
-        };
+        was_waiting = dialog.findChild<QProgressBar*>()->isVisible() && !dialog.isEnabled();
+        screenshot(dialog, "ekasa_deposit_waiting");
     };
     click(dialog, "Karta");
     EXPECT_TRUE(was_waiting);
@@ -60,6 +57,19 @@ TEST_F(RegisterWindows, TheDepositDialogShowsThatItWaitsAndHandsTheAmountBack) {
     EXPECT_EQ(dialog.result(), Value(Decimal(50)));
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(database.select_first(s_peniaze::table)->get(s_peniaze::zaloha), Decimal(50));
+}
+
+TEST_F(RegisterWindows, AnInvoicesPaymentNamesTheCustomerAndLeavesWithoutARowWhenCancelled) {
+    PaymentDialog dialog(context, [](const QString&, const Values&) -> Value { return {}; },
+                         {"FA2026001", 120, "0001"});
+    show_window(dialog);
+    screenshot(dialog, "ekasa_invoice");
+    const QString shown = visible_text(dialog);
+    EXPECT_THAT(shown.toStdString(), testing::HasSubstr("Novák s.r.o., Bratislava"));
+    EXPECT_THAT(shown.toStdString(), testing::HasSubstr("Číslo uhrádzanej faktúry"));
+    click(dialog, "Storno");
+    EXPECT_EQ(dialog.result(), Value());
+    EXPECT_EQ(database.count(s_peniaze::table), 0);
 }
 
 TEST_F(RegisterWindows, TheRegistersWindowHasAButtonForEachOperation) {
