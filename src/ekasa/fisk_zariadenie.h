@@ -104,6 +104,7 @@ struct FiskInputs {
     Skv skv;
     std::vector<NonFiscalLine> skvnonfis;
     QString doklad;  ///< The number of the document whose receipt is printed.
+    QString sklad;   ///< The caller's warehouse, whose prices a receipt may look up.
 };
 
 /// `fisk_zariadenie`. Every operation answers whether the device did it, and shows its own

@@ -77,6 +77,10 @@ QString S_penfauhr::customer_line() const {
 
 void S_penfauhr::akcia() {
     using namespace s_peniaze;
+    if (txtvklad < Decimal()) {  // The amount's field takes no sign.
+        context_.dialogs.stop("Prijímaná čiastka nemôže byť záporná.", ccaptionmess);
+        return;
+    }
     Database& database = database_of(context_, table);
     // The row is there before the register is asked, so that each use of the dialog leaves one.
     const qint64 id = database.insert(

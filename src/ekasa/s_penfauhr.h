@@ -18,7 +18,8 @@ public:
     /// With fewer than two it is an empty invoice payment.
     void Init(const Values& arguments);
 
-    /// Takes the money by `formauhr`. The dialog closes after it, whatever the register said.
+    /// Takes the money by `formauhr`. The dialog closes after it, whatever the register said; a
+    /// negative amount is refused before anything is written, and the dialog stays.
     void akcia();
     void karta() {
         formauhr = "K";
@@ -47,8 +48,8 @@ public:
     /// Shown only when the payment went through.
     QString coznamkoniec = "Zápis o úhrade faktúry bol uskutočený...";
     QString ccaptionmess = "Vklad hotovosti";
-    bool paid = false;  ///< The last action's outcome.
-    bool has_run = false;
+    bool paid = false;     ///< The last action's outcome.
+    bool has_run = false;  ///< The register was asked, or there is none to ask.
 
     /// The customer's name and town, for the picker's line.
     QString customer_line() const;

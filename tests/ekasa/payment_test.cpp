@@ -221,11 +221,16 @@ TEST_F(Payments, CountAsPaidOnlyWhereTheRegisterSaysSo) {
     nothing.akcia();
     EXPECT_EQ(nothing.retval(), Value(Decimal()));
     EXPECT_THAT(dialogs.take(), ElementsAre("Chýba suma úhrady faktúry..."));
+    S_penfauhr negative = dialog({"FA9", -5});
+    negative.akcia();
+    EXPECT_FALSE(negative.has_run);
+    EXPECT_THAT(dialogs.take(), ElementsAre("Prijímaná čiastka nemôže byť záporná."));
     settings.set(r_kasa, "9");
     S_penfauhr unknown = dialog({"FA8", 5});
     unknown.akcia();
     EXPECT_EQ(unknown.retval(), Value(true));
     EXPECT_EQ(agent.received().size(), 0u);
+    EXPECT_EQ(database.count(s_peniaze::table), 8);
 }
 
 }  // namespace

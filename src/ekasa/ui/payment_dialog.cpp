@@ -78,7 +78,7 @@ bool PaymentDialog::akcia() {
     setEnabled(false);
     const auto enable = qScopeGuard([this] { setEnabled(true); });
     payment_->akcia();
-    return true;  // The dialog closes after its action, paid or not.
+    return payment_->has_run;  // Once the register was asked it closes, paid or not.
 }
 
 Value PaymentDialog::result() const {
