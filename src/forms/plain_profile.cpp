@@ -83,6 +83,7 @@ OrderProfile plain_profile() {
     add_save_gates(profile);
     add_save_steps(profile);
     add_repair_actions(profile);
+    add_order_deposit(profile);
     return profile;
 }
 

@@ -10,6 +10,7 @@ namespace ravik {
 void declare_environment(Catalogue& all);
 void declare_frame_tables(Catalogue& all);
 void declare_cash_registers(Catalogue& all);
+void declare_cash_movements(Catalogue& all);
 void declare_zakazka(Catalogue& all);
 void declare_order_lines(Catalogue& all);
 void declare_order_sides(Catalogue& all);
@@ -39,6 +40,7 @@ Catalogue declare_all() {
     declare_environment(all);
     declare_frame_tables(all);
     declare_cash_registers(all);
+    declare_cash_movements(all);
     declare_zakazka(all);
     declare_order_lines(all);
     declare_order_sides(all);
