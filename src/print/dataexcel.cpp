@@ -1,5 +1,6 @@
 #include "print/dataexcel.h"
 
+#include "frame/messages.h"
 #include "frame/startapp.h"
 #include "platform/core/code_page.h"
 #include "platform/dbf/dbf.h"
@@ -145,8 +146,12 @@ bool Dataexcel::exp_excel() {
         lxw_workbook_options options{};
         options.constant_memory = LXW_TRUE;  // Rows go to the file as they come.
         lxw_workbook* book = workbook_new_opt(file.temporary_path().toUtf8().constData(), &options);
-        if (!book)
-            throw FileError("Súbor " + cmenosub + " sa nedá vytvoriť.");
+        if (!book) {
+            rvmessagebox(context_, {"Nepodarilo sa vytvoriť tabuľku MS Excel... \r\n"
+                                    "Export prebehne bez zobrazenia prostredia MS Excel.",
+                                    "Export MS Excel", Icon::Information});
+            return exp_xls();
+        }
         lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
         lxw_format* date_format = workbook_add_format(book);
         format_set_num_format(date_format, "dd.mm.yyyy");

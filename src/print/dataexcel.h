@@ -36,6 +36,8 @@ public:
     bool exp_xml();
     bool exp_dbf();
     bool exp_csv();
+    /// The second CSV export, which writes what `exp_csv` writes.
+    bool exp_csvsimple() { return exp_csv(); }
     bool vytvimpcursor();
     bool imp_xls();
     void chyba();

@@ -86,6 +86,7 @@ void Otlac::print_before(const std::optional<QString>& lcmreport) {
 }
 
 void Otlac::print_after() {
+    remove_temporary_copy();
     if (!ldirect && !ctlalias.isEmpty())
         context_.workspace.close(ctlalias);
     if (Cursor* remembered = context_.workspace.find(cpovalias)) {
@@ -97,6 +98,7 @@ void Otlac::print_after() {
 }
 
 ReportDocument Otlac::render_report() {
+    const Notice notice(context_.dialogs, "Generovanie zostavy...");
     const ReportLayout layout = layout_of(cskreport);
     const QString alias =
         !ctlalias.isEmpty() && context_.workspace.is_open(ctlalias) ? ctlalias : cselected;
@@ -149,7 +151,13 @@ void Otlac::tlac(const std::optional<QString>& mreport) {
             if (ltlacdos) {
                 tlacasciidos();
             } else if (lprinttoxps && !is_label) {
+                upravfrxtmp();
                 write_pdf(render_report(), cxpsfile, cpopisrepo);
+            } else if (ltlactmpreport) {
+                upravfrxtmp();
+                devices_.print(render_report(),
+                               {lciprompt ? QString() : cwinprintername,
+                                lciprompt || cwinprintername.isEmpty(), std::max(1, ncopies_)});
             } else {
                 if (!lzakazuprfrx)
                     upravfrx();
@@ -169,7 +177,9 @@ void Otlac::tlpreview(const std::optional<QString>& mreport) {
     try {
         print_before(mreport);
         if (lciok) {
-            if (context_[e_jazyk].trimmed().toUpper() != "SK" && lpreklad)
+            if (ltlactmpreport)
+                upravfrxtmp();
+            else if (context_[e_jazyk].trimmed().toUpper() != "SK" && lpreklad)
                 frxln();
             devices_.preview(render_report(), "Náhľad [" + cpopisrepo.trimmed().toLower() + "]");
         }

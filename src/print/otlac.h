@@ -102,6 +102,8 @@ public:
     void overreport(bool lenkomplet = false);
     void overmodif(const QString& ktoryreport);
     void upravfrx();
+    /// Translates the labels of the store's temporary copy and stores the printer in it.
+    void upravfrxtmp();
     void printerzapdefa();
     void modirepo(bool cimodif, bool lenorig);
     void modizrus();
@@ -159,6 +161,9 @@ public:
     bool lexistmodifrepo = false;
     int norigoffset = 0, nposunoffset = 0, nposunvert = 0;
     bool lpovposunvert = false;
+    bool ltlactmpreport = false;  ///< Store mode: reports come from the store as temporary copies.
+    QString crepoapp = "UZOST";  ///< The report store: a folder of that name in the program folder.
+    QString ctmpreport, ctmprepofrt;
     bool lrpbh9 = false;
     bool lciprompt = true;
     QString cwinprintername;
@@ -196,6 +201,10 @@ private:
 
     // report_files.cpp
     std::optional<QString> plain_file(const QString& name) const;
+    /// The store's file of that report, when it holds one.
+    std::optional<QString> stored_file(const QString& report) const;
+    void take_from_store(const QString& path);
+    void remove_temporary_copy();
     void show_missing(const QString& name);
 
     Context context_;

@@ -4,7 +4,9 @@
 #include "platform/report/layout.h"
 #include "platform/store/workspace.h"
 #include "print/otlac.h"
+
 #include "schema/environment.h"
+#include <QUuid>
 
 namespace ravik {
 
@@ -54,6 +56,33 @@ std::optional<QString> Otlac::plain_file(const QString& name) const {
     return QFile::exists(shipped) ? std::optional(shipped) : std::nullopt;
 }
 
+std::optional<QString> Otlac::stored_file(const QString& report) const {
+    const QString store = resolve_path(context_.oapp.program_folder(), crepoapp);
+    return find_path(store, (report + "." + cextrepo).toUpper());
+}
+
+void Otlac::take_from_store(const QString& path) {
+    // A copy of its own for each print, so that the store may change meanwhile.
+    const QString name = QDir::temp().filePath(
+        "rvk" + QUuid::createUuid().toString(QUuid::Id128).left(12) + "." + cextrepo);
+    copy_file(path, name);
+    ctmprepofrt = name.left(name.size() - 3) + cextrepo.left(2) + "T";
+    if (file_exists(companion_of(path)))
+        copy_file(companion_of(path), ctmprepofrt);
+    else
+        write_file(ctmprepofrt, {});
+    cskreport = ctmpreport = name;
+}
+
+void Otlac::remove_temporary_copy() {
+    if (ctmpreport.isEmpty())
+        return;
+    remove_file(ctmpreport);
+    remove_file(ctmprepofrt);
+    ctmpreport.clear();
+    ctmprepofrt.clear();
+}
+
 void Otlac::show_missing(const QString& name) {
     // Shown as it stands: the name of a file needs no translation.
     if (context_[e_jazyk].trimmed().toUpper() == "EN")
@@ -88,7 +117,10 @@ void Otlac::lookup() {
         forclause = filter.isEmpty() ? QString() : "FOR " + filter;
         creport = host.creport.trimmed().toUpper();
         const QString file = creport + ".FRX";
-        if (const auto found = plain_file(file)) {
+        if (ltlactmpreport && stored_file(creport)) {
+            take_from_store(*stored_file(creport));
+            lciok = true;
+        } else if (const auto found = plain_file(file)) {
             cskreport = *found;
             lciok = true;
         } else {
@@ -114,6 +146,7 @@ void Otlac::overreport(bool lenkomplet) {
     lciok = false;
     lpreklad = true;
     std::optional<QString> taken;
+    bool from_store = false;
     if (!cregion.isEmpty() && cregion.toUpper() != "SK") {
         creport_cj = creport + "_" + cregion.toLower();
         const bool is_label = column("reporttype").as<QString>().trimmed() == "L";
@@ -123,6 +156,11 @@ void Otlac::overreport(bool lenkomplet) {
             taken = find_path(context_.oapp.cdirhwprofil, file);
         else if (lexistmodifrepo)
             taken = find_path(user_folder(), file);
+        if (!taken && ltlactmpreport && stored_file(creport_cj)) {
+            taken = stored_file(creport_cj);
+            creport = creport_cj;
+            from_store = true;
+        }
         if (!taken)
             taken = plain_file(file);
         if (taken)
@@ -133,6 +171,8 @@ void Otlac::overreport(bool lenkomplet) {
         overmodif(file);
         if (lexistmodifrepo)
             taken = find_path(user_folder(), file);
+        if (!taken && ltlactmpreport && (taken = stored_file(creport)))
+            from_store = true;
         if (!taken)
             taken = plain_file(file);
     }
@@ -140,7 +180,10 @@ void Otlac::overreport(bool lenkomplet) {
         show_missing(file);
         return;
     }
-    cskreport = *taken;
+    if (from_store)
+        take_from_store(*taken);
+    else
+        cskreport = *taken;
     lciok = true;
     lvytvorprostredie = true;
 }
@@ -176,6 +219,21 @@ void Otlac::upravfrx() {
     if (layout->header.user.trimmed().isEmpty())
         layout->header.user = pd_ok;  // A stored offset stays: the marker would lose it.
     save_layout(*layout, cskreport);
+}
+
+void Otlac::upravfrxtmp() {
+    if (ctmpreport.isEmpty() || !file_exists(ctmpreport))
+        return;
+    if (context_[e_jazyk].trimmed().toUpper() != "SK" && lpreklad) {
+        ReportLayout layout = load_layout(ctmpreport);
+        for (ReportObject* object : layout.objects())
+            if (object->objtype == ObjectType::Label && object->expr.trimmed().size() > 2) {
+                const QString text = QString(object->expr).remove('"').trimmed();
+                object->expr = '"' + lncap(context_.oapp, text).trimmed() + '"';
+            }
+        save_layout(layout, ctmpreport);
+    }
+    upravfrx();
 }
 
 void Otlac::printerzapdefa() {

@@ -3,9 +3,11 @@
 #include "platform/store/workspace.h"
 #include "print/otlac.h"
 #include "print/preparations.h"
+#include "schema/environment.h"
 #include "schema/reports.h"
 #include "support/files.h"
 #include "support/forms/order_test.h"
+#include "support/processes.h"
 #include "support/testing.h"
 
 namespace ravik {
@@ -46,6 +48,7 @@ protected:
         return names;
     }
 
+    const TempFolder folder;
     Quiet devices;
     Otlac otlac;
 };
@@ -149,6 +152,44 @@ TEST_F(Catalogue, AUserCopyIsEditedUnderAFreeNameAndTheOldOneGoesToTheTrash) {
     otlac.modizrus();
     EXPECT_FALSE(file_exists(copies + "/V_PRIJZAK.FRX"));
     EXPECT_FALSE(list_files(program / "data/Trash/files", "V_PRIJZAK*").isEmpty());
+}
+
+TEST_F(Catalogue, AReportIsTakenFromItsLanguageTheUserCopiesOrTheStore) {
+    const QString machine = program / "stroj";
+    oapp.cdirhwprofil = machine;
+    settings.set(e_jazyk, "CZ");
+    settings.set(e_region, "CZ");
+    Otlac czech(context, devices);
+    czech.host = otlac.host;
+    workspace["zakazka"].first();
+    czech.host.one_record = workspace["zakazka"].record();
+    czech.cselected = "zakazka";
+    const auto resolved = [&](const QString& name) {
+        czech.lcitlac = true;
+        czech.tlexport(name, folder / "out.pdf", {});
+        return czech.lciok ? QFileInfo(czech.cskreport).absolutePath() + "/" +
+                                 QFileInfo(czech.cskreport).fileName()
+                           : QString();
+    };
+    const QString sheet = "detail 5\n  field 0 0 50 5 : ALLTRIM(zakazka)\n";
+    make_folder(czech.user_folder());
+    write_file(czech.user_folder() + "/V_PRIJZEM.FRX", sheet.toUtf8());
+    EXPECT_THAT(resolved("V_PRIJZEM"), Mentions("USERREPO/V_PRIJZEM.FRX"));
+    write_file(czech.user_folder() + "/V_PRIJZEM_CZ.FRX", sheet.toUtf8());
+    EXPECT_THAT(resolved("V_PRIJZEM"), Mentions("USERREPO/V_PRIJZEM_CZ.FRX"));
+    make_folder(machine);
+    write_file(machine + "/V_PRIJZEM_CZ.FRX", sheet.toUtf8());
+    EXPECT_THAT(resolved("V_PRIJZEM"), Mentions("stroj/V_PRIJZEM_CZ.FRX"));
+
+    czech.ltlactmpreport = true;
+    make_folder(program / "UZOST");
+    write_file(program / "UZOST/V_LBZEAN.LBX", sheet.toUtf8());
+    czech.lcitlac = true;
+    czech.tlexport("V_LBZEAN", folder / "out.pdf", {});
+    EXPECT_TRUE(czech.lciok) << dialogs.take().join('\n');
+    EXPECT_THAT(czech.cskreport, Not(Mentions("UZOST")));
+    EXPECT_FALSE(file_exists(czech.cskreport));  // The temporary copy went with the print.
+    EXPECT_THAT(run("pdftotext", {folder / "out.pdf", "-"}).out, Mentions("26000001"));
 }
 
 TEST_F(Catalogue, MarginsAreReadAppliedAndReset) {
