@@ -4,6 +4,7 @@
 #include "frame/startapp.h"
 #include "hlavna/look.h"
 #include "hlavna/window_dialogs.h"
+#include "print/ui/print_forms.h"
 #include "suite/login_form.h"
 #include "suite/main_window.h"
 #include "suite/suite_forms.h"
@@ -23,6 +24,7 @@ const ProgramHelp help{
 void register_forms(FormRegistry& registry) {
     register_suite(registry);
     register_backup(registry);
+    register_print_forms(registry);
 }
 
 int run(const CommandLine& line, int argc, char** argv) {
