@@ -4,9 +4,9 @@
 #include "frame/data_workspace.h"
 #include "frame/messages.h"
 #include "frame/startapp.h"
-#include "hlavna/frm_dialog.h"
 #include "hlavna/look.h"
 #include "install/settings_editing.h"
+#include "suite/editing_form.h"
 #include "suite/suite_windows.h"
 
 namespace ravik {
@@ -45,7 +45,7 @@ void edit_settings(const Context& caller, const QString& name) {
     Settings values = oapp.read_settings(file, folder);
 
     const DataWorkspace own(caller);
-    Frm_dialog form(own, file.caption.isEmpty() ? file.file_name() : file.caption);
+    EditingForm form(own, file.caption.isEmpty() ? file.file_name() : file.caption);
     form.setObjectName("nastavenia");
     Binder& f = form.fields();
     std::vector<QWidget*> groups;
@@ -70,7 +70,7 @@ void edit_settings(const Context& caller, const QString& name) {
         form.add(make_label(translated("Tento súbor nemá žiadne nastavenia.")));
     else
         form.add(scrolling(groups.size() > 1 ? stacked(groups) : groups.front()), 1);
-    form.add_ok("Uložiť", [&] {
+    form.add_save("Uložiť", [&] {
         oapp.write_settings(file, values, folder);
         rvmessagebox(own, {"Nastavenia sú uložené. Platia od ďalšieho prihlásenia.", file.caption,
                            Icon::Information});
