@@ -236,5 +236,55 @@ TEST_F(Fields, AGuarantorsCheckThatCannotBeReachedOnlyWarns) {
     EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("chyba pripojenia")));
 }
 
+TEST_F(Fields, TheSaleDateTellsTheWarrantysAge) {
+    add_guarantor({{v_garant::lkont2rok, true}});
+    open(Opening::New);
+    order.enter(zakazka::typopravy, QString(repair_type::warranty));
+    order.enter(zakazka::id_garant, QString("SAM"));
+    const QDate received(2026, 3, 10);
+    const std::tuple<int, bool, bool, const char*> cases[] = {
+        {-1, false, false, "nemôže byť vyšší"},
+        {0, true, false, ""},
+        {400, true, true, "v 2. roku"},
+        {710, true, true, "mesiac pred ukončením|v 2. roku"},
+        {730, true, false, "mimo záručnej doby 2 rokov"},
+    };
+    for (const auto& [days, accepted, second_year, messages] : cases) {
+        EXPECT_EQ(order.enter(zakazka::dat_predaj, received.addDays(-days)), accepted) << days;
+        QStringList said;
+        for (const QString& text : dialogs.take())
+            said << text;
+        EXPECT_EQ(said.size(), QString(messages).isEmpty() ? 0 : QString(messages).count('|') + 1)
+            << days;
+        if (!said.isEmpty()) {
+            EXPECT_THAT(said.first(), Mentions(QString(messages).section('|', 0, 0))) << days;
+        }
+        EXPECT_EQ(order.flags.lvolatgar, second_year && days < 730) << days;
+        if (accepted && days < 730) {
+            EXPECT_EQ(order.get(zakazka::zar2r), second_year) << days;
+        }
+    }
+    // The box keeps its tick past the two years.
+    EXPECT_TRUE(order.get(zakazka::zar2r));
+}
+
+TEST_F(Fields, AWarrantyRepairIsDueBeforeTheGuarantorsPeriodEnds) {
+    add_guarantor({{v_garant::pocdnigar, 30}});
+    settings.set(v_termin, 30);
+    open(Opening::New);
+    order.enter(zakazka::typopravy, QString(repair_type::warranty));
+    order.enter(zakazka::id_garant, QString("SAM"));
+    order.enter(zakazka::datreklam, DateTime(QDate(2026, 2, 28)));
+    EXPECT_EQ(order.get(zakazka::termin), DateTime(QDate(2026, 3, 30)));
+    EXPECT_EQ(order.value(txtdni), Value(20));
+
+    order.enter(zakazka::datreklam, DateTime());
+    EXPECT_EQ(order.get(zakazka::termin), DateTime(QDate(2026, 4, 9)));
+    order.enter(zakazka::typopravy, QString(repair_type::paid));
+    order.enter(zakazka::datreklam, DateTime(QDate(2026, 2, 28)));
+    EXPECT_EQ(order.value(txtdni), Value(30));
+    EXPECT_FALSE(order.enter(zakazka::datreklam, DateTime(QDate(2026, 3, 11))));
+}
+
 }  // namespace
 }  // namespace ravik
