@@ -1,4 +1,5 @@
 #include "schema/guarantors.h"
+#include "schema/partner.h"
 #include "schema/service_lists.h"
 #include "schema/service_registers.h"
 #include "support/forms/order_test.h"
@@ -284,6 +285,35 @@ TEST_F(Fields, AWarrantyRepairIsDueBeforeTheGuarantorsPeriodEnds) {
     order.enter(zakazka::datreklam, DateTime(QDate(2026, 2, 28)));
     EXPECT_EQ(order.value(txtdni), Value(30));
     EXPECT_FALSE(order.enter(zakazka::datreklam, DateTime(QDate(2026, 3, 11))));
+}
+
+TEST_F(Fields, APartnerOrAWalkInCustomerFillsTheContactData) {
+    database.insert(partner::table, {{partner::partner, "P01"},
+                                     {partner::nazov, "Elektro Mráz"},
+                                     {partner::adresa, "Nová 1"},
+                                     {partner::e_mail, "mraz@example.sk"},
+                                     {partner::email_send, false},
+                                     {partner::kod_www, "PARTNERWWW"}});
+    settings.set(v_emlp, true);
+    settings.set(v_emlo, true);
+    open(Opening::New);
+    order.put(zakazka::firma, QString("Typed by hand"));
+    order.enter(zakazka::partner, QString("P01"));
+    EXPECT_EQ(order.get(zakazka::firma), "Elektro Mráz");
+    EXPECT_EQ(order.get(zakazka::kod_www), "PARTNERWWW");
+    EXPECT_FALSE(order.flags.ltlexport);  // This partner does not want mail.
+
+    host.picked = Record{{v_zakaznik::firma, "Horváthová"}, {v_zakaznik::meno, "Eva"}};
+    ASSERT_TRUE(order.press(zakazka::firma));
+    EXPECT_EQ(host.lists.back().search, "Elektro Mráz");
+    EXPECT_EQ(order.get(zakazka::firma), "Horváthová");
+    EXPECT_TRUE(order.empty(zakazka::adresa));
+    EXPECT_TRUE(order.empty(zakazka::partner));
+
+    order.enter(zakazka::doprprij, QString(in_person));
+    EXPECT_FALSE(order.is_shown(zakazka::doprprcena));
+    order.enter(zakazka::doprprij, QString("K"));
+    EXPECT_TRUE(order.is_shown(zakazka::doprprcena));
 }
 
 }  // namespace
