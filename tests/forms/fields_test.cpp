@@ -2,6 +2,7 @@
 #include "schema/partner.h"
 #include "schema/service_lists.h"
 #include "schema/service_registers.h"
+#include "schema/service_staff.h"
 #include "support/forms/order_test.h"
 
 namespace ravik {
@@ -314,6 +315,51 @@ TEST_F(Fields, APartnerOrAWalkInCustomerFillsTheContactData) {
     EXPECT_FALSE(order.is_shown(zakazka::doprprcena));
     order.enter(zakazka::doprprij, QString("K"));
     EXPECT_TRUE(order.is_shown(zakazka::doprprcena));
+}
+
+TEST_F(Fields, CentresAndTechniciansAreOfferedToThoseWhoWorkThere) {
+    database.insert(v_servs::table, {{v_servs::stredisko, "BA"},
+                                     {v_servs::kod_serv, "BA"},
+                                     {v_servs::firma, "Bratislava"},
+                                     {v_servs::lservis, true}});
+    database.insert(v_servs::table, {{v_servs::stredisko, "KE"},
+                                     {v_servs::kod_serv, "KE"},
+                                     {v_servs::firma, "Košice"},
+                                     {v_servs::lservis, true},
+                                     {v_servs::users, "jana, peter"}});
+    const Record technicians[] = {
+        {{v_technik::id_technik, "JK"},
+         {v_technik::technik, "Ján Kráľ"},
+         {v_technik::stredisko, "BA"}},
+        {{v_technik::id_technik, "PR"},
+         {v_technik::technik, "Prijímač"},
+         {v_technik::stredisko, "BA"},
+         {v_technik::lprijem, true}},
+        {{v_technik::id_technik, "OT"},
+         {v_technik::technik, "Starý"},
+         {v_technik::stredisko, "BA"},
+         {v_technik::vyradeny, true}},
+        {{v_technik::id_technik, "KO"},
+         {v_technik::technik, "Košičan"},
+         {v_technik::stredisko, "KE"}},
+    };
+    for (const Record& technician : technicians)
+        database.insert(v_technik::table, technician);
+    settings.set(v_slsiet, true);
+    settings.set(v_rozv, true);
+    open(Opening::New);
+    EXPECT_THAT(codes(cboservis), ElementsAre("BA"));
+    EXPECT_EQ(order.get(zakazka::stredisko), "BA");
+    EXPECT_THAT(codes(zakazka::id_technik), ElementsAre("", "JK", "PR"));
+
+    order.enter(zakazka::id_technik, QString("PR"));
+    EXPECT_EQ(order.get(zakazka::loc_id), "BA_S_PP");
+    order.enter(zakazka::id_technik, QString("JK"));
+    EXPECT_EQ(order.get(zakazka::loc_id), "BA_T_JK");
+
+    settings.set(v_ptpp, true);
+    order.fill(zakazka::id_technik);
+    EXPECT_THAT(codes(zakazka::id_technik), ElementsAre("JK", "PR"));
 }
 
 }  // namespace
