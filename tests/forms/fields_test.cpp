@@ -19,6 +19,11 @@ protected:
                                         {v_typy::garkat, "TV"},
                                         {v_typy::limei, true}});
     }
+    void cancel_and_open(const QString& number) {
+        dialogs.answers = {Answer::Yes};
+        ASSERT_TRUE(order.spat());
+        ASSERT_TRUE(order.find(number));
+    }
     QStringList codes(const ControlId& id) const {
         QStringList listed;
         for (const Choice& choice : order.control(id).choices.value_or(Choices()))
@@ -360,6 +365,24 @@ TEST_F(Fields, CentresAndTechniciansAreOfferedToThoseWhoWorkThere) {
     settings.set(v_ptpp, true);
     order.fill(zakazka::id_technik);
     EXPECT_THAT(codes(zakazka::id_technik), ElementsAre("JK", "PR"));
+}
+
+TEST_F(Fields, AnImportIsTakenInAsAReceivedOrderAndListsWearTheirMarks) {
+    open(Opening::New);
+    host.on_run = [this](const QString& name, const Values&) -> Value {
+        order.put({{zakazka::typopravy, QString(repair_type::complaint)},
+                   {zakazka::stav, QString(order_state::finished)}});
+        return name == "v_zakimp";
+    };
+    ASSERT_TRUE(order.press(cmdimport));
+    EXPECT_EQ(order.state(), order_state::received);
+    EXPECT_EQ(order.get(zakazka::priorita), "21");
+    EXPECT_EQ(order.control(cbozmeny).tone, Tone::Info);
+
+    store_order("26000003", {{zakazka::id_servis, "EX"}, {zakazka::priorita, "83"}});
+    cancel_and_open("26000003");
+    EXPECT_EQ(order.control(zakazka::activity).tone, Tone::Bad);
+    EXPECT_EQ(order.control(cbozmeny).tone, Tone::Bad);
 }
 
 }  // namespace

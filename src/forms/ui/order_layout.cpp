@@ -95,7 +95,7 @@ void OrderWindow::lay_out() {
             ->row({combo(zakazka::id_technik, {.label = "Technik", .width = 12}),
                    unbound(cboservis, new Cbocombobox, {.label = "Servis", .width = 12})})
             ->row({field(zakazka::kod_www, {.label = "Kód www"}),
-                   field(zakazka::activity, {.label = "Akt."})})
+                   combo(zakazka::activity, {.label = "Akt.", .width = 10})})
             ->row(
                 {field(zakazka::loc_id), button(cmdlochist, {}, "history", "História umiestnení")});
 
