@@ -8,6 +8,12 @@
 namespace ravik {
 
 void add_order_modes(OrderProfile& profile);
+void add_order_choices(OrderProfile& profile);
+void add_repair_type(OrderProfile& profile);
+void add_device_fields(OrderProfile& profile);
+void add_customer_fields(OrderProfile& profile);
+void add_order_lookup(OrderProfile& profile);
+void add_serial_number(OrderProfile& profile);
 void add_order_display(OrderProfile& profile);
 void add_order_number(OrderProfile& profile);
 void add_save_gates(OrderProfile& profile);
