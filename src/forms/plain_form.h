@@ -18,5 +18,10 @@ void add_order_display(OrderProfile& profile);
 void add_order_number(OrderProfile& profile);
 void add_save_gates(OrderProfile& profile);
 void add_save_steps(OrderProfile& profile);
+/// The deposit button: the dialog `deposit_dialog` takes the money through the register.
+void add_order_deposit(OrderProfile& profile);
+
+/// Answers the amount that the register took, or anything else when it took nothing.
+inline constexpr auto deposit_dialog = "zaloha_kasa";
 
 }  // namespace ravik

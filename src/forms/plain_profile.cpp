@@ -1,5 +1,6 @@
 #include "forms/order_session.h"
 #include "forms/plain_form.h"
+#include "forms/repair_profile.h"
 
 namespace ravik {
 namespace {
@@ -81,6 +82,8 @@ OrderProfile plain_profile() {
     add_order_number(profile);
     add_save_gates(profile);
     add_save_steps(profile);
+    add_repair_actions(profile);
+    add_order_deposit(profile);
     return profile;
 }
 

@@ -153,7 +153,7 @@ QMenu* MainWindow::administration_menu() {
     menu->addAction(command("Používatelia", "users", {}, [this] { open(forms::uzivatelia); }));
     menu->addAction(command("Firmy", "company", {}, [this] { open(forms::firmy); }));
     menu->addSeparator();
-    menu->addAction(command("Záloha a obnova", "backup", {}, [this] { open("zaloha"); }));
+    menu->addAction(command("Záloha a obnova", "backup", {}, [this] { open("zalohy"); }));
     return menu;
 }
 
@@ -174,7 +174,7 @@ void MainWindow::build_toolbar() {
     message->setEnabled(!oapp_.settings[e_nosprava]);
     toolbar_->addAction(message);
     if (oapp_.cpristup >= administrator_level)
-        toolbar_->addAction(command("Záloha a obnova", "backup", {}, [this] { open("zaloha"); }));
+        toolbar_->addAction(command("Záloha a obnova", "backup", {}, [this] { open("zalohy"); }));
     toolbar_->addSeparator();
     toolbar_->addAction(command("Pomocník", "help", {}, [this] { oapp_.gowebhelp(); }));
     toolbar_->addAction(command(

@@ -1,4 +1,4 @@
-#include "backup/ui/backup_forms.h"
+#include "backup/ui/register_backup.h"
 #include "frame/command_line.h"
 #include "frame/messages.h"
 #include "frame/startapp.h"
