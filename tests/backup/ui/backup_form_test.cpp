@@ -1,7 +1,7 @@
 #include "backup/ui/backup_form.h"
 
-#include "backup/ui/driven.h"
 #include "backup/ui/backup_forms.h"
+#include "backup/ui/driven.h"
 #include "schema/zakazka.h"
 #include "support/frame/company_test.h"
 #include "support/ui/windows.h"
