@@ -1,7 +1,7 @@
 #include "backup/ui/backup_form.h"
 
-#include "backup/ui/backup_forms.h"
 #include "backup/ui/driven.h"
+#include "backup/ui/register_backup.h"
 #include "schema/zakazka.h"
 #include "support/frame/company_test.h"
 #include "support/ui/windows.h"
@@ -72,7 +72,7 @@ TEST_F(BackupWindow, OpensByItsNameAndSaysWhetherItRestored) {
     register_backup(forms);
     ModalUser user;
     user.clicks("Zavrieť");
-    EXPECT_EQ(forms.open("Zaloha", context), Value(false));
+    EXPECT_EQ(forms.open("Zalohy", context), Value(false));
     EXPECT_THAT(user.seen, ElementsAre(Mentions("Umiestnenie zálohy")));
 }
 
