@@ -5,6 +5,7 @@
 #include "frame/startapp.h"
 #include "hlavna/look.h"
 #include "hlavna/window_dialogs.h"
+#include "print/ui/print_forms.h"
 #include "servis/ui/repair_dialogs.h"
 #include "suite/login_form.h"
 #include "suite/main_window.h"
@@ -25,9 +26,10 @@ const ProgramHelp help{
 void register_forms(FormRegistry& registry, OrderDialogs& order_dialogs) {
     register_suite(registry);
     register_backup(registry);
+    register_print_forms(registry);
     register_repair_dialogs(order_dialogs);
     register_repair_forms(registry);
-    register_order_forms(registry, order_dialogs);
+    register_order_forms(registry, order_dialogs, &window_printing());
 }
 
 int run(const CommandLine& line, int argc, char** argv) {
