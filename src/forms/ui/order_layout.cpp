@@ -84,7 +84,12 @@ void OrderWindow::lay_out() {
                        {.label = "Hľadať SL",
                         .editable = Editable::Always,
                         .tooltip = "Číslo servisného listu, ktorý sa má zobraziť."}),
-               button(cmdhlzak, "Nájdi", "search", "Zobrazí servisný list s týmto číslom.")});
+               button(cmdhlzak, "Nájdi", "search", "Zobrazí servisný list s týmto číslom."),
+               button(cmdprace, "Práce a materiál", "list", "Súpis pož. materiálu a prác"),
+               button(cmdmzdy, "Mzdy", {}, "Vykonané práce"),
+               button(cmdmaterial, "Materiál", {}, "Prehľad materiálu"),
+               button(cmdstav, "Stav", {}, "Zmena statusu opravy"),
+               button(cmdineinf, "Doplň. údaje", {}, "Doplňujúce údaje")});
 
     Group* order_group =
         (new Group("Zákazka"))
@@ -164,7 +169,15 @@ void OrderWindow::lay_out() {
                       stacked({money, dates})}),
         1);
     footer()->insertWidget(
-        1,
+        1, strip({button(cmdeacem, "EACEM", {}, "Export hlásenia o oprave vo formáte EACEM+ Sony "),
+                  button(cmdexplog, "log", {}, "História odoslaných hlásení "),
+                  button(cmdpdt, "pdt", {}, "Odoslanie príloh k SL"),
+                  button(cmdtxtgspn, "Texty GSPN", {}, {}), button(cmdiqc, " IQC", {}, {}),
+                  button(cmdoqc, "OQC", {}, {}),
+                  button(cmdsamshist, "? GSPN", {},
+                         "Export hlásenia o oprave vo formáte EACEM+ Sony ")}));
+    footer()->insertWidget(
+        2,
         unbound(chksendmail, new Chkcheckbox(translated("Poslať e-mailom")), {.label = ""}).widget);
 }
 
