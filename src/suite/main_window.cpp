@@ -188,9 +188,10 @@ void MainWindow::show_order_list() {
     BrowseSetup setup = ravik::order_list(oapp_.clock);
     const FormRegistry& registry = registry_;
     const Context context = *order_workspace_;
-    setup.cmenoformdet = [context, &registry](const DetailCall& call) {
+    setup.cmenoformdet = [this, context, &registry](const DetailCall& call) {
         registry.open(opened::order, context,
                       {call.cklhodnota, call.is_new ? QString("N") : QString()});
+        orders_opened_ = true;
         return call.cklhodnota;
     };
     orders_ = new Frm_vysled(*order_workspace_, std::move(setup), this);
@@ -221,6 +222,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return QMainWindow::closeEvent(event);
     event->ignore();
     attempt(oapp_.dialogs, [this] { oapp_.koniec(true); });
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // An order window works beside the list; what it saved shows once the list is back in front.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && orders_ &&
+        std::exchange(orders_opened_, false))
+        orders_->reload();
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
