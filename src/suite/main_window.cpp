@@ -210,7 +210,6 @@ void MainWindow::change_company() {
 }
 
 void MainWindow::refresh_status() {
-    setWindowTitle(oapp_.has_company() ? oapp_.ccaption + " – " + oapp_.caktfirma : oapp_.ccaption);
     company_->setText(caption_of(oapp_, "Firma:") + ' ' + oapp_.caktfirma);
     user_->setText(caption_of(oapp_, "Používateľ:") + ' ' +
                    (oapp_.cuzivatel.isEmpty() ? oapp_.cusername : oapp_.cuzivatel));
