@@ -334,7 +334,8 @@ void ServisShell::set_caption(const QString& text) {
 void ServisShell::ehelpweb(const QString& topic) {
     if (!oapp_.lwebhelp)
         return Shell::ehelpweb(topic);
-    QDesktopServices::openUrl(QUrl(oapp_.chelpdir + topic));
+    if (!QDesktopServices::openUrl(QUrl(oapp_.chelpdir + topic)))
+        throw Error(QString("Pomocník sa nepodarilo otvoriť: %1").arg(oapp_.chelpdir + topic));
 }
 
 QString ServisShell::message_font() {
