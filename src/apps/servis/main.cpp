@@ -1,4 +1,5 @@
 #include "backup/ui/register_backup.h"
+#include "forms/ui/order_forms.h"
 #include "frame/command_line.h"
 #include "frame/messages.h"
 #include "frame/startapp.h"
@@ -20,9 +21,10 @@ const ProgramHelp help{
     "without a company or a user first asks for the company and its administrator.\n"};
 
 /// Each subsystem adds its own forms; a name that nobody adds tells the user so when it is opened.
-void register_forms(FormRegistry& registry) {
+void register_forms(FormRegistry& registry, const OrderDialogs& order_dialogs) {
     register_suite(registry);
     register_backup(registry);
+    register_order_forms(registry, order_dialogs);
 }
 
 int run(const CommandLine& line, int argc, char** argv) {
@@ -37,7 +39,8 @@ int run(const CommandLine& line, int argc, char** argv) {
     Frm_tepl progress;
     Startapp oapp(line.program_folder, "SERVIS", clock, dialogs, progress);
     FormRegistry registry;
-    register_forms(registry);
+    OrderDialogs order_dialogs;
+    register_forms(registry, order_dialogs);
     ServisShell shell(oapp, registry);
     oapp.plug_in(shell);
     CaptionTranslator captions([&oapp](const QString& text) { return lncap(oapp, text); });
