@@ -1,4 +1,5 @@
 #include "backup/ui/backup_forms.h"
+#include "ekasa/ui/register_ekasa.h"
 #include "frame/command_line.h"
 #include "frame/messages.h"
 #include "frame/startapp.h"
@@ -23,6 +24,7 @@ const ProgramHelp help{
 void register_forms(FormRegistry& registry) {
     register_suite(registry);
     register_backup(registry);
+    register_ekasa_forms(registry);
 }
 
 int run(const CommandLine& line, int argc, char** argv) {
