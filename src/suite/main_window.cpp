@@ -124,7 +124,7 @@ void MainWindow::build_menus() {
     work->addAction(command("Zmeniť firmu", "company", {}, [this] { change_company(); }));
     work->addSeparator();
     work->addAction(command("Koniec", "exit", QKeySequence(Qt::CTRL | Qt::Key_Q),
-                            [this] { oapp_.koniec(false); }));
+                            [this] { oapp_.koniec(true); }));
 
     if (oapp_.cpristup >= administrator_level)
         menuBar()->addMenu(administration_menu());
@@ -153,7 +153,7 @@ QMenu* MainWindow::administration_menu() {
     menu->addAction(command("Používatelia", "users", {}, [this] { open(forms::uzivatelia); }));
     menu->addAction(command("Firmy", "company", {}, [this] { open(forms::firmy); }));
     menu->addSeparator();
-    menu->addAction(command("Záloha a obnova", "backup", {}, [this] { open("zaloha"); }));
+    menu->addAction(command("Záloha a obnova", "backup", {}, [this] { open("zalohy"); }));
     return menu;
 }
 
@@ -174,11 +174,11 @@ void MainWindow::build_toolbar() {
     message->setEnabled(!oapp_.settings[e_nosprava]);
     toolbar_->addAction(message);
     if (oapp_.cpristup >= administrator_level)
-        toolbar_->addAction(command("Záloha a obnova", "backup", {}, [this] { open("zaloha"); }));
+        toolbar_->addAction(command("Záloha a obnova", "backup", {}, [this] { open("zalohy"); }));
     toolbar_->addSeparator();
     toolbar_->addAction(command("Pomocník", "help", {}, [this] { oapp_.gowebhelp(); }));
     toolbar_->addAction(command(
-        "Koniec", "exit", {}, [this] { oapp_.koniec(false); }, "Ukončiť prácu s programom"));
+        "Koniec", "exit", {}, [this] { oapp_.koniec(true); }, "Ukončiť prácu s programom"));
 }
 
 void MainWindow::show_order_list() {
@@ -220,7 +220,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (ending_)
         return QMainWindow::closeEvent(event);
     event->ignore();
-    attempt(oapp_.dialogs, [this] { oapp_.koniec(false); });
+    attempt(oapp_.dialogs, [this] { oapp_.koniec(true); });
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {

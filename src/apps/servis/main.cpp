@@ -1,10 +1,11 @@
-#include "backup/ui/backup_forms.h"
+#include "backup/ui/register_backup.h"
 #include "ekasa/ui/register_ekasa.h"
 #include "frame/command_line.h"
 #include "frame/messages.h"
 #include "frame/startapp.h"
 #include "hlavna/look.h"
 #include "hlavna/window_dialogs.h"
+#include "print/ui/print_forms.h"
 #include "suite/login_form.h"
 #include "suite/main_window.h"
 #include "suite/suite_forms.h"
@@ -24,6 +25,7 @@ const ProgramHelp help{
 void register_forms(FormRegistry& registry) {
     register_suite(registry);
     register_backup(registry);
+    register_print_forms(registry);
     register_ekasa_forms(registry);
 }
 
