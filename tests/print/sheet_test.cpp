@@ -173,6 +173,29 @@ TEST_F(Sheets, TheMailedCopyGoesAsAPdfOfItsOneOrder) {
     EXPECT_THAT(dialogs.take(), testing::ElementsAre(Mentions("refused@example.sk")));
 }
 
+TEST_F(Sheets, ThePrinterComesFromTheSettingsAndAnXpsPrinterWritesAFile) {
+    open(Opening::Show, "26000417");
+    KeptDevices devices;
+    Printing printing(devices);
+    const FormReports reports{"servrepo", "v_prijzak", "P", {}, {}};
+    // The order form asks by v_protaz, which is off, and prints on the sheet printer.
+    for (const auto& [name, prompt] :
+         {std::pair(" ", true), std::pair("Microsoft xps writer", false)}) {
+        settings.set(e_prdlpr, name);
+        ASSERT_TRUE(printing.print(PrintAction::Print, order, reports));
+        EXPECT_EQ(devices.printers.back().name, QString(name).trimmed());
+        EXPECT_EQ(devices.printers.back().prompt, prompt);
+    }
+    devices.printers.clear();
+    qputenv("HOME", program.path().toUtf8());
+    settings.set(e_prdlpr, "Microsoft XPS Document Writer");
+    ASSERT_TRUE(printing.print(PrintAction::Print, order, reports));
+    EXPECT_TRUE(devices.printers.empty());
+    const QStringList written = list_files(program / "xpsprint", "*.pdf");
+    ASSERT_EQ(written.size(), 1);
+    EXPECT_THAT(pdf_text(written[0]), Mentions("Šťastný Ľubomír"));
+}
+
 TEST_F(Sheets, BadInputGivesOneMessageAndNoFile) {
     const QString folder_copies = program / "MYREPORTS";
     make_folder(folder_copies);
