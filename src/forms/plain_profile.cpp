@@ -1,5 +1,6 @@
 #include "forms/order_session.h"
 #include "forms/plain_form.h"
+#include "forms/repair_profile.h"
 
 namespace ravik {
 namespace {
@@ -77,10 +78,14 @@ OrderProfile plain_profile() {
     add_customer_fields(profile);
     add_order_lookup(profile);
     add_serial_number(profile);
+    add_order_dates(profile);
     add_order_display(profile);
+    add_order_buttons(profile);
     add_order_number(profile);
     add_save_gates(profile);
     add_save_steps(profile);
+    add_repair_actions(profile);
+    add_order_deposit(profile);
     return profile;
 }
 

@@ -124,7 +124,7 @@ void MainWindow::build_menus() {
     work->addAction(command("Zmeniť firmu", "company", {}, [this] { change_company(); }));
     work->addSeparator();
     work->addAction(command("Koniec", "exit", QKeySequence(Qt::CTRL | Qt::Key_Q),
-                            [this] { oapp_.koniec(false); }));
+                            [this] { oapp_.koniec(true); }));
 
     if (oapp_.cpristup >= administrator_level)
         menuBar()->addMenu(administration_menu());
@@ -178,7 +178,7 @@ void MainWindow::build_toolbar() {
     toolbar_->addSeparator();
     toolbar_->addAction(command("Pomocník", "help", {}, [this] { oapp_.gowebhelp(); }));
     toolbar_->addAction(command(
-        "Koniec", "exit", {}, [this] { oapp_.koniec(false); }, "Ukončiť prácu s programom"));
+        "Koniec", "exit", {}, [this] { oapp_.koniec(true); }, "Ukončiť prácu s programom"));
 }
 
 void MainWindow::show_order_list() {
@@ -220,7 +220,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (ending_)
         return QMainWindow::closeEvent(event);
     event->ignore();
-    attempt(oapp_.dialogs, [this] { oapp_.koniec(false); });
+    attempt(oapp_.dialogs, [this] { oapp_.koniec(true); });
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {

@@ -92,10 +92,10 @@ void OrderWindow::lay_out() {
             ->row({field(zakazka::datum, {.label = "Prijatá"})})
             ->row({combo(zakazka::stav, {.width = 12}),
                    unbound(cbozmeny, new Cbocombobox, {.label = "Mat.", .width = 12})})
-            ->row({combo(zakazka::id_technik, {.width = 12}),
+            ->row({combo(zakazka::id_technik, {.label = "Technik", .width = 12}),
                    unbound(cboservis, new Cbocombobox, {.label = "Servis", .width = 12})})
             ->row({field(zakazka::kod_www, {.label = "Kód www"}),
-                   field(zakazka::activity, {.label = "Akt."})})
+                   combo(zakazka::activity, {.label = "Akt.", .width = 10})})
             ->row(
                 {field(zakazka::loc_id), button(cmdlochist, {}, "history", "História umiestnení")});
 
