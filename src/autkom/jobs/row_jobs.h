@@ -1,0 +1,36 @@
+#pragma once
+
+#include "autkom/channels/ftp_internet.h"
+#include "autkom/jobs/e_autkom.h"
+#include "frame/data_workspace.h"
+
+namespace ravik {
+
+/// The jobs of the runner for one row, over that row's workspace.
+class RowJobs {
+public:
+    RowJobs(E_autkom& runner, const JobRow& row, const Context& context)
+        : runner(runner), row(row), context(context) {}
+
+    bool sendwww();
+    bool sendeshop(const QString& code);
+    bool sendvydaje(const QString& peer);
+    bool sendemails();
+    bool sendgsm(const QString& code);
+    /// A job that a later version builds: it says so, and fails.
+    bool not_available(const QString& job);
+
+    bool idle = false;  ///< The job found nothing to do.
+
+    E_autkom& runner;
+    const JobRow& row;
+    const Context& context;
+
+    /// The company's folder.
+    QString folder() const { return context.oapp.current_folder(); }
+    /// The runner's FTP member, as it is created for each row: a file downloaded whole is then
+    /// deleted on the server.
+    std::unique_ptr<Ftp_internet> make_ftp() const;
+};
+
+}  // namespace ravik

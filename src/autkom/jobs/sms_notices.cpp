@@ -1,0 +1,189 @@
+#include "autkom/jobs/sms_notices.h"
+
+#include "frame/startapp.h"
+#include "platform/core/code_page.h"
+#include "platform/core/text.h"
+#include "platform/os/files.h"
+#include "platform/store/transaction.h"
+#include "schema/order_lines.h"
+#include "schema/stock.h"
+#include "schema/unattended.h"
+#include "schema/zakazka.h"
+
+#include <QStringDecoder>
+
+namespace ravik {
+namespace {
+
+const QStringList mobile_prefixes = {"09", "60", "72", "73", "77"};
+
+Sql with_number(const QString& column, const QString& number) {
+    return compare("TRIM(" + quoted(column) + ")", Comparison::Equal, number.trimmed());
+}
+
+QString text_of_file(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(bytes);
+    return utf8.hasError() ? decode(bytes) : text;
+}
+
+}  // namespace
+
+bool is_mobile_number(const QString& number) {
+    return std::ranges::any_of(mobile_prefixes,
+                               [&](const QString& prefix) { return number.startsWith(prefix); });
+}
+
+void SmsNotices::generujtext() {
+    const std::pair<const char*, QString> placeholders[] = {
+        {"<ZAK>", czakazka.trimmed()},         {"<TYP>", ctyp.trimmed()},
+        {"<CENA>", ncena.text(2).trimmed()},   {"<VYR>", cvyrobca.trimmed()},
+        {"{{ZAK}}", czakazka.trimmed()},       {"{{TYP}}", ctyp.trimmed()},
+        {"{{CENA}}", ncena.text(2).trimmed()}, {"{{VYR}}", cvyrobca.trimmed()},
+    };
+    QString text = cpredloha.trimmed();
+    for (const auto& [placeholder, value] : placeholders)
+        text.replace(placeholder, value);
+    sender_.c_message = text;
+}
+
+void SmsNotices::name_log() {
+    const DateTime now = context_.clock.now();
+    log_path_ = QDir(context_.oapp.current_folder())
+                    .filePath("smslog_" + now.date().toString("yyyyMMdd") +
+                              now.time().toString("hhmmss") + ".txt");
+}
+
+void SmsNotices::log(const QString& text) {
+    append_to_file(log_path_, encode("\r\n" + text).bytes);
+}
+
+void SmsNotices::read_template() {
+    if (const auto path = find_path(context_.oapp.current_folder(), "sms.txt"))
+        cpredloha = text_of_file(read_file(*path));
+}
+
+void SmsNotices::read_fee() {
+    Database& database = context_.database();
+    if (!database.has_table(v_ohlas::table))
+        return;
+    const std::optional<Record> notice = database.select_first(
+        v_ohlas::table, compare(quoted("id_oznam"), Comparison::Equal, "S"), "id_riadok");
+    if (!notice || !notice->get(v_ohlas::uctovat) || notice->empty(v_ohlas::skl_cislo))
+        return;
+    cgensklcis = notice->get(v_ohlas::skl_cislo);
+    if (!database.has_table(druh_skl::table))
+        return;
+    const std::optional<Record> card =
+        database.select_first(druh_skl::table, with_number("skl_cislo", cgensklcis), "id_riadok");
+    if (!card)
+        return;
+    ngencena = card->get(druh_skl::p_cdi);
+    ngencbd = card->get(druh_skl::p_ci);
+    cgendruh = card->get(druh_skl::druh).trimmed();
+}
+
+void SmsNotices::mark_notified(const QString& number, bool with_fee) {
+    Database& database = context_.database();
+    const std::optional<Record> order =
+        database.select_first(zakazka::table, with_number("zakazka", number), "id_riadok");
+    if (!order)
+        return;
+    const QString state = order->get(zakazka::stav).trimmed();
+    if (state != "K" && state != "H")
+        return;  // Handed over meanwhile, or otherwise moved on: it is left alone.
+    const DateTime now = context_.clock.now();
+    Record changes{{zakazka::stav, "H"},
+                   {zakazka::dat_hz, DateTime(now.date(), QTime(0, 0))},
+                   {zakazka::priorita, "9" + order->get(zakazka::priorita).mid(1, 1)},
+                   {zakazka::id_techozn, "au"}};
+    Transaction saving(database);
+    if (with_fee) {
+        changes.set(zakazka::koncena, order->get(zakazka::koncena) + ngencena);
+        database.insert(o_polozky::table,
+                        {{o_polozky::id_obj, number},
+                         {o_polozky::zakazka, number},
+                         {o_polozky::mnozstvo, Decimal(1)},
+                         {o_polozky::aut_gen, true},
+                         {o_polozky::skl_cislo, cgensklcis},
+                         {o_polozky::druh, cgendruh + " (" + now.date().toString("dd.MM.") + "," +
+                                               now.time().toString("hh:mm") + ")"},
+                         {o_polozky::cena, ngencbd},
+                         {o_polozky::datumcas, now},
+                         {o_polozky::username, "au"}});
+    }
+    database.update(zakazka::table, changes, Sql("\"id_riadok\" = ?", {order->value("id_riadok")}));
+    saving.commit();
+}
+
+bool SmsNotices::senddavka(bool& found) {
+    Database& database = context_.database();
+    name_log();
+    Sql mobile;
+    for (const QString& prefix : mobile_prefixes)
+        mobile = mobile.is_empty() ? compare_beginning(quoted("telefon"), prefix)
+                                   : mobile || compare_beginning(quoted("telefon"), prefix);
+    const Sql selected = Sql("(") + mobile + Sql(")") &&
+                         compare(quoted("stav"), Comparison::Equal, "K") &&
+                         (compare(quoted("id_servis"), Comparison::Equal, "") ||
+                          compare(quoted("dat_prexs"), Comparison::NotEqual, QDate())) &&
+                         compare(quoted("doprvyd"), Comparison::Equal, "O");
+    const Records orders = database.select(zakazka::table, selected, "id_riadok");
+    found = !orders.empty();
+    if (!found)
+        return true;
+    read_template();
+    read_fee();
+    ProgressScope progress(context_.progress, "Odoslanie SMS", std::ssize(orders));
+    for (const Record& order : orders) {
+        czakazka = order.get(zakazka::zakazka).trimmed();
+        sender_.c_telefon = e_zruszn(order.get(zakazka::telefon).trimmed());
+        ctyp = order.get(zakazka::typ).trimmed();
+        cvyrobca = order.get(zakazka::vyrobca).trimmed();
+        const QString type = order.get(zakazka::typopravy).trimmed();
+        ncena = type == "Z" || type == "R" ? Decimal() : order.get(zakazka::koncena) + ngencena;
+        const QString line = czakazka + " --> " + sender_.c_telefon;
+        context_.progress.describe(line);
+        log(line);
+        generujtext();
+        if (sender_.sendtogsm() != SmsResult::Sent)
+            return false;  // This order and the rest stay finished, for the next run.
+        append_to_file(log_path_, "  ...OK");
+        mark_notified(czakazka, ncena > Decimal() && ngencena > Decimal() &&
+                                    !cgensklcis.isEmpty() && database.has_table(o_polozky::table));
+        context_.progress.advance();
+    }
+    return true;
+}
+
+bool SmsNotices::sendbatch(bool& found) {
+    using namespace e_sms_temp;
+    Database& database = context_.database();
+    name_log();
+    found = false;
+    if (!database.has_table(table))
+        return true;
+    const Records waiting =
+        database.select(table, compare(quoted("sent"), Comparison::Equal, QDate()), "id_riadok");
+    found = !waiting.empty();
+    ProgressScope progress(context_.progress, "Odoslanie SMS", std::ssize(waiting));
+    for (const Record& row : waiting) {
+        sender_.c_telefon = e_zruszn(row.get(telefon).trimmed());
+        sender_.c_message = row.get(message).trimmed();
+        const QString line = " --> " + sender_.c_telefon;
+        context_.progress.describe(line);
+        log(line);
+        if (sender_.sendtogsm() != SmsResult::Sent)
+            return false;  // The rest waits for the next run.
+        append_to_file(log_path_, "  ...OK");
+        // Stored at once, so that a run that breaks off later does not send it again.
+        database.update(table, {{sent, context_.clock.now()}},
+                        Sql("\"id_riadok\" = ?", {row.value("id_riadok")}));
+        if (row.get(ident).trimmed().startsWith("VU"))
+            mark_notified(row.get(e_sms_temp::zakazka).trimmed(), false);
+        context_.progress.advance();
+    }
+    return true;
+}
+
+}  // namespace ravik

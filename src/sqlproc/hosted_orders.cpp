@@ -1,0 +1,50 @@
+#include "frame/startapp.h"
+#include "platform/store/transaction.h"
+#include "schema/zakazka.h"
+#include "sqlproc/s_sqlproc.h"
+
+namespace ravik {
+
+namespace {
+
+/// The columns of the hosted table, each filled from the order's column of the same name.
+const QStringList hosted_columns = {
+    "zakazka", "stav",   "typ",     "vyrobca",    "druh",    "datum",    "dat_ukon", "ukoncenie",
+    "termin",  "hz0",    "intcgar", "firma",      "adresa",  "mesto",    "psc",      "cena",
+    "koncena", "vymkod", "popis",   "popisoprav", "kod_www", "vyr_cislo"};
+
+}  // namespace
+
+bool S_sqlproc::aktualizuj_stavzak() {
+    if (!web_link_ok)
+        return false;
+    Database& company = context_.oapp.sqlhndl();
+    const auto link = LinkedServer::on(company);
+    const QString remote = link->remote_table(target(), zakazka::table);
+    const Sql insert = Sql("INSERT INTO " + remote + " (" + quoted(hosted_columns) + ") SELECT " +
+                           quoted(hosted_columns) + " FROM " + quoted(zakazka::table)) +
+                       where(compare(quoted("stav"), Comparison::NotEqual, "U"));
+    // One transaction, where the link can join it, so that a failed insert keeps the rows that
+    // were there.
+    std::optional<Transaction> replacing;
+    if (link->joins_transactions())
+        replacing.emplace(company);
+    try {
+        company.execute(Sql("DELETE FROM " + remote));
+    } catch (const Error&) {
+        return false;
+    }
+    try {
+        company.execute(insert);
+        if (replacing)
+            replacing->commit();
+    } catch (const Error&) {
+        replacing.reset();
+        context_.dialogs.stop("Stav zákaziek sa nepodarilo zaktualizovať...",
+                              "Stav zákaziek na webe");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace ravik

@@ -1,0 +1,172 @@
+#include "sqlproc/linked_server.h"
+
+#include "platform/core/text.h"
+#include "platform/store/dialect.h"
+
+#include <QCryptographicHash>
+
+namespace ravik {
+
+QString bracketed(const QString& name) {
+    return '[' + QString(name).replace("]", "]]") + ']';
+}
+
+namespace {
+
+/// The options that every linked server gets, in this order.
+constexpr std::pair<const char*, const char*> server_options[] = {
+    {"collation compatible", "false"},
+    {"data access", "true"},
+    {"dist", "false"},
+    {"pub", "false"},
+    {"rpc", "true"},
+    {"rpc out", "true"},
+    {"sub", "false"},
+    {"connect timeout", "0"},
+    {"collation name", nullptr},
+    {"lazy schema validation", "false"},
+    {"query timeout", "0"},
+    {"use remote collation", "true"},
+};
+
+class SqlServerLink final : public LinkedServer {
+public:
+    explicit SqlServerLink(Database& company) : LinkedServer(company) {}
+
+    void create(const LinkTarget& target) override {
+        drop(target);
+        company_.execute(Sql("EXEC sp_addlinkedserver @server = ?, @srvproduct = N'SQL Server'",
+                             {target.server}));
+        if (!target.user.isEmpty())
+            company_.execute(Sql("EXEC sp_addlinkedsrvlogin @rmtsrvname = ?, @useself = 'false', "
+                                 "@locallogin = NULL, @rmtuser = ?, @rmtpassword = ?",
+                                 {target.server, target.user, target.password}));
+        for (const auto& [option, value] : server_options)
+            company_.execute(Sql("EXEC sp_serveroption @server = ?, @optname = ?, @optvalue = ?",
+                                 {target.server, option, value ? Value(value) : Value()}));
+    }
+
+    void drop(const LinkTarget& target) override {
+        if (company_
+                .query_value(Sql("SELECT COUNT(*) FROM sys.servers WHERE name = ? AND "
+                                 "server_id <> 0",
+                                 {target.server}))
+                .as<int>() > 0)
+            company_.execute(
+                Sql("EXEC sp_dropserver @server = ?, @droplogins = 'droplogins'", {target.server}));
+    }
+
+    bool test(const LinkTarget& target) override {
+        try {
+            company_.execute(Sql("EXEC sys.sp_testlinkedserver " + bracketed(target.server)));
+            return true;
+        } catch (const StoreError&) {
+            return false;
+        }
+    }
+
+    bool maps_another_login(const LinkTarget& target) override {
+        const Value mapped = company_.query_value(
+            Sql("SELECT l.remote_name FROM sys.linked_logins l JOIN sys.servers s ON "
+                "s.server_id = l.server_id WHERE s.name = ? AND l.local_principal_id = 0",
+                {target.server}));
+        return !mapped.is_null() && mapped.as<QString>() != target.user;
+    }
+
+    QString remote_table(const LinkTarget& target, const QString& table) const override {
+        return bracketed(target.server) + '.' + bracketed(target.database) + ".dbo." +
+               bracketed(table);
+    }
+
+    // A distributed transaction needs a coordinator that a customer's server may not run.
+    bool joins_transactions() const override { return false; }
+};
+
+class PostgresLink final : public LinkedServer {
+public:
+    explicit PostgresLink(Database& company) : LinkedServer(company) {}
+
+    void create(const LinkTarget& target) override {
+        company_.execute("CREATE EXTENSION IF NOT EXISTS postgres_fdw");
+        drop(target);
+        const auto [host, port] = split_server(target.server);
+        QString options = "host " + literal(host) + ", dbname " + literal(target.database);
+        if (!port.isEmpty())
+            options += ", port " + literal(port);
+        const QString name = link_name(target);
+        company_.execute(Sql("CREATE SERVER " + name +
+                             " FOREIGN DATA WRAPPER postgres_fdw OPTIONS (" + options + ")"));
+        QString login;
+        if (!target.user.isEmpty())
+            login = " OPTIONS (user " + literal(target.user) + ", password " +
+                    literal(target.password) + ")";
+        company_.execute(Sql("CREATE USER MAPPING FOR PUBLIC SERVER " + name + login));
+        company_.execute(Sql("CREATE SCHEMA " + name));
+        company_.execute(Sql("IMPORT FOREIGN SCHEMA public FROM SERVER " + name + " INTO " + name));
+        // Something to ask for whatever the remote database holds.
+        company_.execute(Sql("CREATE FOREIGN TABLE " + name + ".ravik_link_test () SERVER " + name +
+                             " OPTIONS (schema_name 'pg_catalog', table_name 'pg_am')"));
+    }
+
+    void drop(const LinkTarget& target) override {
+        const QString name = link_name(target);
+        company_.execute(Sql("DROP SCHEMA IF EXISTS " + name + " CASCADE"));
+        company_.execute(Sql("DROP SERVER IF EXISTS " + name + " CASCADE"));
+    }
+
+    bool test(const LinkTarget& target) override {
+        try {
+            company_.query(Sql("SELECT 1 FROM " + link_name(target) + ".ravik_link_test"), 1);
+            return true;
+        } catch (const StoreError&) {
+            return false;
+        }
+    }
+
+    bool maps_another_login(const LinkTarget& target) override {
+        const Records mapped = company_.query(
+            Sql("SELECT array_to_string(umoptions, ',') FROM pg_user_mappings WHERE srvname = ?",
+                {raw_name(target)}));
+        if (mapped.empty())
+            return false;
+        const QStringList options = mapped.front().value_at(0).as<QString>().split(',');
+        return !options.contains("user=" + target.user);
+    }
+
+    QString remote_table(const LinkTarget& target, const QString& table) const override {
+        return link_name(target) + '.' + quoted(table);
+    }
+
+    bool joins_transactions() const override { return true; }
+
+private:
+    QString literal(const QString& value) const { return company_.dialect().literal(value); }
+    /// One link for each host and database, named so that no two meet.
+    static QString raw_name(const LinkTarget& target) {
+        QString plain = lower("web_" + target.server + "_" + target.database);
+        for (QChar& c : plain)
+            if (!c.isLetterOrNumber() || c.unicode() > 127)
+                c = '_';
+        if (plain.size() <= 40)
+            return plain;
+        return "web_" +
+               QString(QCryptographicHash::hash((target.server + '\n' + target.database).toUtf8(),
+                                                QCryptographicHash::Sha1)
+                           .toHex()
+                           .left(24));
+    }
+    static QString link_name(const LinkTarget& target) { return delimited(raw_name(target)); }
+};
+
+}  // namespace
+
+std::unique_ptr<LinkedServer> LinkedServer::on(Database& company) {
+    switch (company.dialect().family()) {
+    case Dialect::Family::SqlServer: return std::make_unique<SqlServerLink>(company);
+    case Dialect::Family::Postgres: return std::make_unique<PostgresLink>(company);
+    case Dialect::Family::Sqlite: break;
+    }
+    throw StoreError("Prepojenie na iný databázový server je možné len z firmy na serveri.");
+}
+
+}  // namespace ravik

@@ -1,0 +1,169 @@
+#include "sqlproc/s_sqlproc.h"
+
+#include "frame/startapp.h"
+#include "platform/core/text.h"
+#include "schema/environment.h"
+#include "schema/web_exchange.h"
+
+namespace ravik {
+
+QString hosted_status_id(const QString& e_regcis) {
+    return "rs_" + e_regcis.trimmed().left(5);
+}
+
+S_sqlproc::S_sqlproc(const Context& context, std::function<void(const QString&)> caption)
+    : web_iplink(context.settings[e_webiplink].trimmed()),
+      web_id(context.settings[e_webid].trimmed()), context_(context), caption_(std::move(caption)) {
+}
+
+void S_sqlproc::forget_remote_side() {
+    osqlweb.reset();
+    eshop_type.clear();
+    eshop_id.clear();
+    eshop_conn.clear();
+    web_link_ok = false;
+}
+
+void S_sqlproc::e_pripojwebsrv(const QString& id) {
+    if (!osqlweb)
+        osqlweb = std::make_unique<Sqlweb>(context_);
+    if (osqlweb->connected())
+        return;
+    bool connected = false;
+    if (id.trimmed().size() >= 5) {
+        osqlweb->lservravik = true;
+        connected = osqlweb->pripojwebdir(id);
+    } else {
+        connected = osqlweb->pripojwebdir(id) && osqlweb->pripojext();
+    }
+    if (!connected)
+        osqlweb.reset();
+}
+
+bool S_sqlproc::web_testlink() {
+    try {
+        if (!LinkedServer::on(context_.oapp.sqlhndl())->test(target()))
+            return false;
+    } catch (const Error&) {
+        return false;
+    }
+    web_link_ok = true;
+    return true;
+}
+
+bool S_sqlproc::web_linkserver() {
+    try {
+        LinkedServer::on(context_.oapp.sqlhndl())->create(target());
+    } catch (const Error&) {
+        return false;
+    }
+    return web_testlink();
+}
+
+void S_sqlproc::web_droplinkserver() {
+    try {
+        LinkedServer::on(context_.oapp.sqlhndl())->drop(target());
+    } catch (const Error&) {
+        // Nothing to drop, or nothing that can be: the next set-up drops it first.
+    }
+    web_link_ok = false;
+}
+
+bool S_sqlproc::web_linkservzak(const QString& customer) {
+    if (customer.trimmed().isEmpty())
+        return false;
+    Sqlweb directory(context_);
+    directory.lservravik = true;
+    LinkTarget link{web_iplink, web_id, {}, {}};
+    if (directory.pripojwebdir(customer.trimmed())) {
+        link.user = directory.cuid.left(20);
+        link.password = directory.cpwd.left(20);
+    }
+    try {
+        LinkedServer::on(context_.oapp.sqlhndl())->create(link);
+    } catch (const Error&) {
+        return false;
+    }
+    web_user = link.user;
+    web_pass = link.password;
+    return web_testlink();
+}
+
+bool S_sqlproc::choose_and_connect(const QString& cco, const std::optional<QString>& eshop) {
+    if (company_ != context_.oapp.caktfirma) {
+        forget_remote_side();
+        company_ = context_.oapp.caktfirma;
+    }
+    if (eshop) {
+        eshop_id = eshop->trimmed();
+        eshop_type = "WRV";
+    } else if (cco == "ZAK") {
+        eshop_type = "WRV";
+        eshop_id = hosted_status_id(context_.settings[e_regcis]);
+    }
+    if (osqlweb && eshop_id != eshop_conn)
+        osqlweb.reset();
+    if (eshop_type != "WRV" && !osqlweb)
+        return true;  // The operation runs on the link as the host left it.
+    if (!osqlweb) {
+        e_pripojwebsrv(eshop_id);
+        if (!osqlweb)
+            return false;
+    }
+    web_iplink = osqlweb->cserver;
+    web_id = osqlweb->cdatabaza;
+    web_user = osqlweb->cuid;
+    web_pass = osqlweb->cpwd;
+    bool linked = false;
+    try {
+        const auto link = LinkedServer::on(context_.oapp.sqlhndl());
+        const bool other_login = !web_user.isEmpty() && link->maps_another_login(target());
+        linked = (!other_login && web_testlink()) || web_linkserver();
+    } catch (const Error&) {
+        linked = false;
+    }
+    if (!linked) {
+        web_link_ok = false;
+        context_.dialogs.stop("Chyba pri pripojení na web server, aktualizácia sa neuskutoční",
+                              "Pripojenie k web serveru");
+        return false;
+    }
+    eshop_conn = eshop_id;
+    return true;
+}
+
+bool S_sqlproc::not_available(const QString& what, const QString& title) {
+    context_.dialogs.stop(what + " nie je v tejto verzii dostupná, aktualizácia neprebehla.",
+                          title);
+    return false;
+}
+
+bool S_sqlproc::aktualizuj_eshop(const QString& cco_given, const QString& cpol, const QString& ckon,
+                                 const std::optional<QString>& eshop) {
+    Q_UNUSED(cpol);
+    Q_UNUSED(ckon);
+    const QString cco = upper(cco_given.trimmed());
+    // Of the e-shop's operations only the hosted order states are built; the others say so
+    // before anything is connected, and fail.
+    if (cco != "ZAK")
+        return not_available("Operácia e-shopu " + cco, "Aktualizácia e-shopu");
+    const QString caption = "Odosielane stavu zákaziek...";
+    if (!choose_and_connect(cco, eshop))
+        return false;
+    if (lnotep && caption_)
+        caption_(caption);
+    else
+        context_.dialogs.notice(caption);
+    const bool outcome = aktualizuj_stavzak();
+    if (!lnotep || !caption_)
+        context_.dialogs.notice({});
+    return outcome;  // "ZAK" shows nothing more in either mode.
+}
+
+bool S_sqlproc::aktualizuj_centrala(const QString& cco, bool head_office) {
+    Q_UNUSED(head_office);
+    return not_available("Výmena s centrálou (" + upper(cco.trimmed()) + ")",
+                         "Komunikácia s centrálou");
+}
+
+}  // namespace ravik

@@ -1,0 +1,382 @@
+#include "wwwzak/wwwzak.h"
+
+#include "frame/startapp.h"
+#include "platform/core/code_page.h"
+#include "platform/core/text.h"
+#include "platform/os/files.h"
+#include "platform/os/process.h"
+#include "platform/store/dialect.h"
+#include "schema/environment.h"
+#include "schema/order_lines.h"
+#include "schema/service_staff.h"
+#include "schema/stock.h"
+#include "schema/zakazka.h"
+
+namespace ravik {
+namespace {
+
+constexpr char tab = '\t';
+constexpr char line_break[] = "\r\n";
+constexpr int page_rows = 5000;
+
+/// A field never carries a TAB, CR or LF of typed text, which would shift fields or add lines.
+QString one_line(QString text) {
+    for (QChar& c : text)
+        if (c == '\t' || c == '\r' || c == '\n')
+            c = ' ';
+    return text;
+}
+
+QString text_of(const Value& value) {
+    return one_line(value.is_null() ? QString() : value.as<QString>());
+}
+
+QString trimmed(const Value& value) {
+    return text_of(value).trimmed();
+}
+
+/// Right-aligned with its decimals; a value too long for the field is written in full.
+QString number_field(const Value& value, int width, int decimals) {
+    const Decimal number = value.is_null() ? Decimal() : value.as<Decimal>();
+    return number.text(decimals).rightJustified(width, ' ');
+}
+
+QString amount(const Value& value) {
+    return number_field(value, 7, 2);
+}
+
+QString date_field(const Value& value) {
+    const QDate day = value.is_empty() ? QDate() : value.as<QDate>();
+    return day.isValid() ? day.toString("dd.MM.yyyy") : QStringLiteral("  .  .    ");
+}
+
+/// The columns read, in the order of the query.
+enum OrderColumn {
+    c_zakazka,
+    c_kod_www,
+    c_druh,
+    c_typ,
+    c_vyr_cislo,
+    c_firma,
+    c_adresa,
+    c_psc,
+    c_mesto,
+    c_cena,
+    c_koncena,
+    c_datum,
+    c_termin,
+    c_vyrobca,
+    c_id_technik,
+    c_stav,
+    c_popisoprav,
+    c_popis,
+    c_typopravy,
+    c_vymkod,
+    c_dat_ukon,
+    c_ukoncenie,
+    c_intcgar,
+    c_hz0,
+    c_id_riadok
+};
+const QStringList order_columns = {"zakazka",  "kod_www",    "druh",    "typ",       "vyr_cislo",
+                                   "firma",    "adresa",     "psc",     "mesto",     "cena",
+                                   "koncena",  "datum",      "termin",  "vyrobca",   "id_technik",
+                                   "stav",     "popisoprav", "popis",   "typopravy", "vymkod",
+                                   "dat_ukon", "ukoncenie",  "intcgar", "hz0",       "id_riadok"};
+
+int width_of(const Table& table, const QString& column) {
+    const Field* field = table.find_field(column);
+    return field ? field->type.width : 0;
+}
+
+/// Reads the rows of a query in pages, by record number, so that a large table never sits in
+/// memory whole.
+void each_page(Database& database, const QString& select, const QString& record_column,
+               const Sql& condition, const std::function<void(const Records&)>& take) {
+    Value last = 0;
+    for (;;) {
+        const Sql page = database.dialect().limited(
+            Sql(select) + where(condition && Sql(record_column + " > ?", {last})) +
+                Sql(" ORDER BY " + record_column),
+            page_rows);
+        const Records rows = database.query(page);
+        if (rows.empty())
+            return;
+        take(rows);
+        if (std::ssize(rows) < page_rows)
+            return;
+        last = rows.back().value_at(rows.back().cells().size() - 1);
+    }
+}
+
+}  // namespace
+
+QString Wwwzak::folder() const {
+    const QString company = context_.oapp.current_folder();
+    if (cadresar.trimmed().isEmpty())
+        return company;
+    const QString given = cadresar.trimmed();
+    return QDir::isAbsolutePath(given) ? resolve_path(given) : resolve_path(company, given);
+}
+
+QString Wwwzak::path_of(const QString& name) const {
+    // A folder part inside the name gives way to `cadresar`.
+    const QString file = QString(name).replace('\\', '/').section('/', -1).trimmed();
+    if (!is_safe_name(file))
+        throw FileError("Názov exportného súboru " + file + " nie je prípustný.");
+    return QDir(folder()).filePath(file);
+}
+
+void Wwwzak::set_retval(bool outcome) {
+    if (host_.retval)
+        *host_.retval = outcome;
+}
+
+bool Wwwzak::sendwww() {
+    if (csuborzak.trimmed().isEmpty()) {
+        context_.dialogs.warn("Nemáte vyplnené meno exportného súboru...", "Export");
+        return false;
+    }
+    const bool written = write_files();
+    bool outcome = written;
+    if (written && nexpsub == 1)
+        set_retval(true);
+    if (lrvks && host_.refresh_hosted)
+        host_.refresh_hosted();  // It tells of its own failures.
+    if (!written) {
+        set_retval(false);
+    } else if (nexpsub == 2) {
+        outcome = deliver_by_mail();
+        set_retval(outcome);
+    } else if (nexpsub == 3) {
+        outcome = deliver_by_ftp();
+        set_retval(outcome);
+    }
+    if (written)
+        run_after_program();
+    context_.dialogs.notice({});
+    return outcome;
+}
+
+bool Wwwzak::write_files() {
+    Database& database = context_.database();
+    const QDate today = context_.clock.today();
+    const Table orders = database.structure(zakazka::table);
+    const int vymkod_width = width_of(orders, "vymkod");
+    const int intcgar_width = width_of(orders, "intcgar");
+    const int hz0_width = width_of(orders, "hz0");
+
+    QHash<QString, QString> technicians;
+    if (database.has_table(v_technik::table))
+        for (const Record& row :
+             database.query(Sql("SELECT \"id_technik\", \"technik\" FROM " +
+                                quoted(v_technik::table) + " ORDER BY \"id_riadok\" DESC")))
+            technicians[trimmed(row.value_at(0))] = trimmed(row.value_at(1));
+
+    Sql selected = compare(quoted("stav"), Comparison::NotEqual, "U");
+    if (cktore.trimmed() == "V")
+        selected = selected || compare(quoted("ukoncenie"), Comparison::GreaterOrEqual,
+                                       today.addDays(-npocdni));
+
+    try {
+        AtomicFile state_file(path_of(csuborzak));
+        std::optional<AtomicFile> item_file;
+        if (lpoloz)
+            item_file.emplace(path_of(csuborpol));
+        written_orders_ = state_file.path();
+        written_items_ = item_file ? item_file->path() : QString();
+
+        bool first = true;
+        QStringList fields;
+        each_page(database, "SELECT " + quoted(order_columns) + " FROM " + quoted(zakazka::table),
+                  quoted("id_riadok"), Sql("(" + selected.text + ")", selected.values),
+                  [&](const Records& rows) {
+                      QString text;
+                      for (const Record& row : rows) {
+                          const auto at = [&](OrderColumn column) { return row.value_at(column); };
+                          const QString repair_type = text_of(at(c_typopravy));
+                          const bool free =
+                              repair_type.trimmed() == "Z" || repair_type.trimmed() == "R";
+                          fields = {trimmed(at(c_zakazka)),
+                                    trimmed(at(c_kod_www)),
+                                    trimmed(at(c_druh)),
+                                    trimmed(at(c_typ)),
+                                    trimmed(at(c_vyr_cislo)),
+                                    trimmed(at(c_firma)),
+                                    trimmed(at(c_adresa)),
+                                    trimmed(at(c_psc)),
+                                    trimmed(at(c_mesto)),
+                                    amount(at(c_cena)),
+                                    amount(free ? Value(0) : at(c_koncena)),
+                                    date_field(at(c_datum)),
+                                    date_field(at(c_termin)),
+                                    trimmed(at(c_vyrobca)),
+                                    technicians.value(trimmed(at(c_id_technik))),
+                                    text_of(at(c_stav)).left(1),
+                                    trimmed(at(c_popisoprav)),
+                                    trimmed(at(c_popis)),
+                                    repair_type,
+                                    text_of(at(c_vymkod)).leftJustified(vymkod_width, ' '),
+                                    date_field(at(c_dat_ukon)),
+                                    date_field(at(c_ukoncenie)),
+                                    text_of(at(c_intcgar)).leftJustified(intcgar_width, ' '),
+                                    text_of(at(c_hz0)).leftJustified(hz0_width, ' ')};
+                          if (!first)
+                              text += line_break;
+                          first = false;
+                          text += fields.join(tab);
+                      }
+                      state_file.write(encode(text).bytes);
+                  });
+
+        if (item_file) {
+            const bool has_cards = database.has_table(druh_skl::table);
+            const QString card = has_cards
+                                     ? "(SELECT MIN(s.\"dopl_nazov\") FROM \"druh_skl\" s WHERE "
+                                       "s.\"skl_cislo\" = p.\"skl_cislo\")"
+                                     : "''";
+            const QString select = "SELECT p.\"id_obj\", p.\"skl_cislo\", p.\"druh\", " + card +
+                                   ", p.\"mnozstvo\", p.\"cena\", p.\"id_riadok\" FROM "
+                                   "\"o_polozky\" p";
+            const Sql of_selected_orders(
+                "EXISTS (SELECT 1 FROM \"zakazka\" z WHERE z.\"zakazka\" = p.\"id_obj\" AND (" +
+                    QString(selected.text)
+                        .replace("\"stav\"", "z.\"stav\"")
+                        .replace("\"ukoncenie\"", "z.\"ukoncenie\"") +
+                    "))",
+                selected.values);
+            first = true;
+            each_page(database, select, "p.\"id_riadok\"", of_selected_orders,
+                      [&](const Records& rows) {
+                          QString text;
+                          for (const Record& row : rows) {
+                              const QString stock = text_of(row.value_at(1));
+                              const bool no_card = stock.trimmed().toDouble() == 100000;
+                              if (!first)
+                                  text += line_break;
+                              first = false;
+                              text += QStringList{trimmed(row.value_at(0)),
+                                                  stock,
+                                                  trimmed(row.value_at(2)) + ' ',
+                                                  no_card ? QString() : text_of(row.value_at(3)),
+                                                  number_field(row.value_at(4), 8, 3),
+                                                  amount(row.value_at(5))}
+                                          .join(tab);
+                          }
+                          item_file->write(encode(text).bytes);
+                      });
+        }
+        state_file.finish();
+        if (item_file)
+            item_file->finish();
+        state_file.commit();
+        if (item_file)
+            item_file->commit();
+        return true;
+    } catch (const Error& failure) {
+        context_.dialogs.warn("Exportný súbor sa nepodarilo zapísať, nič sa neodoslalo:\n" +
+                                  failure.text(),
+                              "Export");
+        return false;
+    }
+}
+
+bool Wwwzak::deliver_by_mail() {
+    if (!host_.mail) {
+        context_.dialogs.warn("Export sa neodoslal e-mailom: chýba poštový program alebo "
+                              "adresát. Súbory zostali v adresári " +
+                                  folder() + ".",
+                              "Export");
+        return false;
+    }
+    const QString company = context_.settings[f_nazov];
+    QStringList files{written_orders_};
+    if (lpoloz)
+        files << written_items_;
+    return host_.mail("Aktualizácia zákaziek",
+                      "Aktualizácia stavu zákaziek k " + date_field(context_.clock.today()) +
+                          ", firma " + company,
+                      files);
+}
+
+bool Wwwzak::upload(const QString& local) {
+    Ftp_internet& ftp = *host_.ftp;
+    const QString file = QFileInfo(local).fileName();
+    ftp.lcsource = local;  // As written: names may differ in letter case only.
+    ftp.lctarget = cadrftp.isEmpty() ? lower(file) : lower((cadrftp + "/" + file).trimmed());
+    try {
+        return ftp.ftpsendfile();
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+bool Wwwzak::deliver_by_ftp() {
+    if (!host_.ftp) {
+        context_.dialogs.warn("Na server " + cserver + " sa nepodarilo pripojiť...",
+                              "Pripojenie na FTP");
+        return false;
+    }
+    Ftp_internet& ftp = *host_.ftp;
+    ftp.lcadresar = cadrftp;
+    ftp.lcpodadresar.clear();
+    ftp.lcpassword = cheslo;
+    ftp.lcserver = cserver;
+    ftp.lcusername = cuser.trimmed();
+    ftp.lcproxy = cproxy.trimmed();
+    ftp.lpermanent = lperm;
+    ftp.nftpport = cport.trimmed().toInt();
+
+    bool connected = false;
+    try {
+        context_.dialogs.notice("Zápis na vzdialený server...");
+        connected = ftp.ftpconect();
+    } catch (const Error&) {
+    }
+    if (!connected) {
+        context_.dialogs.warn("Na server " + cserver + " sa nepodarilo pripojiť...",
+                              "Pripojenie na FTP");
+        return false;
+    }
+    bool sent = upload(written_orders_);
+    if (lpoloz)
+        sent = upload(written_items_) && sent;
+    if (!sent) {
+        try {
+            ftp.ftpclose();
+        } catch (const Error&) {
+        }
+        context_.dialogs.warn("Prenos na server nebol úspešný...", "Download súborov");
+        return false;
+    }
+    bool closed = false;
+    try {
+        closed = ftp.ftpclose();
+    } catch (const Error&) {
+    }
+    if (!closed) {
+        context_.dialogs.warn("Prenos na server nebol úspešný...", "Download súborov");
+        return false;
+    }
+    context_.dialogs.show({"Prenos súborov bol úspešný...", "Export", Icon::Information,
+                           Buttons::Ok, Answer::Ok, std::chrono::seconds(3)});
+    return true;
+}
+
+void Wwwzak::run_after_program() {
+    const QString program = cprgafter.trimmed();
+    if (program.isEmpty())
+        return;
+    const std::optional<QString> found = QDir::isAbsolutePath(program)
+                                             ? find_path(program)
+                                             : find_path(context_.oapp.current_folder(), program);
+    if (!found || !file_exists(*found))
+        return;
+    try {
+        start_program({*found, {}, context_.oapp.current_folder()});
+    } catch (const Error& failure) {
+        context_.dialogs.warn(failure.text(), "Export");
+    }
+}
+
+}  // namespace ravik

@@ -1,0 +1,262 @@
+#include "autkom/jobs/e_autkom.h"
+#include "install/registers.h"
+#include "platform/core/code_page.h"
+#include "platform/os/files.h"
+#include "schema/catalogue.h"
+#include "schema/channels.h"
+#include "schema/order_lines.h"
+#include "schema/stock.h"
+#include "schema/unattended.h"
+#include "schema/zakazka.h"
+#include "support/frame/company_test.h"
+#include "support/net/scripted_peer.h"
+#include "support/net/servers.h"
+
+namespace ravik {
+namespace {
+
+using testing::Contains;
+
+class RecordingView : public RunnerView {
+public:
+    void describe_job(const QString& text) override { descriptions << text; }
+    void outcome(const JobOutcome& outcome) override {
+        const char* result = outcome.result == JobOutcome::Result::Done     ? "done"
+                             : outcome.result == JobOutcome::Result::Failed ? "failed"
+                                                                            : "nothing";
+        outcomes << outcome.company + " " + outcome.job + " " + result;
+    }
+    QStringList descriptions;
+    QStringList outcomes;
+};
+
+class Runner : public LocalCompanyTest {
+protected:
+    void add_job(const QString& code, const QString& folder = {}) {
+        oapp.program_database().insert(
+            e_autkom::table, {{e_autkom::typprenosu, code},
+                              {e_autkom::firma, "Firma"},
+                              {e_autkom::adresar, folder.isEmpty() ? company.caktfirma : folder}});
+    }
+    bool run(const QString& start_name) { return E_autkom(oapp, start_name, view).run(); }
+    QString folder() const { return program.path() + "/" + company.caktfirma; }
+
+    RecordingView view;
+};
+
+TEST_F(Runner, TheStartNameChoosesTheRows) {
+    const struct {
+        const char* start_name;
+        QStringList selected;
+    } cases[] = {
+        {"RIZIVER", {"_www", "_wwwx"}},
+        {"viruvav", {"_sms", "_smb"}},
+        {"DUZOVUDI", {"_eml"}},
+        {"EAUTESHOP", {"_esh", "_esc"}},
+        {"RIZUDED", {"_esh", "_esc", "_q12", "_mas"}},
+    };
+    const QStringList codes{"_www", "_wwwx", "_sms", "_smb", "_eml",
+                            "_esh", "_esc",  "_q12", "_mas"};
+    for (const auto& [start_name, selected] : cases) {
+        RecordingView none;
+        const E_autkom runner(oapp, start_name, none);
+        QStringList chosen;
+        for (const QString& code : codes)
+            if (runner.selects(code))
+                chosen << code;
+        EXPECT_EQ(chosen, selected) << start_name;
+        EXPECT_EQ(runner.lhistory, QString(start_name) == "DUZOVUDI");
+    }
+}
+
+TEST_F(Runner, WithoutAJobTableNothingRuns) {
+    oapp.program_database().drop_table(e_autkom::table);
+    EXPECT_FALSE(run("RIZIVER"));
+    EXPECT_THAT(dialogs.take(),
+                ElementsAre("Nemáte nadefinovanú konfiguráciu automatickej komunikácie,\r\n"
+                            "nastavte si v príslušných aplikáciách !"));
+    EXPECT_THAT(view.outcomes, IsEmpty());
+}
+
+TEST_F(Runner, ABadFolderSkipsItsRowAndJobsOfLaterVersionsFail) {
+    add_job("_esh", "NIKDE");
+    add_job("_mas");
+    add_job("_q7");
+    add_job("_xyz");
+    add_job("_esh", "C:\\RAVIK\\" + company.caktfirma);
+    EXPECT_FALSE(run("RIZUDED"));
+    EXPECT_THAT(view.outcomes,
+                ElementsAre("NIKDE _esh failed", company.caktfirma + " _mas failed",
+                            company.caktfirma + " _q7 nothing", company.caktfirma + " _xyz nothing",
+                            company.caktfirma + " _esh nothing"));
+    EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("Zdrojový adresár nie je správne"),
+                                            Mentions("nie je v tejto verzii dostupná")));
+}
+
+TEST_F(Runner, TheWebExportWritesIntoTheCompanyFolder) {
+    add_job("_www");
+    database.insert(zakazka::table, {{zakazka::zakazka, "26001"}, {zakazka::stav, "P"}});
+    EXPECT_FALSE(run("RIZIVER")) << "no settings yet";
+    EXPECT_THAT(dialogs.take(),
+                ElementsAre("Nenašiel sa konfiguračný súbor pre odosielanie opráv"));
+
+    Settings saved;
+    saved.set(v_wwszak, "web.txt");
+    oapp.write_settings(*catalogue().find_settings_file(v_wwwzak_file), saved, folder());
+    view.outcomes.clear();
+    EXPECT_TRUE(run("RIZIVER"));
+    EXPECT_THAT(view.outcomes, ElementsAre(company.caktfirma + " _www done"));
+    EXPECT_TRUE(read_file(folder() + "/web.txt").startsWith("26001\t"));
+    EXPECT_THAT(view.descriptions, Contains("Odosielanie stavu opráv na WWW server..."));
+}
+
+class MailQueue : public CompanyTest {
+protected:
+    MailQueue() {
+        settings.set(e_smsmai, server.host);
+        settings.set(e_msport, QString::number(server.port()));
+        using namespace e_email_temp;
+        for (const char* to : {"prvy@firma.sk", "refused@firma.sk", "treti@firma.sk"})
+            database.insert(table, {{e_mail_type, "FA"},
+                                    {faktura, "FA-1"},
+                                    {e_mail_text, "<html><body>Faktúra</body></html>"},
+                                    {e_mail_att1, QByteArray("%PDF-1.4")},
+                                    {e_mail_fatt1, "fa.pdf"},
+                                    {e_mail_to, to},
+                                    {e_mail_head, "Faktúra\r\nBcc: zly@x.sk"},
+                                    {e_mail_from, "servis@firma.sk"}});
+        oapp.program_database().insert(e_autkom::table, {{e_autkom::typprenosu, "_eml"},
+                                                         {e_autkom::adresar, company.caktfirma}});
+        const ServerLogin login = test_server();
+        Registers(oapp).zapiszoznam(
+            {{{firmy::adresar, company.caktfirma},
+              {firmy::firma, "Servis"},
+              {firmy::nsql, company.lsql ? firmy::on_server : 0},
+              {firmy::sqlserver, company.lsql ? login.server : QString()},
+              {firmy::sqluser, company.lsql ? login.user : QString()},
+              {firmy::sqlpass, company.lsql ? login.password : QString()}}});
+    }
+    SmtpServer server;
+    RecordingView view;
+};
+ON_BOTH_ENGINES(MailQueue);
+
+TEST_P(MailQueue, SendsTheQueueAndKeepsWhatDidNotGo) {
+    EXPECT_FALSE(E_autkom(oapp, "DUZOVUDI", view).run());
+    const auto mails = server.mails();
+    ASSERT_EQ(mails.size(), 2u);
+    EXPECT_EQ(mails[0].recipients, QStringList{"prvy@firma.sk"});
+    EXPECT_EQ(mails[0].attachments.value("fa.pdf"), "%PDF-1.4");
+    EXPECT_EQ(mails[0].type, "text/html");
+    EXPECT_FALSE(mails[0].headers.contains("Bcc")) << "a line break never adds a header";
+
+    Database& company_db = *oapp.database_in(program.path() + "/" + company.caktfirma);
+    Database& data = GetParam() == Engine::Local ? company_db : database;
+    QStringList left;
+    for (const Record& row : data.select(e_email_temp::table))
+        left << row.get(e_email_temp::e_mail_to);
+    EXPECT_THAT(left, ElementsAre("refused@firma.sk"));
+    EXPECT_EQ(data.count(e_email_hist::table), GetParam() == Engine::Server ? 2 : 0);
+}
+
+class SmsJobs : public LocalCompanyTest {
+protected:
+    SmsJobs() {
+        settings.set(e_smstyp, "GSMBRANA");
+        settings.set(e_smsip, "127.0.0.1");
+        settings.set(e_smspor, QString::number(gateway.port()));
+        oapp.write_settings(*catalogue().find_settings_file(v_gsm_file), {}, folder());
+        for (const char* code : {"_sms", "_smb"})
+            oapp.program_database().insert(
+                e_autkom::table,
+                {{e_autkom::typprenosu, code}, {e_autkom::adresar, company.caktfirma}});
+    }
+    void add_order(const QString& number, const QString& phone, const QString& leaves = "O") {
+        database.insert(zakazka::table, {{zakazka::zakazka, number},
+                                         {zakazka::stav, "K"},
+                                         {zakazka::telefon, phone},
+                                         {zakazka::doprvyd, leaves},
+                                         {zakazka::priorita, "12"},
+                                         {zakazka::koncena, Decimal::scaled(125, 1)}});
+    }
+    QString state_of(const QString& number) {
+        return database
+            .select_first(zakazka::table, compare(quoted("zakazka"), Comparison::Equal, number))
+            ->get(zakazka::stav);
+    }
+    QString folder() const { return program.path() + "/" + company.caktfirma; }
+
+    ScriptedPeer gateway{{"\x1c\x01\x10", "\x1c\x01\x11"}};
+    RecordingView view;
+};
+
+TEST_F(SmsJobs, TellsCustomersUntilAMessageFailsAndChargesTheFee) {
+    database.insert(
+        v_ohlas::table,
+        {{v_ohlas::id_oznam, "S"}, {v_ohlas::uctovat, true}, {v_ohlas::skl_cislo, "SMS"}});
+    database.insert(druh_skl::table, {{druh_skl::skl_cislo, "SMS"},
+                                      {druh_skl::druh, "Oznam"},
+                                      {druh_skl::p_cdi, Decimal::scaled(15, 1)},
+                                      {druh_skl::p_ci, Decimal::scaled(125, 2)}});
+    write_file(folder() + "/sms.txt", "Zákazka <ZAK> ({{ZAK}}): {{CENA}} EUR");
+    add_order("Z1", "0905111111");
+    add_order("Z2", "0905222222");
+    add_order("Z3", "0905333333");
+    add_order("Z4", "+421905444444");
+    add_order("Z5", "0905555555", "K");
+
+    EXPECT_FALSE(E_autkom(oapp, "VIRUVAV", view).run());
+    EXPECT_THAT(view.outcomes, ElementsAre(company.caktfirma + " _sms failed"))
+        << "a batch that found orders ends the program";
+    const QByteArrayList requests = gateway.requests();
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_TRUE(requests[0].contains(QByteArray("0905111111") + '\0' +
+                                     encode(QString("Zákazka Z1 (Z1): 14.00 EUR")).bytes))
+        << requests[0].toStdString();
+
+    EXPECT_EQ(state_of("Z1"), "H");
+    EXPECT_EQ(state_of("Z2"), "K");
+    EXPECT_EQ(state_of("Z3"), "K");
+    const Record first =
+        *database.select_first(zakazka::table, compare(quoted("zakazka"), Comparison::Equal, "Z1"));
+    EXPECT_EQ(first.get(zakazka::koncena), Decimal(14));
+    EXPECT_EQ(first.get(zakazka::priorita), "92");
+    EXPECT_EQ(first.get(zakazka::id_techozn), "au");
+    const Records fees = database.select(o_polozky::table);
+    ASSERT_EQ(fees.size(), 1u);
+    EXPECT_EQ(fees[0].get(o_polozky::cena), Decimal::scaled(125, 2));
+    EXPECT_THAT(fees[0].get(o_polozky::druh), Mentions("Oznam (10.03.,09:30)"));
+
+    const QStringList logs = list_files(folder(), "smslog_*.txt");
+    ASSERT_EQ(logs.size(), 1);
+    EXPECT_EQ(read_file(logs[0]), "\r\nZ1 --> 0905111111  ...OK\r\nZ2 --> 0905222222");
+}
+
+TEST_F(SmsJobs, TheQueueMarksWhatWentAndTellsOfItsOrder) {
+    add_order("Z1", "0905111111");
+    add_order("Z2", "0905222222");
+    database.insert(e_sms_temp::table, {{e_sms_temp::telefon, "0905 111 111"},
+                                        {e_sms_temp::message, " Hotovo "},
+                                        {e_sms_temp::ident, "VUZ"},
+                                        {e_sms_temp::zakazka, "Z1"}});
+    database.insert(e_sms_temp::table, {{e_sms_temp::telefon, "0905222222"},
+                                        {e_sms_temp::message, "Iné"},
+                                        {e_sms_temp::ident, "XX"},
+                                        {e_sms_temp::zakazka, "Z2"}});
+    database.erase(zakazka::table, compare(quoted("zakazka"), Comparison::Equal, "Z2"));
+    database.update(zakazka::table, {{zakazka::doprvyd, "K"}}, {});  // No notice batch.
+
+    EXPECT_TRUE(E_autkom(oapp, "RIZUDED", view).run()) << "RIZUDED runs no SMS rows";
+    EXPECT_THAT(view.outcomes, IsEmpty());
+    EXPECT_FALSE(E_autkom(oapp, "VIRUVAV", view).run());
+    EXPECT_THAT(view.outcomes, ElementsAre(company.caktfirma + " _sms nothing",
+                                           company.caktfirma + " _smb failed"));
+    EXPECT_EQ(state_of("Z1"), "H");
+    const Records queue = database.select(e_sms_temp::table, {}, "id_riadok");
+    EXPECT_FALSE(queue[0].empty(e_sms_temp::sent));
+    EXPECT_TRUE(queue[1].empty(e_sms_temp::sent)) << "the gateway refused the second";
+    EXPECT_TRUE(gateway.requests()[0].contains("Hotovo\0"));
+}
+
+}  // namespace
+}  // namespace ravik
