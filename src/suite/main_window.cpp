@@ -70,7 +70,10 @@ MainWindow::MainWindow(Startapp& oapp, const FormRegistry& registry)
     setCentralWidget(empty);
 }
 
-MainWindow::~MainWindow() = default;
+// The order list reads through the workspace, which the members' destructors would end first.
+MainWindow::~MainWindow() {
+    delete orders_;
+}
 
 QAction* MainWindow::command(const QString& caption, const QString& icon, const QKeySequence& keys,
                              std::function<void()> work, const QString& tip) {
