@@ -30,7 +30,9 @@ namespace {
 /// The registry's names of the forms that the menus open.
 namespace opened {
 constexpr auto order = "zakazka";
-}
+constexpr auto cash_register = "fisk_pokladnica";  ///< The register's own operations.
+constexpr auto backup = "zalohy";
+}  // namespace opened
 
 QString caption_of(Startapp& oapp, const QString& slovak) {
     return lncap(oapp, slovak);
@@ -124,6 +126,7 @@ void MainWindow::build_menus() {
     QAction* message = command("Poslať správu", "mail", {}, [this] { open(forms::e_aktlog); });
     message->setEnabled(!oapp_.settings[e_nosprava]);
     work->addAction(message);
+    work->addAction(command("Pokladnica", "cash", {}, [this] { open(opened::cash_register); }));
     work->addAction(command("Zmeniť firmu", "company", {}, [this] { change_company(); }));
     work->addSeparator();
     work->addAction(command("Koniec", "exit", QKeySequence(Qt::CTRL | Qt::Key_Q),
@@ -156,7 +159,7 @@ QMenu* MainWindow::administration_menu() {
     menu->addAction(command("Používatelia", "users", {}, [this] { open(forms::uzivatelia); }));
     menu->addAction(command("Firmy", "company", {}, [this] { open(forms::firmy); }));
     menu->addSeparator();
-    menu->addAction(command("Záloha a obnova", "backup", {}, [this] { open("zalohy"); }));
+    menu->addAction(command("Záloha a obnova", "backup", {}, [this] { open(opened::backup); }));
     return menu;
 }
 
@@ -177,7 +180,8 @@ void MainWindow::build_toolbar() {
     message->setEnabled(!oapp_.settings[e_nosprava]);
     toolbar_->addAction(message);
     if (oapp_.cpristup >= administrator_level)
-        toolbar_->addAction(command("Záloha a obnova", "backup", {}, [this] { open("zalohy"); }));
+        toolbar_->addAction(
+            command("Záloha a obnova", "backup", {}, [this] { open(opened::backup); }));
     toolbar_->addSeparator();
     toolbar_->addAction(command("Pomocník", "help", {}, [this] { oapp_.gowebhelp(); }));
     toolbar_->addAction(command(
