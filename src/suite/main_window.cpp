@@ -11,6 +11,7 @@
 #include "install/login_check.h"
 #include "platform/core/date_time.h"
 #include "schema/environment.h"
+#include "schema/reports.h"
 #include "suite/login_form.h"
 #include "suite/suite_forms.h"
 
@@ -58,8 +59,8 @@ QMenu* submenu_for(QMenu& menu, QString& caption, std::map<QString, QMenu*>& mad
 
 }  // namespace
 
-MainWindow::MainWindow(Startapp& oapp, const FormRegistry& registry)
-    : oapp_(oapp), registry_(registry) {
+MainWindow::MainWindow(Startapp& oapp, const FormRegistry& registry, ListPrinting* printing)
+    : oapp_(oapp), registry_(registry), printing_(printing) {
     setWindowIcon(line_icon("app"));
     setMinimumSize(800, 520);
     user_ = new QLabel(this);
@@ -193,6 +194,9 @@ void MainWindow::show_order_list() {
         return;
     order_workspace_ = std::make_unique<DataWorkspace>(oapp_);
     BrowseSetup setup = ravik::order_list(oapp_.clock);
+    setup.otlac = printing_;
+    setup.crepodaba = servrepo::table;
+    setup.creports = "Z";  // The lists of orders, not an order's own sheets.
     const FormRegistry& registry = registry_;
     const Context context = *order_workspace_;
     setup.cmenoformdet = [this, context, &registry](const DetailCall& call) {
@@ -257,8 +261,9 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     menu.exec(event->globalPos());
 }
 
-ServisShell::ServisShell(Startapp& oapp, const FormRegistry& registry)
-    : oapp_(oapp), registry_(registry), window_(std::make_unique<MainWindow>(oapp, registry)) {}
+ServisShell::ServisShell(Startapp& oapp, const FormRegistry& registry, ListPrinting* printing)
+    : oapp_(oapp), registry_(registry),
+      window_(std::make_unique<MainWindow>(oapp, registry, printing)) {}
 
 ServisShell::~ServisShell() = default;
 
