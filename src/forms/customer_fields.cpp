@@ -2,7 +2,9 @@
 
 #include "forms/order_session.h"
 #include "forms/plain_form.h"
+#include "schema/partner.h"
 #include "schema/service_lists.h"
+#include "schema/service_registers.h"
 
 #include <QUrl>
 #include <QUrlQuery>
@@ -111,6 +113,73 @@ bool days_left(OrderSession& order, bool changed) {
     return true;
 }
 
+/// Leaving the picker copies the partner again, over what was typed since: its data are the ones
+/// that count.
+bool partner_left(OrderSession& order, bool /*changed*/) {
+    order.flags.lpart_emsend = false;
+    const QString code = order.get(zakazka::partner).trimmed();
+    if (!order.lciupravuje() || code.isEmpty())
+        return true;
+    const bool may_copy = order.lcipridaj || !order.is_head_office();
+    const auto partner =
+        order.database().select_first(partner::table, partner::partner.equals_trimmed(code));
+    if (may_copy && partner) {
+        order.put({{zakazka::firma, partner->get(partner::nazov)},
+                   {zakazka::meno, partner->get(partner::meno)},
+                   {zakazka::adresa, partner->get(partner::adresa)},
+                   {zakazka::psc, partner->get(partner::psc)},
+                   {zakazka::mesto, partner->get(partner::mesto)},
+                   {zakazka::telefon, partner->get(partner::telefon)},
+                   {zakazka::telefax, partner->get(partner::telefax)},
+                   {zakazka::e_mail, partner->get(partner::e_mail)}});
+        order.flags.lpart_emsend = partner->get(partner::email_send);
+        if (!partner->get(partner::kod_www).trimmed().isEmpty())
+            order.put(zakazka::kod_www, partner->get(partner::kod_www).trimmed());
+    }
+    order.flags.ltlexport = order[v_emlo] ? order.flags.lpart_emsend : true;
+    if (order.get(zakazka::e_mail).trimmed().isEmpty())
+        order.flags.ltlexport = false;
+    order.refresh();
+    return true;
+}
+
+bool mail_left(OrderSession& order, bool /*changed*/) {
+    const QString address = order.get(zakazka::e_mail).trimmed();
+    if (!address.isEmpty() && order[v_emlp] && !order[v_emlo])
+        order.flags.ltlexport = true;
+    if (address.isEmpty())
+        order.put(zakazka::e_mail, QString());
+    order.refresh();
+    return true;
+}
+
+/// A device brought in person costs no transport.
+bool intake_transport_left(OrderSession& order, bool /*changed*/) {
+    order.show({zakazka::doprprcena}, order.get(zakazka::doprprij).trimmed() != in_person);
+    return true;
+}
+
+/// F2 in the customer's name: a walk-in customer known from earlier orders.
+void pick_walk_in_customer(OrderSession& order) {
+    if (!order.lciupravuje())
+        return;
+    const auto customer = order.host().pick({.title = "Výber zákazníka",
+                                             .table = v_zakaznik::table,
+                                             .columns = {"firma", "meno", "adresa", "mesto"},
+                                             .order = "firma",
+                                             .search = order.get(zakazka::firma).trimmed(),
+                                             .prompt = "Napíšte priezvisko"});
+    if (!customer)
+        return;
+    Record taken;
+    for (const char* column :
+         {"firma", "meno", "adresa", "mesto", "telefon", "telefax", "e_mail", "psc"})
+        taken.set(Cell(column, customer->has(column) ? customer->value(column).text() : QString()));
+    taken.set(Cell(zakazka::partner.name(), QString()));
+    order.put(taken);
+    order.refresh();
+}
+
 }  // namespace
 
 void add_customer_fields(OrderProfile& profile) {
@@ -119,7 +188,11 @@ void add_customer_fields(OrderProfile& profile) {
     profile.rules[zakazka::telefon] = cleaned(zakazka::telefon, "/- ");
     profile.rules[zakazka::telefax] = cleaned(zakazka::telefax, "/");
     profile.rules[txtdni] = days_left;
+    profile.rules[zakazka::partner] = partner_left;
+    profile.rules[zakazka::e_mail] = mail_left;
+    profile.rules[zakazka::doprprij] = intake_transport_left;
     profile.actions[cmdmapa] = show_on_map;
+    profile.actions[zakazka::firma] = pick_walk_in_customer;
 }
 
 }  // namespace ravik

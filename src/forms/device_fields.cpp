@@ -150,6 +150,11 @@ void add_device_fields(OrderProfile& profile) {
                        "Výber príslušenstva");
     };
     profile.actions[cmdvyjpoz] = edit_statement;
+    // F2 in the texts opens their lists of ready texts.
+    profile.actions[zakazka::prislus] = profile.actions[cmdprisl];
+    profile.actions[zakazka::popis] = profile.actions[cmdporucha];
+    profile.actions[zakazka::vynkod] = profile.actions[cmdporucha];
+    profile.actions[edtvynkod] = profile.actions[cmdporucha];
 }
 
 }  // namespace ravik

@@ -6,6 +6,8 @@
 #include "schema/service_lists.h"
 #include "schema/service_staff.h"
 
+#include <QRegularExpression>
+
 namespace ravik {
 namespace {
 
@@ -86,40 +88,120 @@ Choices warranty_kinds_offered(OrderSession& order) {
     return choices;
 }
 
+/// Retired technicians are not offered; in a service network, only those of the chosen centre.
 Choices technicians_offered(OrderSession& order) {
-    Choices choices{{QString(), QString()}};
-    for (const Record& row :
-         order.database().select(v_technik::table, {}, v_technik::id_technik.name()))
-        choices.push_back({row.get(v_technik::id_technik).trimmed() + " - " +
-                               row.get(v_technik::technik).trimmed(),
-                           row.get(v_technik::id_technik).trimmed()});
+    Choices choices;
+    if (!order[v_ptpp])
+        choices.push_back({"Nepridelený", QString()});
+    const bool of_centre = order[v_slsiet] && order.has_own_centres();
+    const QString centre = order.get(zakazka::stredisko).trimmed();
+    for (const Record& row : order.database().select(v_technik::table)) {
+        if (row.get(v_technik::vyradeny) ||
+            (of_centre && row.get(v_technik::stredisko).trimmed() != centre))
+            continue;
+        choices.push_back(
+            {row.get(v_technik::technik).trimmed(), row.get(v_technik::id_technik).trimmed()});
+    }
     return choices;
 }
 
 Choices transports_offered(OrderSession& order) {
     Choices choices{{"Osobne", QString(in_person)}};
-    for (const Record& row :
-         order.database().select(v_preprava::table, {}, v_preprava::doprvyd.name()))
+    for (const Record& row : order.database().select(v_preprava::table))
         choices.push_back(
             {row.get(v_preprava::popis).trimmed(), row.get(v_preprava::doprvyd).trimmed()});
     return choices;
 }
 
+/// While an order is added, a centre is offered only to those who may receive there.
+bool is_offered_centre(const OrderSession& order, const Record& centre) {
+    if (!order.lcipridaj)
+        return true;
+    if (centre.get(v_servs::lnozobraz))
+        return false;
+    if (order.is_head_office())
+        return true;
+    const QString users = centre.get(v_servs::users).trimmed();
+    const bool allowed =
+        users.isEmpty() || users.split(QRegularExpression("[,; ]+"), Qt::SkipEmptyParts)
+                               .contains(order.login(), Qt::CaseInsensitive);
+    return centre.get(v_servs::lservis) && allowed;
+}
+
 Choices centres_offered(OrderSession& order) {
-    Choices choices{{QString(), QString()}};
+    Choices choices;
     if (order.has_own_centres()) {
-        for (const Record& row :
-             order.database().select(v_servs::table, {}, v_servs::stredisko.name()))
-            choices.push_back(
-                {row.get(v_servs::stredisko).trimmed() + " - " + row.get(v_servs::firma).trimmed(),
-                 row.get(v_servs::stredisko).trimmed()});
+        for (const Record& row : order.database().select(v_servs::table)) {
+            if (is_offered_centre(order, row))
+                choices.push_back(
+                    {row.get(v_servs::firma).trimmed(), row.get(v_servs::stredisko).trimmed()});
+        }
         return choices;
     }
-    for (const Record& row :
-         order.database().select(v_servisy::table, {}, v_servisy::id_servis.name()))
+    choices.push_back({"Nie je", QString()});
+    for (const Record& row : order.database().select(v_servisy::table))
         choices.push_back(
             {row.get(v_servisy::servis).trimmed(), row.get(v_servisy::id_servis).trimmed()});
     return choices;
+}
+
+/// Where a device can be: on a centre's shelves, with its technician or with its driver.
+Choices locations_offered(OrderSession& order) {
+    if (!order[v_rozv] || !order.is_workshop())
+        return {};
+    Choices choices{{"Mimo servisu", QString(" ")}};
+    const std::pair<const char*, const char*> shelves[] = {
+        {"-příjem přijaté", "_S_PP"},     {"-příjem nezpracované", "_S_PN"},
+        {"-výdej k os. odběru", "_S_VO"}, {"-výdej na přepravu", "_S_VP"},
+        {"-navrátit výrobci", "_S_NV"},
+    };
+    const Records technicians = order.database().select(v_technik::table);
+    for (const Record& centre : order.database().select(v_servs::table)) {
+        if (!centre.get(v_servs::lservis))
+            continue;
+        const QString code = centre.get(v_servs::kod_serv).trimmed();
+        for (const auto& [text, suffix] : shelves)
+            choices.push_back({code + text, code + suffix});
+        for (const Record& technician : technicians) {
+            if (!technician.get(v_technik::stredisko).startsWith(code) ||
+                technician.get(v_technik::vyradeny) || technician.get(v_technik::lprijem))
+                continue;
+            const QString id = technician.get(v_technik::id_technik).trimmed();
+            const QString name = technician.get(v_technik::technik).trimmed();
+            if (technician.get(v_technik::lvodic))
+                choices.push_back({code + "-A-" + name, code + "_A_" + id});
+            choices.push_back({code + "-T-" + name, code + "_T_" + id});
+        }
+    }
+    return choices;
+}
+
+/// A new order stands in the first centre offered until another is chosen.
+bool centre_left(OrderSession& order, bool /*changed*/) {
+    if (!order.has_own_centres())
+        return true;
+    const Choices offered = centres_offered(order);
+    if (order.lcipridaj && order.empty(zakazka::stredisko) && !offered.empty())
+        order.put(zakazka::stredisko, offered.front().code.text());
+    order.fill(zakazka::id_technik);
+    return true;
+}
+
+/// In logistics, the device is where its technician is.
+bool technician_left(OrderSession& order, bool /*changed*/) {
+    if (!order[v_rozv] || order.empty(zakazka::id_technik))
+        return true;
+    const auto technician = order.database().select_first(
+        v_technik::table, v_technik::id_technik.equals_trimmed(order.get(zakazka::id_technik)));
+    if (!technician)
+        return true;
+    const QString centre = technician->get(v_technik::stredisko).trimmed();
+    order.put(zakazka::loc_id,
+              technician->get(v_technik::lprijem)
+                  ? centre + reception_shelf
+                  : centre + "_T_" + technician->get(v_technik::id_technik).trimmed());
+    order.fill(zakazka::loc_id);
+    return true;
 }
 
 }  // namespace
@@ -134,6 +216,9 @@ void add_order_choices(OrderProfile& profile) {
     profile.lists[zakazka::doprprij] = transports_offered;
     profile.lists[zakazka::doprvyd] = transports_offered;
     profile.lists[cboservis] = centres_offered;
+    profile.lists[zakazka::loc_id] = locations_offered;
+    profile.rules[cboservis] = centre_left;
+    profile.rules[zakazka::id_technik] = technician_left;
 }
 
 }  // namespace ravik

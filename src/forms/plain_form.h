@@ -14,6 +14,9 @@ void add_device_fields(OrderProfile& profile);
 void add_customer_fields(OrderProfile& profile);
 void add_order_lookup(OrderProfile& profile);
 void add_serial_number(OrderProfile& profile);
+void add_order_dates(OrderProfile& profile);
+/// After `add_order_display`, whose steps it follows.
+void add_order_buttons(OrderProfile& profile);
 void add_order_display(OrderProfile& profile);
 void add_order_number(OrderProfile& profile);
 void add_save_gates(OrderProfile& profile);

@@ -78,7 +78,9 @@ OrderProfile plain_profile() {
     add_customer_fields(profile);
     add_order_lookup(profile);
     add_serial_number(profile);
+    add_order_dates(profile);
     add_order_display(profile);
+    add_order_buttons(profile);
     add_order_number(profile);
     add_save_gates(profile);
     add_save_steps(profile);

@@ -1,6 +1,8 @@
 #include "schema/guarantors.h"
+#include "schema/partner.h"
 #include "schema/service_lists.h"
 #include "schema/service_registers.h"
+#include "schema/service_staff.h"
 #include "support/forms/order_test.h"
 
 namespace ravik {
@@ -16,6 +18,11 @@ protected:
                                         {v_typy::vyrobca, "Samsung"},
                                         {v_typy::garkat, "TV"},
                                         {v_typy::limei, true}});
+    }
+    void cancel_and_open(const QString& number) {
+        dialogs.answers = {Answer::Yes};
+        ASSERT_TRUE(order.spat());
+        ASSERT_TRUE(order.find(number));
     }
     QStringList codes(const ControlId& id) const {
         QStringList listed;
@@ -234,6 +241,148 @@ TEST_F(Fields, AGuarantorsCheckThatCannotBeReachedOnlyWarns) {
     order.flags.terms.cprgkvyrcis = "NOSUCH";
     EXPECT_TRUE(order.enter(zakazka::vyr_cislo, QString("SN-778")));
     EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("chyba pripojenia")));
+}
+
+TEST_F(Fields, TheSaleDateTellsTheWarrantysAge) {
+    add_guarantor({{v_garant::lkont2rok, true}});
+    open(Opening::New);
+    order.enter(zakazka::typopravy, QString(repair_type::warranty));
+    order.enter(zakazka::id_garant, QString("SAM"));
+    const QDate received(2026, 3, 10);
+    const std::tuple<int, bool, bool, const char*> cases[] = {
+        {-1, false, false, "nemôže byť vyšší"},
+        {0, true, false, ""},
+        {400, true, true, "v 2. roku"},
+        {710, true, true, "mesiac pred ukončením|v 2. roku"},
+        {730, true, false, "mimo záručnej doby 2 rokov"},
+    };
+    for (const auto& [days, accepted, second_year, messages] : cases) {
+        EXPECT_EQ(order.enter(zakazka::dat_predaj, received.addDays(-days)), accepted) << days;
+        QStringList said;
+        for (const QString& text : dialogs.take())
+            said << text;
+        EXPECT_EQ(said.size(), QString(messages).isEmpty() ? 0 : QString(messages).count('|') + 1)
+            << days;
+        if (!said.isEmpty()) {
+            EXPECT_THAT(said.first(), Mentions(QString(messages).section('|', 0, 0))) << days;
+        }
+        EXPECT_EQ(order.flags.lvolatgar, second_year && days < 730) << days;
+        if (accepted && days < 730) {
+            EXPECT_EQ(order.get(zakazka::zar2r), second_year) << days;
+        }
+    }
+    // The box keeps its tick past the two years.
+    EXPECT_TRUE(order.get(zakazka::zar2r));
+}
+
+TEST_F(Fields, AWarrantyRepairIsDueBeforeTheGuarantorsPeriodEnds) {
+    add_guarantor({{v_garant::pocdnigar, 30}});
+    settings.set(v_termin, 30);
+    open(Opening::New);
+    order.enter(zakazka::typopravy, QString(repair_type::warranty));
+    order.enter(zakazka::id_garant, QString("SAM"));
+    order.enter(zakazka::datreklam, DateTime(QDate(2026, 2, 28)));
+    EXPECT_EQ(order.get(zakazka::termin), DateTime(QDate(2026, 3, 30)));
+    EXPECT_EQ(order.value(txtdni), Value(20));
+
+    order.enter(zakazka::datreklam, DateTime());
+    EXPECT_EQ(order.get(zakazka::termin), DateTime(QDate(2026, 4, 9)));
+    order.enter(zakazka::typopravy, QString(repair_type::paid));
+    order.enter(zakazka::datreklam, DateTime(QDate(2026, 2, 28)));
+    EXPECT_EQ(order.value(txtdni), Value(30));
+    EXPECT_FALSE(order.enter(zakazka::datreklam, DateTime(QDate(2026, 3, 11))));
+}
+
+TEST_F(Fields, APartnerOrAWalkInCustomerFillsTheContactData) {
+    database.insert(partner::table, {{partner::partner, "P01"},
+                                     {partner::nazov, "Elektro Mráz"},
+                                     {partner::adresa, "Nová 1"},
+                                     {partner::e_mail, "mraz@example.sk"},
+                                     {partner::email_send, false},
+                                     {partner::kod_www, "PARTNERWWW"}});
+    settings.set(v_emlp, true);
+    settings.set(v_emlo, true);
+    open(Opening::New);
+    order.put(zakazka::firma, QString("Typed by hand"));
+    order.enter(zakazka::partner, QString("P01"));
+    EXPECT_EQ(order.get(zakazka::firma), "Elektro Mráz");
+    EXPECT_EQ(order.get(zakazka::kod_www), "PARTNERWWW");
+    EXPECT_FALSE(order.flags.ltlexport);  // This partner does not want mail.
+
+    host.picked = Record{{v_zakaznik::firma, "Horváthová"}, {v_zakaznik::meno, "Eva"}};
+    ASSERT_TRUE(order.press(zakazka::firma));
+    EXPECT_EQ(host.lists.back().search, "Elektro Mráz");
+    EXPECT_EQ(order.get(zakazka::firma), "Horváthová");
+    EXPECT_TRUE(order.empty(zakazka::adresa));
+    EXPECT_TRUE(order.empty(zakazka::partner));
+
+    order.enter(zakazka::doprprij, QString(in_person));
+    EXPECT_FALSE(order.is_shown(zakazka::doprprcena));
+    order.enter(zakazka::doprprij, QString("K"));
+    EXPECT_TRUE(order.is_shown(zakazka::doprprcena));
+}
+
+TEST_F(Fields, CentresAndTechniciansAreOfferedToThoseWhoWorkThere) {
+    database.insert(v_servs::table, {{v_servs::stredisko, "BA"},
+                                     {v_servs::kod_serv, "BA"},
+                                     {v_servs::firma, "Bratislava"},
+                                     {v_servs::lservis, true}});
+    database.insert(v_servs::table, {{v_servs::stredisko, "KE"},
+                                     {v_servs::kod_serv, "KE"},
+                                     {v_servs::firma, "Košice"},
+                                     {v_servs::lservis, true},
+                                     {v_servs::users, "jana, peter"}});
+    const Record technicians[] = {
+        {{v_technik::id_technik, "JK"},
+         {v_technik::technik, "Ján Kráľ"},
+         {v_technik::stredisko, "BA"}},
+        {{v_technik::id_technik, "PR"},
+         {v_technik::technik, "Prijímač"},
+         {v_technik::stredisko, "BA"},
+         {v_technik::lprijem, true}},
+        {{v_technik::id_technik, "OT"},
+         {v_technik::technik, "Starý"},
+         {v_technik::stredisko, "BA"},
+         {v_technik::vyradeny, true}},
+        {{v_technik::id_technik, "KO"},
+         {v_technik::technik, "Košičan"},
+         {v_technik::stredisko, "KE"}},
+    };
+    for (const Record& technician : technicians)
+        database.insert(v_technik::table, technician);
+    settings.set(v_slsiet, true);
+    settings.set(v_rozv, true);
+    open(Opening::New);
+    EXPECT_THAT(codes(cboservis), ElementsAre("BA"));
+    EXPECT_EQ(order.get(zakazka::stredisko), "BA");
+    EXPECT_THAT(codes(zakazka::id_technik), ElementsAre("", "JK", "PR"));
+
+    order.enter(zakazka::id_technik, QString("PR"));
+    EXPECT_EQ(order.get(zakazka::loc_id), "BA_S_PP");
+    order.enter(zakazka::id_technik, QString("JK"));
+    EXPECT_EQ(order.get(zakazka::loc_id), "BA_T_JK");
+
+    settings.set(v_ptpp, true);
+    order.fill(zakazka::id_technik);
+    EXPECT_THAT(codes(zakazka::id_technik), ElementsAre("JK", "PR"));
+}
+
+TEST_F(Fields, AnImportIsTakenInAsAReceivedOrderAndListsWearTheirMarks) {
+    open(Opening::New);
+    host.on_run = [this](const QString& name, const Values&) -> Value {
+        order.put({{zakazka::typopravy, QString(repair_type::complaint)},
+                   {zakazka::stav, QString(order_state::finished)}});
+        return name == "v_zakimp";
+    };
+    ASSERT_TRUE(order.press(cmdimport));
+    EXPECT_EQ(order.state(), order_state::received);
+    EXPECT_EQ(order.get(zakazka::priorita), "21");
+    EXPECT_EQ(order.control(cbozmeny).tone, Tone::Info);
+
+    store_order("26000003", {{zakazka::id_servis, "EX"}, {zakazka::priorita, "83"}});
+    cancel_and_open("26000003");
+    EXPECT_EQ(order.control(zakazka::activity).tone, Tone::Bad);
+    EXPECT_EQ(order.control(cbozmeny).tone, Tone::Bad);
 }
 
 }  // namespace

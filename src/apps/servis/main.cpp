@@ -7,6 +7,7 @@
 #include "frame/startapp.h"
 #include "hlavna/look.h"
 #include "hlavna/window_dialogs.h"
+#include "print/ui/print_forms.h"
 #include "servis/ui/repair_dialogs.h"
 #include "suite/login_form.h"
 #include "suite/main_window.h"
@@ -28,11 +29,12 @@ const ProgramHelp help{
 void register_forms(FormRegistry& registry, OrderDialogs& dialogs) {
     register_suite(registry);
     register_backup(registry);
+    register_print_forms(registry);
     register_repair_dialogs(dialogs);
     register_repair_forms(registry);
     register_ekasa_dialogs(dialogs);
     register_ekasa_forms(registry);
-    register_order_forms(registry, dialogs);
+    register_order_forms(registry, dialogs, &window_printing());
 }
 
 int run(const CommandLine& line, int argc, char** argv) {

@@ -158,6 +158,18 @@ void OrderWindow::changeEvent(QEvent* event) {
         switch_scanner(isActiveWindow());
 }
 
+void OrderWindow::keyPressEvent(QKeyEvent* event) {
+    const bool is_field_key = event->key() == Qt::Key_F2 || event->key() == Qt::Key_F12;
+    const QString id = focused();
+    if (is_field_key && session().lciupravuje() && session().profile().actions.contains(id)) {
+        if (take_drafts())
+            attempt(dialogs(), [&] { session().press(id); });
+        mirror();
+        return;
+    }
+    Frm_hlavni::keyPressEvent(event);
+}
+
 void OrderWindow::switch_scanner(bool on) {
     if (!scanner_)
         return;

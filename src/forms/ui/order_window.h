@@ -76,6 +76,8 @@ public:
 protected:
     void refresh_display() override;
     void changeEvent(QEvent* event) override;
+    /// F2 or F12 in a field does what the rules give that field to do.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void lay_out();
