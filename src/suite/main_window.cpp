@@ -56,8 +56,8 @@ QMenu* submenu_for(QMenu& menu, QString& caption, std::map<QString, QMenu*>& mad
 
 }  // namespace
 
-MainWindow::MainWindow(Startapp& oapp, const FormRegistry& registry)
-    : oapp_(oapp), registry_(registry) {
+MainWindow::MainWindow(Startapp& oapp, const FormRegistry& registry, ListPrinting* printing)
+    : oapp_(oapp), registry_(registry), printing_(printing) {
     setWindowIcon(line_icon("app"));
     setMinimumSize(800, 520);
     user_ = new QLabel(this);
@@ -186,6 +186,10 @@ void MainWindow::show_order_list() {
         return;
     order_workspace_ = std::make_unique<DataWorkspace>(oapp_);
     BrowseSetup setup = ravik::order_list(oapp_.clock);
+    if (printing_) {
+        setup.otlac = printing_;
+        setup.crepodaba = "servrepo";
+    }
     const FormRegistry& registry = registry_;
     const Context context = *order_workspace_;
     setup.cmenoformdet = [this, context, &registry](const DetailCall& call) {
@@ -250,8 +254,9 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     menu.exec(event->globalPos());
 }
 
-ServisShell::ServisShell(Startapp& oapp, const FormRegistry& registry)
-    : oapp_(oapp), registry_(registry), window_(std::make_unique<MainWindow>(oapp, registry)) {}
+ServisShell::ServisShell(Startapp& oapp, const FormRegistry& registry, ListPrinting* printing)
+    : oapp_(oapp), registry_(registry),
+      window_(std::make_unique<MainWindow>(oapp, registry, printing)) {}
 
 ServisShell::~ServisShell() = default;
 
