@@ -93,6 +93,9 @@ public:
     MainWindow& window() { return *window_; }
 
 private:
+    /// The form in front: a modal one, else a window that works beside the main window.
+    QWidget* front_form() const;
+
     Startapp& oapp_;
     const FormRegistry& registry_;
     std::unique_ptr<MainWindow> window_;
