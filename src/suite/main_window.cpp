@@ -31,7 +31,9 @@ namespace {
 /// The registry's names of the forms that the menus open.
 namespace opened {
 constexpr auto order = "zakazka";
-}
+constexpr auto cash_register = "fisk_pokladnica";  ///< The register's own operations.
+constexpr auto backup = "zalohy";
+}  // namespace opened
 
 QString caption_of(Startapp& oapp, const QString& slovak) {
     return lncap(oapp, slovak);
@@ -71,7 +73,10 @@ MainWindow::MainWindow(Startapp& oapp, const FormRegistry& registry, ListPrintin
     setCentralWidget(empty);
 }
 
-MainWindow::~MainWindow() = default;
+// The order list reads through the workspace, which the members' destructors would end first.
+MainWindow::~MainWindow() {
+    delete orders_;
+}
 
 QAction* MainWindow::command(const QString& caption, const QString& icon, const QKeySequence& keys,
                              std::function<void()> work, const QString& tip) {
@@ -122,6 +127,7 @@ void MainWindow::build_menus() {
     QAction* message = command("Poslať správu", "mail", {}, [this] { open(forms::e_aktlog); });
     message->setEnabled(!oapp_.settings[e_nosprava]);
     work->addAction(message);
+    work->addAction(command("Pokladnica", "cash", {}, [this] { open(opened::cash_register); }));
     work->addAction(command("Zmeniť firmu", "company", {}, [this] { change_company(); }));
     work->addSeparator();
     work->addAction(command("Koniec", "exit", QKeySequence(Qt::CTRL | Qt::Key_Q),
@@ -154,7 +160,7 @@ QMenu* MainWindow::administration_menu() {
     menu->addAction(command("Používatelia", "users", {}, [this] { open(forms::uzivatelia); }));
     menu->addAction(command("Firmy", "company", {}, [this] { open(forms::firmy); }));
     menu->addSeparator();
-    menu->addAction(command("Záloha a obnova", "backup", {}, [this] { open("zalohy"); }));
+    menu->addAction(command("Záloha a obnova", "backup", {}, [this] { open(opened::backup); }));
     return menu;
 }
 
@@ -175,7 +181,8 @@ void MainWindow::build_toolbar() {
     message->setEnabled(!oapp_.settings[e_nosprava]);
     toolbar_->addAction(message);
     if (oapp_.cpristup >= administrator_level)
-        toolbar_->addAction(command("Záloha a obnova", "backup", {}, [this] { open("zalohy"); }));
+        toolbar_->addAction(
+            command("Záloha a obnova", "backup", {}, [this] { open(opened::backup); }));
     toolbar_->addSeparator();
     toolbar_->addAction(command("Pomocník", "help", {}, [this] { oapp_.gowebhelp(); }));
     toolbar_->addAction(command(
