@@ -54,7 +54,7 @@ public:
 
     OrderSession& session() const { return *session_; }
     /// Opens on the order of `number`, or the newest; `cinnost` "N" begins a new one.
-    bool open(const QString& number, Opening cinnost);
+    bool show_order(const QString& number, Opening cinnost);
     /// A code from the scanner, as the rules hear it.
     void scanned(const QString& code);
     QMenu* order_menu() const { return order_menu_; }
