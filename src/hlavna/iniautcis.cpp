@@ -42,7 +42,7 @@ Iniautcis::Columns Iniautcis::columns() const {
 
 Iniautcis::Iniautcis(const Context& context, QWidget* parent)
     : QWidget(parent), chkcizap(new Chkcheckbox(translated("Doklad"))), txtpred(new Txttextbox(5)),
-      txtza(new Txttextbox(5)), sppnul(new QSpinBox),
+      txtza(new Txttextbox(5)), sppnul(new QSpinBox), lbllabel2(make_label(translated("číslic"))),
       chkvpravo(new Chkcheckbox(translated("Ci vpravo"))), txtpriklad(new QLineEdit),
       lbllabel1(make_label("...")), context_(context) {
     const QString tip = placeholders_tip(context.oapp.ctypapl);
@@ -64,7 +64,7 @@ Iniautcis::Iniautcis(const Context& context, QWidget* parent)
     line->addWidget(chkcizap);
     line->addWidget(txtpred);
     line->addWidget(sppnul);
-    line->addWidget(make_label(translated("číslic")));
+    line->addWidget(lbllabel2);
     line->addWidget(txtza);
     line->addWidget(chkvpravo);
     line->addWidget(txtpriklad, 1);

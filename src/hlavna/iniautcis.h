@@ -50,6 +50,7 @@ public:
     Txttextbox* const txtpred;     ///< Prefix.
     Txttextbox* const txtza;       ///< Suffix.
     QSpinBox* const sppnul;        ///< Count of digits.
+    QLabel* const lbllabel2;       ///< The label of the count of digits.
     Chkcheckbox* const chkvpravo;  ///< Right alignment; hidden unless the host shows it.
     QLineEdit* const txtpriklad;   ///< The example.
     QLabel* const lbllabel1;       ///< The title, set by the host.

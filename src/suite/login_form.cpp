@@ -209,8 +209,9 @@ bool choose_other_company(Startapp& oapp, QWidget* parent) {
     const Records companies = companies_of(registers, *user);
     QString folder = oapp.caktfirma;
     Frm_dialog form(oapp.dialogs, oapp.clock, "Zmena firmy", parent);
-    form.add((new Group)->row({form.fields().variable(
-        "firma", folder, new Cbocombobox(company_choices(companies)), {.label = "Firma"})}));
+    form.add((new Group)->row(
+        {form.fields().variable("firma", folder, new Cbocombobox(company_choices(companies)),
+                                {.label = "Firma", .width = 30})}));
     form.add_ok("Otvoriť");
     form.add_cancel("Zrušiť");
     if (!form.run() || same_name(folder, oapp.caktfirma))

@@ -37,26 +37,21 @@ MessageStatus allowed(const Context& context, int kind) {
 }  // namespace
 
 void show_message(const Context& context, const QString& text, const QString& sender,
-                  const QString& sender_login) {
+                  const QString& /*receiver*/) {
     Frm_dialog form(context, translated("Správa od %1").arg(sender));
     form.setObjectName("e_message");
     QString received = text;
-    QString answer;
-    Binder& f = form.fields();
-    form.add((new Group)
-                 ->wide(f.variable("text", received, new Edtbox(6),
-                                   {.label = "Správa", .editable = Editable::Never}))
-                 ->wide(f.variable("answer", answer, new Edtbox(3), {.label = "Odpoveď"})),
-             1);
-    form.add_ok("Odpovedať", [&] {
-        if (answer.trimmed().isEmpty())
-            return true;
-        context.oapp.sendmessage(MessageStatus::Show, sender_login, answer.trimmed());
-        return true;
+    form.add(
+        (new Group)->wide(form.fields().variable("text", received, new Edtbox(6),
+                                                 {.label = "Správa", .editable = Editable::Never})),
+        1);
+    // A message does not say from which login it came, so the answer goes to whoever is chosen.
+    form.add_button("Odpovedať", [&] {
+        form.accept();
+        show_live_logins(context);
     });
-    form.add_cancel("Zavrieť");
-    form.resize(460, 320);
-    form.fields().focus("answer");
+    form.add_ok("Zavrieť");
+    form.resize(460, 280);
     form.run();
 }
 
@@ -102,11 +97,11 @@ void show_live_logins(const Context& caller) {
                 context.oapp.sendmessage(status, row.get(userlog::idlogin), text.trimmed());
         return true;
     };
+    form.add_ok("Poslať", [&] { return send(false); });
     form.add_button("Poslať všetkým", [&] {
         if (send(true))
             form.accept();
     });
-    form.add_ok("Poslať", [&] { return send(false); });
     form.add_cancel("Zavrieť");
     form.resize(620, 460);
     form.run();

@@ -8,6 +8,7 @@
 #include "hlavna/look.h"
 #include "install/administration.h"
 #include "install/register_changes.h"
+#include "suite/editing_form.h"
 #include "suite/suite_windows.h"
 
 namespace ravik {
@@ -103,7 +104,7 @@ bool edit_user(const Context& context, const Cursor* row) {
     bool administrator = !is_new && row->get(spravca);
     QString password, again;
 
-    Frm_dialog form(context, is_new ? "Nový používateľ" : "Používateľ " + login);
+    EditingForm form(context, is_new ? "Nový používateľ" : "Používateľ " + login);
     form.setObjectName("uzivatel");
     Binder& f = form.fields();
     form.add(
@@ -131,7 +132,7 @@ bool edit_user(const Context& context, const Cursor* row) {
                       .tooltip = is_new ? "Prázdne: bez hesla" : "Prázdne: heslo sa nemení"})})
                  ->row({f.variable("heslo2", again, new Txttextbox(0, InputRule::Password),
                                    {.label = "Heslo znova"})}));
-    form.add_ok("Uložiť", [&] {
+    form.add_save("Uložiť", [&] {
         if (password != again) {
             rvmessagebox(context, "Heslá sa nezhodujú.", Icon::Stop, "Používateľ");
             form.fields().focus("heslo");
@@ -189,7 +190,7 @@ bool edit_company(const Context& context, const Cursor* row) {
     bool on_server_ = false;
     QString server, server_login, server_password;
 
-    Frm_dialog form(context, is_new ? "Nová firma" : "Firma " + folder);
+    EditingForm form(context, is_new ? "Nová firma" : "Firma " + folder);
     form.setObjectName("firma");
     Binder& f = form.fields();
     auto* company =
@@ -219,7 +220,7 @@ bool edit_company(const Context& context, const Cursor* row) {
                      ->row({f.variable("sqlpass", server_password,
                                        new Txttextbox(30, InputRule::Password),
                                        {.label = sqlpass.caption()})}));
-    form.add_ok("Uložiť", [&] {
+    form.add_save("Uložiť", [&] {
         if (!is_new) {
             change_company(
                 context.oapp, folder,

@@ -4,15 +4,13 @@
 #include "frame/data_workspace.h"
 #include "frame/messages.h"
 #include "frame/startapp.h"
-#include "hlavna/frm_dialog.h"
 #include "hlavna/look.h"
 #include "install/settings_editing.h"
+#include "suite/editing_form.h"
 #include "suite/suite_windows.h"
 
 namespace ravik {
 namespace {
-
-constexpr int settings_in_one_group = 14;
 
 FieldType type_of(const SettingInfo& setting) {
     switch (setting.kind) {
@@ -45,17 +43,12 @@ void edit_settings(const Context& caller, const QString& name) {
     Settings values = oapp.read_settings(file, folder);
 
     const DataWorkspace own(caller);
-    Frm_dialog form(own, file.caption.isEmpty() ? file.file_name() : file.caption);
+    EditingForm form(own, file.caption.isEmpty() ? file.file_name() : file.caption);
     form.setObjectName("nastavenia");
     Binder& f = form.fields();
-    std::vector<QWidget*> groups;
-    Group* group = nullptr;
-    int in_group = 0;
+    // One card, so that all the labels line up.
+    auto* group = new Group;
     for (const SettingInfo* setting : file.settings) {
-        if (!group || in_group == settings_in_one_group) {
-            groups.push_back(group = new Group);
-            in_group = 0;
-        }
         const QString caption = *setting->caption ? setting->caption : setting->name;
         group->row({f.bind(
             setting->name, editor_of(*setting, caller.clock),
@@ -64,13 +57,11 @@ void edit_settings(const Context& caller, const QString& name) {
             {.label = caption,
              .width = setting->kind == Kind::Memo ? 30 : 0,
              .tooltip = setting->name})});
-        ++in_group;
     }
-    if (groups.empty())
+    if (file.settings.empty())
         form.add(make_label(translated("Tento súbor nemá žiadne nastavenia.")));
-    else
-        form.add(scrolling(groups.size() > 1 ? stacked(groups) : groups.front()), 1);
-    form.add_ok("Uložiť", [&] {
+    form.add(scrolling(group), 1);
+    form.add_save("Uložiť", [&] {
         oapp.write_settings(file, values, folder);
         rvmessagebox(own, {"Nastavenia sú uložené. Platia od ďalšieho prihlásenia.", file.caption,
                            Icon::Information});

@@ -7,7 +7,7 @@
 namespace ravik {
 
 namespace forms {
-inline constexpr auto e_message = "e_message";  ///< [0] text, [1] sender, [2] sender's login id.
+inline constexpr auto e_message = "e_message";  ///< [0] text, [1] sender, [2] this login's id.
 inline constexpr auto e_aktlog = "e_aktlog";    ///< The live logins, to send one a message.
 inline constexpr auto about = "about";
 inline constexpr auto ciselnik = "ciselnik";      ///< [0] a declared code table.

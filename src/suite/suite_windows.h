@@ -7,9 +7,9 @@
 
 namespace ravik {
 
-/// A message from another login, which the user may answer.
+/// A message from another login, which the user may answer. `receiver` is this login's id.
 void show_message(const Context& context, const QString& text, const QString& sender,
-                  const QString& sender_login);
+                  const QString& receiver);
 /// The live logins; the user sends one or all of them a message.
 void show_live_logins(const Context& context);
 void show_about(const Context& context);

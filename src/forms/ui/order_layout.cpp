@@ -158,7 +158,8 @@ void OrderWindow::lay_out() {
     Group* money =
         (new Group("Cena a doprava"))
             ->row({field(zakazka::cena, {.label = "Odh. cena"})})
-            ->row({field(zakazka::zaloha), button(cmdzaloha, {}, "cash", "Prijať zálohu")})
+            ->row({field(zakazka::zaloha),
+                   button(cmdzaloha, {}, "cash", "Vytlačí doklad o prijatej zálohe cez ERP")})
             ->row({field(zakazka::koncena)})
             ->row({combo(zakazka::doprprij, {.label = "Doprava - príjem", .width = 12})})
             ->row({combo(zakazka::doprvyd, {.label = "Doprava - výdaj", .width = 12})})

@@ -24,10 +24,9 @@ QTableWidgetItem* cell(const QString& text, bool is_number = false) {
 
 }  // namespace
 
-LinesDialog::LinesDialog(OrderSession& order, bool wages, QWidget* parent)
-    : Frm_dialog(order.context(), wages ? "Vykonané práce" : "Súpis pož. materiálu a prác", parent),
-      order_(order), wages_(wages), table_(new QTableWidget(0, headers.size())),
-      totals_(make_label({})) {
+LinesDialog::LinesDialog(OrderSession& order, QWidget* parent)
+    : Frm_dialog(order.context(), "Súpis pož. materiálu a prác", parent), order_(order),
+      table_(new QTableWidget(0, headers.size())), totals_(make_label({})) {
     table_->setHorizontalHeaderLabels(headers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -39,7 +38,7 @@ LinesDialog::LinesDialog(OrderSession& order, bool wages, QWidget* parent)
     add(table_, 1);
     add(totals_);
     Binder& f = fields();
-    if (!wages) {
+    {
         auto* entry = new Group("Nová položka");
         entry->row(
             {f.variable("skl_cislo", card_, new Txttextbox(15), {.label = "Skl. číslo"}),
@@ -57,7 +56,7 @@ LinesDialog::LinesDialog(OrderSession& order, bool wages, QWidget* parent)
             "&Odobrať", [this] { remove_line(); }, "remove");
     }
     add_cancel("Zavrieť");
-    remember_position(order.context(), wages ? "o_zakmzdy" : "o_zak");
+    remember_position(order.context(), "o_zak");
     show_lines();
     f.refresh();
 }
@@ -129,10 +128,8 @@ void LinesDialog::remove_line() {
 }
 
 void LinesDialog::show_lines() {
-    Sql condition = o_polozky::id_obj == order_.number();
-    if (wages_)
-        condition = condition && o_polozky::praca == true;
-    const Records lines = order_.database().select(o_polozky::table, condition, id_riadok.name());
+    const Records lines = order_.database().select(
+        o_polozky::table, o_polozky::id_obj == order_.number(), id_riadok.name());
     table_->setRowCount(static_cast<int>(lines.size()));
     shown_.clear();
     Decimal work, material;
@@ -151,8 +148,9 @@ void LinesDialog::show_lines() {
             table_->setItem(row, column, cell(texts[column], column >= 3));
         ++row;
     }
-    table_->resizeColumnsToContents();
-    table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    for (int column = 0; column < headers.size(); ++column)
+        table_->horizontalHeader()->setSectionResizeMode(
+            column, column == 1 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
     totals_->setText(QString("Práca: %1    Materiál: %2    Spolu: %3")
                          .arg(work.text(2), material.text(2), (work + material).text(2)));
 }

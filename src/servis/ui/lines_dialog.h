@@ -10,10 +10,10 @@ class OrderSession;
 class Txtcislo;
 
 /// `o_zak`: the order's lines of work and material, with a stock-card picker, quantity, price and
-/// totals. In its wages mode it shows the work lines only, and adds none.
+/// totals.
 class LinesDialog : public Frm_dialog {
 public:
-    LinesDialog(OrderSession& order, bool wages, QWidget* parent = nullptr);
+    explicit LinesDialog(OrderSession& order, QWidget* parent = nullptr);
 
 private:
     void pick_card();
@@ -22,7 +22,6 @@ private:
     void show_lines();
 
     OrderSession& order_;
-    bool wages_;
     QTableWidget* table_;
     QLabel* totals_;
     std::vector<qint64> shown_;  ///< The record number of each row.

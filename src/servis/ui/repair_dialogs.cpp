@@ -8,6 +8,7 @@
 #include "servis/ui/lines_dialog.h"
 #include "servis/ui/status_dialog.h"
 #include "servis/ui/supplementary_dialog.h"
+#include "servis/ui/wages_dialog.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -50,11 +51,11 @@ void register_repair_dialogs(OrderDialogs& dialogs) {
         });
     }
     dialogs.add("o_zak", [](OrderSession& order, const Values&) {
-        LinesDialog(order, false).run();
+        LinesDialog(order).run();
         return Value();
     });
     dialogs.add("o_zakmzdy", [](OrderSession& order, const Values&) {
-        LinesDialog(order, true).run();
+        WagesDialog(order).run();
         return Value();
     });
     dialogs.add("v_zmstatus", [](OrderSession& order, const Values&) {

@@ -1,4 +1,5 @@
 #include "forms/order_dialogs.h"
+#include "frame/form_registry.h"
 #include "schema/order_lines.h"
 #include "schema/order_sides.h"
 #include "schema/service_lists.h"
@@ -11,11 +12,13 @@
 #include "servis/ui/repair_dialogs.h"
 #include "servis/ui/status_dialog.h"
 #include "servis/ui/supplementary_dialog.h"
+#include "servis/ui/wages_dialog.h"
 #include "support/forms/order_test.h"
 #include "support/testing.h"
 #include "support/ui/windows.h"
 
 #include <QPlainTextEdit>
+#include <QTableView>
 
 namespace ravik {
 namespace {
@@ -67,7 +70,7 @@ TEST_F(RepairWindows, LinesArePickedFromStockCardsAndTotalled) {
                                       {druh_skl::druh, "Zdroj 12 V"},
                                       {druh_skl::p_ci, Decimal::scaled(1250, 2)}});
     host.picked = Record{{druh_skl::skl_cislo, "ZDR-1"}};
-    LinesDialog lines(order, false);
+    LinesDialog lines(order);
     show_window(lines);
     click(lines, "Karta...");
     EXPECT_EQ(host.lists.back().table, druh_skl::table);
@@ -90,6 +93,24 @@ TEST_F(RepairWindows, LinesArePickedFromStockCardsAndTotalled) {
     click(lines, "Pridať");
     EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("Množstvo musí byť kladné")));
     EXPECT_EQ(database.count(o_polozky::table), 2);
+}
+
+TEST_F(RepairWindows, TheWagesWindowShowsTheWorkLinesAndStoresWhatIsTyped) {
+    for (const bool is_work : {true, false, true})
+        database.insert(o_polozky::table, {{o_polozky::id_obj, "1"},
+                                           {o_polozky::druh, is_work ? "Oprava" : "Zdroj"},
+                                           {o_polozky::praca, is_work},
+                                           {o_polozky::mnozstvo, 1}});
+    WagesDialog wages(order);
+    show_window(wages);
+    auto* grid = wages.findChild<QTableView*>();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(wait_until([&] { return grid->model()->rowCount() == 2; }));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 5));
+    type_keys("12{Return}");
+    screenshot(wages, "wages");
+    EXPECT_EQ(database.select(o_polozky::table, {}, id_riadok.name())[0].get(o_polozky::vykon), 12);
 }
 
 TEST_F(RepairWindows, TheStatusDialogSaysWhetherTheChangeWasStored) {
@@ -119,13 +140,41 @@ TEST_F(RepairWindows, TheDeviceHistoryOpensOrdersAndRefusesAMissingArchive) {
     show_window(history);
     ASSERT_EQ(history.rows().size(), 3u);
     screenshot(history, "device_history");
-    type_keys("{Down}");
+    type_keys("{Down}{Down}");
+    click(history, "Servisný list");
+    EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("Archív SER1912 sa nenašiel")));
+    EXPECT_TRUE(history.isVisible());
+    type_keys("{Up}");
     EXPECT_THAT(visible_text(history), Mentions("Bliká obraz"));
     click(history, "Servisný list");
-    type_keys("{Down}");
-    click(history, "Servisný list");
     EXPECT_THAT(opened, ElementsAre(Values{"2", QString()}));
-    EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("Archív SER1912 sa nenašiel")));
+    EXPECT_FALSE(history.isVisible()) << "The order's own window is not to be kept waiting.";
+}
+
+TEST_F(RepairWindows, TheHistoryOpensOrdersThroughTheFormsOfTheSuite) {
+    store_order("2");
+    FormRegistry forms;
+    QStringList opened;
+    forms.add("zakazka", [&](const Context&, const Values& arguments) {
+        for (const Value& argument : arguments)
+            opened << argument.text();
+        return Value();
+    });
+    register_repair_forms(forms);
+    ModalUser user;
+    user.then([](QWidget& history) {
+        type_keys("{Down}");
+        click(history, "Servisný list");
+    });
+    forms.open("v_zardet", context, {"P", "SN-1001"});
+    EXPECT_THAT(opened, ElementsAre("2", ""));
+    EXPECT_TRUE(forms.open("v_zardet", context, {"P", " "}).is_empty()) << "No key, no dialog.";
+
+    OrderDialogs dialogs_of_order;
+    register_repair_dialogs(dialogs_of_order);
+    user.then([](QWidget& history) { click(history, "Servisný list"); });
+    dialogs_of_order.open("v_zardet", order, {"1", "SN-1001"});
+    EXPECT_THAT(host.take(), ElementsAre("zakazka 1 "));
 }
 
 TEST_F(RepairWindows, SupplementaryDataAreEditedOnlyWhileTheOrderIs) {
