@@ -20,7 +20,7 @@ void register_order_forms(FormRegistry& registry, const OrderDialogs& dialogs,
         const bool is_new = argument(arguments, 1).compare("N", Qt::CaseInsensitive) == 0;
         auto* window = new OrderWindow(context, seams, {.archive = argument(arguments, 2)});
         window->setAttribute(Qt::WA_DeleteOnClose);
-        if (!window->show_order(argument(arguments, 0), is_new ? Opening::New : Opening::Show)) {
+        if (!window->open(argument(arguments, 0), is_new ? Opening::New : Opening::Show)) {
             delete window;
             return Value();
         }

@@ -95,7 +95,7 @@ OrderWindow::~OrderWindow() {
     scanner_.reset();
 }
 
-bool OrderWindow::show_order(const QString& number, Opening cinnost) {
+bool OrderWindow::open(const QString& number, Opening cinnost) {
     const bool archived = archive_ != nullptr;
     if (!Init(archived ? Opening::Archived : cinnost, number.trimmed()))
         return false;

@@ -43,7 +43,7 @@ protected:
 
 TEST_F(OrderWindowTest, TakesInAPaidAndAWarrantyRepairByKeyboardAlone) {
     OrderWindow window(context, seams);
-    ASSERT_TRUE(window.show_order({}, Opening::New));
+    ASSERT_TRUE(window.open({}, Opening::New));
     show_window(window);
     EXPECT_LE(window.frameGeometry().width(), 1366);
     EXPECT_LE(window.frameGeometry().height(), 768);
@@ -121,7 +121,7 @@ TEST_F(OrderWindowTest, ACodeFromTheScannerFindsItsOrderAndALostScannerSaysSoOnc
     settings.set(e_scport, "COM7");
     settings.set(e_comporty, "COM7=" + scanner.device());
     OrderWindow window(context, seams);
-    ASSERT_TRUE(window.show_order("26000002", Opening::Show));
+    ASSERT_TRUE(window.open("26000002", Opening::Show));
     show_window(window);
 
     scanner.send("https://stav.example.sk/?id_www=QR0001\r\n");
