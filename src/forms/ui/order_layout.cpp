@@ -68,10 +68,16 @@ void OrderWindow::lay_out() {
                                                     .show_description = false});
         return wired(f.field(zakazka::typ, picker, {.label = "Typ", .width = 14}));
     };
+    // Buttons beside the intake are clicked, and Tab passes them by, so that typing an order
+    // goes from field to field.
+    const auto aside = [&](const QString& id, const QString& caption, const QString& icon,
+                           const QString& tooltip) -> Control& {
+        Control& pressed = button(id, caption, icon, tooltip);
+        pressed.widget->setFocusPolicy(Qt::ClickFocus);
+        return pressed;
+    };
     const auto iris_button = [&]() -> Control& {
-        Control& iris = button(cmdiris, "IRIS", {}, "Kódy opravy");
-        iris.widget->setFocusPolicy(Qt::ClickFocus);
-        return iris;
+        return aside(cmdiris, "IRIS", {}, "Kódy opravy");
     };
     const auto memo = [&](const ColumnInfo& column, int lines = 2) -> Control& {
         return field(column, {.lines = lines});
