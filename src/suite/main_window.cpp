@@ -188,9 +188,10 @@ void MainWindow::show_order_list() {
     BrowseSetup setup = ravik::order_list(oapp_.clock);
     const FormRegistry& registry = registry_;
     const Context context = *order_workspace_;
-    setup.cmenoformdet = [context, &registry](const DetailCall& call) {
+    setup.cmenoformdet = [this, context, &registry](const DetailCall& call) {
         registry.open(opened::order, context,
                       {call.cklhodnota, call.is_new ? QString("N") : QString()});
+        orders_opened_ = true;
         return call.cklhodnota;
     };
     orders_ = new Frm_vysled(*order_workspace_, std::move(setup), this);
@@ -209,7 +210,6 @@ void MainWindow::change_company() {
 }
 
 void MainWindow::refresh_status() {
-    setWindowTitle(oapp_.has_company() ? oapp_.ccaption + " – " + oapp_.caktfirma : oapp_.ccaption);
     company_->setText(caption_of(oapp_, "Firma:") + ' ' + oapp_.caktfirma);
     user_->setText(caption_of(oapp_, "Používateľ:") + ' ' +
                    (oapp_.cuzivatel.isEmpty() ? oapp_.cusername : oapp_.cuzivatel));
@@ -221,6 +221,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return QMainWindow::closeEvent(event);
     event->ignore();
     attempt(oapp_.dialogs, [this] { oapp_.koniec(true); });
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // An order window works beside the list; what it saved shows once the list is back in front.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && orders_ &&
+        std::exchange(orders_opened_, false))
+        orders_->reload();
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
@@ -326,7 +334,8 @@ void ServisShell::set_caption(const QString& text) {
 void ServisShell::ehelpweb(const QString& topic) {
     if (!oapp_.lwebhelp)
         return Shell::ehelpweb(topic);
-    QDesktopServices::openUrl(QUrl(oapp_.chelpdir + topic));
+    if (!QDesktopServices::openUrl(QUrl(oapp_.chelpdir + topic)))
+        throw Error(QString("Pomocník sa nepodarilo otvoriť: %1").arg(oapp_.chelpdir + topic));
 }
 
 QString ServisShell::message_font() {

@@ -41,6 +41,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
@@ -60,6 +61,7 @@ private:
     QLabel* date_ = nullptr;
     ScreenMenu screen_menu_;
     bool ending_ = false;
+    bool orders_opened_ = false;  ///< An order window has been opened since the list was read.
 };
 
 /// The windows of the desktop program, as the application object directs them.
