@@ -45,6 +45,11 @@ public:
     virtual void tlac(int copies) = 0;                       ///< Prints it.
     virtual void tlexport(const QString& cemail) = 0;        ///< Sends it to this address.
     virtual void signcreate(const QString& csignident) = 0;  ///< Has the customer sign it.
+    /// Prints for the current order from the form's report catalogue: `report` on `printer`
+    /// without asking when a printer is given, otherwise a report of the group `creports` that
+    /// the person picks. False when nothing was printed; a failure has been shown.
+    virtual bool print_from(const QString& creports, const QString& report,
+                            const QString& printer) = 0;
 };
 
 }  // namespace ravik

@@ -1,5 +1,6 @@
 #include "forms/repair_actions.h"
 
+#include "forms/order_history.h"
 #include "forms/order_session.h"
 #include "frame/startapp.h"
 #include "platform/core/text.h"
@@ -238,14 +239,7 @@ bool perform(OrderSession& order, const RepairAction& action, const Record& ente
         row.set(values);
         const QString changes = order.DATA.zistihistzmeny(order.calias);
         row.commit(OnConflict::Overwrite);
-        Database& database = row.database();
-        database.insert(zakazka_hist::table,
-                        Record{{history::datum, database.is_server() ? database.server_time()
-                                                                     : context.clock.now()},
-                               {history::username, context.oapp.cusername},
-                               {history::kluc, order.number()},
-                               {history::zmeny, changes},
-                               {history::popis, action.caption}});
+        write_order_history(order, action.caption, changes);
         storing.commit();
     } catch (const Error& error) {
         dialogs.stop(action.caption + " nebola zapísaná, zákazka zostáva nezmenená.\r" +

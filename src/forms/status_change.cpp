@@ -1,5 +1,6 @@
 #include "forms/status_change.h"
 
+#include "forms/order_history.h"
 #include "forms/order_session.h"
 #include "frame/dates.h"
 #include "frame/messages.h"
@@ -140,14 +141,7 @@ bool zapis_status(OrderSession& order, const StatusChange& change) {
         Cursor& row = order.row();
         row.set(changes_of(order, change));
         row.commit(OnConflict::Overwrite);
-        Database& database = row.database();
-        database.insert(zakazka_hist::table,
-                        Record{{history::datum, database.is_server() ? database.server_time()
-                                                                     : context.clock.now()},
-                               {history::username, context.oapp.cusername},
-                               {history::kluc, order.number()},
-                               {history::popis,
-                                "Zmena statusu opravy - " + old_state + " --> " + change.state}});
+        write_order_history(order, "Zmena statusu opravy - " + old_state + " --> " + change.state);
         storing.commit();
     } catch (const Error& error) {
         log_error(context.oapp, error.text());

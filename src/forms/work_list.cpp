@@ -5,7 +5,9 @@
 #include "forms/repair_profile.h"
 #include "frame/vat_rates.h"
 #include "platform/core/text.h"
+#include "schema/environment.h"
 #include "schema/order_lines.h"
+#include "schema/serviini.h"
 
 #include <QScopeGuard>
 
@@ -13,6 +15,9 @@ namespace ravik {
 namespace {
 
 using namespace zakazka;
+
+constexpr auto label_report = "V_LBZEAN";
+constexpr auto label_group = "P2";
 
 /// The lines that a person entered; those that the save generates do not count.
 qint64 entered_lines(const OrderSession& order) {
@@ -76,12 +81,34 @@ void cmdmaterial(OrderSession& order) {
     open_order_dialog(order, "o_polobj");
 }
 
+/// The order's label: on the label printer when the workstation has one, else through the label
+/// program of the service or a report of the catalogue's label group.
+void cmdlabels(OrderSession& order) {
+    if (!has_stored_order(order))
+        return;
+    const QString printer = order[e_pretik].trimmed();
+    if (!printer.isEmpty()) {
+        order.host().print_from({}, label_report, printer);
+        return;
+    }
+    const QString program = order[v_etprg].trimmed();
+    try {
+        if (program.isEmpty())
+            order.host().print_from(label_group, {}, {});
+        else
+            order.host().run(program, {order.number()});
+    } catch (const Error& error) {
+        order.dialogs().stop(error.text());
+    }
+}
+
 }  // namespace
 
 void add_work_list_buttons(OrderProfile& profile) {
     profile.actions[control::cmdprace] = cmdprace;
     profile.actions[control::cmdmzdy] = cmdmzdy;
     profile.actions[control::cmdmaterial] = cmdmaterial;
+    profile.actions[control::cmdlabels] = cmdlabels;
 }
 
 }  // namespace ravik

@@ -18,6 +18,8 @@ struct FormReports {
     QString creports;    ///< The group of reports to choose from.
     QString cpopisrepo;  ///< The mail's subject, whatever the catalogue calls the report.
     QString cemail;      ///< Where an export is mailed.
+    /// A print goes to this printer without asking; empty: the form's own printer rules.
+    QString printer;
 };
 
 /// How a record form reaches the printing object. The program plugs it in.

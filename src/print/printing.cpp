@@ -154,6 +154,14 @@ bool Printing::print_order(PrintAction action, RecordForm& form, const FormRepor
     for (const QString& name : order.contract_texts.names())
         otlac.host.texts.set(name, *order.contract_texts.find(name));
     const QString report = guarantor_variant(context, form.row(), reports.creport);
+    if (action == PrintAction::Print && !reports.printer.trimmed().isEmpty()) {
+        // A label goes to its own printer as it is: no language variant, no text mode, no asking.
+        // A printer that is not there leads to the printer dialog.
+        const PrinterSwitch switched(context.settings);
+        context.settings.set(e_protaz, false);
+        context.settings.set(e_prdefa, reports.printer.trimmed());
+        return run(otlac, action, reports.creport, reports);
+    }
     switch (action) {
     case PrintAction::Print: {
         const PrinterSwitch switched(context.settings);

@@ -2,10 +2,12 @@
 #include "forms/status_change.h"
 #include "forms/supplementary_data.h"
 #include "platform/os/files.h"
+#include "schema/environment.h"
 #include "schema/guarantors.h"
 #include "schema/order_lines.h"
 #include "schema/order_sides.h"
 #include "schema/service_lists.h"
+#include "schema/serviini.h"
 #include "servis/v_nstatzo.h"
 #include "support/files.h"
 #include "support/forms/fake_portal.h"
@@ -199,6 +201,29 @@ TEST_F(WorkList, EnteredLinesMoveTheOrderIntoWorkAndBack) {
     ASSERT_TRUE(order.pridaj());
     order.press(control::cmdprace);
     EXPECT_THAT(host.take(), IsEmpty()) << "An order not yet saved has no lines to list.";
+}
+
+TEST_F(WorkList, LabelsGoToTheLabelPrinterTheLabelProgramOrTheLabelGroup) {
+    struct Case {
+        QString printer, program, call;
+    };
+    const Case cases[] = {
+        {" ETIKETY ", "v_mojetik", "print_from  V_LBZEAN ETIKETY"},
+        {"", "v_mojetik", "v_mojetik 7"},
+        {"", "", "print_from P2  "},
+    };
+    store_order("7");
+    open(Opening::Show, "7");
+    for (const Case& c : cases) {
+        settings.set(e_pretik, c.printer);
+        settings.set(v_etprg, c.program);
+        host.take();
+        ASSERT_TRUE(order.press(control::cmdlabels));
+        EXPECT_THAT(host.take(), ElementsAre(c.call)) << c.printer << c.program;
+    }
+    ASSERT_TRUE(order.pridaj());
+    order.press(control::cmdlabels);
+    EXPECT_THAT(host.take(), IsEmpty()) << "An order not yet saved has no label.";
 }
 
 class Portals : public LocalOrderTest {

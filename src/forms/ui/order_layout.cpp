@@ -94,6 +94,7 @@ void OrderWindow::lay_out() {
                button(cmdprace, "Práce a materiál", "list", "Súpis pož. materiálu a prác"),
                button(cmdmzdy, "Mzdy", {}, "Vykonané práce"),
                button(cmdmaterial, "Materiál", {}, "Prehľad materiálu"),
+               button(cmdlabels, "Etikety", "print", "Tlač etikiet k aktuálnej zákazke"),
                button(cmdstav, "Stav", {}, "Zmena statusu opravy"),
                button(cmdineinf, "Doplň. údaje", {}, "Doplňujúce údaje")});
 

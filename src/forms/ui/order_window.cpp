@@ -15,6 +15,7 @@
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -251,6 +252,16 @@ void OrderWindow::tlac(int copies) {
         if (!print(PrintAction::Print))
             return;
     }
+}
+
+bool OrderWindow::print_from(const QString& creports, const QString& report,
+                             const QString& printer) {
+    const FormReports own = reports;
+    const auto restoring = qScopeGuard([&] { reports = own; });
+    reports.creports = creports;
+    reports.creport = report;
+    reports.printer = printer;
+    return print(printer.isEmpty() ? PrintAction::Choose : PrintAction::Print);
 }
 
 void OrderWindow::tlexport(const QString& cemail) {

@@ -71,6 +71,8 @@ public:
     void type(const QString& keys) override;
     bool take_drafts() override;
     void tlac(int copies) override;
+    bool print_from(const QString& creports, const QString& report,
+                    const QString& printer) override;
     void tlexport(const QString& cemail) override;
     void signcreate(const QString& csignident) override;
 

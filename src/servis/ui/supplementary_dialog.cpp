@@ -61,6 +61,14 @@ SupplementaryDialog::SupplementaryDialog(OrderSession& order, bool gspn_texts, b
             customer->row(pickers);
         }
         add(customer);
+        // The replaced screen's part numbers are kept on the order but not asked for here; the
+        // boxes stay hidden, as the texts of the order were laid out.
+        auto* screen = new Group("Obrazovka");
+        screen->row(
+            {text(scr_vyrcis, "výrobné číslo", 20), text(scr_objcis, "objednacie číslo", 25)});
+        screen->wide(make_label("RMA kód"));
+        add(screen);
+        screen->setVisible(false);
     }
     add((new Group("Stav výrobku"))
             ->row({flag(lnkomplet, "Výrobok je kompletný")})

@@ -20,6 +20,11 @@ public:
     void tlac(int copies) override { calls << "tlac " + QString::number(copies); }
     void tlexport(const QString& cemail) override { calls << "tlexport " + cemail; }
     void signcreate(const QString& csignident) override { calls << "signcreate " + csignident; }
+    bool print_from(const QString& creports, const QString& report,
+                    const QString& printer) override {
+        calls << QStringList{"print_from", creports, report, printer}.join(' ');
+        return true;
+    }
 
     /// The calls since the last time: each a name, then its arguments after blanks.
     QStringList take() { return std::exchange(calls, {}); }
