@@ -267,5 +267,27 @@ TEST_F(Sheets, TheOrderFormPrintsItsGuarantorsVariantAndMailsThePlainCopy) {
     EXPECT_FALSE(sent.contains("26000418"));
 }
 
+TEST_F(Sheets, AnOrdersLabelGoesToTheLabelPrinterWithoutAskingOrTextMode) {
+    add_guarantor({{v_garant::langtlac, "HU"}});
+    database.update(zakazka::table, {{zakazka::id_garant, "SAM"}}, zakazka::zakazka == "26000417");
+    open(Opening::Show, "26000417");
+    KeptDevices devices;
+    Printing printing(devices);
+    settings.set(e_protaz, true);
+    settings.set(e_prdefa, "Kancelária");
+    settings.set(e_prdldos, true);
+    FormReports reports{"servrepo", "V_LBZEAN", "P2", {}, {}};
+    reports.printer = "Etikety";
+    ASSERT_TRUE(printing.print(PrintAction::Print, order, reports)) << dialogs.take().join('\n');
+    ASSERT_EQ(devices.printed.size(), 1);
+    EXPECT_TRUE(devices.pieces.empty());
+    EXPECT_EQ(devices.printers[0].name, "Etikety");
+    EXPECT_FALSE(devices.printers[0].prompt);
+    EXPECT_EQ(settings[e_prdefa], "Kancelária");
+    EXPECT_TRUE(settings[e_protaz]);
+    write_pdf(devices.printed[0], pdf);
+    EXPECT_THAT(pdf_text(pdf), Mentions("26000417"));
+}
+
 }  // namespace
 }  // namespace ravik
