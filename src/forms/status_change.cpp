@@ -8,6 +8,7 @@
 #include "schema/order_sides.h"
 #include "schema/service_lists.h"
 #include "schema/service_staff.h"
+#include "schema/stock.h"
 #include "servis/v_nstatzo.h"
 
 namespace ravik {
@@ -43,6 +44,14 @@ bool is_offered(const QString& state, const QString& material) {
     const Choices offered = material_statuses(state);
     return std::ranges::any_of(offered,
                                [&](const Choice& choice) { return choice.code == material; });
+}
+
+/// A closed order's stock documents may no longer be changed; reopening it frees them. On a local
+/// company the same change is made to its own documents.
+void lock_stock_documents(const OrderSession& order, const QString& state) {
+    const bool closes = state == order_state::finished || state == order_state::handed_over;
+    order.row().database().update(skl_dokl::table, {{skl_dokl::blok, closes ? 1 : 0}},
+                                  skl_dokl::zakazka == order.number());
 }
 
 Record changes_of(const OrderSession& order, const StatusChange& change) {
@@ -142,6 +151,8 @@ bool zapis_status(OrderSession& order, const StatusChange& change) {
         row.set(changes_of(order, change));
         row.commit(OnConflict::Overwrite);
         write_order_history(order, "Zmena statusu opravy - " + old_state + " --> " + change.state);
+        if (is_stock_application(order) && order[s_uzamk] && order[s_uzamza])
+            lock_stock_documents(order, change.state);
         storing.commit();
     } catch (const Error& error) {
         log_error(context.oapp, error.text());

@@ -33,6 +33,7 @@ static TableDeclaration declaration() {
 
 void declare_stock(Catalogue& all) {
     all.tables.insert(all.tables.end(), {druh_skl::declaration(), skl_dokl::declaration()});
+    all.add_settings("firmaini", {&s_uzamk, &s_uzamza});
 }
 
 }  // namespace ravik

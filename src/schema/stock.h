@@ -2,6 +2,7 @@
 
 // What the service needs of the stock module.
 
+#include "platform/core/settings.h"
 #include "schema/service_types.h"
 
 namespace ravik {
@@ -73,5 +74,13 @@ inline constexpr Column<Decimal> nak_cena{"nak_cena", money, "Nákupná cena"};
 /// 1 while it may not be changed.
 inline constexpr Column<int> blok{"blok", number(1), "Uzamknutý"};
 }  // namespace skl_dokl
+
+// With both on, closing an order in the stock application locks its stock documents, and opening
+// it again unlocks them.
+inline constexpr Setting<bool> s_uzamk{"s_uzamk", false, "Stock documents may be locked.",
+                                       "Uzamykanie dokladov"};
+inline constexpr Setting<bool> s_uzamza{"s_uzamza", false,
+                                        "Closing an order locks its stock documents.",
+                                        "Uzamknutie dokladov so zákazkou"};
 
 }  // namespace ravik

@@ -8,6 +8,7 @@
 #include "schema/order_sides.h"
 #include "schema/service_lists.h"
 #include "schema/serviini.h"
+#include "schema/stock.h"
 #include "servis/v_nstatzo.h"
 #include "support/files.h"
 #include "support/forms/fake_portal.h"
@@ -82,6 +83,37 @@ TEST_P(StatusChanges, AFailedCommitPutsTheFieldsBackAndWritesNoHistory) {
     EXPECT_EQ(stored_in(database, "1").get(zakazka::stav), order_state::received);
     EXPECT_EQ(order.state(), order_state::received);
     EXPECT_FALSE(order.row().has_changes());
+}
+
+TEST_P(StatusChanges, TheStockApplicationChangesTheStateAloneAndLocksTheOrdersDocuments) {
+    oapp.ctypapl = "S";
+    store_order("1", {{zakazka::priorita, "53"}, {zakazka::zmtyp, "VY"}});
+    for (const char* document : {"D1", "D2"})
+        database.insert(skl_dokl::table,
+                        {{skl_dokl::id_dl, document},
+                         {skl_dokl::zakazka, QString(document) == "D1" ? "1" : "2"},
+                         {skl_dokl::blok, 0}});
+    const auto locks = [&] {
+        QString locks;
+        for (const Record& row : database.select(skl_dokl::table, {}, skl_dokl::id_dl.name()))
+            locks += row.get(skl_dokl::blok) == 1 ? "L" : "-";
+        return locks;
+    };
+    open(Opening::Show, "1");
+    ASSERT_TRUE(zapis_status(order, {"K", "9"}));
+    EXPECT_EQ(locks(), "--") << "Without the two settings nothing is locked.";
+    settings.set(s_uzamk, true);
+    settings.set(s_uzamza, true);
+    ASSERT_TRUE(zapis_status(order, {"U", "9"}));
+    EXPECT_EQ(locks(), "L-");
+    ASSERT_TRUE(zapis_status(order, {"R", "2"}));
+    EXPECT_EQ(locks(), "--");
+    const Record row = stored_in(database, "1");
+    EXPECT_EQ(row.get(zakazka::stav) + row.get(zakazka::priorita) + row.get(zakazka::zmtyp),
+              "R53VY");
+    EXPECT_EQ(
+        database.select(zakazka_hist::table, zakazka_hist::kluc == "1").back().get(history::popis),
+        "Zmena statusu opravy - U --> R");
 }
 
 TEST(StatusLists, EachStateOffersItsOwnList) {
