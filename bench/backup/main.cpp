@@ -31,6 +31,7 @@ int main() {
         backup = seconds([&] { require(back_up_company(context, disk / "cab", Packing::Cab)); });
     });
     double restore = 0;
+    station.oapp.cpristup = 9;  // Only an administrator restores.
     station.dialogs.answers = {Answer::Yes};
     const double restore_memory = peak_megabytes(
         [&] { restore = seconds([&] { require(restore_company(context, disk / "cab")); }); });

@@ -4,8 +4,8 @@
 
 namespace ravik {
 
-void OrderDialogs::add(const QString& name, Opener opener) {
-    openers_.insert(name.trimmed().toLower(), std::move(opener));
+void OrderDialogs::add(const QString& name, const Opener& opener) {
+    openers_.insert(name.trimmed().toLower(), opener);
 }
 
 bool OrderDialogs::has(const QString& name) const {

@@ -21,7 +21,7 @@ public:
     using Opener = std::function<Value(OrderSession& order, const Values& arguments)>;
 
     /// A later opener of the same name replaces the earlier one. Names are blind to case.
-    void add(const QString& name, Opener opener);
+    void add(const QString& name, const Opener& opener);
     bool has(const QString& name) const;
     /// Throws `Error` naming the dialog when nothing of that name is registered.
     Value open(const QString& name, OrderSession& order, const Values& arguments = {}) const;

@@ -40,7 +40,8 @@ struct EditFlags {
     QString statusopr;                  ///< The progress status, as its field shows it.
     QString ptext;                      ///< A note typed before the order exists.
     QString id_poz;                     ///< The service request that the order is made from.
-    std::optional<Record> odudaje;      ///< Its row of `v_zakaz_dudaje`, which the save stores.
+    QString lump_sum_preset_for;    ///< The guarantor and type for which the lump sum was preset.
+    std::optional<Record> odudaje;  ///< Its row of `v_zakaz_dudaje`, which the save stores.
 
     Decimal nmzdaprij, nmzdavydaj;  ///< The intake's and the issue's share of the warranty price.
 };

@@ -8,9 +8,23 @@
 namespace ravik {
 
 void add_order_modes(OrderProfile& profile);
+void add_order_choices(OrderProfile& profile);
+void add_repair_type(OrderProfile& profile);
+void add_device_fields(OrderProfile& profile);
+void add_customer_fields(OrderProfile& profile);
+void add_order_lookup(OrderProfile& profile);
+void add_serial_number(OrderProfile& profile);
+void add_order_dates(OrderProfile& profile);
+/// After `add_order_display`, whose steps it follows.
+void add_order_buttons(OrderProfile& profile);
 void add_order_display(OrderProfile& profile);
 void add_order_number(OrderProfile& profile);
 void add_save_gates(OrderProfile& profile);
 void add_save_steps(OrderProfile& profile);
+/// The deposit button: the dialog `deposit_dialog` takes the money through the register.
+void add_order_deposit(OrderProfile& profile);
+
+/// Answers the amount that the register took, or anything else when it took nothing.
+inline constexpr auto deposit_dialog = "zaloha_kasa";
 
 }  // namespace ravik

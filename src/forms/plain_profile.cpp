@@ -1,5 +1,6 @@
 #include "forms/order_session.h"
 #include "forms/plain_form.h"
+#include "forms/repair_profile.h"
 
 namespace ravik {
 namespace {
@@ -71,10 +72,20 @@ OrderProfile plain_profile() {
                      {control::edtvynkod, column([](auto&) { return zakazka::vynkod; })}},
     };
     add_order_modes(profile);
+    add_order_choices(profile);
+    add_repair_type(profile);
+    add_device_fields(profile);
+    add_customer_fields(profile);
+    add_order_lookup(profile);
+    add_serial_number(profile);
+    add_order_dates(profile);
     add_order_display(profile);
+    add_order_buttons(profile);
     add_order_number(profile);
     add_save_gates(profile);
     add_save_steps(profile);
+    add_repair_actions(profile);
+    add_order_deposit(profile);
     return profile;
 }
 

@@ -4,8 +4,8 @@
 
 namespace ravik {
 
-void FormRegistry::add(const QString& name, Opener opener) {
-    openers_.insert(name.trimmed().toLower(), std::move(opener));
+void FormRegistry::add(const QString& name, const Opener& opener) {
+    openers_.insert(name.trimmed().toLower(), opener);
 }
 
 bool FormRegistry::has(const QString& name) const {

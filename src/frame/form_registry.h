@@ -20,7 +20,7 @@ public:
     using Opener = std::function<Value(const Context& context, const Values& arguments)>;
 
     /// A later opener of the same name replaces the earlier one.
-    void add(const QString& name, Opener opener);
+    void add(const QString& name, const Opener& opener);
     bool has(const QString& name) const;
     /// Throws `Error` naming the form when nothing of that name is registered.
     Value open(const QString& name, const Context& context, const Values& arguments = {}) const;

@@ -94,7 +94,7 @@ Cursor& definition_cursor(const Context& context, const SettingsDeclaration& fil
 Database& database_of(const Context& context, const QString& table) {
     if (Database* database = find_database(context, lower(alltrim(table))))
         return *database;
-    throw NotFound(QString("Tabuľka %1 sa nenašla.").arg(alltrim(table)));
+    throw NotFound("nenasiel som tabulku " + alltrim(table));
 }
 
 bool table_exists(const Context& context, const QString& table) {

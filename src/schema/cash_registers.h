@@ -86,8 +86,6 @@ inline constexpr Column<bool> orez{"orez", logical, "Orezávač"};
 inline constexpr Column<bool> seky{"seky", logical, "Platba šekom"};
 /// Printer type of cheques and card slips.
 inline constexpr Column<QString> prsek{"prsek", text(15), "Tlačiareň šekov"};
-/// The cheque printer.
-inline constexpr Column<QString> prn_sek{"prn_sek", text(100), "Názov tlačiarne šekov"};
 /// Decimals of quantities.
 inline constexpr Column<int> pocdesm{"pocdesm", number(1), "Desatinné miesta"};
 /// Letters that choose optional item texts.

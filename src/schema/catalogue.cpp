@@ -10,6 +10,7 @@ namespace ravik {
 void declare_environment(Catalogue& all);
 void declare_frame_tables(Catalogue& all);
 void declare_cash_registers(Catalogue& all);
+void declare_cash_movements(Catalogue& all);
 void declare_zakazka(Catalogue& all);
 void declare_order_lines(Catalogue& all);
 void declare_order_sides(Catalogue& all);
@@ -26,6 +27,7 @@ void declare_browsing(Catalogue& all);
 void declare_backups(Catalogue& all);
 void declare_unattended(Catalogue& all);
 void declare_web_exchange(Catalogue& all);
+void declare_reports(Catalogue& all);
 
 namespace {
 
@@ -41,6 +43,7 @@ Catalogue declare_all() {
     declare_environment(all);
     declare_frame_tables(all);
     declare_cash_registers(all);
+    declare_cash_movements(all);
     declare_zakazka(all);
     declare_order_lines(all);
     declare_order_sides(all);
@@ -57,6 +60,7 @@ Catalogue declare_all() {
     declare_backups(all);
     declare_unattended(all);
     declare_web_exchange(all);
+    declare_reports(all);  // After serviini, to which it adds.
     declare_document_types(all);
     declare_records(all);
     declare_table_lists(all);  // Last: it lists all the others.

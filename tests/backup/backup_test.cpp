@@ -4,6 +4,7 @@
 #include "platform/store/inserter.h"
 #include "schema/guarantors.h"
 #include "schema/order_sides.h"
+#include "schema/table_lists.h"
 #include "schema/zakazka.h"
 #include "support/frame/company_test.h"
 #include "support/full_disk.h"
@@ -196,6 +197,55 @@ TEST_P(Backup, AFailedRestoreLeavesTheCompanyAsItWas) {
     remove_file(target + "/zakazka.dbf");
     EXPECT_TRUE(restore());
     EXPECT_THAT(order_numbers(), ElementsAre("old", "new"));
+}
+
+TEST_P(Backup, TheListFollowsTheApplicationTheBooksAndTheConditions) {
+    struct Listing : Zalohy {
+        using Zalohy::Zalohy;
+        QString listed() {
+            vytvorzoznamdbf();
+            QStringList aliases;
+            for (const ListedTable& table : datalist)
+                aliases << table.alias;
+            return aliases.join(' ');
+        }
+    };
+    using namespace datazal;
+    const TableDeclaration& declared = *catalogue().find_table(table);
+    if (database.has_table(table))
+        database.drop_table(table);
+    database.create_table(declared.structure);
+    const Record rows[] = {
+        {{alias, "A"}, {trieda, "V"}, {export_, true}},
+        {{alias, "USERS"}, {trieda, "VK"}},
+        {{alias, "SINGLE"}, {trieda, "S"}, {druct, "J"}},
+        {{alias, "DOUBLE"}, {trieda, "V"}, {druct, "P"}},
+        {{alias, "PICTURES"}, {trieda, "V"}, {lpicture, true}},
+        {{alias, "CODES"}, {trieda, "V"}, {ciselnik, true}},
+        {{alias, "NEVER"}, {trieda, "V"}, {podm, ".F."}},
+        {{alias, "PAYROLL"}, {trieda, "M"}},
+        {{alias, "BOOKS"}, {trieda, "U"}},
+    };
+    for (const Record& row : rows)
+        database.insert(table, row);
+
+    const QString payroll = GetParam() == Engine::Server ? "" : " PAYROLL";
+    const std::tuple<std::function<void(Zalohy&)>, QString> cases[] = {
+        {[](Zalohy& e) { e.ctypapl = "P"; }, "A USERS DOUBLE CODES"},
+        {[](Zalohy& e) { e.ctypapl = "V", e.lexport = true; }, "A"},
+        {[](Zalohy& e) { e.ctypapl = "V", e.lzaloha = false; }, "A USERS DOUBLE"},
+        {[](Zalohy& e) { e.ctypapl = "E"; }, "A DOUBLE CODES" + payroll + " BOOKS"},
+        {[](Zalohy& e) { e.ctypapl = "E", e.luzivatelia = e.lobrazky = true; },
+         "A USERS DOUBLE PICTURES CODES NEVER" + payroll + " BOOKS"},
+        {[](Zalohy& e) { e.ctypapl = "E", e.lzaloha = false, e.lciselnik = true; }, "CODES"},
+        {[&](Zalohy& e) { e.ctypapl = "E", settings.set(druc, "J"); },
+         "A SINGLE CODES" + payroll + " BOOKS"},
+    };
+    for (const auto& [set_up, expected] : cases) {
+        Listing engine(context);
+        set_up(engine);
+        EXPECT_EQ(engine.listed(), expected);
+    }
 }
 
 using LocalBackup = LocalCompanyTest;

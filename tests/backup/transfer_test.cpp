@@ -209,6 +209,26 @@ TEST_P(Transfers, ReceivedArchivesAreTakenInTurnAndAFailedOneIsKept) {
     EXPECT_TRUE(import({{.alias = "NOTES"}}));
 }
 
+TEST_P(Transfers, VariantsCountThePassesAndSomeTablesAreNeverRestored) {
+    const Table notes{"notes", {{"id", text(2)}}};
+    make_live(notes, {});
+    make_file(notes, {{"a"}});
+    const std::tuple<ListedTable, std::optional<QString>, qint64> runs[] = {
+        {{.alias = "NOTES"}, std::nullopt, 1},
+        {{.alias = "NOTES"}, "2 p vydaj", 3},
+        {{.alias = "NOTES"}, "2p", 2},
+        {{.alias = "NOTES"}, "x", 0},
+        {{.alias = "NOTES", .neobnov = true}, std::nullopt, 0},
+    };
+    for (const auto& [table, variants, passes] : runs) {
+        database.erase(notes.name);
+        engine.tables = {table};
+        engine.cadrzaloha = disk.path();
+        EXPECT_TRUE(engine.obnovadat(variants));
+        EXPECT_EQ(database.count(notes.name), passes) << variants.value_or("none").toStdString();
+    }
+}
+
 TEST_P(Transfers, OlderPackagesGiveBackTheirTables) {
     make_file({"notes", {{"a_long_column_name", memo}}}, {{"text"}});
     engine.datalist = {{.alias = "NOTES"}};

@@ -229,6 +229,13 @@ TEST_P(Saving, ANewKeyLiesInTheBlockAfterTheLargestOne) {
     keys.show_deleted(true);
     EXPECT_EQ(data.zistiprimarnykluc("kluce"), 1'235'042);
     EXPECT_TRUE(keys.shows_deleted());
+
+    if (!on_server()) {
+        EXPECT_THROW(data.zistiprimarnykluc("nikde"), NotFound);
+        return;
+    }
+    EXPECT_EQ(data.zistiprimarnykluc("nikde"), std::nullopt);
+    EXPECT_THAT(dialogs.take(), ElementsAre("chyba SQL"));
 }
 
 }  // namespace

@@ -109,6 +109,38 @@ TEST_P(Numbers, AHostsPrefixServesOneDrawing) {
     EXPECT_EQ(drawn(numbers), "F0413");
 }
 
+TEST_P(Numbers, AKeptPrefixIsDatedOnceAndTheTemplatesAtEachDrawing) {
+    set_template({{dokpred, "Fmm"}});
+    Autcis kept{context,
+                {.ckey = "TOVAR", .cnacisdbf = "tovar", .lbloksiet = false, .lbldokpred = true}};
+    kept.dokpred = "Hmm";
+    Autcis from_template{context, plain};
+    for (const QDate month : {QDate(2026, 3, 31), QDate(2026, 4, 1)}) {
+        kept.datum = from_template.datum = month;
+        EXPECT_EQ(drawn(kept), "H030001");
+        EXPECT_EQ(drawn(from_template),
+                  QString("F%1").arg(month.month(), 2, 10, QChar('0')) + "0001");
+    }
+}
+
+TEST_P(Numbers, OnlyTheThirdSeriesIsNeitherConfirmedNorRecorded) {
+    set_template({{dokautcis, false}, {othautcis, true}, {othpred, "O"}, {dokpdoklad, "F0041"}});
+    Autcis numbers{context,
+                   {.ckey = "TOVAR",
+                    .cktore = "DO",
+                    .cnacisdbf = "tovar",
+                    .cdbfoth = "ine",
+                    .ctypobratu = "OF"}};
+    EXPECT_EQ(drawn(numbers), "");
+    EXPECT_EQ(numbers.cnothcislo, "O1");
+
+    numbers.zapiscisla();
+
+    EXPECT_NE(numbers.aktprimcislo, 0);
+    EXPECT_THAT(stored(autcisl::table, autcisl::oth), ElementsAre("O1"));
+    EXPECT_EQ(last_number(), "F0041");
+}
+
 TEST_P(Numbers, TheRowOfTheExactKeyWins) {
     set_template({{alias, "TOVAR_HIST"}, {dokpred, "H"}});
     Autcis numbers{context, plain};
@@ -160,6 +192,8 @@ TEST_P(Numbers, TheRegisterIsSearchedByDocumentType) {
     EXPECT_EQ(drawn(numbers), "8");
     EXPECT_TRUE(numbers.zisticiexist("123 "));
     EXPECT_FALSE(numbers.zisticiexist("12"));
+    numbers.zapiscisla();
+    EXPECT_EQ(last_number(), "") << "without a template, none is written";
 }
 
 TEST_P(Numbers, AFailedSearchIsToldOnAServer) {

@@ -28,7 +28,8 @@ TEST_P(Opendbf, FindsEachTableWhereItLives) {
     EXPECT_EQ(&opendbf(context, paktable::table).database(), &oapp.folder_database());
     EXPECT_EQ(&opendbf(context, userlog::table).database(), &oapp.program_database());
 
-    EXPECT_THAT(error_of<NotFound>([&] { opendbf(context, "nosuch"); }), Mentions("nosuch"));
+    EXPECT_EQ(error_of<NotFound>([&] { opendbf(context, "nosuch"); }),
+              "nenasiel som tabulku nosuch");
     EXPECT_EQ(try_opendbf(context, ""), nullptr);
 }
 

@@ -2,16 +2,17 @@
 #include "install/administration.h"
 #include "platform/core/console.h"
 #include "platform/core/text.h"
+#include "platform/os/system.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 namespace ravik {
 namespace {
 
 Verbs all_verbs() {
     Verbs all;
-    for (const Verbs& group :
-         {installation_verbs(), company_verbs(), user_verbs(), data_verbs(), backup_verbs()})
+    for (const Verbs& group : {installation_verbs(), company_verbs(), user_verbs(), data_verbs(),
+                               backup_verbs(), print_verbs()})
         all.insert(all.end(), group.begin(), group.end());
     return all;
 }
@@ -65,7 +66,17 @@ int run(const Verbs& verbs, const CommandLine& line) {
 int main(int argc, char** argv) {
     using namespace ravik;
     const QStringList words = words_of(argc, argv);
-    const QCoreApplication application(argc, argv);
+    // Reports are drawn with fonts, but never on a screen; the folder that Qt would pick itself,
+    // with a warning on each run, is named in advance.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
+        const QString runtime = QDir::temp().filePath("runtime-" + account_name());
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+    }
+    const QGuiApplication application(argc, argv);
     const Verbs verbs = all_verbs();
     return run_command_line(help_for(verbs), words,
                             [&](const CommandLine& line) { return run(verbs, line); });

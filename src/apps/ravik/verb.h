@@ -34,6 +34,7 @@ Verbs company_verbs();
 Verbs user_verbs();
 Verbs data_verbs();
 Verbs backup_verbs();
+Verbs print_verbs();
 
 void print_line(const QString& line);
 /// Prints rows in aligned columns.

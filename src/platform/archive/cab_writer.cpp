@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <future>
 
 namespace ravik {
 namespace {
@@ -23,6 +24,7 @@ constexpr int smallest_block = block_header_size + 1;
 constexpr int longest_name = 255;
 constexpr size_t most_folders = 0xFFF0;
 constexpr qint64 largest_file = qint64{0xFFFF} * MsZip::block_size;
+constexpr int blocks_at_once = 32;
 
 enum VolumeFlag { HasPrevious = 1, HasNext = 2, HasReservedArea = 4 };
 enum Compression { WithMsZip = 1 };
@@ -87,14 +89,22 @@ public:
         const InputFile file(entry.path);
         begin_file({entry.name.toUtf8().replace('/', '\\'), file.size(),
                     QFileInfo(file.path()).lastModified()});
-        QByteArray previous;
-        for (qint64 left = file.size(); left > 0; left -= previous.size()) {
-            const QByteArray block = file.read_at(file.size() - left, MsZip::block_size);
-            if (block.size() != std::min<qint64>(left, MsZip::block_size))
-                throw FileError(QString("Súbor %1 sa počas balenia zmenil.").arg(file.path()));
-            add_block(mszip_.compress(block, previous), block.size());
-            counter.advance(block.size());
-            previous = block;
+        // The first block is only the dictionary of the second: the last one of the batch before.
+        std::vector<QByteArray> blocks{QByteArray()};
+        for (qint64 read = 0; read < file.size();) {
+            blocks.erase(blocks.begin(), blocks.end() - 1);
+            while (std::ssize(blocks) <= blocks_at_once && read < file.size()) {
+                QByteArray block = file.read_at(read, MsZip::block_size);
+                if (block.size() != std::min<qint64>(file.size() - read, MsZip::block_size))
+                    throw FileError(QString("Súbor %1 sa počas balenia zmenil.").arg(file.path()));
+                read += block.size();
+                blocks.push_back(std::move(block));
+            }
+            const std::vector<QByteArray> packed = compress(blocks);
+            for (std::size_t index = 0; index < packed.size(); ++index) {
+                add_block(packed[index], blocks[index + 1].size());
+                counter.advance(blocks[index + 1].size());
+            }
         }
     }
 
@@ -112,6 +122,20 @@ public:
     }
 
 private:
+    /// Each block after the first, with the one before it as its dictionary. Two streams share the
+    /// work on two cores, and the blocks come out as one stream would have made them.
+    std::vector<QByteArray> compress(const std::vector<QByteArray>& blocks) {
+        std::vector<QByteArray> packed(blocks.size() - 1);
+        const auto take_turns = [&](MsZip& mszip, std::size_t first) {
+            for (std::size_t index = first; index < packed.size(); index += 2)
+                packed[index] = mszip.compress(blocks[index + 1], blocks[index]);
+        };
+        auto other = std::async(std::launch::async, take_turns, std::ref(second_mszip_), 1);
+        take_turns(mszip_, 0);
+        other.get();
+        return packed;
+    }
+
     QString volume_path(qsizetype index) const {
         if (index == 0)
             return first_path_;
@@ -229,6 +253,7 @@ private:
     qint64 volume_size_;
     qint64 set_id_ = random_below(0x10000);  ///< Tells these volumes from those of another run.
     MsZip mszip_;
+    MsZip second_mszip_;
     std::deque<AtomicFile> volumes_;  ///< The finished ones.
     std::vector<Piece> pieces_;
     QByteArray data_;

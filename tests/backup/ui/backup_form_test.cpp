@@ -1,6 +1,7 @@
 #include "backup/ui/backup_form.h"
 
 #include "backup/ui/driven.h"
+#include "backup/ui/register_backup.h"
 #include "schema/zakazka.h"
 #include "support/frame/company_test.h"
 #include "support/ui/windows.h"
@@ -64,6 +65,15 @@ TEST_F(BackupWindow, BacksUpIntoASubfolderOfItsOwnAndRestoresFromThere) {
         click(form, "Obnoviť");
         EXPECT_EQ(database.count(zakazka::table), level == 9);
     }
+}
+
+TEST_F(BackupWindow, OpensByItsNameAndSaysWhetherItRestored) {
+    FormRegistry forms;
+    register_backup(forms);
+    ModalUser user;
+    user.clicks("Zavrieť");
+    EXPECT_EQ(forms.open("Zalohy", context), Value(false));
+    EXPECT_THAT(user.seen, ElementsAre(Mentions("Umiestnenie zálohy")));
 }
 
 }  // namespace

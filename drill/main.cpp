@@ -1,0 +1,179 @@
+// One worker of the store's drills. scripts/drill starts it, kills it at random moments, stops
+// the server under it, and then asks it to check what the company holds.
+//
+//     drill prepare PROGRAM COMPANY       the guarantor and settings that the saved orders need
+//     drill save PROGRAM COMPANY COUNT [--patient]
+//                                         saves warranty orders; "saved NUMBER" follows each one,
+//                                         and "told: ..." each failure; a patient one tries again
+//     drill check PROGRAM COMPANY [SAVED] every saved order whole, no order half stored
+
+#include "install/administration.h"
+#include "install/login_check.h"
+#include "platform/core/clock.h"
+#include "schema/order_lines.h"
+#include "support/forms/order_test.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <iostream>
+
+using namespace ravik;
+
+namespace {
+
+/// The service program on one computer, logged in to one company, with an order form open.
+class Station {
+public:
+    Station(const QString& program, const QString& company)
+        : oapp(program, "SERVIS", clock, dialogs, progress), form_(logged_in(company)) {}
+
+    SystemClock clock;
+    ScriptedDialogs dialogs;
+    ScriptedProgress progress;
+    ScriptedShell shell;
+    Startapp oapp;
+
+private:
+    Startapp& logged_in(const QString& company) {
+        oapp.settings.set(lgnowait, true);
+        oapp.plug_in(shell);
+        shell.on_login = [&](Startapp& at) {
+            at.ctypapl = "V";
+            at.cusername = at.cuserloginname = at.cuzivatel = "DRILL";
+            at.cuserinicname = "DR";
+            at.select_company(facts_of(registered_company(at, company)));
+            return true;
+        };
+        if (!oapp.login())
+            throw Error("Firma " + company + " sa neotvorila.");
+        return oapp;
+    }
+
+    DataWorkspace form_;
+
+public:
+    const Context context = form_;
+    OrderDesk desk{context};
+};
+
+void say(const QString& line) {
+    std::cout << line.toStdString() << std::endl;  // Flushed: a kill may follow at once.
+}
+
+QString serial_for(int process, int order) {
+    return QString("DR%1-%2").arg(process).arg(order, 5, 10, QChar('0'));
+}
+
+/// Saves the form's order as a person would: again after a refused number and, when `patient`,
+/// again after any other failure, such as a server that is away, with what was typed kept.
+bool save(Station& station, bool patient) {
+    OrderSession& order = station.desk.order;
+    const QString serial = order.get(zakazka::vyr_cislo);
+    for (int attempt = 0; attempt < 400; ++attempt) {
+        if (order.uloz())
+            return true;
+        const QString told = station.dialogs.take().join(" / ");
+        if (told.contains("Skúste uložiť znovu"))
+            continue;
+        say("told: " + told);
+        if (!patient || told.isEmpty())
+            return false;
+        if (order.get(zakazka::vyr_cislo) != serial) {
+            say("FAULT: the failed save lost the typed order");
+            return false;
+        }
+        QThread::msleep(250);
+    }
+    return false;
+}
+
+int save_orders(Station& station, int count, bool patient) {
+    const int process = int(QCoreApplication::applicationPid());
+    for (int n = 1; n <= count; ++n) {
+        station.desk.fill_warranty_repair({{zakazka::vyr_cislo, serial_for(process, n)}});
+        if (!save(station, patient))
+            return 1;
+        say("saved " + station.desk.order.number());
+    }
+    return 0;
+}
+
+QStringList column_of(Database& database, const Sql& select) {
+    QStringList values;
+    for (const Record& row : database.query(select))
+        values << row.value_at(0).as<QString>().trimmed();
+    return values;
+}
+
+/// Every acknowledged order is stored once, with its document and lines; nothing is half stored.
+int check(Station& station, const QString& saved_file) {
+    Database& database = station.oapp.sqlhndl();
+    QStringList faults;
+    if (!database.is_server()) {
+        const QString verdict = database.query_value(Sql("PRAGMA integrity_check")).as<QString>();
+        if (verdict != "ok")
+            faults << "integrity: " + verdict;
+    }
+    const auto orders = column_of(database, Sql("SELECT zakazka FROM zakazka"));
+    const QSet<QString> stored(orders.begin(), orders.end());
+    if (stored.size() != orders.size())
+        faults << "a number is stored twice";
+    const auto documents = column_of(database, Sql("SELECT zakazka FROM o_dokl"));
+    const auto lines = column_of(database, Sql("SELECT id_obj FROM o_polozky"));
+    const QSet<QString> with_document(documents.begin(), documents.end());
+    const QSet<QString> with_lines(lines.begin(), lines.end());
+    for (const QString& order : stored)
+        if (!with_document.contains(order))
+            faults << "order " + order + " has no document row";
+    for (const QString& order : with_document + with_lines)
+        if (!stored.contains(order))
+            faults << "rows of a missing order " + order;
+
+    QFile file(saved_file);
+    int acknowledged = 0;
+    if (!saved_file.isEmpty() && file.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            if (!line.startsWith("saved "))
+                continue;
+            ++acknowledged;
+            const QString number = QString::fromUtf8(line.mid(6)).trimmed();
+            if (!stored.contains(number) || !with_lines.contains(number))
+                faults << "acknowledged order " + number + " is missing or has no lines";
+        }
+    }
+    for (const QString& fault : faults.mid(0, 20))
+        say("FAULT: " + fault);
+    say(QString("%1 orders, %2 acknowledged, %3 lines")
+            .arg(stored.size())
+            .arg(acknowledged)
+            .arg(lines.size()));
+    return faults.isEmpty() ? 0 : 1;
+}
+
+int run(const QStringList& words) {
+    if (words.size() < 3)
+        throw Error("usage: drill prepare|save|check PROGRAM COMPANY ...");
+    Station station(words[1], words[2]);
+    const QString& verb = words[0];
+    if (verb == "prepare") {
+        station.desk.add_guarantor();
+        return 0;
+    }
+    if (verb == "save" && words.size() >= 4)
+        return save_orders(station, words[3].toInt(), words.value(4) == "--patient");
+    if (verb == "check")
+        return check(station, words.value(3));
+    throw Error("unknown drill " + verb);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const QCoreApplication application(argc, argv);
+    try {
+        return run(application.arguments().mid(1));
+    } catch (const Error& error) {
+        std::cerr << error.what() << std::endl;
+        return 2;
+    }
+}

@@ -1,0 +1,1 @@
+# Notes of the e-mail copy of the service sheet.

@@ -1,0 +1,62 @@
+#include "backup/ui/register_backup.h"
+#include "frame/command_line.h"
+#include "frame/messages.h"
+#include "frame/startapp.h"
+#include "hlavna/look.h"
+#include "hlavna/window_dialogs.h"
+#include "print/ui/print_forms.h"
+#include "suite/login_form.h"
+#include "suite/main_window.h"
+#include "suite/suite_forms.h"
+
+#include <QApplication>
+
+namespace ravik {
+namespace {
+
+const ProgramHelp help{
+    "servis",
+    "Usage: servis [-C PROGRAM_FOLDER]\n\n"
+    "The desktop program of RAVIK: service orders from intake to hand-over. A program folder\n"
+    "without a company or a user first asks for the company and its administrator.\n"};
+
+/// Each subsystem adds its own forms; a name that nobody adds tells the user so when it is opened.
+void register_forms(FormRegistry& registry) {
+    register_suite(registry);
+    register_backup(registry);
+    register_print_forms(registry);
+}
+
+int run(const CommandLine& line, int argc, char** argv) {
+    if (!line.arguments.isEmpty())
+        throw UsageError("unknown argument " + line.arguments.first());
+    if (line.batch)
+        throw Error("servis needs a display; the command line program is ravik.");
+    QApplication application(argc, argv);
+    apply_look(application);
+    WindowClock clock;
+    WindowDialogs dialogs;
+    Frm_tepl progress;
+    Startapp oapp(line.program_folder, "SERVIS", clock, dialogs, progress);
+    FormRegistry registry;
+    register_forms(registry);
+    ServisShell shell(oapp, registry);
+    oapp.plug_in(shell);
+    CaptionTranslator captions([&oapp](const QString& text) { return lncap(oapp, text); });
+    QApplication::installTranslator(&captions);
+    if (!first_start(oapp) || !oapp.login())
+        return exit_success;  // The user left before working; failures have been shown.
+    oapp.start_polling();
+    const int result = application.exec();
+    oapp.destroy();
+    return result == 0 ? exit_success : exit_failure;
+}
+
+}  // namespace
+}  // namespace ravik
+
+int main(int argc, char** argv) {
+    using namespace ravik;
+    return run_command_line(help, words_of(argc, argv),
+                            [&](const CommandLine& line) { return run(line, argc, argv); });
+}

@@ -1,0 +1,16 @@
+#include "backup/ui/register_backup.h"
+
+#include "backup/ui/backup_form.h"
+
+namespace ravik {
+
+void register_backup(FormRegistry& forms) {
+    forms.add("zalohy", [](const Context& context, const Values&) {
+        const SystemVolumes volumes;
+        BackupForm form(context, volumes);
+        form.run();
+        return Value(form.has_restored());
+    });
+}
+
+}  // namespace ravik

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "frame/form_registry.h"
+
+namespace ravik {
+
+/// Adds "zalohy", the backup form of the open company. It takes no arguments, and answers true
+/// when it restored the company's data, so that the caller reloads what it shows.
+void register_backup(FormRegistry& forms);
+
+}  // namespace ravik

@@ -1,0 +1,179 @@
+#pragma once
+
+// `fisk_zariadenie`: what every driver of a register's fiscal device offers, and how a caller
+// finds the driver of its register.
+
+#include "frame/context.h"
+#include "platform/core/decimal.h"
+#include "platform/store/record.h"
+
+#include <memory>
+
+namespace ravik {
+
+/// A row of `skv`, the lines of a fiscal receipt, as `create_skv` builds them.
+struct ReceiptLine {
+    QString sklcis;             ///< Stock number.
+    QString druh;               ///< Name.
+    QString dopl_text;          ///< Additional text.
+    QString textecr;            ///< The name for the register, where the document has one.
+    Decimal mnozstvo;           ///< Below 0 on a returned line.
+    QString mer_jed;            ///< Unit.
+    Decimal cena, cenasdph;     ///< Unit price without and with VAT.
+    Decimal stcena, stcenadph;  ///< The same before the item's discount.
+    Decimal p_zl;               ///< The item's discount in percent.
+    Decimal celkomsdph;         ///< The line's total with VAT.
+    Decimal pr_cenadph;         ///< What the fiscal modules add to their totals.
+    Decimal dan;                ///< VAT rate in percent.
+    QString dph_hlad;           ///< "0" zero, "1" reduced, "2" standard rate.
+    bool zakazzlavy = false;    ///< Takes no share of the document's discount.
+    QString skupina;            ///< Item group.
+    QString jkpov;              ///< EAN code.
+    QString objcis, kp;         ///< Order number and item code.
+    QString typprace;           ///< "Y" on the recycling fee.
+};
+using Skv = std::vector<ReceiptLine>;
+
+/// A row of `skvnonfis`, the lines of a non-fiscal receipt.
+struct NonFiscalLine {
+    QString druh;
+    Decimal mnozstvo;
+    Decimal cenasdph;
+};
+
+/// What a caller sets before `tlacfis`, in the home currency.
+struct ReceiptInputs {
+    Decimal n_celkomsdph;              ///< The total to pay, with VAT.
+    Decimal n_cena0;                   ///< The base at the zero rate.
+    Decimal n_cena1, n_dan1;           ///< The base and the VAT at the reduced rate.
+    Decimal n_cena2, n_dan2;           ///< At the standard rate.
+    Decimal n_karta;                   ///< Paid by card.
+    Decimal n_sek;                     ///< Paid by voucher.
+    Decimal n_prijate;                 ///< Cash tendered.
+    Decimal n_vratit;                  ///< Change given back.
+    Decimal n_zlavaperc, n_zlavasdph;  ///< The document's discount: percent, amount with VAT.
+    Decimal n_celkombezzlsdph;         ///< The total before that discount.
+    QString uid_ret;                   ///< The UID of the receipt refunded; empty on a sale.
+    QString paragon;                   ///< The number of a receipt written by hand.
+    QString text_header, text_footer;  ///< Printed above and below the receipt.
+    QString ctextdole;                 ///< The customer of an invoice's payment.
+    int ncopies = 0;                   ///< Above 0: one copy is asked for.
+};
+
+/// What a driver leaves after a registered receipt.
+struct ReceiptResults {
+    QString uid;      ///< The receipt's UID.
+    QString okp;      ///< Its control code.
+    QString pkp;      ///< Its signature code.
+    QString cdoklad;  ///< The receipt's number.
+};
+
+/// `ekasa`: what a driver could learn of its device. Each driver writes what it knows.
+struct Ekasa {
+    QString model, fw, sn, plucount;
+    QString cstatus;                ///< The eKasa state in words.
+    QString certdays, certvalidto;  ///< Of the certificate.
+    QString drc;                    ///< The VAT id stored in the device.
+    QString offline;                ///< Receipts waiting to be sent.
+    QString chdufree;               ///< Free space of the protected store.
+};
+
+/// `efox_rozpis`: the drawer's figures of the day, as `stav_zasuvky` leaves them.
+struct DrawerFigures {
+    bool podpora = false;  ///< The device keeps figures per means of payment.
+    Decimal d_hot, n_hot, d_fakt, n_fakt, d_sek, n_sek, d_karta, n_karta, vklad, n_vklad, vyber,
+        n_vyber, zasuvka, d_refund;
+};
+
+/// The day's figures that `x_datastate` reads without printing.
+struct DayFigures {
+    Decimal x_trzba;    ///< Sales.
+    Decimal x_refund;   ///< Refunds, with the sign the device gives them.
+    Decimal x_doklady;  ///< Receipts.
+    Decimal x_faktury;  ///< Invoices' payments.
+    Decimal x_karta, x_sek, x_hot;
+    Decimal x_vklad, x_vyber;
+    Decimal x_zasuvka_ps, x_zasuvka_ks;  ///< In the drawer at the start and now.
+};
+
+/// What a driver is handed when it is made: its register row, and the document it works on.
+struct FiskInputs {
+    Context context;                ///< Its clock paces the waits, its dialogs carry every message.
+    Record kasa;                    ///< The register's row of `s_kasy`.
+    std::optional<Record> partner;  ///< The customer's row of `partner`, when there is one.
+    Skv skv;
+    std::vector<NonFiscalLine> skvnonfis;
+    QString doklad;  ///< The number of the document whose receipt is printed.
+    QString sklad;   ///< The caller's warehouse, whose prices a receipt may look up.
+};
+
+/// `fisk_zariadenie`. Every operation answers whether the device did it, and shows its own
+/// messages: a caller needs no error handling around one. An operation that a device does not
+/// offer says so and answers false.
+class FiskZariadenie {
+public:
+    explicit FiskZariadenie(FiskInputs inputs);
+    virtual ~FiskZariadenie() = default;
+    Q_DISABLE_COPY_MOVE(FiskZariadenie)
+
+    /// The register row's `typfm`, trimmed.
+    QString typfm() const;
+
+    /// With `report`, tells whether the device is connected; without, complains only when not.
+    virtual bool test_pripojenia(bool report = true);
+    /// The receipt of `skv` with `in`; true only when the device registered it.
+    virtual bool tlacfis(bool reprint = false);
+    /// The receipt of an invoice's payment or an order's deposit. `typ` is "H" cash, "K" card.
+    virtual bool uhrada_fa(const QString& popis, const Decimal& suma, const QString& typ = "H");
+    /// Cash put into the drawer, a positive amount.
+    virtual bool vklad(const Decimal& suma, const QString& popis = {});
+    /// Cash taken out, a positive amount.
+    virtual bool vyber(const Decimal& suma, const QString& popis = {});
+    virtual bool x_duzaver();  ///< The X report.
+    virtual bool z_duzaver();  ///< The daily closure.
+    virtual bool kopia_doklad();
+    virtual bool otvor_zasuvku(const QString& zasuvka = {});
+    virtual bool getstate(Ekasa& ekasa);
+    virtual bool stav_zasuvky(DrawerFigures& efox_rozpis);
+    /// Fills `x` without printing.
+    virtual bool x_datastate();
+    virtual bool tlacnonfiskal();
+    virtual bool nastav_cas();
+    virtual bool display_text(const QStringList& rows);
+    virtual bool rozpis_platidiel();
+
+    ReceiptInputs in;
+    ReceiptResults out;
+    DayFigures x;
+
+protected:
+    /// The message for what this device does not offer, and false.
+    bool not_offered();
+
+    const FiskInputs& inputs() const { return inputs_; }
+    const Context& context() const { return inputs_.context; }
+    Dialogs& dialogs() const { return inputs_.context.dialogs; }
+
+private:
+    FiskInputs inputs_;
+};
+
+/// What a register's device type means to a caller.
+enum class DeviceKind {
+    None,         ///< No device: payments count as made, without a receipt.
+    Driver,       ///< A driver of this program serves it.
+    Unavailable,  ///< Its driver is not in this program: every operation is refused.
+    OutsideForm,  ///< A form outside this program takes the payment.
+};
+DeviceKind device_kind(const QString& typfm);
+
+/// The driver of the register row's device type: null for a type without a device. A type whose
+/// driver this program lacks gets one that refuses every operation with a message.
+std::unique_ptr<FiskZariadenie> make_driver(FiskInputs inputs);
+
+/// This computer's register row: that of `r_kasa`. Nothing when there is none.
+std::optional<Record> register_row(const Context& context);
+
+inline constexpr auto nespravne_erp = "Nesprávne číslo ERP...";
+
+}  // namespace ravik

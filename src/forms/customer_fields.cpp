@@ -1,0 +1,198 @@
+// The customer's address and phones, the map of the address, and the deadline's days.
+
+#include "forms/order_session.h"
+#include "forms/plain_form.h"
+#include "schema/partner.h"
+#include "schema/service_lists.h"
+#include "schema/service_registers.h"
+
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace ravik {
+namespace {
+
+using namespace control;
+
+/// The first row whose column, as `fold` makes it, begins with the typed text.
+std::optional<Record> first_beginning(const OrderSession& order, const Column<QString>& column,
+                                      const QString& typed,
+                                      const std::function<QString(QString)>& fold) {
+    for (const Record& row : order.database().select(psc::table)) {
+        if (fold(row.get(column)).startsWith(fold(typed)))
+            return row;
+    }
+    return {};
+}
+
+QString trimmed(QString text) {
+    return text.trimmed();
+}
+
+QString folded(QString text) {
+    return text.trimmed().toUpper();
+}
+
+// An empty postcode or town would begin every row, so it looks nothing up.
+
+bool postcode_left(OrderSession& order, bool /*changed*/) {
+    const QString typed = order.get(zakazka::psc);
+    if (!order.lciupravuje() || typed.trimmed().isEmpty())
+        return true;
+    if (const auto row = first_beginning(order, psc::psc, typed, trimmed))
+        order.put(zakazka::mesto, row->get(psc::obec).trimmed());
+    return true;
+}
+
+bool town_left(OrderSession& order, bool /*changed*/) {
+    const QString typed = order.get(zakazka::mesto);
+    const bool has_postcode = order.get(zakazka::psc).remove(' ').toInt() != 0;
+    if (!order.lciupravuje() || typed.trimmed().isEmpty() || has_postcode)
+        return true;
+    if (const auto row = first_beginning(order, psc::obec, typed, folded))
+        order.put(zakazka::psc, row->get(psc::psc).trimmed());
+    return true;
+}
+
+FieldRule cleaned(const Column<QString>& column, QString removed) {
+    return [column, removed](OrderSession& order, bool /*changed*/) {
+        QString text = order.get(column);
+        for (const QChar character : removed)
+            text.remove(character);
+        order.put(column, text);
+        return true;
+    };
+}
+
+/// Letters without their marks, as a map service reads them best.
+QString plain_letters(const QString& text) {
+    QString plain;
+    for (const QChar character : text.normalized(QString::NormalizationForm_D)) {
+        if (character.category() != QChar::Mark_NonSpacing)
+            plain += character;
+    }
+    return plain;
+}
+
+/// The address of the customer on the map service that `v_mapweb` names, opened in the browser.
+void show_on_map(OrderSession& order) {
+    const QString town = order.get(zakazka::mesto).trimmed();
+    if (town.isEmpty()) {
+        order.dialogs().show({.text = "Nemáte definované mesto...", .title = "Vyhľadanie na mape"});
+        return;
+    }
+    const QString street = order.get(zakazka::adresa).trimmed();
+    const qsizetype blank = street.lastIndexOf(' ');
+    const QString place = blank < 0
+                              ? town + ',' + street
+                              : town + ',' + street.left(blank + 1) + ',' + street.mid(blank + 1);
+    QUrl address(order[v_mapweb].trimmed());
+    address.setPath("/maps");
+    QUrlQuery query;
+    query.setQueryItems({{"f", "q"},
+                         {"source", "s_q"},
+                         {"hl", "sk"},
+                         {"geocode", ""},
+                         {"q", plain_letters(place)},
+                         {"ie", "UTF8"},
+                         {"z", "14"},
+                         {"iwloc", "A"}});
+    address.setQuery(query);
+    order.host().run("e_htmbrow", {Value(address.toString(QUrl::FullyEncoded))});
+}
+
+/// A new order's deadline follows its days; a stored one's only when the days were changed, so
+/// that merely passing the field leaves the deadline alone.
+bool days_left(OrderSession& order, bool changed) {
+    if (!order.lciupravuje() || (!order.lcipridaj && !changed))
+        return true;
+    const bool in_home = order.get(zakazka::typzaropr).startsWith(warranty_kind::in_home);
+    if (in_home && !order.empty(zakazka::datum))
+        return true;
+    order.put(zakazka::termin, DateTime(order.intake_day().addDays(order.flags.days)));
+    return true;
+}
+
+/// Leaving the picker copies the partner again, over what was typed since: its data are the ones
+/// that count.
+bool partner_left(OrderSession& order, bool /*changed*/) {
+    order.flags.lpart_emsend = false;
+    const QString code = order.get(zakazka::partner).trimmed();
+    if (!order.lciupravuje() || code.isEmpty())
+        return true;
+    const bool may_copy = order.lcipridaj || !order.is_head_office();
+    const auto partner =
+        order.database().select_first(partner::table, partner::partner.equals_trimmed(code));
+    if (may_copy && partner) {
+        order.put({{zakazka::firma, partner->get(partner::nazov)},
+                   {zakazka::meno, partner->get(partner::meno)},
+                   {zakazka::adresa, partner->get(partner::adresa)},
+                   {zakazka::psc, partner->get(partner::psc)},
+                   {zakazka::mesto, partner->get(partner::mesto)},
+                   {zakazka::telefon, partner->get(partner::telefon)},
+                   {zakazka::telefax, partner->get(partner::telefax)},
+                   {zakazka::e_mail, partner->get(partner::e_mail)}});
+        order.flags.lpart_emsend = partner->get(partner::email_send);
+        if (!partner->get(partner::kod_www).trimmed().isEmpty())
+            order.put(zakazka::kod_www, partner->get(partner::kod_www).trimmed());
+    }
+    order.flags.ltlexport = order[v_emlo] ? order.flags.lpart_emsend : true;
+    if (order.get(zakazka::e_mail).trimmed().isEmpty())
+        order.flags.ltlexport = false;
+    order.refresh();
+    return true;
+}
+
+bool mail_left(OrderSession& order, bool /*changed*/) {
+    const QString address = order.get(zakazka::e_mail).trimmed();
+    if (!address.isEmpty() && order[v_emlp] && !order[v_emlo])
+        order.flags.ltlexport = true;
+    if (address.isEmpty())
+        order.put(zakazka::e_mail, QString());
+    order.refresh();
+    return true;
+}
+
+/// A device brought in person costs no transport.
+bool intake_transport_left(OrderSession& order, bool /*changed*/) {
+    order.show({zakazka::doprprcena}, order.get(zakazka::doprprij).trimmed() != in_person);
+    return true;
+}
+
+/// F2 in the customer's name: a walk-in customer known from earlier orders.
+void pick_walk_in_customer(OrderSession& order) {
+    if (!order.lciupravuje())
+        return;
+    const auto customer = order.host().pick({.title = "Výber zákazníka",
+                                             .table = v_zakaznik::table,
+                                             .columns = {"firma", "meno", "adresa", "mesto"},
+                                             .order = "firma",
+                                             .search = order.get(zakazka::firma).trimmed(),
+                                             .prompt = "Napíšte priezvisko"});
+    if (!customer)
+        return;
+    Record taken;
+    for (const char* column :
+         {"firma", "meno", "adresa", "mesto", "telefon", "telefax", "e_mail", "psc"})
+        taken.set(Cell(column, customer->has(column) ? customer->value(column).text() : QString()));
+    taken.set(Cell(zakazka::partner.name(), QString()));
+    order.put(taken);
+    order.refresh();
+}
+
+}  // namespace
+
+void add_customer_fields(OrderProfile& profile) {
+    profile.rules[zakazka::psc] = postcode_left;
+    profile.rules[zakazka::mesto] = town_left;
+    profile.rules[zakazka::telefon] = cleaned(zakazka::telefon, "/- ");
+    profile.rules[zakazka::telefax] = cleaned(zakazka::telefax, "/");
+    profile.rules[txtdni] = days_left;
+    profile.rules[zakazka::partner] = partner_left;
+    profile.rules[zakazka::e_mail] = mail_left;
+    profile.rules[zakazka::doprprij] = intake_transport_left;
+    profile.actions[cmdmapa] = show_on_map;
+    profile.actions[zakazka::firma] = pick_walk_in_customer;
+}
+
+}  // namespace ravik

@@ -1,0 +1,145 @@
+// The serial number: what the guarantor, the black list and the earlier orders say of the device.
+
+#include "forms/earlier_repairs.h"
+#include "forms/order_session.h"
+#include "forms/plain_form.h"
+#include "schema/guarantors.h"
+#include "schema/service_registers.h"
+
+namespace ravik {
+namespace {
+
+using namespace control;
+
+constexpr auto title = "Kontrola výrobného čísla";
+constexpr auto no_connection = 5;
+
+/// The guarantor's routine, found by its name among those of the program; a name that nothing
+/// answers to is as good as a server that cannot be reached.
+int ask_guarantor(OrderSession& order, const QString& serial) {
+    const QString kind =
+        order.get(zakazka::typzaropr).trimmed() == warranty_kind::pre_sale ? "P" : "Z";
+    try {
+        const Value answer = order.host().run(
+            order.flags.terms.cprgkvyrcis,
+            {Value(serial), Value(order.context().clock.today().toString("dd.MM.yyyy")),
+             Value(kind), Value("VYRCIS")});
+        return answer.is_empty() ? 0 : answer.as<int>();
+    } catch (const Error&) {
+        return no_connection;
+    }
+}
+
+void verify_with_guarantor(OrderSession& order, const QString& serial) {
+    if (order.type() != repair_type::warranty || order.flags.terms.cprgkvyrcis.isEmpty())
+        return;
+    const std::map<int, QString> messages = {
+        {1, "Nesprávne výrobné číslo !!!"},
+        {2, "Zariadenie je mimo záruky výrobcu !!!"},
+        {3, "Nesprávne výrobné číslo !!!"},
+        {no_connection, "Overenie sa nepodarilo, chyba pripojenia na server..."}};
+    if (const auto message = messages.find(ask_guarantor(order, serial)); message != messages.end())
+        order.dialogs().warn(message->second, "Kontrola správnosti VČ");
+}
+
+bool refuse_empty(OrderSession& order, const QString& caption) {
+    order.dialogs().stop("Výrobné číslo zariadenia musí byť zadané !", caption);
+    return false;
+}
+
+void warn_of_black_list(OrderSession& order, const QString& serial) {
+    if (!order.database().exists(v_clist::table, v_clist::vyr_cislo.equals_trimmed(serial)))
+        return;
+    order.host().beep();
+    order.host().beep();
+    order.dialogs().stop("Zariadenie s týmto výrobným číslom sa nachádza na čiernej listine !!!",
+                         title);
+    order.host().run("v_cierlistdet", {Value("P"), Value(serial)});
+}
+
+/// An order whose serial number is unchanged is its own first earlier row, so its entries stay.
+void take_over_earlier_device(OrderSession& order, const QString& serial) {
+    const Records earlier = zisticiuzbolo(order.context(), serial);
+    order.flags.lexistzar = !earlier.empty();
+    const bool is_changed =
+        order.lcipridaj ||
+        order.row().old_value(zakazka::vyr_cislo).text().trimmed() != serial.trimmed();
+    if (order.flags.lexistzar && is_changed) {
+        const Record& first = earlier.front();
+        Record device;
+        for (const ColumnInfo& column :
+             {ColumnInfo(zakazka::typ), ColumnInfo(zakazka::id_technik),
+              ColumnInfo(zakazka::vyrobca), ColumnInfo(zakazka::garkat), ColumnInfo(zakazka::druh)})
+            device.set(Cell(column.name(), first.value(column)));
+        order.put(device);
+        order.put(zakazka::uzopr, true);
+        order.host().beep();
+        order.dialogs().inform("Zariadenie s týmto výrobným číslom už v oprave bolo !", title);
+    } else if (!order.flags.lexistzar && order.lcipridaj) {
+        order.put(zakazka::uzopr, false);
+    }
+}
+
+bool serial_number_left(OrderSession& order, bool /*changed*/) {
+    if (!order.lciupravuje() || order.type() == repair_type::material)
+        return true;
+    QString serial = order.get(zakazka::vyr_cislo);
+    if (serial.trimmed().isEmpty())
+        return refuse_empty(order, title);
+    while (serial.startsWith(' '))
+        serial.remove(0, 1);
+    order.put(zakazka::vyr_cislo, serial);
+    verify_with_guarantor(order, serial.trimmed());
+
+    if (serial.trimmed().size() <= order[v_znvc]) {
+        if (order.lcipridaj)
+            order.put(zakazka::uzopr, false);
+        order.flags.lexistzar = false;
+        return true;
+    }
+    if (order.lcipridaj) {
+        for (const QChar separator : {u',', u';', u'/', u'*'})
+            serial.remove(separator);
+        order.put(zakazka::vyr_cislo, serial);
+    }
+    order.flags.lexistzar = false;
+    serial = serial.trimmed();
+    if (serial.isEmpty())
+        return refuse_empty(order, "Ravik pre Windows");
+    warn_of_black_list(order, serial);
+    take_over_earlier_device(order, serial);
+    order.set_caption(cmdzardet, order.flags.lexistzar ? "!!!" : "");
+    return true;
+}
+
+/// Without a guarantor to choose, the maker's own becomes the order's.
+bool maker_left(OrderSession& order, bool /*changed*/) {
+    if (order.is_shown(zakazka::id_garant))
+        return true;
+    const QString maker = order.get(zakazka::vyrobca).trimmed().toUpper();
+    if (maker.isEmpty())
+        return true;
+    for (const Record& row : order.database().select(v_vyrobca::table)) {
+        const QString guarantor = row.get(v_vyrobca::id_garant).trimmed();
+        if (row.get(v_vyrobca::vyrobca).trimmed().toUpper() == maker && !guarantor.isEmpty()) {
+            order.put(zakazka::id_garant, guarantor);
+            order.check(zakazka::id_garant);
+            break;
+        }
+    }
+    return true;
+}
+
+void show_device_history(OrderSession& order) {
+    order.host().run("v_zardet", {Value(order.number()), Value(order.get(zakazka::vyr_cislo))});
+}
+
+}  // namespace
+
+void add_serial_number(OrderProfile& profile) {
+    profile.rules[zakazka::vyr_cislo] = serial_number_left;
+    profile.rules[zakazka::vyrobca] = maker_left;
+    profile.actions[cmdzardet] = show_device_history;
+}
+
+}  // namespace ravik

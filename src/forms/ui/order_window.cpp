@@ -1,0 +1,270 @@
+#include "forms/ui/order_window.h"
+
+#include "controls/frmedit.h"
+#include "frame/opendbf.h"
+#include "frame/startapp.h"
+#include "hlavna/frm_grvyb.h"
+#include "hlavna/look.h"
+#include "hlavna/window_dialogs.h"
+#include "platform/serial/system_port.h"
+#include "schema/channels.h"
+#include "schema/environment.h"
+#include "vahy/snimac.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace ravik {
+namespace {
+
+using namespace control;
+
+Tone tone_of_state(const QString& state) {
+    if (state == order_state::received)
+        return Tone::Info;
+    if (state == order_state::in_work)
+        return Tone::Warning;
+    if (order_state::is_ready(state))
+        return Tone::Good;
+    return Tone::Muted;
+}
+
+QKeyEvent key_event(QEvent::Type type, const QChar& character) {
+    if (character == '\n')
+        return {type, Qt::Key_Return, Qt::NoModifier};
+    if (character == '\t')
+        return {type, Qt::Key_Tab, Qt::NoModifier};
+    return {type, 0, Qt::NoModifier, QString(character)};
+}
+
+}  // namespace
+
+namespace detail {
+
+OrderWindowParts::OrderWindowParts(const Context& context, OrderHost& host,
+                                   const OrderSource& source, OrderProfile profile)
+    : company_(std::make_unique<DataWorkspace>(context)) {
+    if (!source.archive.isEmpty()) {
+        archive_ = context.database().is_server() ? context.oapp.create_tmpsqlhandle(source.archive)
+                                                  : context.oapp.database_in(source.archive);
+        workspace_ = std::make_unique<DataWorkspace>(context.oapp, *archive_);
+    } else {
+        workspace_ = std::make_unique<DataWorkspace>(context);
+    }
+    session_ = std::make_unique<OrderSession>(*workspace_, host, std::move(profile));
+}
+
+}  // namespace detail
+
+OrderWindow::OrderWindow(const Context& context, OrderWindowSeams seams, OrderSource source,
+                         OrderProfile profile, QWidget* parent)
+    : OrderWindowParts(context, *this, source, std::move(profile)),
+      Frm_hlavni(*session_, session_->profile().caption, parent), seams_(seams),
+      order_menu_(new QMenu(translated("Zákazka"), this)), state_label_(new StateLabel) {
+    OrderSession& order = session();
+    otlac = seams_.printing;
+    cdbfpicture = "zakazka_obr";
+    csignident = order.profile().csignident;
+    ptext = &order.flags.ptext;
+    cadding = zakazka::typopravy.name();
+    reports.creport = order.profile().creport ? order.profile().creport(order) : QString();
+    reports.creports = order.profile().creports;
+    lay_out();
+    build_order_menu();
+
+    Binder& f = fields();
+    f.on_leave = [this](const QString& id, bool changed) { return session().check(id, changed); };
+    f.on_refresh = [this] { fields().apply(session().controls()); };
+
+    if (context[e_scan]) {
+        scanner_port_ = make_system_port(context[e_comporty]);
+        scanner_ = std::make_unique<Snimac>(*scanner_port_, context.settings, context.clock,
+                                            context.dialogs, context.oapp.ctypapl);
+        scanner_->npocbytes = 60;
+        scanner_->ean_assign = [this](const QString& code) { scanned(code); };
+    }
+}
+
+OrderWindow::~OrderWindow() {
+    // The session outlives the window's base, which would otherwise still hear it.
+    session().on_change = {};
+    scanner_.reset();
+}
+
+bool OrderWindow::open(const QString& number, Opening cinnost) {
+    const bool archived = archive_ != nullptr;
+    if (!Init(archived ? Opening::Archived : cinnost, number.trimmed()))
+        return false;
+    if (number.trimmed().isEmpty() && cinnost != Opening::New)
+        session().last();
+    return true;
+}
+
+void OrderWindow::build_order_menu() {
+    auto* button = new QToolButton;
+    button->setText(translated("&Zákazka"));
+    button->setMenu(order_menu_);
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setToolTip(translated("Úkony so zákazkou (Alt+Z)"));
+    toolbar()->addSeparator();
+    toolbar()->addWidget(button);
+    connect(order_menu_, &QMenu::aboutToShow, this, [this] {
+        order_menu_->clear();
+        OrderSession& order = session();
+        const bool czech = order[e_jazyk].trimmed() == "CZ";
+        for (const MenuRow& row : order.profile().menu) {
+            if (row.exists && !row.exists(order))
+                continue;
+            if (row.text.isEmpty()) {
+                order_menu_->addSeparator();
+                continue;
+            }
+            const QString text = czech && !row.czech_text.isEmpty() ? row.czech_text : row.text;
+            QAction* action = order_menu_->addAction(text);
+            action->setEnabled(!order.lciupravuje() &&
+                               !(row.is_disabled && row.is_disabled(order)));
+            connect(action, &QAction::triggered, this, [this, action = row.action] {
+                if (take_drafts())
+                    attempt(dialogs(), [&] { action(session()); });
+                mirror();
+            });
+        }
+        if (order_menu_->isEmpty())
+            order_menu_->addAction(translated("(žiadne úkony)"))->setEnabled(false);
+    });
+}
+
+void OrderWindow::refresh_display() {
+    OrderSession& order = session();
+    const bool stored = !order.lcipridaj && order.row().record() > 0;
+    const QString state = order.state();
+    state_label_->set_state(stored || order.lcipridaj ? order_state_name(state) : QString(),
+                            tone_of_state(state));
+    for (QAction* action : toolbar()->actions()) {
+        if (auto* button = qobject_cast<QToolButton*>(toolbar()->widgetForAction(action));
+            button && button->menu() == order_menu_)
+            action->setEnabled(!order.control(menu_bar).enabled || !order.lciupravuje());
+    }
+}
+
+void OrderWindow::changeEvent(QEvent* event) {
+    Frm_hlavni::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange)
+        switch_scanner(isActiveWindow());
+}
+
+void OrderWindow::keyPressEvent(QKeyEvent* event) {
+    const bool is_field_key = event->key() == Qt::Key_F2 || event->key() == Qt::Key_F12;
+    const QString id = focused();
+    if (is_field_key && session().lciupravuje() && session().profile().actions.contains(id)) {
+        if (take_drafts())
+            attempt(dialogs(), [&] { session().press(id); });
+        mirror();
+        return;
+    }
+    Frm_hlavni::keyPressEvent(event);
+}
+
+void OrderWindow::switch_scanner(bool on) {
+    if (!scanner_)
+        return;
+    // A port that failed turned the setting off, and stays off for the rest of the run.
+    const bool wanted = on && session()[e_scan];
+    if (wanted != scanner_->spust())
+        scanner_->spust_assign(wanted);
+}
+
+void OrderWindow::scanned(const QString& code) {
+    OrderSession& order = session();
+    if (!order.profile().ean_assign)
+        return;
+    attempt(dialogs(), [&] { order.profile().ean_assign(order, code); });
+    mirror();
+}
+
+std::optional<Record> OrderWindow::pick(const RowPick& list) {
+    const Context& context = *company_;
+    Cursor& rows = opendbf(context, list.table);
+    Frm_grvyb picker(context, rows, list.title, grid_columns(list.columns.join(',')), list.order,
+                     this);
+    if (!picker.vyber(list.search, list.restriction))
+        return {};
+    return rows.to_record();
+}
+
+std::optional<QString> OrderWindow::edit_text(const QString& caption, const QString& text,
+                                              bool editable) {
+    QString edited = text;
+    if (!e_edit(session().context(), edited, caption, editable, this) || !editable)
+        return {};
+    return edited;
+}
+
+Value OrderWindow::run(const QString& name, const Values& arguments) {
+    if (seams_.dialogs && seams_.dialogs->has(name))
+        return seams_.dialogs->open(name, session(), arguments);
+    if (!seams_.registry)
+        throw Error(QString("Formulár %1 nie je dostupný.").arg(name));
+    return seams_.registry->open(name, session().context(), arguments);
+}
+
+void OrderWindow::beep() {
+    QApplication::beep();
+}
+
+void OrderWindow::focus(const QString& id) {
+    fields().focus(id);
+}
+
+QString OrderWindow::focused() const {
+    for (QWidget* widget = QApplication::focusWidget(); widget && widget != this;
+         widget = widget->parentWidget()) {
+        if (!widget->objectName().isEmpty() && widget->window() == this)
+            return widget->objectName();
+    }
+    return {};
+}
+
+void OrderWindow::type(const QString& keys) {
+    for (const QChar character : keys) {
+        QWidget* target = QApplication::focusWidget();
+        if (!target || target->window() != this)
+            return;
+        QKeyEvent press = key_event(QEvent::KeyPress, character);
+        QKeyEvent release = key_event(QEvent::KeyRelease, character);
+        QApplication::sendEvent(target, &press);
+        QApplication::sendEvent(target, &release);
+    }
+}
+
+bool OrderWindow::take_drafts() {
+    return fields().finish();
+}
+
+void OrderWindow::tlac(int copies) {
+    for (int copy = 0; copy < std::max(copies, 1); ++copy) {
+        if (!print(PrintAction::Print))
+            return;
+    }
+}
+
+void OrderWindow::tlexport(const QString& cemail) {
+    reports.cemail = cemail;
+    print(PrintAction::Export);
+}
+
+void OrderWindow::signcreate(const QString& csignident) {
+    if (!otlac) {
+        dialogs().warn("Podpis servisného listu nie je v tomto programe k dispozícii.");
+        return;
+    }
+    this->csignident = csignident;
+    Frm_hlavni::signcreate();
+}
+
+}  // namespace ravik

@@ -1,0 +1,88 @@
+// The lists and pages that the order form opens by name: repair codes, read-only registers and the
+// map in the browser.
+
+#include "schema/service_lists.h"
+#include "forms/ui/iris_dialog.h"
+#include "forms/ui/order_forms.h"
+#include "frame/opendbf.h"
+#include "hlavna/frm_grvyb.h"
+#include "schema/service_registers.h"
+
+#include <QDesktopServices>
+#include <QTableView>
+#include <QUrl>
+
+namespace ravik {
+namespace {
+
+QString argument(const Values& arguments, std::size_t at) {
+    return at < arguments.size() && !arguments[at].is_empty() ? arguments[at].text() : QString();
+}
+
+/// The fault codes of one guarantor's list; the code picked, or nothing.
+FormRegistry::Opener fault_codes(const QString& list) {
+    return [list](const Context& context, const Values& arguments) -> Value {
+        Cursor& codes = opendbf(context, v_zavady::table);
+        codes.restrict_to(v_zavady::zoznam == list);
+        Frm_grvyb picker(context, codes, "Výber kódu poruchy",
+                         grid_columns("kod,nazov", "Kód,Názov", "10,60"), v_zavady::kod.name());
+        if (!picker.vyber(argument(arguments, 0).trimmed()))
+            return {};
+        return codes.value(v_zavady::kod).text().trimmed();
+    };
+}
+
+/// A register to look at, which nobody changes from here.
+FormRegistry::Opener read_only(const QString& table, const QString& title, const QString& fields,
+                               const QString& captions) {
+    return [=](const Context& context, const Values&) -> Value {
+        Cursor& rows = opendbf(context, table);
+        Frm_dialog window(context, title);
+        auto* grid = new Grdgrid(context);
+        grid->vytvorpolia(&rows, grid_columns(fields, captions));
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        window.add(grid, 1);
+        window.add_cancel("Zavrieť");
+        window.run();
+        grid->vytvorpolia(nullptr);
+        return {};
+    };
+}
+
+/// The address goes to the desktop's browser, and never through a shell.
+Value open_in_browser(const Context& context, const Values& arguments) {
+    const QUrl address(argument(arguments, 0), QUrl::StrictMode);
+    const bool is_web =
+        address.isValid() && (address.scheme() == "https" || address.scheme() == "http");
+    if (!is_web || !QDesktopServices::openUrl(address)) {
+        context.dialogs.warn("Stránku sa nepodarilo otvoriť v prehliadači.", "Vyhľadanie na mape");
+        return false;
+    }
+    return true;
+}
+
+/// The order form hands "0," before the stored code; a cancel answers nothing.
+Value iris_editor(const Context& context, const Values& arguments) {
+    QString code = argument(arguments, 0);
+    if (code.startsWith("0,"))
+        code = code.mid(2);
+    const auto composed = v_iris(context, code, argument(arguments, 2));
+    return composed ? Value(*composed) : Value();
+}
+
+}  // namespace
+
+void register_service_lists(FormRegistry& registry) {
+    for (const char* list :
+         {"v_sebzavady", "v_etazavady", "v_dapzavady", "v_mczavady", "v_samzavady"})
+        registry.add(list, fault_codes(list));
+    registry.add("v_iris", iris_editor);
+    registry.add("v_clist", read_only(v_clist::table, "Čierna listina výrobných čísiel",
+                                      "vyr_cislo,datum,popis", "Výrobné číslo,Dátum,Dôvod"));
+    registry.add("v_zariad",
+                 read_only(v_zariad::table, "Zariadenia", "vyr_cislo,typ", "Výrobné číslo,Typ"));
+    if (!registry.has("e_htmbrow"))
+        registry.add("e_htmbrow", open_in_browser);
+}
+
+}  // namespace ravik

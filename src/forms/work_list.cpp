@@ -1,0 +1,79 @@
+// The buttons that lead from an order to its lines: the list of work and material, which also
+// moves the order into work or back to received, the wages and the material.
+
+#include "forms/order_session.h"
+#include "forms/repair_profile.h"
+#include "frame/vat_rates.h"
+#include "platform/core/text.h"
+#include "schema/order_lines.h"
+
+#include <QScopeGuard>
+
+namespace ravik {
+namespace {
+
+using namespace zakazka;
+
+/// The lines that a person entered; those that the save generates do not count.
+qint64 entered_lines(const OrderSession& order) {
+    return order.database().count(o_polozky::table, o_polozky::id_obj == order.number() &&
+                                                        o_polozky::aut_gen != true);
+}
+
+int progress_number(const QString& priority) {
+    const QChar status = priority.isEmpty() ? QChar() : priority.at(0);
+    return status.isDigit() ? status.digitValue() : 0;
+}
+
+/// Any line moves a waiting order into work; without lines, one that has not come far goes back.
+Record state_after_lines(const OrderSession& order, qint64 lines) {
+    const QString state = order.state();
+    const QString priority = order.get(priorita);
+    static const QStringList waiting{order_state::received, order_state::registered,
+                                     order_state::pick_up_requested, order_state::on_its_way,
+                                     order_state::home_service_requested};
+    if (lines > 0 && waiting.contains(state))
+        return {{stav, QString(order_state::in_work)}};
+    if (lines == 0 && state == order_state::in_work && progress_number(priority) < 6)
+        return {{stav, QString(order_state::received)},
+                {priorita, progress_status::entered + priority.mid(1, 1)}};
+    return {};
+}
+
+void cmdprace(OrderSession& order) {
+    const Context& context = order.context();
+    const bool is_handed_over =
+        order.state() == order_state::handed_over && !order.empty(ukoncenie);
+    e_dphset(context, is_handed_over ? order.get(ukoncenie) : QDate());
+    const auto todays_rates = qScopeGuard([&] { e_dphset(context); });
+    const Value key = order.cklhodnota();
+    open_order_dialog(order, "o_zak", {true});
+    if (!order.find(key) && !order.lciupravuje())
+        order.first();
+    const Record change = state_after_lines(order, entered_lines(order));
+    try {
+        if (!change.cells().empty())
+            order.store_at_once(change);
+    } catch (const Error& error) {
+        order.dialogs().stop(error.text());
+    }
+    order.refresh();
+}
+
+void cmdmzdy(OrderSession& order) {
+    open_order_dialog(order, "o_zakmzdy");
+}
+
+void cmdmaterial(OrderSession& order) {
+    open_order_dialog(order, "o_polobj");
+}
+
+}  // namespace
+
+void add_work_list_buttons(OrderProfile& profile) {
+    profile.actions[control::cmdprace] = cmdprace;
+    profile.actions[control::cmdmzdy] = cmdmzdy;
+    profile.actions[control::cmdmaterial] = cmdmaterial;
+}
+
+}  // namespace ravik

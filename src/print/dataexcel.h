@@ -1,0 +1,63 @@
+#pragma once
+
+// The data export: the rows of one open table or cursor into a spreadsheet, XML, table or CSV file,
+// and the rows of a spreadsheet file back into a cursor.
+
+#include "frame/context.h"
+
+namespace ravik {
+
+/// `dataexcel`. A form sets the properties and calls `export_data` or `imp_xls`. Every writer makes
+/// the whole file or none, and confirms only what it has written.
+class Dataexcel {
+public:
+    explicit Dataexcel(const Context& context) : context_(context) {}
+
+    QString ctablealias;  ///< The alias to export.
+    QString cmenosub;     ///< The file; the format's own writers give it their extension.
+    QString
+        cpolia;  ///< Columns by commas, in their order; empty: all. For the import, its columns.
+    QString chlavpolia;           ///< Captions of the header row of the spreadsheet, by commas.
+    QString pfilter;              ///< A condition on the rows; the payroll application ignores it.
+    QString corder;               ///< Their order, as for `Cursor::set_order`.
+    QString ctypexportu = "XLS";  ///< "XLS", "XML", "DBF" or "CSV".
+    QString ccursorimp;           ///< The import cursor.
+    QString ccode;                ///< "UTF8": the CSV file is in UTF-8.
+    bool lopenexcel = false;      ///< "XLS" as a workbook of today's format (XLSX), with captions.
+    bool lzobrazexcel = false;    ///< Open the workbook once it is written.
+    bool excelchyba = false;
+
+    /// `export`: by `ctypexportu`. False when nothing was written.
+    bool export_data();
+    bool pripravcursor();
+    /// Today's workbook, under `cmenosub` exactly as written.
+    bool exp_excel();
+    bool exp_xls();
+    bool exp_xml();
+    bool exp_dbf();
+    bool exp_csv();
+    /// The second CSV export, which writes what `exp_csv` writes.
+    bool exp_csvsimple() { return exp_csv(); }
+    bool vytvimpcursor();
+    bool imp_xls();
+    void chyba();
+    /// The file that the last writer wrote.
+    const QString& written() const { return written_; }
+
+    /// Where the formats' writers put the file: `cmenosub` with that extension.
+    QString file_with(const QString& extension) const;
+
+private:
+    QStringList columns() const;
+    bool confirm(const QString& title, const std::function<void(const QString& path)>& write,
+                 const QString& extension);
+
+    Context context_;
+    QString written_;
+};
+
+/// The format that a file name's extension stands for: "XLSX", "XLS", "XML", "DBF" or "CSV";
+/// empty for any other.
+QString format_of(const QString& path);
+
+}  // namespace ravik

@@ -1,0 +1,232 @@
+#include "print/printing.h"
+
+#include "forms/order_session.h"
+#include "frame/data_workspace.h"
+#include "frame/opendbf.h"
+#include "frame/startapp.h"
+#include "platform/core/code_page.h"
+#include "platform/os/files.h"
+#include "platform/store/workspace.h"
+#include "schema/environment.h"
+#include "schema/guarantors.h"
+#include "schema/order_codes.h"
+#include "schema/reports.h"
+#include "schema/service_lists.h"
+#include "schema/serviini.h"
+#include "schema/zakazka.h"
+
+#include <QStringDecoder>
+
+namespace ravik {
+
+namespace {
+
+constexpr auto sheet_catalogue = "servrepo";
+constexpr auto mail_copy = "V_PRIJZEM";
+constexpr auto text_sheet = "V_PRIJZAK";
+
+/// The shop writes these files itself: in UTF-8 today, in Windows-1250 before.
+QString text_of_file(const QString& path) {
+    const QByteArray bytes = read_file(path);
+    QStringDecoder utf8{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? decode(bytes) : text;
+}
+
+QString transport_name(const Context& context, const QString& code) {
+    if (code.trimmed().isEmpty() || code.trimmed() == in_person)
+        return "Osobne";
+    const auto row = context.database().select_first(
+        v_preprava::table, compare(quoted(v_preprava::doprvyd.name()), Comparison::Equal, code));
+    return row ? row->get(v_preprava::popis).trimmed() : code.trimmed();
+}
+
+std::optional<Record> guarantor_of(const Context& context, const Row& order) {
+    const QString id = order.get(zakazka::id_garant).trimmed();
+    if (id.isEmpty())
+        return std::nullopt;
+    return context.database().select_first(
+        v_garant::table, compare(quoted(v_garant::id_garant.name()), Comparison::Equal, id));
+}
+
+/// The form's context, with settings switched for the print as the order form switches them, and
+/// put back when it ends. `v_prdos` keeps what it was given.
+class PrinterSwitch {
+public:
+    explicit PrinterSwitch(Settings& settings)
+        : settings_(settings), protaz_(settings[e_protaz]), prdefa_(settings[e_prdefa]) {
+        settings.set(e_protaz, settings[v_protaz]);
+        settings.set(e_prdefa, settings[e_prdlpr]);
+        settings.set(v_prdos, settings[e_prdldos]);
+    }
+    ~PrinterSwitch() {
+        settings_.set(e_protaz, protaz_);
+        settings_.set(e_prdefa, prdefa_);
+    }
+    Q_DISABLE_COPY_MOVE(PrinterSwitch)
+
+private:
+    Settings& settings_;
+    bool protaz_;
+    QString prdefa_;
+};
+
+PrintHost host_of(RecordForm& form, const FormReports& reports) {
+    PrintHost host;
+    host.crepodaba = reports.crepodaba;
+    host.calias = form.calias;
+    host.creport = reports.creport;
+    host.one_record = form.row().record();
+    return host;
+}
+
+}  // namespace
+
+Settings sheet_texts(const Context& context, const Row& order) {
+    Settings texts;
+    const std::optional<Record> guarantor = guarantor_of(context, order);
+    texts.set("pxprijtext", guarantor ? guarantor->get(v_garant::prijtext).trimmed() : QString());
+    texts.set("pxprijem", transport_name(context, order.get(zakazka::doprprij)));
+    texts.set("pxvydaj", transport_name(context, order.get(zakazka::doprvyd)));
+    for (const auto& [name, file] : plain_profile().contract_texts) {
+        const auto path = context.oapp.find_on_path(file);
+        texts.set(name, path ? text_of_file(*path) : QString());
+    }
+    return texts;
+}
+
+QString guarantor_variant(const Context& context, const Row& order, const QString& report) {
+    const std::optional<Record> guarantor = guarantor_of(context, order);
+    const QString language = guarantor ? guarantor->get(v_garant::langtlac).trimmed() : QString();
+    return language.isEmpty() ? report : report + "_" + language;
+}
+
+bool Printing::run(Otlac& otlac, PrintAction action, const QString& report,
+                   const FormReports& reports) {
+    switch (action) {
+    case PrintAction::Print: otlac.tlac(report); break;
+    case PrintAction::Preview: otlac.tlpreview(report); break;
+    case PrintAction::Export: {
+        QString file;
+        if (reports.cemail.trimmed().isEmpty()) {
+            file = choose_file ? choose_file(report.toLower() + ".pdf") : QString();
+            if (file.isEmpty())
+                return false;
+        }
+        otlac.cpredmet = reports.cpopisrepo;
+        otlac.tlexport(report, file, reports.cemail);
+        break;
+    }
+    case PrintAction::Choose: {
+        if (!choose)
+            throw Error("Výber zostavy nie je dostupný.");
+        const auto choice = choose(otlac.context(), reports.crepodaba, reports.creports);
+        if (!choice)
+            return false;
+        switch (choice->output) {
+        case ReportChoice::Output::Preview: otlac.tlpreview(choice->report); break;
+        case ReportChoice::Output::Pdf: otlac.tlexport(choice->report, choice->target, {}); break;
+        case ReportChoice::Output::Mail: otlac.tlexport(choice->report, {}, choice->target); break;
+        default: otlac.tlac(choice->report);
+        }
+        break;
+    }
+    }
+    return otlac.lciok;
+}
+
+bool Printing::print(PrintAction action, RecordForm& form, const FormReports& reports) {
+    if (dynamic_cast<OrderSession*>(&form))
+        return print_order(action, form, reports);
+    Otlac otlac(form.context(), devices_);
+    otlac.host = host_of(form, reports);
+    return run(otlac, action, reports.creport, reports);
+}
+
+bool Printing::print_order(PrintAction action, RecordForm& form, const FormReports& reports) {
+    auto& order = dynamic_cast<OrderSession&>(form);
+    const Context& context = form.context();
+    Otlac otlac(context, devices_);
+    otlac.host = host_of(form, reports);
+    otlac.host.crepodaba =
+        reports.crepodaba.isEmpty() ? QString(sheet_catalogue) : reports.crepodaba;
+    otlac.host.texts = sheet_texts(context, form.row());
+    for (const QString& name : order.contract_texts.names())
+        otlac.host.texts.set(name, *order.contract_texts.find(name));
+    const QString report = guarantor_variant(context, form.row(), reports.creport);
+    switch (action) {
+    case PrintAction::Print: {
+        const PrinterSwitch switched(context.settings);
+        if (context[v_prdos]) {
+            otlac.ltlacdos = true;
+            return run(otlac, action, text_sheet, reports);
+        }
+        return run(otlac, action, report, reports);
+    }
+    case PrintAction::Export: {
+        const PrinterSwitch switched(context.settings);
+        FormReports mailed = reports;
+        if (mailed.cpopisrepo.isEmpty())
+            mailed.cpopisrepo = "Servisný list " + order.number();
+        // Never a language variant: the copy goes to the customer's own address.
+        return run(otlac, action, mail_copy, mailed);
+    }
+    default: return run(otlac, action, report, reports);
+    }
+}
+
+void Printing::e_reposa(const Context& context, Cursor& rows, const ListReports& reports) {
+    if (!choose)
+        throw Error("Výber zostavy nie je dostupný.");
+    const auto choice = choose(context, reports.crepodaba, reports.creports);
+    if (!choice)
+        return;
+    Otlac otlac(context, devices_);
+    otlac.host.crepodaba = reports.crepodaba;
+    otlac.host.calias = rows.alias();
+    otlac.host.pfilter = reports.pfilter;
+    otlac.host.porder = rows.order();
+    otlac.host.texts.set("e_tlpodm", reports.e_tlpodm);
+    otlac.cselected = rows.alias();
+    switch (choice->output) {
+    case ReportChoice::Output::Print: otlac.tlac(choice->report); break;
+    case ReportChoice::Output::Preview: otlac.tlpreview(choice->report); break;
+    case ReportChoice::Output::Pdf: otlac.tlexport(choice->report, choice->target, {}); break;
+    case ReportChoice::Output::Mail: otlac.tlexport(choice->report, {}, choice->target); break;
+    case ReportChoice::Output::Spreadsheet:
+    case ReportChoice::Output::Overview:
+        // These take the report from the catalogue's current row.
+        otlac.aktivujreport(choice->report, true);
+        if (Cursor* catalogue = otlac.catalogue())
+            if (!catalogue->find(compare(quoted(servrepo::report1.name()), Comparison::Equal,
+                                         choice->report.trimmed().toUpper())))
+                catalogue->first();
+        if (choice->output == ReportChoice::Output::Overview)
+            otlac.prehlad();
+        else
+            otlac.exportexcel();
+    }
+}
+
+bool print_order_to_pdf(const Context& context, const QString& report, const QString& number,
+                        const QString& pdf) {
+    Cursor* orders = try_opendbf(context, zakazka::table);
+    if (!orders || number.trimmed().isEmpty() ||
+        !orders->find(
+            compare(quoted(zakazka::zakazka.name()), Comparison::Equal, number.trimmed()))) {
+        context.dialogs.stop("Zákazka " + number.trimmed() + " neexistuje.", "Tlač zostavy");
+        return false;
+    }
+    NoDevices devices;
+    Otlac otlac(context, devices);
+    otlac.host.crepodaba = sheet_catalogue;
+    otlac.host.calias = orders->alias();
+    otlac.host.creport = report;
+    otlac.host.one_record = orders->record();
+    otlac.host.texts = sheet_texts(context, *orders);
+    otlac.cselected = orders->alias();
+    otlac.tlexport(guarantor_variant(context, *orders, report), pdf, {});
+    return otlac.lciok;
+}
+
+}  // namespace ravik

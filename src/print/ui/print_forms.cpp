@@ -1,0 +1,184 @@
+#include "print/ui/print_forms.h"
+
+#include "frame/form_registry.h"
+#include "frame/opendbf.h"
+#include "hlavna/grid_model.h"
+#include "hlavna/window_dialogs.h"
+#include "platform/store/workspace.h"
+#include "print/dataexcel.h"
+#include "print/ui/designer.h"
+#include "print/ui/preview.h"
+#include "print/ui/report_picker.h"
+
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QScrollArea>
+#include <QStandardPaths>
+
+namespace ravik {
+
+namespace {
+
+constexpr auto overview_alias = "_prehlad";
+
+/// The rows of a report's data, which nobody can change here.
+class Overview : public Frm_dialog {
+public:
+    Overview(const Context& context, Cursor& rows, const QString& caption)
+        : Frm_dialog(context, caption.isEmpty() ? "Prehľad údajov" : caption) {
+        GridColumns columns;
+        for (const Field& field : rows.fields())
+            columns.push_back({field.name});
+        model_.set_source(&rows, columns);
+        auto* view = new QTableView;
+        view->setModel(&model_);
+        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        view->setMinimumSize(900, 480);
+        add(view, 1);
+        add_ok("Zavrieť");
+        remember_position(context, "prehlad");
+    }
+
+private:
+    GridModel model_;
+};
+
+QString chosen_file(QWidget* parent, const QString& caption, const QString& suggested,
+                    const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
+}
+
+}  // namespace
+
+bool WindowDevices::print(const ReportDocument& document, const Printer& chosen) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!chosen.name.isEmpty())
+        printer.setPrinterName(chosen.name);
+    // A printer that is not there leads to the dialog, as an empty name does.
+    if (chosen.prompt || chosen.name.isEmpty() || !printer.isValid() ||
+        printer.printerName() != chosen.name) {
+        QPrintDialog dialog(&printer, parent_);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+    }
+    print_document(document, printer, std::max(1, chosen.copies));
+    return true;
+}
+
+void WindowDevices::preview(const ReportDocument& document, const QString& caption) {
+    // The preview has no context of its own: its messages go where the report's did.
+    SystemClock clock;
+    WindowDialogs dialogs;
+    Frm_dialog window(dialogs, clock, caption, parent_);
+    auto* pages = new PreviewPages;
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(pages);
+    scroll->setWidgetResizable(true);
+    scroll->setMinimumSize(860, 640);
+    window.add(scroll, 1);
+    pages->show_document(document);
+    window.add_ok("Zavrieť");
+    window.run();
+}
+
+void WindowDevices::print_raw(const std::vector<QByteArray>& pieces, const QString& printer) {
+    const QString spooler = QStandardPaths::findExecutable("lp");
+    if (spooler.isEmpty())
+        throw Error("Tlač v textovom režime nie je na tomto počítači dostupná: chýba program lp.");
+    QStringList arguments{"-o", "raw"};
+    if (!printer.trimmed().isEmpty())
+        arguments << "-d" << printer.trimmed();
+    QProcess lp;
+    lp.start(spooler, arguments);
+    if (!lp.waitForStarted())
+        throw Error("Program lp sa nedá spustiť.");
+    for (const QByteArray& piece : pieces)
+        lp.write(piece);
+    lp.closeWriteChannel();
+    if (!lp.waitForFinished(30'000) || lp.exitCode() != 0)
+        throw Error("Tlačiareň odmietla tlač v textovom režime: " +
+                    QString::fromLocal8Bit(lp.readAllStandardError()).trimmed());
+}
+
+void WindowDevices::browse(const Context& context, const QString& alias, const QString& condition,
+                           const QString& caption) {
+    Cursor& source = context.workspace[alias];
+    Cursor& rows = context.workspace.open(source.database(), source.structure().name,
+                                          {.alias = overview_alias, .buffering = Buffering::None});
+    const auto closing = qScopeGuard([&] { context.workspace.close(overview_alias); });
+    rows.set_filter(condition);
+    Overview window(context, rows, caption);
+    window.run();
+}
+
+void WindowDevices::design(const Context& context, const QString& path, const QString& alias) {
+    ReportDesigner designer(context, path, alias, parent_);
+    designer.run();
+}
+
+void WindowDevices::export_rows(const Context& context, const QString& alias) {
+    const QString file = chosen_file(
+        parent_, "Export údajov", alias + ".xlsx",
+        "Tabuľka XLSX (*.xlsx);;Excel 5.0 (*.xls);;XML (*.xml);;DBF (*.dbf);;CSV (*.csv)");
+    if (file.isEmpty())
+        return;
+    const QString format = format_of(file);
+    if (format.isEmpty())
+        throw Error("Prípona súboru " + file + " nepatrí žiadnemu formátu exportu.");
+    Dataexcel excel(context);
+    excel.ctablealias = alias;
+    excel.cmenosub = file;
+    excel.ctypexportu = format == "XLSX" ? "XLS" : format;
+    excel.lopenexcel = format == "XLSX";
+    excel.export_data();
+}
+
+WindowPrinting::WindowPrinting(QWidget* parent) : Printing(devices_), devices_(parent) {
+    choose = [parent](const Context& context, const QString& crepodaba,
+                      const QString& kinds) -> std::optional<ReportChoice> {
+        ReportPicker picker(context, crepodaba, kinds, parent);
+        return picker.run() ? picker.choice() : std::nullopt;
+    };
+    choose_file = [parent](const QString& suggested) {
+        return chosen_file(parent, "Uložiť zostavu do PDF", suggested, "PDF (*.pdf)");
+    };
+}
+
+WindowPrinting& window_printing() {
+    static WindowPrinting printing;
+    return printing;
+}
+
+void register_print_forms(FormRegistry& registry) {
+    registry.add("e_reposa", [](const Context& context, const Values& arguments) -> Value {
+        const QString alias = arguments.size() > 2 ? arguments[2].as<QString>() : QString();
+        Cursor& rows = context.workspace[alias];
+        window_printing().e_reposa(context, rows,
+                                   {arguments.size() > 1 ? arguments[1].as<QString>() : QString(),
+                                    arguments.empty() ? QString() : arguments[0].as<QString>(),
+                                    rows.filter(),
+                                    {}});
+        return {};
+    });
+    registry.add("e_repodesign", [](const Context& context, const Values& arguments) -> Value {
+        Otlac otlac(context, window_printing().devices());
+        otlac.host.crepodaba = arguments.empty() ? QString("servrepo") : arguments[0].as<QString>();
+        Cursor* catalogue = otlac.catalogue();
+        if (!catalogue || arguments.size() < 2 ||
+            !catalogue->find(compare(quoted("report1"), Comparison::Equal,
+                                     arguments[1].as<QString>().trimmed().toUpper())))
+            throw Error("Zostava nie je v katalógu.");
+        const bool plain = arguments.size() > 2 && arguments[2].as<QString>() == "O";
+        otlac.modirepo(!plain, plain);
+        return {};
+    });
+    registry.add("e_expexcel", [](const Context& context, const Values& arguments) -> Value {
+        window_printing().devices().export_rows(
+            context, arguments.empty() ? QString() : arguments[0].as<QString>());
+        return {};
+    });
+}
+
+}  // namespace ravik

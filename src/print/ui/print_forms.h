@@ -1,0 +1,47 @@
+#pragma once
+
+#include "print/printing.h"
+
+class QWidget;
+
+namespace ravik {
+
+class FormRegistry;
+
+/// Printers, the preview, the designer, the overview and the export dialog as windows.
+class WindowDevices : public PrintDevices {
+public:
+    explicit WindowDevices(QWidget* parent = nullptr) : parent_(parent) {}
+
+    bool print(const ReportDocument& document, const Printer& printer) override;
+    void preview(const ReportDocument& document, const QString& caption) override;
+    /// Through the system's print spooler, untouched; it says so when there is none.
+    void print_raw(const std::vector<QByteArray>& pieces, const QString& printer) override;
+    void browse(const Context& context, const QString& alias, const QString& condition,
+                const QString& caption) override;
+    void design(const Context& context, const QString& path, const QString& alias) override;
+    void export_rows(const Context& context, const QString& alias) override;
+
+private:
+    QWidget* parent_;
+};
+
+/// The printing of a program with windows: plug it into the record forms (`Frm_hlavni::otlac`)
+/// and the lists (`BrowseSetup::otlac`). It must outlive them.
+class WindowPrinting : public Printing {
+public:
+    explicit WindowPrinting(QWidget* parent = nullptr);
+
+private:
+    WindowDevices devices_;
+};
+
+/// The program's one printing, made at the first call; it lives until the program ends.
+WindowPrinting& window_printing();
+
+/// "e_reposa": arguments [0] the catalogue, [1] the kinds of report, [2] the alias to print from;
+/// "e_repodesign": [0] the catalogue, [1] the report, [2] "O" to edit the plain file itself;
+/// "e_expexcel": [0] the alias to export.
+void register_print_forms(FormRegistry& registry);
+
+}  // namespace ravik

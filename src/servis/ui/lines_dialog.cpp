@@ -1,0 +1,157 @@
+#include "servis/ui/lines_dialog.h"
+
+#include "forms/order_session.h"
+#include "frame/startapp.h"
+#include "hlavna/layout.h"
+#include "schema/order_lines.h"
+#include "schema/stock.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+namespace ravik {
+namespace {
+
+const QStringList headers{"Skl. číslo", "Názov", "Druh", "Množstvo", "Cena", "Spolu"};
+
+QTableWidgetItem* cell(const QString& text, bool is_number = false) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    if (is_number)
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+}  // namespace
+
+LinesDialog::LinesDialog(OrderSession& order, QWidget* parent)
+    : Frm_dialog(order.context(), "Súpis pož. materiálu a prác", parent), order_(order),
+      table_(new QTableWidget(0, headers.size())), totals_(make_label({})) {
+    table_->setHorizontalHeaderLabels(headers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    table_->setMinimumSize(640, 220);
+    add(make_label("Zákazka " + order.number() + " - " + order.get(zakazka::typ).trimmed() + " " +
+                   order.get(zakazka::vyr_cislo).trimmed()));
+    add(table_, 1);
+    add(totals_);
+    Binder& f = fields();
+    {
+        auto* entry = new Group("Nová položka");
+        entry->row(
+            {f.variable("skl_cislo", card_, new Txttextbox(15), {.label = "Skl. číslo"}),
+             f.button(
+                 "cmdkarta", "&Karta...", [this] { pick_card(); }, {}, "Vybrať skladovú kartu"),
+             f.variable("praca", is_work_, new Chkcheckbox, {.label = "Práca"})});
+        entry->row({f.variable("druh", name_, new Txttextbox(40), {.label = "Názov"})});
+        entry->row({f.variable("mnozstvo", quantity_, new Txtcislo(types::quantity),
+                               {.label = "Množstvo"}),
+                    f.variable("cena", price_, new Txtcislo(types::money), {.label = "Cena"})});
+        add(entry);
+        add_button(
+            "&Pridať", [this] { add_line(); }, "add");
+        add_button(
+            "&Odobrať", [this] { remove_line(); }, "remove");
+    }
+    add_cancel("Zavrieť");
+    remember_position(order.context(), "o_zak");
+    show_lines();
+    f.refresh();
+}
+
+void LinesDialog::pick_card() {
+    const auto card = order_.host().pick(
+        {.title = "Skladové karty",
+         .table = druh_skl::table,
+         .columns = {druh_skl::skl_cislo.name(), druh_skl::druh.name(), druh_skl::p_ci.name()},
+         .order = druh_skl::skl_cislo.name(),
+         .search = card_.trimmed(),
+         .prompt = "Skl. číslo"});
+    if (!card)
+        return;
+    card_ = card->get(druh_skl::skl_cislo);
+    const auto full =
+        order_.database().select_first(druh_skl::table, druh_skl::skl_cislo == card_.trimmed());
+    const Record& row = full ? *full : *card;
+    name_ = row.get_or(druh_skl::druh, {});
+    price_ = row.get_or(druh_skl::p_ci, {});
+    is_work_ = row.get_or(druh_skl::praca, false);
+    fields().refresh();
+}
+
+void LinesDialog::add_line() {
+    if (!fields().finish())
+        return;
+    if (name_.trimmed().isEmpty())
+        throw BadValue("Zadajte názov položky alebo vyberte skladovú kartu.");
+    if (quantity_ <= Decimal() || price_ < Decimal())
+        throw BadValue("Množstvo musí byť kladné a cena nesmie byť záporná.");
+    const QString number = order_.number();
+    order_.database().insert(o_polozky::table,
+                             Record{{o_polozky::id_obj, number},
+                                    {o_polozky::obj_cislo, number},
+                                    {o_polozky::zakazka, number},
+                                    {o_polozky::datumcas, order_.context().clock.now()},
+                                    {o_polozky::skl_cislo, card_.trimmed()},
+                                    {o_polozky::druh, name_.trimmed()},
+                                    {o_polozky::praca, is_work_},
+                                    {o_polozky::aut_gen, false},
+                                    {o_polozky::mnozstvo, quantity_},
+                                    {o_polozky::cena, price_},
+                                    {o_polozky::id_technik, order_.technician_id()},
+                                    {o_polozky::username, order_.technician_id()}});
+    card_.clear();
+    name_.clear();
+    quantity_ = 1;
+    price_ = {};
+    is_work_ = false;
+    show_lines();
+    fields().refresh();
+    fields().focus("skl_cislo");
+}
+
+void LinesDialog::remove_line() {
+    const int row = table_->currentRow();
+    if (row < 0 || row >= static_cast<int>(shown_.size()))
+        throw BadValue("Vyberte položku, ktorú chcete odobrať.");
+    const auto line = order_.database().select_first(o_polozky::table,
+                                                     id_riadok == shown_[static_cast<size_t>(row)]);
+    if (line && line->get(o_polozky::aut_gen))
+        throw BadValue("Položku, ktorú vytvoril program, nemožno odobrať.");
+    if (!dialogs().ask("Odobrať položku „" + table_->item(row, 1)->text() + "“?", "Položky",
+                       Answer::No))
+        return;
+    order_.database().erase(o_polozky::table, id_riadok == shown_[static_cast<size_t>(row)]);
+    show_lines();
+}
+
+void LinesDialog::show_lines() {
+    const Records lines = order_.database().select(
+        o_polozky::table, o_polozky::id_obj == order_.number(), id_riadok.name());
+    table_->setRowCount(static_cast<int>(lines.size()));
+    shown_.clear();
+    Decimal work, material;
+    int row = 0;
+    for (const Record& line : lines) {
+        const Decimal total =
+            (line.get(o_polozky::mnozstvo) * line.get(o_polozky::cena)).rounded(2);
+        const bool is_work = line.get(o_polozky::praca);
+        (is_work ? work : material) += total;
+        shown_.push_back(line.get(id_riadok));
+        const QStringList texts{
+            line.get(o_polozky::skl_cislo),    line.get(o_polozky::druh),
+            is_work ? "práca" : "materiál",    line.get(o_polozky::mnozstvo).text(),
+            line.get(o_polozky::cena).text(2), total.text(2)};
+        for (int column = 0; column < texts.size(); ++column)
+            table_->setItem(row, column, cell(texts[column], column >= 3));
+        ++row;
+    }
+    table_->resizeColumnsToContents();
+    table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    totals_->setText(QString("Práca: %1    Materiál: %2    Spolu: %3")
+                         .arg(work.text(2), material.text(2), (work + material).text(2)));
+}
+
+}  // namespace ravik

@@ -1,0 +1,100 @@
+#include "servis/ui/repair_dialogs.h"
+
+#include "forms/order_dialogs.h"
+#include "forms/order_session.h"
+#include "frame/form_registry.h"
+#include "servis/ui/action_dialog.h"
+#include "servis/ui/device_history_dialog.h"
+#include "servis/ui/lines_dialog.h"
+#include "servis/ui/status_dialog.h"
+#include "servis/ui/supplementary_dialog.h"
+#include "servis/ui/wages_dialog.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace ravik {
+namespace {
+
+bool is_editable(const Values& arguments) {
+    return arguments.size() > 1 && arguments[1].as<bool>();
+}
+
+/// (the order's number or a mode, the key[, device-type mode]); an empty key opens nothing.
+Value device_history(const Context& context, const Values& arguments,
+                     DeviceHistoryDialog::OpenOrder open_order) {
+    const QString key = arguments.size() > 1 ? arguments[1].text().trimmed() : QString();
+    if (key.isEmpty())
+        return {};
+    DeviceHistoryDialog dialog(context, key, arguments.size() > 2, std::move(open_order));
+    dialog.run();
+    return {};
+}
+
+/// Dialogs that later work brings; until then they say so.
+constexpr std::pair<const char*, const char*> not_yet[] = {
+    {"o_polobj", "Prehľad materiálu"},
+    {"v_vydajsl", "Výdaj materiálu na opravu"},
+    {"v_zakexplog", "Log komunikácie s portálom"},
+    {"v_zak_hodnzak", "Hodnotenie zákazníka"},
+    {"v_zakimp", "Import zákazky"},
+};
+
+}  // namespace
+
+void register_repair_dialogs(OrderDialogs& dialogs) {
+    for (const RepairAction& action : repair_actions()) {
+        dialogs.add(action.name, [&action](OrderSession& order, const Values&) {
+            ActionDialog dialog(order, action);
+            dialog.run();
+            return Value(dialog.has_stored());
+        });
+    }
+    dialogs.add("o_zak", [](OrderSession& order, const Values&) {
+        LinesDialog(order).run();
+        return Value();
+    });
+    dialogs.add("o_zakmzdy", [](OrderSession& order, const Values&) {
+        WagesDialog(order).run();
+        return Value();
+    });
+    dialogs.add("v_zmstatus", [](OrderSession& order, const Values&) {
+        StatusDialog dialog(order);
+        dialog.run();
+        return Value(dialog.retval);
+    });
+    dialogs.add("v_zardet", [](OrderSession& order, const Values& arguments) {
+        return device_history(order.context(), arguments, [&order](const Values& opening) {
+            order.host().run("zakazka", opening);
+        });
+    });
+    for (const bool gspn : {false, true}) {
+        dialogs.add(gspn ? "v_zak_txtgspn" : "v_zak_dudaje",
+                    [gspn](OrderSession& order, const Values& arguments) {
+                        SupplementaryDialog(order, gspn, is_editable(arguments)).run();
+                        return Value();
+                    });
+    }
+    dialogs.add("e_openurl", [](OrderSession&, const Values& arguments) {
+        const QUrl address(arguments.size() > 1 ? arguments[1].text() : QString(),
+                           QUrl::StrictMode);
+        const bool is_web = address.scheme() == "http" || address.scheme() == "https";
+        return Value(is_web && QDesktopServices::openUrl(address));
+    });
+    for (const auto& [name, caption] : not_yet) {
+        dialogs.add(name, [caption](OrderSession& order, const Values&) {
+            order.dialogs().inform(QString(caption) + " zatiaľ nie je k dispozícii.", caption);
+            return Value();
+        });
+    }
+}
+
+void register_repair_forms(FormRegistry& forms) {
+    forms.add("v_zardet", [&forms](const Context& context, const Values& arguments) {
+        return device_history(context, arguments, [&forms, context](const Values& opening) {
+            forms.open("zakazka", context, opening);
+        });
+    });
+}
+
+}  // namespace ravik

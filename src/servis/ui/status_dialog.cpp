@@ -1,0 +1,66 @@
+#include "servis/ui/status_dialog.h"
+
+#include "forms/order_session.h"
+#include "frame/startapp.h"
+#include "hlavna/layout.h"
+#include "hlavna/look.h"
+
+namespace ravik {
+namespace {
+
+constexpr auto title = "Zmena statusu opravy";
+
+}  // namespace
+
+StatusDialog::StatusDialog(OrderSession& order, QWidget* parent)
+    : Frm_vypocet(order.context(), title, parent),
+      order_(order), change_{order.state(), order.flags.statusopr, order.get(zakazka::activity)},
+      technician_(order.technician_id()), day_(order.context().clock.today()) {
+    set_explanation({"Zmena statusu opravy zamení aktuálny ", "status zákazky"});
+    cmdvypocet->setText(translated("Zapísať"));
+    ccaptionmess = title;
+    coznamkoniec = "Zmena statusu opravy bola zapísaná...";
+    coznamneuspech = "Zmena statusu nebola zapísaná...";
+    noznamkoniec = EndNotice::Message;
+
+    const bool is_stock = order.context().oapp.ctypapl == "S";
+    Binder& f = fields();
+    auto* group = new Group("Zákazka " + order.number());
+    group->row(
+        {f.variable("cbostatus", change_.state, new Cbocombobox(status_states(order)),
+                    {.label = "Stav opravy", .editable = Editable::Always, .on_change = [this] {
+                         show_lists();
+                     }})});
+    group->row({f.variable("cbozmeny", change_.material, new Cbocombobox,
+                           {.label = "Status materiálu", .editable = Editable::Always})});
+    group->row({f.variable("cboactivity", change_.activity,
+                           new Cbocombobox(is_stock ? Choices() : status_activities(order)),
+                           {.label = "Aktivita", .editable = Editable::Always})});
+    group->row({f.variable("cbotechnik", technician_,
+                           new Cbocombobox(is_stock ? Choices() : status_technicians(order)),
+                           {.label = "Zmenu vykonal", .editable = Editable::Never})});
+    group->row({f.variable("txtdatum", day_, new Txtdatum(order.context().clock),
+                           {.label = "Dátum zmeny", .editable = Editable::Never})});
+    add(group, 1);
+    if (is_stock) {
+        for (const char* id : {"cbozmeny", "cboactivity", "cbotechnik"})
+            f.set_visible(id, false);
+    }
+    show_lists();
+}
+
+void StatusDialog::show_lists() {
+    const StatusList list = status_list_for(order_, change_.state);
+    ControlState material;
+    material.visible = list == StatusList::Material;
+    material.choices = material_statuses(change_.state);
+    fields().apply("cbozmeny", material);
+    fields().set_visible("cboactivity", list == StatusList::Activity);
+    fields().refresh();
+}
+
+bool StatusDialog::akcia() {
+    return zapis_status(order_, change_);
+}
+
+}  // namespace ravik

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "hlavna/frm_dialog.h"
+#include "platform/store/cursor.h"
+
+namespace ravik {
+
+class OrderSession;
+
+/// "Vykonané práce": the work lines of an order with who did them, their performance and wages.
+/// Rows are neither added nor deleted; an edited row is stored as it is left.
+class WagesDialog : public Frm_dialog {
+public:
+    explicit WagesDialog(OrderSession& order, QWidget* parent = nullptr);
+    ~WagesDialog() override;
+
+private:
+    std::unique_ptr<Cursor> lines_;
+};
+
+}  // namespace ravik

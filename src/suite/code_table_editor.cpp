@@ -1,0 +1,135 @@
+// One editor for every declared code table: the browse window over its rows, and a record form
+// whose fields are the table's declared columns with their captions.
+
+#include "controls/browse_setup.h"
+#include "controls/frm_vysled.h"
+#include "frame/data_workspace.h"
+#include "frame/messages.h"
+#include "frame/startapp.h"
+#include "hlavna/frm_hlavni.h"
+#include "hlavna/look.h"
+#include "install/login_check.h"
+#include "schema/catalogue.h"
+#include "suite/suite_windows.h"
+
+namespace ravik {
+namespace {
+
+constexpr int columns_in_one_group = 10;
+constexpr int long_text = 60;  ///< Wider texts get the whole width of the form.
+
+const TableDeclaration& code_table(const QString& name) {
+    const TableDeclaration* declared = catalogue().find_table(name.trimmed().toLower());
+    if (!declared || !declared->is_code_table)
+        throw Error(QString("%1 nie je číselník.").arg(name.trimmed()));
+    return *declared;
+}
+
+QString key_column(const Table& table) {
+    const Tag* primary = table.primary_key();
+    return primary ? parse_key(primary->key).front().column : QString();
+}
+
+bool is_shown(const Field& field) {
+    return field.type.kind != Kind::Blob && !field.name.startsWith('_');
+}
+
+/// The declared columns, in their order: short ones in groups of rows, long texts under them.
+void lay_out_fields(Frm_hlavni& window, const TableDeclaration& declared) {
+    Binder& f = window.fields();
+    std::vector<QWidget*> groups;
+    auto* wide = new Group;
+    bool has_wide = false;
+    Group* group = nullptr;
+    int in_group = 0;
+    for (const Field& field : declared.structure.fields) {
+        if (!is_shown(field))
+            continue;
+        const QString label = field.caption.isEmpty() ? field.name : field.caption;
+        const ColumnInfo column(field.name);
+        if (field.type.kind == Kind::Memo || field.type.width > long_text) {
+            wide->wide(f.field(column, {.label = label, .lines = 3, .tooltip = field.name}));
+            has_wide = true;
+            continue;
+        }
+        if (!group || in_group == columns_in_one_group) {
+            group = new Group;
+            groups.push_back(group);
+            in_group = 0;
+        }
+        group->row({f.field(column, {.label = label, .tooltip = field.name})});
+        ++in_group;
+    }
+    std::vector<QWidget*> parts{side_by_side(groups)};
+    if (has_wide)
+        parts.push_back(wide);
+    else
+        delete wide;
+    window.add(scrolling(stacked(parts)), 1);
+}
+
+/// Answers the key of the row to stand on.
+QString edit_row(const Context& caller, const TableDeclaration& declared, const DetailCall& call) {
+    const DataWorkspace own(caller);
+    RecordForm form(own, declared.structure.name);
+    form.ckluc = key_column(declared.structure);
+    form.level_to_change = administrator_level;
+    Frm_hlavni window(form, declared.caption);
+    window.setObjectName("ciselnik_" + declared.structure.name);
+    window.closes_when_done = true;
+    lay_out_fields(window, declared);
+    window.remember_position(own, "ciselnik_" + declared.structure.name);
+    const Opening opening = call.is_new ? Opening::New : Opening::Edit;
+    if (!form.ckluc.isEmpty()) {
+        if (!window.Init(opening, Value(call.cklhodnota)))
+            return {};
+    } else if (!window.Init() || !form.go_to(call.row.record()) ||
+               !(call.is_new ? form.pridaj() : form.uprava())) {
+        return {};
+    }
+    window.mirror();
+    window.run();
+    return form.retval && !form.ckluc.isEmpty() ? form.cklhodnota().text().trimmed()
+                                                : call.cklhodnota;
+}
+
+void remove_row(const Context& context, Cursor& row, const TableDeclaration& declared) {
+    require_administrator(context);
+    const bool deleted = row.is_deleted();
+    const Message question{deleted ? "Obnoviť vymazaný záznam?" : "Vymazať tento záznam?",
+                           declared.caption, Icon::Question, Buttons::YesNo, Answer::No};
+    if (rvmessagebox(context, question) != Answer::Yes)
+        return;
+    if (deleted)
+        row.recall();
+    else
+        row.remove();
+    row.commit();
+}
+
+}  // namespace
+
+void edit_code_table(const Context& caller, const QString& name) {
+    require_administrator(caller);
+    const TableDeclaration& declared = code_table(name);
+    const DataWorkspace own(caller);
+    const Context& context = own;
+
+    BrowseSetup setup{.calias = declared.structure.name, .caption = declared.caption};
+    if (!declared.default_order.isEmpty())
+        setup.order = declared.default_order;
+    setup.cmenoformdet = [&context, &declared](const DetailCall& call) {
+        return edit_row(context, declared, call);
+    };
+    setup.vymazat = [&context, &declared](Cursor& row) { remove_row(context, row, declared); };
+
+    Frm_dialog window(context, declared.caption);
+    window.setObjectName("ciselnik");
+    window.add(new Frm_vysled(context, std::move(setup), &window), 1);
+    window.add_cancel("Zavrieť");
+    window.resize(980, 600);
+    window.remember_position(context, "ciselnik");
+    window.run();
+}
+
+}  // namespace ravik

@@ -1,0 +1,228 @@
+#include "suite/login_form.h"
+
+#include "frame/messages.h"
+#include "frame/startapp.h"
+#include "hlavna/frm_dialog.h"
+#include "hlavna/look.h"
+#include "hlavna/window_dialogs.h"
+#include "install/administration.h"
+#include "platform/core/text.h"
+
+#include <QLabel>
+
+namespace ravik {
+namespace {
+
+using namespace uzivatel;
+
+Choices company_choices(const Records& companies) {
+    Choices choices;
+    for (const Record& company : companies)
+        choices.push_back({company.get(firmy::firma).trimmed() + "  (" +
+                               company.get(firmy::adresar).trimmed() + ')',
+                           company.get(firmy::adresar).trimmed()});
+    return choices;
+}
+
+const Record* company_of(const Records& companies, const QString& folder) {
+    const auto found = std::ranges::find_if(companies, [&](const Record& company) {
+        return same_name(company.get(firmy::adresar).trimmed(), folder);
+    });
+    return found == companies.end() ? nullptr : &*found;
+}
+
+QLabel* heading(const QString& text) {
+    QLabel* label = make_label(translated(text));
+    label->setWordWrap(true);
+    label->setObjectName("heading");
+    return label;
+}
+
+/// The first company and its administrator, in a folder that has neither yet.
+class FirstStart : public Frm_dialog {
+public:
+    FirstStart(Startapp& oapp, bool needs_company, bool needs_user)
+        : Frm_dialog(oapp.dialogs, oapp.clock, "Prvé spustenie"), oapp_(oapp),
+          needs_company_(needs_company), needs_user_(needs_user) {
+        setObjectName("first_start");
+        Binder& f = fields();
+        add(heading("V tomto adresári programu ešte nie je žiadna firma alebo používateľ. Založte "
+                    "ich; správca potom zakladá ďalších používateľov v ponuke Správa."));
+        if (needs_company_)
+            add((new Group("Prvá firma"))
+                    ->row({f.variable("adresar", folder_, new Txttextbox(20, InputRule::Capitals),
+                                      {.label = "Adresár",
+                                       .tooltip = "Názov adresára firmy v adresári programu"})})
+                    ->row({f.variable("firma", name_, new Txttextbox(20),
+                                      {.label = "Názov firmy"})}));
+        if (needs_user_)
+            add((new Group("Správca"))
+                    ->row({f.variable("username", login_, new Txttextbox(14),
+                                      {.label = "Prihlasovacie meno"})})
+                    ->row({f.variable("meno", full_name_, new Txttextbox(30), {.label = "Meno"})})
+                    ->row({f.variable(
+                        "cuserinic", initials_, new Txttextbox(2, InputRule::Capitals),
+                        {.label = "Iniciály", .tooltip = "Dve písmená: značka technika"})})
+                    ->row({f.variable("heslo", password_, new Txttextbox(0, InputRule::Password),
+                                      {.label = "Heslo"})})
+                    ->row({f.variable("heslo2", again_, new Txttextbox(0, InputRule::Password),
+                                      {.label = "Heslo znova"})}));
+        add_ok("Založiť", [this] { return install(); });
+        add_cancel("Zrušiť");
+    }
+
+    QString login() const { return login_.trimmed(); }
+
+private:
+    bool install() {
+        if (needs_user_ && password_ != again_) {
+            dialogs().stop(translated("Heslá sa nezhodujú."), translated("Prvé spustenie"));
+            fields().focus("heslo");
+            return false;
+        }
+        if (needs_user_ && is_blank(initials_)) {
+            dialogs().stop(translated("Zadajte iniciály správcu."), translated("Prvé spustenie"));
+            fields().focus("cuserinic");
+            return false;
+        }
+        initialise_installation(oapp_);
+        if (needs_company_) {
+            if (!add_company(
+                    oapp_, {{firmy::adresar, folder_.trimmed()}, {firmy::firma, name_.trimmed()}}))
+                return false;
+            needs_company_ = false;  // A second try after a failed user only adds the user.
+        }
+        if (needs_user_)
+            add_user(oapp_,
+                     {{username, login()},
+                      {meno, full_name_.trimmed()},
+                      {cuserinic, initials_.trimmed()},
+                      {heslo, password_}},
+                     true);
+        return true;
+    }
+
+    Startapp& oapp_;
+    bool needs_company_;
+    bool needs_user_;
+    QString folder_, name_, login_, full_name_, initials_, password_, again_;
+};
+
+/// `e_login`.
+class LoginForm : public Frm_dialog {
+public:
+    LoginForm(Startapp& oapp, Records companies)
+        : Frm_dialog(oapp.dialogs, oapp.clock, "Prihlásenie"), oapp_(oapp),
+          companies_(std::move(companies)) {
+        setObjectName("e_login");
+        if (!companies_.empty())
+            folder_ = companies_.front().get(firmy::adresar).trimmed();
+        Binder& f = fields();
+        add((new Group)
+                ->row({f.variable("username", login_, new Txttextbox(14),
+                                  {.label = "Prihlasovacie meno"})})
+                ->row({f.variable("heslo", password_, new Txttextbox(0, InputRule::Password),
+                                  {.label = "Heslo"})})
+                ->row({f.variable("firma", folder_, new Cbocombobox(company_choices(companies_)),
+                                  {.label = "Firma", .width = 30})}));
+        add_ok("Prihlásiť", [this] { return sign(); });
+        add_cancel("Zrušiť");
+    }
+
+    void set_login(const QString& login) {
+        login_ = login;
+        fields().refresh();
+        fields().focus("heslo");
+    }
+
+private:
+    bool sign() {
+        Registers registers(oapp_);
+        Record user;
+        const Record* company = company_of(companies_, folder_);
+        return refused_at("heslo",
+                          [&] {
+                              user = check_login(registers, login_.trimmed(), password_,
+                                                 service_application);
+                          }) &&
+               refused_at("firma", [&] {
+                   if (!company)
+                       throw LoginRefused("Vyberte firmu.");
+                   choose_company(oapp_, *company, user);
+                   sign_in(oapp_, user, service_application);
+               });
+    }
+
+    /// False after telling the user why `step` refused; the field of `id` gets the focus.
+    bool refused_at(const QString& id, const std::function<void()>& step) {
+        try {
+            step();
+            return true;
+        } catch (const LoginRefused& refused) {
+            rvmessagebox(oapp_, {refused.text(), "Prihlásenie", Icon::Stop});
+            fields().focus(id);
+            return false;
+        }
+    }
+
+    Startapp& oapp_;
+    Records companies_;
+    QString login_, password_, folder_;
+};
+
+}  // namespace
+
+bool first_start(Startapp& oapp) {
+    Registers registers(oapp);
+    bool needs_company = false;
+    bool needs_user = false;
+    const bool read = attempt(oapp.dialogs, [&] {
+        needs_company = registers.nacitajzoznam().empty();
+        needs_user = registers.nacitajuser().empty();
+    });
+    if (!read)
+        return false;
+    if (!needs_company && !needs_user)
+        return true;
+    FirstStart form(oapp, needs_company, needs_user);
+    return form.run();
+}
+
+bool run_login(Startapp& oapp) {
+    Records companies;
+    if (!attempt(oapp.dialogs, [&] { companies = Registers(oapp).nacitajzoznam(); }))
+        return false;
+    if (companies.empty()) {
+        rvmessagebox(oapp, {"V adresári programu nie je žiadna firma.", "Prihlásenie", Icon::Stop});
+        return false;
+    }
+    LoginForm form(oapp, std::move(companies));
+    return form.run();
+}
+
+bool choose_other_company(Startapp& oapp, QWidget* parent) {
+    Registers registers(oapp);
+    Records users = registers.nacitajuser();
+    const Record* user = find_user(users, oapp.cusername);
+    if (!user)
+        throw LoginRefused(QString("Používateľ %1 už nie je v zozname.").arg(oapp.cusername));
+    const Records companies = companies_of(registers, *user);
+    QString folder = oapp.caktfirma;
+    Frm_dialog form(oapp.dialogs, oapp.clock, "Zmena firmy", parent);
+    form.add((new Group)->row(
+        {form.fields().variable("firma", folder, new Cbocombobox(company_choices(companies)),
+                                {.label = "Firma", .width = 30})}));
+    form.add_ok("Otvoriť");
+    form.add_cancel("Zrušiť");
+    if (!form.run() || same_name(folder, oapp.caktfirma))
+        return false;
+    const Record* company = company_of(companies, folder);
+    if (!company)
+        return false;
+    const Record signed_in = *user;
+    choose_company(oapp, *company, signed_in);
+    oapp.setfirma();
+    return true;
+}
+
+}  // namespace ravik

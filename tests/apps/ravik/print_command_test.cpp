@@ -1,0 +1,58 @@
+// Printing and exporting from the command line, without a display.
+
+#include "support/files.h"
+#include "support/processes.h"
+#include "support/testing.h"
+
+namespace ravik {
+namespace {
+
+class PrintCommand : public testing::Test {
+protected:
+    PrintCommand() { EXPECT_EQ(ravik({"init", "--demo", "--orders", "3"}).status, 0); }
+
+    Outcome ravik(const QStringList& words) const {
+        qunsetenv("DISPLAY");
+        return run(program_path("ravik"), QStringList{"-C", program.path()} + words);
+    }
+
+    const TempFolder program;
+    const TempFolder out;
+};
+
+TEST_F(PrintCommand, PrintsASheetAndExportsATableByTheFilesExtension) {
+    const Outcome printed =
+        ravik({"print", "--company", "DEMO", "V_PRIJZAK", "26000001", out / "list.pdf"});
+    ASSERT_EQ(printed.status, 0) << printed.err;
+    EXPECT_THAT(run("pdftotext", {out / "list.pdf", "-"}).out, Mentions("26000001"));
+
+    for (const char* file :
+         {"zakazky.xlsx", "zakazky.xls", "zakazky.csv", "zakazky.xml", "zakazky.dbf"}) {
+        const Outcome exported = ravik({"export", "--company", "DEMO", "zakazka", out / file});
+        EXPECT_EQ(exported.status, 0) << exported.err;
+        EXPECT_TRUE(QFile::exists(out / file)) << file;
+    }
+    EXPECT_THAT(python("import dbfread, sys\n"
+                       "print(len(list(dbfread.DBF(sys.argv[1], encoding='cp1250'))))\n",
+                       {out / "zakazky.dbf"}),
+                Mentions("3"));
+    EXPECT_EQ(ravik({"export", "--company", "DEMO", "zakazka", out / "zakazky.ods"}).status, 2);
+}
+
+TEST_F(PrintCommand, BadInputGivesOneMessageExitOneAndNoFile) {
+    const QStringList cases[] = {
+        {"V_PRIJZAK", "99999999", out / "a.pdf"},
+        {"V_NIC", "26000001", out / "b.pdf"},
+        {"V_PRIJZAK", "26000001", out / "chyba/c.pdf"},
+    };
+    for (const QStringList& words : cases) {
+        const Outcome outcome = ravik(QStringList{"print", "--company", "DEMO"} + words);
+        EXPECT_EQ(outcome.status, 1) << words.join(' ');
+        EXPECT_EQ(outcome.err.trimmed().count('\n'), 0) << outcome.err;
+        EXPECT_FALSE(QFile::exists(words.last()));
+    }
+    EXPECT_EQ(out.files(), QStringList());
+}
+
+}  // namespace
+}  // namespace ravik

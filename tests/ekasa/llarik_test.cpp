@@ -1,0 +1,166 @@
+#include "ekasa/llarik.h"
+#include "register_fixture.h"
+
+#include <gmock/gmock.h>
+
+namespace ravik {
+namespace {
+
+using testing::ElementsAre;
+
+class Llariks : public LocalCompanyTest, public RegisterDesk {
+protected:
+    Llariks() : RegisterDesk(static_cast<Workstation&>(*this)) {}
+
+    Llarik driver{inputs()};
+};
+
+TEST_F(Llariks, SendsAReceiptAndNeverRepeatsTheNumberThatTheRegisterGave) {
+    set_register({{s_kasy::polia_tl, "TSE"}, {s_kasy::pata1, "Ďakujeme"}});
+    FiskInputs lines = inputs();
+    lines.skv = {{.sklcis = "123",
+                  .druh = "Kábel; \"HDMI\"",
+                  .dopl_text = "2 m",
+                  .mnozstvo = 2,
+                  .mer_jed = "ks",
+                  .cenasdph = Decimal::scaled(150, 2),
+                  .dan = 20,
+                  .jkpov = "8590000000012"},
+                 {.druh = "Vrátenie", .mnozstvo = -1, .mer_jed = "k;s", .cenasdph = 5, .dan = 20}};
+    Llarik receipts{lines};
+    receipts.in.n_celkomsdph = -2;
+    receipts.in.n_cena2 = Decimal::scaled(-167, 2);
+    receipts.in.n_dan2 = Decimal::scaled(-33, 2);
+    receipts.in.n_prijate = -2;
+    receipts.in.uid_ret = "O-REF-1";
+    receipts.in.paragon = "77";
+    receipts.in.ncopies = 2;
+    const QByteArray body =
+        "\r\nAMOUNT;-2.00\r\nCREATE_DATE;2026-03-10T09:30:00\r\nISSUE_DATE;2026-03-10T09:30:00\r\n"
+        "TYPE;PD\r\nPARAGON_NUMBER;%1\r\nTAX_BASE_BASIC;-1.67\r\nBASIC_VAT_AMOUNT;-0.33\r\n"
+        "TAX_BASE_REDUCED;0.00\r\nREDUCED_VAT_AMOUNT;0.00\r\nTAX_FREE_AMOUNT;0.00\r\n"
+        "CASH_AMOUNT;-2.00\r\nCARD_AMOUNT;0.00\r\nVOUCHER_AMOUNT;0.00\r\nEXPENSE_AMOUNT;0.00\r\n"
+        "ITEM;K;K\xe1"
+        "bel  HDMI 2 m;20;2.00;3.00;ks;\r\n"
+        "ITEM-AFTER;123               8590000000012\r\n"
+        "ITEM;%2;Vr\xe1tenie ;20;1.00;-5.00;k s;%3\r\n"
+        "ITEM-AFTER;                               \r\n"
+        "ADDCS-PAY; \r\nADDCS-PAY;                 \xcf"
+        "akujeme                \r\nADDCS-PAY; \r\n";
+    const auto request = [&](const QByteArray& job, const QByteArray& number,
+                             const QByteArray& type, const QByteArray& reference) {
+        return head(job) +
+               QByteArray(body).replace("%1", number).replace("%2", type).replace("%3", reference);
+    };
+    agent.expect({request("REGISTER_RECEIPT", "77", "V", "O-REF-1") + "\r\nCOPIES;1\r\n",
+                  "OK\r\nUID;O-UID-1\r\nOKP;ab-cd\r\nNUMBER;17\r\n"});
+    ASSERT_TRUE(receipts.tlacfis()) << agent.received().back().toStdString();
+    EXPECT_EQ(receipts.out.uid, "O-UID-1");
+    EXPECT_EQ(receipts.out.okp, "ab-cd");
+    EXPECT_EQ(receipts.out.cdoklad, "17");
+
+    // The clock stood still while the agent served: each tick is one pause of the driver.
+    clock.moment = DateTime(QDate(2026, 3, 10), QTime(9, 30));
+    receipts.in.uid_ret.clear();
+    agent.expect(
+        {request("REGISTER_RECEIPT", "", "VO", "") + "\r\nCOPIES;1\r\n", "OK\nNUMBER;18\n"});
+    ASSERT_TRUE(receipts.tlacfis());
+    clock.moment = DateTime(QDate(2026, 3, 10), QTime(9, 30));
+    agent.expect({request("PRINT_RECEIPT", "18", "VO", ""), "OK\r\n"});
+    ASSERT_TRUE(receipts.kopia_doklad());
+    EXPECT_EQ(agent.waiting(), 0u);
+    EXPECT_THAT(dialogs.take(), ElementsAre());
+    EXPECT_EQ(exchange.read("vymenareq.csv"),
+              QByteArray(request("PRINT_RECEIPT", "18", "VO", "")).replace(";tajn\xe9", ";"));
+}
+
+TEST_F(Llariks, ComposesTheRegistersOtherRequests) {
+    oapp.cuzivatel = "Jana Malá";
+    Llarik named{inputs()};
+    const QByteArray at = "CREATE_DATE;2026-03-10T09:30:00\r\nISSUE_DATE;2026-03-10T09:30:00\r\n";
+    const struct {
+        std::function<bool()> operation;
+        QByteArray request;
+    } cases[] = {
+        {[&] { return named.vklad(100); }, "\r\nAMOUNT;100.00\r\n" + at + "TYPE;VK"},
+        {[&] { return named.vyber(20); }, "\r\nAMOUNT;-20.00\r\n" + at + "TYPE;VY"},
+        {[&] { return named.otvor_zasuvku(); }, "OPEN_DRAWER\r\nPIN;2"},
+        {[&] { return named.z_duzaver(); }, "CLOSURE_REPORT\r\nTYPE;Z\r\nCREATED-BY;Jana Mal\xe1"},
+        {[&] { return named.test_pripojenia(); }, "DEVICE_STATUS"},
+    };
+    for (const auto& [operation, request] : cases) {
+        const QByteArray job = request.startsWith("\r\n") ? "REGISTER_RECEIPT" : "";
+        agent.expect({head(job) + request, "OK\r\n"});
+        clock.moment = DateTime(QDate(2026, 3, 10), QTime(9, 30));
+        EXPECT_TRUE(operation()) << request.constData();
+    }
+    EXPECT_EQ(agent.waiting(), 0u);
+    EXPECT_THAT(dialogs.take(), ElementsAre("eKasa LLarik je pripojená..."));
+}
+
+TEST_F(Llariks, ReadsTheDaysFiguresWhateverTheLineEnds) {
+    oapp.cuzivatel = "Jana";
+    agent.expect({head("CLOSURE_REPORT") + "\r\nTYPE;X\r\nCREATED-BY;Jana\r\nNOPRINT;1",
+                  "OK\r\nTOTAL_POSITIVE;500.00\r\nTOTAL_NEGATIVE;-20.00\r\nCOUNT;7\r\n"
+                  "INVOICE;50.00\nCARD;100.00\r\nVOUCHER;30.00\r\nINITIAL;10.00\r\n"
+                  "BALANCE;360.00\r\nDEPOSIT;5.00\r\nWITHDRAWAL;2.50"});
+    ASSERT_TRUE(driver.x_datastate());
+    EXPECT_EQ(driver.x.x_refund, Decimal(-20));
+    EXPECT_EQ(driver.x.x_doklady, Decimal(7));
+    EXPECT_EQ(driver.x.x_faktury, Decimal(50));
+    EXPECT_EQ(driver.x.x_zasuvka_ks, Decimal(360));
+    EXPECT_EQ(driver.x.x_vyber, Decimal::scaled(250, 2));
+    EXPECT_EQ(driver.x.x_hot, Decimal(350));  // 500 - 20 - 100 - 30
+}
+
+TEST_F(Llariks, TakesAReplyOnlyOnceItHasStoppedGrowing) {
+    const QByteArray reply = "OK\r\nUID;O-UID-9\r\nOKP;ff\r\nNUMBER;21\r\n";
+    agent.expect({.request = head("DEVICE_STATUS"), .reply = reply, .delay = 3, .pieces = 5});
+    ASSERT_TRUE(driver.test_pripojenia(false));
+    EXPECT_EQ(driver.txtresponse, QString(reply));
+    EXPECT_FALSE(QFile::exists(exchange / "vystup.csv"));
+}
+
+TEST_F(Llariks, ATimeOutLeavesNoRequestForTheAgentToRegisterLater) {
+    EXPECT_FALSE(driver.vklad(10));
+    EXPECT_FALSE(QFile::exists(exchange / "vstup.csv"));
+    EXPECT_THAT(dialogs.take(), ElementsAre("Odpoveď neprišla v stanovenom limite..."));
+    EXPECT_EQ(exchange.read("vymenaresp.csv"), "Odpove\xef nepri\x9a"
+                                               "la v stanovenom limite...");
+    EXPECT_LT(clock.paused, std::chrono::seconds(75));
+
+    // The agent takes the next request, but its reply comes after the wait; the one after that
+    // does not take the late reply for its own.
+    agent.expect({.request = head("DEVICE_STATUS"), .reply = "OK\r\nlate", .delay = 400});
+    EXPECT_FALSE(driver.test_pripojenia());
+    agent.expect({head("DEVICE_STATUS"), "ERR;Tla\xe8iare\xf2 nem\xe1 papier"});
+    while (agent.waiting() > 1)
+        agent.tick();
+    EXPECT_FALSE(driver.test_pripojenia());
+    EXPECT_THAT(
+        dialogs.take(),
+        ElementsAre("Odpoveď neprišla v stanovenom limite...\nPokladnica požiadavku "
+                    "prevzala, ale neodpovedala: overte na nej, či doklad predsa nevznikol.",
+                    "ERR;Tlačiareň nemá papier"));
+}
+
+TEST_F(Llariks, ARefusalOrAnUnreachableFolderFailsWithTheReason) {
+    agent.expect({head("OPEN_DRAWER") + "\r\nPIN;2", "OK? nie\r\n[405] offline"});
+    EXPECT_TRUE(driver.otvor_zasuvku());
+
+    agent.expect({head("DEVICE_STATUS"), "CHYBA;eKasa nie je dostupn\xe1\r\n"});
+    EXPECT_FALSE(driver.test_pripojenia());
+    EXPECT_THAT(dialogs.take(), ElementsAre("CHYBA;eKasa nie je dostupná\r\n"));
+    EXPECT_EQ(dialogs.messages.size(), 0u);
+
+    set_register({{s_kasy::rport, exchange / "chyba"}});
+    Llarik lost{inputs()};
+    EXPECT_FALSE(lost.vklad(10));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_THAT(dialogs.messages[0].text.toStdString(), testing::HasSubstr("nie je dostupný"));
+    EXPECT_EQ(dialogs.messages[0].title, "Chyba komunikácie eKasa");
+    EXPECT_EQ(agent.received().size(), 2u);
+}
+
+}  // namespace
+}  // namespace ravik

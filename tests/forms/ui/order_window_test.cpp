@@ -1,0 +1,171 @@
+#include "forms/ui/order_forms.h"
+#include "forms/ui/order_window.h"
+#include "schema/channels.h"
+#include "schema/guarantors.h"
+#include "schema/service_lists.h"
+#include "support/files.h"
+#include "support/frame/company_test.h"
+#include "support/serial/pty.h"
+#include "support/ui/windows.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace ravik {
+namespace {
+
+class OrderWindowTest : public LocalCompanyTest {
+protected:
+    OrderWindowTest() {
+        database.insert(v_typy::table, {{v_typy::typ, "UE40"},
+                                        {v_typy::druh, "Televízor"},
+                                        {v_typy::vyrobca, "Samsung"},
+                                        {v_typy::garkat, "TV"}});
+        database.insert(v_garant::table, {{v_garant::id_garant, "SAM"},
+                                          {v_garant::oznacenie, "Samsung"},
+                                          {v_garant::pocdnigar, 14}});
+    }
+
+    /// Tabs, as a person would, until the field has the keyboard.
+    void tab_to(OrderWindow& window, const QString& id) {
+        for (int presses = 0; presses < 60 && window.focused() != id; ++presses)
+            type_keys("{Tab}");
+        ASSERT_EQ(window.focused(), id);
+    }
+    Record stored(const QString& serial) {
+        return database.select_first(zakazka::table, zakazka::vyr_cislo == serial).value();
+    }
+
+    OrderDialogs order_dialogs;
+    FormRegistry registry;
+    OrderWindowSeams seams{.dialogs = &order_dialogs, .registry = &registry};
+};
+
+TEST_F(OrderWindowTest, TakesInAPaidAndAWarrantyRepairByKeyboardAlone) {
+    OrderWindow window(context, seams);
+    ASSERT_TRUE(window.open({}, Opening::New));
+    show_window(window);
+    EXPECT_LE(window.frameGeometry().width(), 1366);
+    EXPECT_LE(window.frameGeometry().height(), 768);
+    EXPECT_EQ(window.focused(), zakazka::typopravy.name());
+
+    tab_to(window, zakazka::typ.name());
+    type_keys("ue40{Tab}");
+    tab_to(window, zakazka::vyr_cislo.name());
+    type_keys("sn-1001{Tab}");
+    tab_to(window, zakazka::popis.name());
+    type_keys("Nejde obraz");
+    tab_to(window, zakazka::firma.name());
+    type_keys("Kováč{Tab}Ľubomír{Tab}Hlavná 12{Tab}010 01{Tab}Žilina{Tab}0905/123 456");
+    tab_to(window, zakazka::cena.name());
+    type_keys("50");
+    tab_to(window, zakazka::doprprij.name());
+    type_keys("o{Tab}o{Tab}");
+    screenshot(window, "order_paid_intake");
+    type_keys("{Ctrl+S}");
+    EXPECT_THAT(dialogs.take(), IsEmpty());
+    const Record paid = stored("SN-1001");
+    EXPECT_EQ(paid.get(zakazka::typopravy), repair_type::paid);
+    EXPECT_EQ(paid.get(zakazka::garkat), "TV");
+    EXPECT_EQ(paid.get(zakazka::druh), "Televízor");
+    EXPECT_EQ(paid.get(zakazka::telefon), "0905123456");
+    EXPECT_EQ(paid.get(zakazka::cena), Decimal(50));
+    EXPECT_EQ(paid.get(zakazka::doprvyd), in_person);
+    EXPECT_EQ(paid.get(zakazka::priorita), "23");
+    EXPECT_THAT(visible_text(window), Mentions("Prijatá"));
+    screenshot(window, "order_paid_saved");
+
+    // A list searches on from what was typed within the interval, and people type slower.
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+
+    // The next order begins from the toolbar's key, as a warranty repair of the guarantor.
+    type_keys("{Ctrl+N}");
+    EXPECT_EQ(window.focused(), zakazka::typopravy.name());
+    type_keys("z{Tab}");
+    tab_to(window, zakazka::typ.name());
+    type_keys("ue40");
+    tab_to(window, zakazka::vyr_cislo.name());
+    type_keys("sn-2002");
+    tab_to(window, zakazka::popis.name());
+    type_keys("Nezapne sa");
+    tab_to(window, zakazka::firma.name());
+    type_keys("Horváthová{Tab}Eva{Tab}Štúrova 3{Tab}811 02{Tab}Bratislava");
+    tab_to(window, zakazka::id_garant.name());
+    type_keys("s{Tab}");
+    tab_to(window, zakazka::typzaropr.name());
+    type_keys("z{Tab}");
+    tab_to(window, zakazka::dat_predaj.name());
+    type_keys("1.12.2025{Tab}");
+    tab_to(window, zakazka::predajca.name());
+    type_keys("Elektro Mráz");
+    tab_to(window, zakazka::doprprij.name());
+    type_keys("o{Tab}o{Tab}");
+    screenshot(window, "order_warranty_intake");
+    EXPECT_FALSE(window.fields()["cena"].widget->isVisible());
+    type_keys("{Ctrl+S}");
+    EXPECT_THAT(dialogs.take(), IsEmpty());
+    const Record warranty = stored("SN-2002");
+    EXPECT_EQ(warranty.get(zakazka::typopravy), repair_type::warranty);
+    EXPECT_EQ(warranty.get(zakazka::id_garant), "SAM");
+    EXPECT_EQ(warranty.get(zakazka::typzaropr), warranty_kind::ordinary);
+    EXPECT_EQ(warranty.get(zakazka::dat_predaj), QDate(2025, 12, 1));
+    EXPECT_EQ(warranty.get(zakazka::priorita), "22");
+    EXPECT_EQ(database.count(zakazka::table), 2);
+}
+
+TEST_F(OrderWindowTest, ACodeFromTheScannerFindsItsOrderAndALostScannerSaysSoOnce) {
+    for (const auto& [number, code] : {std::pair("26000001", "QR0001"), {"26000002", "QR0002"}})
+        database.insert(zakazka::table, {{zakazka::zakazka, number}, {zakazka::kod_www, code}});
+    Pty scanner;
+    settings.set(e_scan, true);
+    settings.set(e_scport, "COM7");
+    settings.set(e_comporty, "COM7=" + scanner.device());
+    OrderWindow window(context, seams);
+    ASSERT_TRUE(window.open("26000002", Opening::Show));
+    show_window(window);
+
+    scanner.send("https://stav.example.sk/?id_www=QR0001\r\n");
+    EXPECT_TRUE(wait_until([&] { return window.session().number() == "26000001"; }));
+    EXPECT_THAT(dialogs.take(), IsEmpty());
+
+    scanner.unplug();
+    EXPECT_TRUE(wait_until([&] { return !settings[e_scan]; }));
+    type_keys("{Alt+Right}");
+    EXPECT_EQ(window.session().number(), "26000002");
+    EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("snímača")));
+}
+
+TEST_F(OrderWindowTest, TheRegistryOpensOrdersSideBySideAndOneFromAnArchive) {
+    database.insert(zakazka::table, {{zakazka::zakazka, "26000001"}, {zakazka::firma, "Kováč"}});
+    database.insert(zakazka::table, {{zakazka::zakazka, "26000002"}, {zakazka::firma, "Malá"}});
+    const TempFolder archive;
+    auto archived = oapp.database_in(archive.path());
+    archived->create_table(database.structure(zakazka::table));
+    archived->insert(zakazka::table, {{zakazka::zakazka, "24000009"}, {zakazka::firma, "Stará"}});
+
+    register_order_forms(registry, order_dialogs);
+    EXPECT_EQ(registry.open("ZAKAZKA", context, {Value("")}), Value("26000002"));
+    EXPECT_EQ(registry.open("zakazka", context, {Value("26000001")}), Value("26000001"));
+    EXPECT_EQ(
+        registry.open("zakazka", context, {Value("24000009"), Value(""), Value(archive.path())}),
+        Value("24000009"));
+    const QMap<QString, QString> firms{
+        {"26000001", "Kováč"}, {"26000002", "Malá"}, {"24000009", "Stará"}};
+    const auto windows = QApplication::topLevelWidgets();
+    std::vector<OrderWindow*> open;
+    for (QWidget* widget : windows) {
+        if (auto* order = dynamic_cast<OrderWindow*>(widget); order && order->isVisible())
+            open.push_back(order);
+    }
+    ASSERT_EQ(open.size(), 3);
+    for (OrderWindow* window : open) {
+        const QString number = window->session().number();
+        EXPECT_EQ(window->session().is_read_only(), number == "24000009");
+        EXPECT_THAT(visible_text(*window), Mentions(firms.value(number))) << number;
+        window->close();
+    }
+    EXPECT_THAT(dialogs.take(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace ravik

@@ -1,0 +1,223 @@
+#include "platform/os/files.h"
+#include "platform/report/layout.h"
+#include "platform/store/workspace.h"
+#include "print/otlac.h"
+#include "print/preparations.h"
+#include "schema/environment.h"
+#include "schema/reports.h"
+#include "support/files.h"
+#include "support/forms/order_test.h"
+#include "support/processes.h"
+#include "support/testing.h"
+
+namespace ravik {
+namespace {
+
+struct Quiet : NoDevices {
+    void design(const Context&, const QString& path, const QString&) override {
+        designed << path;
+        append_to_file(path, "# edited\n");
+    }
+    QStringList designed;
+};
+
+class Catalogue : public LocalOrderTest {
+protected:
+    Catalogue() : otlac(context, devices) {
+        for (const char* number : {"26000001", "26000002", "26000003"})
+            store_order(number, {{zakazka::firma, QString("Firma ") + number},
+                                 {zakazka::stav, QString(number).endsWith('2') ? "U" : "P"}});
+        opendbf(context, zakazka::table);
+        otlac.host.crepodaba = "servrepo";
+        otlac.host.calias = "zakazka";
+        otlac.cselected = "zakazka";
+    }
+    /// With a plain layout file of its name.
+    void add_report(const Record& row) {
+        const bool is_label = row.has(servrepo::reporttype);
+        make_folder(program / "ZOSTAVY");
+        write_file(program / "ZOSTAVY/" + row.get(servrepo::report1) + (is_label ? ".LBX" : ".FRX"),
+                   "detail 5\n  field 0 0 50 5 : 1\n");
+        database_of(context, servrepo::table).insert(servrepo::table, row);
+        workspace.close("reports");
+    }
+    QStringList firms(const QString& alias) {
+        QStringList names;
+        for (Cursor& row : workspace[alias])
+            names << row.get(zakazka::firma);
+        return names;
+    }
+
+    const TempFolder folder;
+    Quiet devices;
+    Otlac otlac;
+};
+
+TEST_F(Catalogue, AStoredQueryGetsTheFormsFilterAndOrderWhereItHasNone) {
+    add_report({{servrepo::report1, "Q_LIST"},
+                {servrepo::cielalias, "vysledok"},
+                {servrepo::typdat, 3},
+                {servrepo::programsql, "SELECT zakazka, firma FROM zakazka"}});
+    add_report({{servrepo::report1, "Q_OWN"},
+                {servrepo::cielalias, "vysledok"},
+                {servrepo::typdat, 3},
+                {servrepo::programsql, "SELECT zakazka, firma FROM zakazka WHERE stav = 'U' "
+                                       "INTO CURSOR vlastny"}});
+    otlac.host.pfilter = "stav = 'P'";
+    otlac.host.porder = "zakazka DESC";
+    otlac.lcitlac = true;
+    ASSERT_TRUE(otlac.aktivujreport("Q_LIST"));
+    ASSERT_TRUE(otlac.lciok) << dialogs.take().join('\n');
+    EXPECT_EQ(firms("vysledok"), (QStringList{"Firma 26000003", "Firma 26000001"}));
+
+    otlac.aktivujreport("Q_OWN");
+    EXPECT_EQ(firms("vlastny"), QStringList{"Firma 26000002"});
+}
+
+TEST_F(Catalogue, AFailedPreparationNeverPrintsACursorLeftByAnotherReport) {
+    add_report({{servrepo::report1, "Q_BAD"},
+                {servrepo::cielalias, "vysledok"},
+                {servrepo::typdat, 3},
+                {servrepo::programsql, "SELECT nic FROM nikde"}});
+    workspace.select_into("vysledok", Sql("SELECT firma FROM zakazka"));
+    otlac.lcitlac = true;
+    otlac.aktivujreport("Q_BAD");
+    EXPECT_FALSE(otlac.ldataok);
+    EXPECT_FALSE(otlac.lciok);
+    EXPECT_THAT(dialogs.take(),
+                testing::Contains("Chyba vytvorenia dát, zostava nebude vytlačená..."));
+
+    add_report(
+        {{servrepo::report1, "Q_HOST"}, {servrepo::cielalias, "vysledok"}, {servrepo::typdat, 0}});
+    workspace.select_into("vysledok", Sql("SELECT firma FROM zakazka"));
+    otlac.aktivujreport("Q_HOST");  // The host made it: it counts as ready.
+    EXPECT_TRUE(otlac.ldataok);
+}
+
+TEST_F(Catalogue, LabelsAreCopiedAsOftenAsAskedAndProgramsAreFoundByName) {
+    add_report({{servrepo::report1, "L_TEST"},
+                {servrepo::reporttype, "L"},
+                {servrepo::cielalias, "stitky"},
+                {servrepo::typdat, 4},
+                {servrepo::programfox, "PRIPRAV_STITKY"}});
+    workspace.select_into("_tllabels", Sql("SELECT firma FROM zakazka WHERE zakazka < '26000003'"));
+    otlac.llabels = true;
+    otlac.nlabelsdruh = 2;
+    otlac.lcitlac = true;
+    otlac.aktivujreport("L_TEST");
+    EXPECT_THAT(dialogs.take(), testing::Contains("Program PRIPRAV_STITKY nie je dostupný."));
+    add_preparation("priprav_stitky", [](Otlac& otlac, const PreparationCall& call) {
+        EXPECT_EQ(call.kind, 2);
+        EXPECT_TRUE(otlac.context().workspace.is_open("_tllabels"));
+    });
+    otlac.aktivujreport("L_TEST");
+    EXPECT_EQ(firms("stitky"), (QStringList{"Firma 26000001", "Firma 26000001", "Firma 26000002",
+                                            "Firma 26000002"}));
+}
+
+TEST_F(Catalogue, VariablesAreTypedAndTheVariantsFindTheirNames) {
+    add_report(
+        {{servrepo::report1, "V_A"},
+         {servrepo::report5, "V_PIATA"},
+         {servrepo::prem1, "text='ab c'\r\ncislo=2\n\nbez rovnasa\npravda=.t.\ninak=abc\n"}});
+    Cursor& rows = *otlac.catalogue();
+    ASSERT_TRUE(rows.find(servrepo::report1 == "V_A"));
+    otlac.host.ncisloreportu = 5;
+    otlac.aktivujreport(std::nullopt, true);
+    EXPECT_EQ(otlac.creport, "V_PIATA");
+    otlac.vytvorobjektprem();
+    EXPECT_EQ(otlac.rvar.names(), (QStringList{"cislo", "inak", "pravda", "text"}));
+    EXPECT_EQ(*otlac.rvar.find("text"), Value("ab c"));
+    EXPECT_EQ(*otlac.rvar.find("cislo"), Value(2));
+    EXPECT_EQ(*otlac.rvar.find("pravda"), Value(true));
+    EXPECT_EQ(*otlac.rvar.find("inak"), Value(0));
+}
+
+TEST_F(Catalogue, AUserCopyIsEditedUnderAFreeNameAndTheOldOneGoesToTheTrash) {
+    const QString copies = otlac.user_folder();
+    make_folder(copies);
+    write_file(copies + "/V_PRIJZAKX.FRX", "detail 5\n");  // Another report's user copy.
+    ASSERT_TRUE(otlac.catalogue()->find(servrepo::report1 == "V_PRIJZAK"));
+    make_folder(program / "data");
+    qputenv("XDG_DATA_HOME", (program / "data").toUtf8());
+    devices.designed.clear();
+    otlac.modirepo(false, false);
+    ASSERT_EQ(devices.designed.size(), 1);
+    EXPECT_THAT(devices.designed[0], Not(Mentions("V_PRIJZAKX.FRX")));
+    EXPECT_EQ(read_file(copies + "/V_PRIJZAKX.FRX"), "detail 5\n");
+    EXPECT_THAT(QString::fromUtf8(read_file(copies + "/V_PRIJZAK.FRX")), Mentions("# edited"));
+    EXPECT_FALSE(file_exists(devices.designed[0]));
+
+    dialogs.answers = {Answer::Yes};
+    otlac.modizrus();
+    EXPECT_FALSE(file_exists(copies + "/V_PRIJZAK.FRX"));
+    EXPECT_FALSE(list_files(program / "data/Trash/files", "V_PRIJZAK*").isEmpty());
+}
+
+TEST_F(Catalogue, AReportIsTakenFromItsLanguageTheUserCopiesOrTheStore) {
+    const QString machine = program / "stroj";
+    oapp.cdirhwprofil = machine;
+    settings.set(e_jazyk, "CZ");
+    settings.set(e_region, "CZ");
+    Otlac czech(context, devices);
+    czech.host = otlac.host;
+    workspace["zakazka"].first();
+    czech.host.one_record = workspace["zakazka"].record();
+    czech.cselected = "zakazka";
+    const auto resolved = [&](const QString& name) {
+        czech.lcitlac = true;
+        czech.tlexport(name, folder / "out.pdf", {});
+        return czech.lciok ? QFileInfo(czech.cskreport).absolutePath() + "/" +
+                                 QFileInfo(czech.cskreport).fileName()
+                           : QString();
+    };
+    const QString sheet = "detail 5\n  field 0 0 50 5 : ALLTRIM(zakazka)\n";
+    make_folder(czech.user_folder());
+    write_file(czech.user_folder() + "/V_PRIJZEM.FRX", sheet.toUtf8());
+    EXPECT_THAT(resolved("V_PRIJZEM"), Mentions("USERREPO/V_PRIJZEM.FRX"));
+    write_file(czech.user_folder() + "/V_PRIJZEM_CZ.FRX", sheet.toUtf8());
+    EXPECT_THAT(resolved("V_PRIJZEM"), Mentions("USERREPO/V_PRIJZEM_CZ.FRX"));
+    make_folder(machine);
+    write_file(machine + "/V_PRIJZEM_CZ.FRX", sheet.toUtf8());
+    EXPECT_THAT(resolved("V_PRIJZEM"), Mentions("stroj/V_PRIJZEM_CZ.FRX"));
+
+    czech.ltlactmpreport = true;
+    make_folder(program / "UZOST");
+    write_file(program / "UZOST/V_LBZEAN.LBX", sheet.toUtf8());
+    czech.lcitlac = true;
+    czech.tlexport("V_LBZEAN", folder / "out.pdf", {});
+    EXPECT_TRUE(czech.lciok) << dialogs.take().join('\n');
+    EXPECT_THAT(czech.cskreport, Not(Mentions("UZOST")));
+    EXPECT_FALSE(file_exists(czech.cskreport));  // The temporary copy went with the print.
+    EXPECT_THAT(run("pdftotext", {folder / "out.pdf", "-"}).out, Mentions("26000001"));
+}
+
+TEST_F(Catalogue, MarginsAreReadAppliedAndReset) {
+    const QString file = program / "ZOSTAVY/M.FRX";
+    make_folder(program / "ZOSTAVY");
+    write_file(file, "page 210 297 left=1.2\nshift : 20\ndetail 10\n  field 0 5 10 5 : 1\n"
+                     "  label 0 5 10 5 : \"a\"\n");
+    otlac.cskreport = file;
+    otlac.lpovposunvert = true;
+    otlac.hposzistiorig();
+    EXPECT_EQ(otlac.norigoffset, 120);
+    otlac.nposunoffset = 30;
+    otlac.hposuprav();
+    otlac.hposzistiorig();
+    EXPECT_EQ(otlac.norigoffset, 120);
+    EXPECT_EQ(otlac.nposunoffset, 30);
+    EXPECT_EQ(load_layout(file).header.hpos, 150);
+    otlac.hposreset();
+    EXPECT_EQ(load_layout(file).header.hpos, 120);
+    EXPECT_EQ(load_layout(file).header.user, "");
+
+    otlac.nposunvert = 50;
+    otlac.vposuprav();
+    const ReportLayout shifted = load_layout(file);
+    EXPECT_EQ(shifted.bands[0].objects[0].vpos, 530);
+    EXPECT_EQ(shifted.bands[0].objects[1].vpos, 500);
+    EXPECT_EQ(shifted.header.supexpr.trimmed(), "50");
+}
+
+}  // namespace
+}  // namespace ravik

@@ -1,0 +1,142 @@
+#include "platform/core/code_page.h"
+#include "platform/os/files.h"
+#include "platform/store/workspace.h"
+#include "print/biff.h"
+#include "print/dataexcel.h"
+#include "support/files.h"
+#include "support/frame/company_test.h"
+#include "support/processes.h"
+#include "support/testing.h"
+
+#include <freexl.h>
+
+namespace ravik {
+namespace {
+
+/// The cells of the first sheet, as FreeXL reads them: texts, and numbers as "n:VALUE".
+std::vector<QStringList> read_with_freexl(const QString& path) {
+    const void* handle = nullptr;
+    EXPECT_EQ(freexl_open(path.toLocal8Bit(), &handle), FREEXL_OK);
+    std::vector<QStringList> rows;
+    unsigned int row_count = 0;
+    unsigned short column_count = 0;
+    freexl_select_active_worksheet(handle, 0);
+    freexl_worksheet_dimensions(handle, &row_count, &column_count);
+    for (unsigned int row = 0; row < row_count; ++row) {
+        QStringList cells;
+        for (unsigned short column = 0; column < column_count; ++column) {
+            FreeXL_CellValue cell;
+            freexl_get_cell_value(handle, row, column, &cell);
+            if (cell.type == FREEXL_CELL_TEXT || cell.type == FREEXL_CELL_SST_TEXT ||
+                cell.type == FREEXL_CELL_DATE)
+                cells << QString::fromUtf8(cell.value.text_value);
+            else if (cell.type == FREEXL_CELL_INT)
+                cells << "n:" + QString::number(cell.value.int_value);
+            else if (cell.type == FREEXL_CELL_DOUBLE)
+                cells << "n:" + QString::number(cell.value.double_value);
+            else
+                cells << "";
+        }
+        rows.push_back(cells);
+    }
+    freexl_close(handle);
+    return rows;
+}
+
+class Export : public LocalCompanyTest {
+protected:
+    Export() : excel(context) {
+        Cursor& rows = workspace.create(Table{
+            "vypis",
+            {{"nazov", types::text(20)}, {"suma", types::number(10, 2)}, {"datum", types::date}},
+            {}});
+        rows.append({{"nazov", "Čučoriedka; a"}, {"suma", 12.5_d}, {"datum", QDate(2026, 12, 21)}});
+        rows.append({{"nazov", "=SUM(B1:B9)"}, {"suma", 0}, {"datum", QDate()}});
+        rows.append({{"nazov", ""}, {"suma", 1234.56_d}, {"datum", QDate(2026, 1, 2)}});
+        excel.ctablealias = "vypis";
+        excel.cmenosub = folder / "vypis.txt";
+    }
+
+    const TempFolder folder;
+    Dataexcel excel;
+};
+
+TEST_F(Export, CsvKeepsItsColumnsWithoutQuotesOrAHeader) {
+    excel.ctypexportu = "CSV";
+    ASSERT_TRUE(excel.export_data());
+    EXPECT_EQ(excel.written(), folder / "vypis.csv");
+    EXPECT_EQ(folder.read("vypis.csv"),
+              encode(u"Čučoriedka; a;13;21.12.2026\r\n=SUM(B1:B9);0;\r\n;1235;02.01.2026",
+                     CodePage::Windows1250)
+                  .bytes);
+    EXPECT_THAT(dialogs.take(), testing::ElementsAre("Export bol ukončený..."));
+
+    excel.ccode = "UTF8";
+    excel.cpolia = "nazov";
+    excel.pfilter = "suma > 10";
+    excel.corder = "suma DESC";
+    ASSERT_TRUE(excel.export_data());
+    EXPECT_EQ(folder.read("vypis.csv"), QString("\r\nČučoriedka; a").toUtf8());
+}
+
+TEST_F(Export, XlsIsARealWorkbookWithTextCells) {
+    excel.ctypexportu = "XLS";
+    ASSERT_TRUE(excel.export_data());
+    const auto rows = read_with_freexl(folder / "vypis.xls");
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[0], (QStringList{"nazov", "suma", "datum"}));
+    EXPECT_EQ(rows[1], (QStringList{"Čučoriedka; a", "n:12.5", "2026-12-21"}));
+    EXPECT_EQ(rows[2][0], "=SUM(B1:B9)");  // A text, never a formula.
+    EXPECT_EQ(rows[3][1], "n:1234.56");
+
+    Dataexcel back(context);
+    back.ccursorimp = "nacitane";
+    back.cpolia = "a, b";
+    back.cmenosub = folder / "vypis.xls";
+    ASSERT_TRUE(back.imp_xls());
+    Cursor& read = workspace["nacitane"];
+    EXPECT_EQ(read.count(), 4);
+    read.go_to_position(1);
+    EXPECT_EQ(read.value("a"), Value("Čučoriedka; a"));
+    EXPECT_EQ(read.value("b"), Value("12.5"));
+}
+
+TEST_F(Export, XlsxIsReadByAnotherProgramWithItsTypes) {
+    excel.ctypexportu = "XLS";
+    excel.lopenexcel = true;
+    excel.cmenosub = folder / "vypis.xlsx";
+    excel.chlavpolia = "Názov, Suma";
+    excel.cpolia = "nazov,suma,datum";
+    ASSERT_TRUE(excel.export_data());
+    const QString cells = python("import openpyxl, sys\n"
+                                 "sheet = openpyxl.load_workbook(sys.argv[1]).active\n"
+                                 "for row in sheet.iter_rows():\n"
+                                 "    print('|'.join(f'{c.data_type}:{c.value}' for c in row))\n",
+                                 {folder / "vypis.xlsx"});
+    EXPECT_EQ(cells.split('\n', Qt::SkipEmptyParts),
+              (QStringList{"s:Názov|s:Suma|s:datum",
+                           "s:Čučoriedka; a       |n:12.5|d:2026-12-21 00:00:00",
+                           "s:=SUM(B1:B9)         |n:None|n:None",
+                           "n:None|n:1234.56|d:2026-01-02 00:00:00"}));
+}
+
+TEST_F(Export, AFileThatCannotHoldTheRowsIsNotWrittenAndNotConfirmed) {
+    Cursor& many = workspace.create(Table{"vela", {{"cislo", types::integer}}, {}});
+    for (int n = 0; n < BiffSheet::max_rows; ++n)
+        many.append({{"cislo", n}});
+    excel.ctablealias = "vela";
+    excel.ctypexportu = "XLS";
+    EXPECT_FALSE(excel.export_data());
+    EXPECT_THAT(dialogs.take(),
+                testing::ElementsAre(Mentions("Súbor XLS pojme najviac 16384 riadkov.")));
+    EXPECT_FALSE(file_exists(folder / "vypis.xls"));
+
+    excel.ctablealias = "vypis";
+    excel.ctypexportu = "CSV";
+    excel.cmenosub = folder / "chyba/vypis.csv";
+    EXPECT_FALSE(excel.export_data());
+    EXPECT_THAT(dialogs.take(), testing::ElementsAre(Mentions("Export sa nepodaril")));
+}
+
+}  // namespace
+}  // namespace ravik

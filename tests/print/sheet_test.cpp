@@ -1,0 +1,199 @@
+#include "platform/os/files.h"
+#include "print/otlac.h"
+#include "print/printing.h"
+#include "schema/environment.h"
+#include "schema/guarantors.h"
+#include "schema/reports.h"
+#include "support/files.h"
+#include "support/forms/order_test.h"
+#include "support/processes.h"
+#include "support/testing.h"
+
+namespace ravik {
+namespace {
+
+/// Keeps what would have gone to a printer or the screen.
+struct KeptDevices : PrintDevices {
+    bool print(const ReportDocument& document, const Printer& printer) override {
+        printed.push_back(document);
+        printers.push_back(printer);
+        return true;
+    }
+    void preview(const ReportDocument& document, const QString& caption) override {
+        printed.push_back(document);
+        captions << caption;
+    }
+    void print_raw(const std::vector<QByteArray>& raw, const QString&) override { pieces = raw; }
+    void browse(const Context&, const QString& alias, const QString&, const QString&) override {
+        browsed << alias;
+    }
+    void design(const Context&, const QString& path, const QString&) override {
+        designed << path;
+        if (on_design)
+            on_design(path);
+    }
+    void export_rows(const Context&, const QString& alias) override { exported << alias; }
+
+    std::vector<ReportDocument> printed;
+    std::vector<Printer> printers;
+    std::vector<QByteArray> pieces;
+    QStringList captions, browsed, designed, exported;
+    std::function<void(const QString&)> on_design;
+};
+
+QString long_fault() {
+    QStringList words;
+    for (int number = 0; number < 1500; ++number)
+        words << QString("slovo%1").arg(number);
+    return words.join(' ');
+}
+
+class Sheets : public LocalOrderTest {
+protected:
+    Sheets() {
+        settings.set(f_nazov, "Servis Javorina, s.r.o.");
+        settings.set(f_ulica, "Remeselnícka 12");
+        settings.set(f_sidlo, "Žilina");
+        store_order("26000417", {{zakazka::firma, "Šťastný"},
+                                 {zakazka::meno, "Ľubomír"},
+                                 {zakazka::mesto, "Žiar nad Hronom"},
+                                 {zakazka::popis, "Nejde zapnúť, kontrolka bliká."},
+                                 {zakazka::kod_www, "K7Q2P"},
+                                 {zakazka::cena, 45},
+                                 {zakazka::zaloha, 20}});
+        store_order("26000418", {{zakazka::firma, "Druhý Zákazník"},
+                                 {zakazka::popis, "Iná porucha"},
+                                 {zakazka::kod_www, "ZZZZZ"}});
+    }
+
+    QString pdf_text(const QString& pdf) const {
+        return run("pdftotext", {"-layout", pdf, "-"}).out;
+    }
+    QStringList codes(const QString& pdf) const {
+        run("pdftoppm", {"-r", "200", "-png", "-singlefile", pdf, folder / "page"});
+        return run("zbarimg", {"-q", folder / "page.png"}).out.split('\n', Qt::SkipEmptyParts);
+    }
+    bool print(const QString& report, const QString& number, const QString& pdf) {
+        return print_order_to_pdf(context, report, number, pdf);
+    }
+
+    const TempFolder folder;
+    const QString pdf = folder / "list.pdf";
+};
+
+TEST_F(Sheets, ASheetShowsItsOneOrderToPeopleAndScanners) {
+    settings.set(v_qrweb, "https://servis.example/stav");
+    for (const char* report :
+         {"V_PRIJZAK", "V_PRIJZQR", "V_PRIJZAK2", "V_PRIJZAKA5", "V_PRIJZEM", "V_LBZEAN"}) {
+        SCOPED_TRACE(report);
+        ASSERT_TRUE(print(report, "26000417", pdf)) << dialogs.take().join('\n');
+        const QString text = pdf_text(pdf);
+        for (const char* shown : {"Šťastný Ľubomír", "26000417"})
+            EXPECT_THAT(text, Mentions(shown));
+        for (const char* other : {"Druhý", "26000418", "Iná porucha"})
+            EXPECT_THAT(text, Not(Mentions(other)));
+        EXPECT_THAT(codes(pdf), testing::Contains("CODE-128:26000417"));
+        if (QString(report) == "V_LBZEAN")
+            continue;
+        for (const char* shown : {"Nejde zapnúť, kontrolka bliká.", "Servis Javorina, s.r.o.",
+                                  "Remeselnícka 12", "45,00 €", "20,00 €"})
+            EXPECT_THAT(text, Mentions(shown));
+    }
+    ASSERT_TRUE(print("V_PRIJZQR", "26000417", pdf));
+    EXPECT_THAT(codes(pdf),
+                testing::UnorderedElementsAre("CODE-128:26000417",
+                                              "QR-Code:https://servis.example/stav?id_www=K7Q2P"));
+}
+
+TEST_F(Sheets, AFaultOfSeveralPagesIsPrintedWholeOnEverySheet) {
+    database.update(zakazka::table, {{zakazka::popis, long_fault()}},
+                    zakazka::zakazka == "26000417");
+    const QStringList words = long_fault().split(' ');
+    for (const char* report :
+         {"V_PRIJZAK", "V_PRIJZQR", "V_PRIJZAK2", "V_PRIJZAKA5", "V_PRIJZEM"}) {
+        SCOPED_TRACE(report);
+        ASSERT_TRUE(print(report, "26000417", pdf)) << dialogs.take().join('\n');
+        const QString text = pdf_text(pdf);
+        const bool is_twice = QString(report) == "V_PRIJZAK2";
+        EXPECT_EQ(text.split(QRegularExpression("\\s+")).filter(QRegularExpression("^slovo\\d+$")),
+                  is_twice ? words + words : words);
+        EXPECT_GE(text.count('\f'), 2);
+        if (QString(report) != "V_PRIJZEM") {
+            EXPECT_GT(text.lastIndexOf("PODPIS"), text.indexOf(words.back()));
+        }
+    }
+}
+
+TEST_F(Sheets, BadInputGivesOneMessageAndNoFile) {
+    const QString folder_copies = program / "MYREPORTS";
+    make_folder(folder_copies);
+    database_of(context, servrepo::table)
+        .insert(servrepo::table,
+                {{servrepo::report1, "V_CHYBA"}, {servrepo::cielalias, "zakazxx"}});
+    write_file(folder_copies + "/V_PRIJZEM.FRX", "detail 10\n  rectangle 0 0 : x\n");
+    write_file(folder_copies + "/V_PRIJZAK2.FRX",
+               "detail 10\n  field 0 0 50 5 : ALLTRIM(neznamy_stlpec)\n");
+    struct Case {
+        const char* report;
+        const char* order;
+        QString target;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"V_CHYBA", "26000417", pdf, "Neexistuje výstupná zostava 'V_CHYBA.FRX'"},
+        {"V_PRIJZEM", "26000417", pdf, "V_PRIJZEM.FRX"},
+        {"V_PRIJZAK2", "26000417", pdf, "neznamy_stlpec"},
+        {"V_PRIJZAK", "99999999", pdf, "Zákazka 99999999 neexistuje."},
+        {"V_PRIJZAK", "26000417", folder / "chyba/list.pdf", "list.pdf"},
+    };
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.report);
+        EXPECT_FALSE(print(bad.report, bad.order, bad.target));
+        const QStringList messages = dialogs.take();
+        ASSERT_EQ(messages.size(), 1) << messages.join('\n');
+        EXPECT_THAT(messages[0], Mentions(bad.message));
+        EXPECT_FALSE(QFile::exists(bad.target));
+    }
+}
+
+TEST_F(Sheets, TheOrderFormPrintsItsGuarantorsVariantAndMailsThePlainCopy) {
+    add_guarantor({{v_garant::langtlac, "HU"}, {v_garant::prijtext, "Záruka podľa garanta."}});
+    database.update(zakazka::table, {{zakazka::id_garant, "SAM"}}, zakazka::zakazka == "26000417");
+    const QString copies = program / "MYREPORTS";
+    make_folder(copies);
+    copy_file(source_path("resources/reports/V_PRIJZAK.FRX"), copies + "/V_PRIJZAK_HU.FRX");
+    open(Opening::Show, "26000417");
+    order.row().set_filter("zakazka >= '2'");  // Both orders: the sheet must still show one.
+
+    KeptDevices devices;
+    Printing printing(devices);
+    printing.choose_file = [&](const QString&) { return pdf; };
+    settings.set(e_prdlpr, "Pult");
+    settings.set(e_protaz, true);
+    const FormReports reports{"servrepo", "v_prijzak", "P", {}, {}};
+    ASSERT_TRUE(printing.print(PrintAction::Print, order, reports)) << dialogs.take().join('\n');
+    ASSERT_EQ(devices.printed.size(), 1);
+    EXPECT_EQ(devices.printers[0].name, "Pult");
+    EXPECT_FALSE(devices.printers[0].prompt);
+    EXPECT_TRUE(settings[e_protaz]);  // Switched for the print only.
+    write_pdf(devices.printed[0], pdf);
+    EXPECT_THAT(pdf_text(pdf), Mentions("Záruka podľa garanta."));
+    EXPECT_THAT(pdf_text(pdf), Not(Mentions("Druhý")));
+
+    ASSERT_TRUE(printing.print(PrintAction::Export, order, reports));
+    EXPECT_THAT(pdf_text(pdf), Mentions("zaslaná elektronicky"));
+    EXPECT_THAT(pdf_text(pdf), Not(Mentions("Druhý")));
+
+    settings.set(e_prdldos, true);
+    ASSERT_TRUE(printing.print(PrintAction::Print, order, reports));
+    const QByteArray sent =
+        std::accumulate(devices.pieces.begin(), devices.pieces.end(), QByteArray());
+    EXPECT_TRUE(std::ranges::all_of(std::span(devices.pieces).first(devices.pieces.size() - 1),
+                                    [](const QByteArray& piece) { return piece.size() == 10; }));
+    EXPECT_TRUE(devices.pieces.back().contains('\a') && devices.pieces.back().endsWith('\f'));
+    EXPECT_TRUE(sent.contains("26000417"));
+    EXPECT_FALSE(sent.contains("26000418"));
+}
+
+}  // namespace
+}  // namespace ravik

@@ -1,0 +1,81 @@
+#include "frame/opendbf.h"
+#include "platform/os/files.h"
+#include "platform/store/workspace.h"
+#include "print/report_rows.h"
+#include "print/ui/designer.h"
+#include "print/ui/preview.h"
+#include "print/ui/report_picker.h"
+#include "support/files.h"
+#include "support/forms/order_test.h"
+#include "support/testing.h"
+#include "support/ui/windows.h"
+
+#include <QListWidget>
+#include <QTableWidget>
+
+namespace ravik {
+namespace {
+
+class PrintWindows : public LocalOrderTest {
+protected:
+    PrintWindows() {
+        store_order("26000417", {{zakazka::firma, "Šťastný"}, {zakazka::popis, "Nejde zapnúť."}});
+        opendbf(context, zakazka::table);
+        workspace.select_into("zakazxx", Sql("SELECT * FROM zakazka"));
+    }
+    const TempFolder folder;
+};
+
+TEST_F(PrintWindows, ThePickerOffersTheKindsAskedForAndSaysWhatToDo) {
+    ReportPicker picker(context, "servrepo", "P");
+    show_window(picker);
+    screenshot(picker, "report_picker");
+    auto* list = picker.findChild<QListWidget*>();
+    QStringList names;
+    for (int row = 0; row < list->count(); ++row)
+        names << list->item(row)->data(Qt::UserRole).toString();
+    EXPECT_EQ(names, (QStringList{"V_PRIJZAK", "V_PRIJZQR", "V_PRIJZAK2", "V_PRIJZAKA5",
+                                  "V_PRIJZEM", "V_LBZEAN"}));
+    list->setCurrentRow(3);
+    click(picker, "Náhľad");
+    ASSERT_TRUE(picker.choice());
+    EXPECT_EQ(picker.choice()->report, "V_PRIJZAKA5");
+    EXPECT_EQ(picker.choice()->output, ReportChoice::Output::Preview);
+}
+
+TEST_F(PrintWindows, TheDesignerShowsEachChangeAndSavesOnlyWhenAsked) {
+    const QString path = folder / "V_PRIJZAK.FRX";
+    copy_file(source_path("resources/reports/V_PRIJZAK.FRX"), path);
+    const QByteArray before = read_file(path);
+    ReportDesigner designer(context, path, "zakazxx");
+    show_window(designer);
+    EXPECT_THAT(visible_text(designer), Mentions("Strán: 1"));
+    screenshot(designer, "report_designer");
+
+    QTableWidget* table = designer.table();
+    int row = 0;
+    while (row < table->rowCount() && table->item(row, 7)->text() != "\"POPIS ZÁVADY\"")
+        ++row;
+    ASSERT_LT(row, table->rowCount());
+    table->item(row, 7)->setText("\"ZÁVADA PODĽA ZÁKAZNÍKA\"");
+    table->item(row, 2)->setText("široko");
+    EXPECT_THAT(visible_text(designer), Mentions("Rozmer musí byť číslo"));
+    EXPECT_EQ(read_file(path), before);
+
+    ASSERT_TRUE(designer.save());
+    EXPECT_THAT(QString::fromUtf8(read_file(path)), Mentions("ZÁVADA PODĽA ZÁKAZNÍKA"));
+    EXPECT_THAT(QString::fromUtf8(read_file(path)), Not(Mentions("\"POPIS ZÁVADY\"")));
+}
+
+TEST_F(PrintWindows, ThePreviewShowsEveryPage) {
+    ReportDocument document =
+        render(layout_of(":/reports/V_ZOZZAK.FRX"),
+               *std::make_unique<CursorRows>(workspace["zakazxx"], "", Settings(), Settings()));
+    Preview preview(context, document, "Náhľad [zoznam zákaziek]");
+    show_window(preview);
+    screenshot(preview, "preview");
+    EXPECT_EQ(preview.pages()->page_count(), 1);
+}
+
+}  // namespace
+}  // namespace ravik

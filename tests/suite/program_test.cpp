@@ -1,0 +1,145 @@
+#include "frame/startapp.h"
+#include "hlavna/grdgrid.h"
+#include "hlavna/look.h"
+#include "install/administration.h"
+#include "schema/service_lists.h"
+#include "suite/login_form.h"
+#include "suite/main_window.h"
+#include "suite/suite_forms.h"
+#include "support/files.h"
+#include "support/scripted.h"
+#include "support/store/engines.h"
+#include "support/ui/windows.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QToolBar>
+
+namespace ravik {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// The desktop program on an empty program folder, as `servis` puts it together.
+class NewInstallation : public testing::Test {
+protected:
+    NewInstallation() {
+        apply_look(*qApp);
+        register_suite(registry);
+        oapp.plug_in(shell);
+    }
+    ~NewInstallation() override { oapp.destroy(); }
+
+    QStringList activities() {
+        QStringList rows;
+        const auto database = Database::open_local(program / "FIRMA");
+        for (const Record& row : database->select(v_activity::table))
+            rows << row.get(v_activity::id_act) + ' ' + row.get(v_activity::activity);
+        return rows;
+    }
+
+    TempFolder program;
+    ScriptedClock clock;
+    ScriptedDialogs dialogs;
+    ScriptedProgress progress;
+    Startapp oapp{program.path(), "SERVIS", clock, dialogs, progress};
+    FormRegistry registry;
+    ServisShell shell{oapp, registry};
+};
+
+Grdgrid& grid_of(QWidget& window) {
+    for (QWidget* widget : window.findChildren<QWidget*>())
+        if (auto* grid = dynamic_cast<Grdgrid*>(widget))
+            return *grid;
+    throw Error("The window has no grid.");
+}
+
+QStringList shown(const Grdgrid& grid, int column) {
+    QStringList texts;
+    for (int row = 0; row < grid.rows().rowCount(); ++row)
+        texts << grid.rows().index(row, column).data().toString();
+    return texts;
+}
+
+TEST_F(NewInstallation, StartsLogsInAndEditsACodeTableByKeyboard) {
+    ModalUser user;
+    user.then([&](QWidget& first) {
+        screenshot(first, "first_start");
+        type_keys("FIRMA{Tab}Servis Test{Tab}jana{Tab}Jana Malá{Tab}jm{Tab}tajne{Tab}inak{Return}");
+        EXPECT_THAT(dialogs.take(), ElementsAre("Heslá sa nezhodujú."));
+        type_keys("{Ctrl+A}tajne{Tab}{Ctrl+A}tajne{Return}");
+    });
+    user.then([&](QWidget& login) {
+        screenshot(login, "login");
+        type_keys("jana{Tab}zle{Return}");
+        EXPECT_THAT(dialogs.take(), ElementsAre("Nesprávne meno alebo heslo."));
+        EXPECT_THAT(visible_text(login).toStdString(), HasSubstr("jana"));
+        type_keys("{Ctrl+A}tajne{Return}");
+    });
+    ASSERT_TRUE(first_start(oapp));
+    ASSERT_TRUE(oapp.login());
+    EXPECT_EQ(oapp.cuzivatel, "Jana Malá");
+    EXPECT_EQ(oapp.caktfirma, "FIRMA");
+    ASSERT_TRUE(shell.window().order_list());
+    screenshot(shell.window(), "main_window");
+
+    user.then([&](QWidget& table) {
+        screenshot(table, "code_table");
+        Grdgrid& grid = grid_of(table);
+        grid.setFocus();
+        type_keys("{Insert}");
+        type_keys("{F2}");
+        EXPECT_THAT(shown(grid, 1), testing::Contains("Výmena lampy"));
+
+        grid.setFocus();
+        type_keys("{Right}{Ctrl+Down}");
+        EXPECT_EQ(shown(grid, 1).first(), "Výmena lampy");
+        type_keys("{Ctrl+Up}");
+        EXPECT_EQ(shown(grid, 1).first(), "Bez závady");
+
+        type_keys("{Ctrl+F}lamp");
+        EXPECT_TRUE(wait_until([&] { return shown(grid, 0) == QStringList{"X"}; }))
+            << shown(grid, 0).join(' ').toStdString();
+        screenshot(table, "code_table_searched");
+        click(table, "Zavrieť");
+    });
+    user.then([](QWidget& row) {
+        type_keys("X{Tab}Xenónová výmena{Ctrl+S}");
+        screenshot(row, "code_table_row");
+    });
+    user.then([](QWidget&) { type_keys("{Tab}{Ctrl+A}Výmena lampy{Ctrl+S}"); });
+    shell.window().open(forms::ciselnik, {"v_activity"});
+    EXPECT_THAT(activities(), testing::Contains("X Výmena lampy"));
+    EXPECT_TRUE(dialogs.take().isEmpty());
+}
+
+TEST_F(NewInstallation, ShowsTheMainWindowInTheUsersLanguage) {
+    initialise_installation(oapp);
+    ASSERT_TRUE(add_company(oapp, {{firmy::adresar, "FIRMA"}, {firmy::firma, "Servis"}}));
+    add_user(oapp,
+             {{uzivatel::username, "tom"},
+              {uzivatel::meno, "Tom Bell"},
+              {uzivatel::jazyk, "EN"},
+              {uzivatel::heslo, ""}},
+             false);
+    ModalUser user;
+    user.types("tom{Return}");
+    ASSERT_TRUE(oapp.login());
+
+    QStringList menus;
+    for (const QAction* menu : shell.window().menuBar()->actions())
+        menus << menu->text();
+    // An ordinary user has no administration menu.
+    EXPECT_THAT(menus, ElementsAre("&Service", "&Help"));
+    QStringList tips;
+    for (const QToolBar* bar : shell.window().findChildren<QToolBar*>())
+        for (const QAction* action : bar->actions())
+            if (!action->isSeparator() && bar->objectName() == "main_toolbar")
+                tips << action->toolTip();
+    EXPECT_THAT(tips, testing::IsSupersetOf({"Order list", "New order", "Quit the program"}));
+    EXPECT_THROW(registry.open(forms::uzivatelia, oapp.context()), Error);
+}
+
+}  // namespace
+}  // namespace ravik
