@@ -2,6 +2,7 @@
 #include "frame/command_line.h"
 #include "frame/messages.h"
 #include "frame/startapp.h"
+#include "frame/ui/about_window.h"
 #include "hlavna/look.h"
 #include "hlavna/window_dialogs.h"
 #include "print/ui/print_forms.h"
@@ -25,6 +26,7 @@ void register_forms(FormRegistry& registry) {
     register_suite(registry);
     register_backup(registry);
     register_print_forms(registry);
+    register_about(registry);
 }
 
 int run(const CommandLine& line, int argc, char** argv) {

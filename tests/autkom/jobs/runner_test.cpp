@@ -1,7 +1,9 @@
 #include "autkom/jobs/e_autkom.h"
+#include "autkom/jobs/sms_notices.h"
 #include "install/registers.h"
 #include "platform/core/code_page.h"
 #include "platform/os/files.h"
+#include "platform/serial/system_port.h"
 #include "schema/catalogue.h"
 #include "schema/channels.h"
 #include "schema/order_lines.h"
@@ -16,6 +18,7 @@ namespace ravik {
 namespace {
 
 using testing::Contains;
+using testing::Not;
 
 class RecordingView : public RunnerView {
 public:
@@ -91,6 +94,25 @@ TEST_F(Runner, ABadFolderSkipsItsRowAndJobsOfLaterVersionsFail) {
                             company.caktfirma + " _esh nothing"));
     EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("Zdrojový adresár nie je správne"),
                                             Mentions("nie je v tejto verzii dostupná")));
+}
+
+TEST_F(Runner, AServerCompanyThatCannotBeReachedEndsThePass) {
+    make_folder(program / "VZDIALENA");
+    Registers(oapp).zapiszoznam({{{firmy::adresar, "VZDIALENA"},
+                                  {firmy::firma, "Vzdialená"},
+                                  {firmy::nsql, firmy::on_server},
+                                  {firmy::sqlserver, "127.0.0.1:1"},
+                                  {firmy::sqluser, "servis"},
+                                  {firmy::sqlpass, "tajne-heslo"}}});
+    add_job("_esh");
+    add_job("_esh", "VZDIALENA");
+    add_job("_esh");
+    EXPECT_FALSE(run("RIZUDED"));
+    EXPECT_THAT(view.outcomes,
+                ElementsAre(company.caktfirma + " _esh nothing", "VZDIALENA _esh failed"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, "Pripojenie na SQL server...");
+    EXPECT_THAT(dialogs.messages[0].text, Not(Mentions("tajne-heslo")));
 }
 
 TEST_F(Runner, TheWebExportWritesIntoTheCompanyFolder) {
@@ -256,6 +278,27 @@ TEST_F(SmsJobs, TheQueueMarksWhatWentAndTellsOfItsOrder) {
     EXPECT_FALSE(queue[0].empty(e_sms_temp::sent));
     EXPECT_TRUE(queue[1].empty(e_sms_temp::sent)) << "the gateway refused the second";
     EXPECT_TRUE(gateway.requests()[0].contains("Hotovo\0"));
+}
+
+TEST_F(SmsJobs, ASingleNoticeSaysHowItWent) {
+    add_order("Z1", "+421905111111");
+    add_order("Z2", "0905-222222");
+    const auto order = [&](const char* number) {
+        return *database.select_first(zakazka::table,
+                                      compare(quoted("zakazka"), Comparison::Equal, number));
+    };
+    const auto port = make_system_port({});
+    Sms sender(settings, *port, clock, dialogs);
+    SmsNotices notices(context, sender);
+    notices.cpredloha = "Zákazka <ZAK> je hotová.";
+    EXPECT_FALSE(notices.sendjedno(order("Z1")));
+    EXPECT_TRUE(notices.sendjedno(order("Z2")));
+    EXPECT_FALSE(notices.sendjedno(order("Z2")));
+    EXPECT_THAT(dialogs.take(),
+                ElementsAre("Telefónne číslo nie je správne, SMS sa neodošle...",
+                            "SMS bola odoslaná...", "SMS sa nepodarilo odoslať..."));
+    EXPECT_TRUE(gateway.requests()[0].contains("Z2 je hotov"));
+    EXPECT_EQ(state_of("Z2"), "K") << "a single notice changes no order";
 }
 
 }  // namespace
