@@ -68,8 +68,8 @@ QStringList archive_folders(const Context& context) {
 
 }  // namespace
 
-std::vector<DeviceHistoryRow> vytvorzoznam(const Context& context, const QString& key, bool by_type,
-                                           bool with_folders) {
+std::vector<DeviceHistoryRow> vytvorzoznam(const Context& context, const QString& key,
+                                           bool by_type) {
     std::vector<DeviceHistoryRow> rows;
     const QString wanted = key.trimmed();
     Database& database = context.database();
@@ -92,22 +92,12 @@ std::vector<DeviceHistoryRow> vytvorzoznam(const Context& context, const QString
             log_error(context.oapp, error.text());
         }
     }
-    if (with_folders) {
-        for (DeviceHistoryRow& row : folder_orders(context, wanted, by_type))
-            rows.push_back(std::move(row));
+    if (!on_server) {
+        const Notice checking{context.dialogs, "Kontrola archívu..."};
+        for (const QString& folder : archive_folders(context))
+            add_current(rows, *context.oapp.database_in(folder), wanted, by_type,
+                        QFileInfo(folder).fileName());
     }
-    return rows;
-}
-
-std::vector<DeviceHistoryRow> folder_orders(const Context& context, const QString& key,
-                                            bool by_type) {
-    std::vector<DeviceHistoryRow> rows;
-    if (context.database().is_server())
-        return rows;
-    const Notice checking{context.dialogs, "Kontrola archívu..."};
-    for (const QString& folder : archive_folders(context))
-        add_current(rows, *context.oapp.database_in(folder), key.trimmed(), by_type,
-                    QFileInfo(folder).fileName());
     return rows;
 }
 

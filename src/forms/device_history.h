@@ -22,12 +22,9 @@ struct DeviceHistoryRow {
 
 /// `vytvorzoznam`: the current orders, then the archive table, then each archive folder, without
 /// merging. `key` is a serial number, or a device type when `by_type`. A failed server query for
-/// current orders leaves the list empty. The archive folders are searched only `with_folders`.
+/// current orders leaves the list empty.
 std::vector<DeviceHistoryRow> vytvorzoznam(const Context& context, const QString& key,
-                                           bool by_type = false, bool with_folders = true);
-/// The orders of a local company's period archives alone, which a list read again keeps.
-std::vector<DeviceHistoryRow> folder_orders(const Context& context, const QString& key,
-                                            bool by_type = false);
+                                           bool by_type = false);
 
 /// What the form "zakazka" is to show an archived order from: the folder of a local archive, or
 /// the database of a server's. Nothing, after a message, when that archive cannot be reached.

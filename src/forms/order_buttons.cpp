@@ -10,11 +10,6 @@ namespace {
 
 using namespace control;
 
-void change_state(OrderSession& order) {
-    order.host().run("v_zmstatus", {Value(order.number())});
-    order.refreshrecord();
-}
-
 /// An imported order is a received one, and its guarantor and type decide what follows.
 void import_order(OrderSession& order) {
     if (!order.lcipridaj || !order.host().run("v_zakimp").as<bool>())
@@ -73,7 +68,6 @@ void mark_lists(OrderSession& order) {
 }  // namespace
 
 void add_order_buttons(OrderProfile& profile) {
-    profile.actions[cmdstav] = change_state;
     profile.actions[cmdimport] = import_order;
     profile.actions[cmdpohyb] = [](OrderSession& order) {
         order.host().run("v_techzakakt", {Value(order.number())});

@@ -54,7 +54,12 @@ void warn_of_black_list(OrderSession& order, const QString& serial) {
     order.host().beep();
     order.dialogs().stop("Zariadenie s týmto výrobným číslom sa nachádza na čiernej listine !!!",
                          title);
-    order.host().run("v_cierlistdet", {Value("P"), Value(serial)});
+    // The entry is only shown; the serial number is taken whether or not it can be.
+    try {
+        order.host().run("v_cierlistdet", {Value("P"), Value(serial)});
+    } catch (const Error& error) {
+        order.dialogs().warn(error.text(), title);
+    }
 }
 
 /// An order whose serial number is unchanged is its own first earlier row, so its entries stay.
@@ -130,16 +135,11 @@ bool maker_left(OrderSession& order, bool /*changed*/) {
     return true;
 }
 
-void show_device_history(OrderSession& order) {
-    order.host().run("v_zardet", {Value(order.number()), Value(order.get(zakazka::vyr_cislo))});
-}
-
 }  // namespace
 
 void add_serial_number(OrderProfile& profile) {
     profile.rules[zakazka::vyr_cislo] = serial_number_left;
     profile.rules[zakazka::vyrobca] = maker_left;
-    profile.actions[cmdzardet] = show_device_history;
 }
 
 }  // namespace ravik

@@ -11,6 +11,7 @@
 #include "install/login_check.h"
 #include "platform/core/date_time.h"
 #include "schema/environment.h"
+#include "schema/reports.h"
 #include "suite/login_form.h"
 #include "suite/suite_forms.h"
 
@@ -30,7 +31,9 @@ namespace {
 /// The registry's names of the forms that the menus open.
 namespace opened {
 constexpr auto order = "zakazka";
-}
+constexpr auto cash_register = "fisk_pokladnica";  ///< The register's own operations.
+constexpr auto backup = "zalohy";
+}  // namespace opened
 
 QString caption_of(Startapp& oapp, const QString& slovak) {
     return lncap(oapp, slovak);
@@ -56,8 +59,8 @@ QMenu* submenu_for(QMenu& menu, QString& caption, std::map<QString, QMenu*>& mad
 
 }  // namespace
 
-MainWindow::MainWindow(Startapp& oapp, const FormRegistry& registry)
-    : oapp_(oapp), registry_(registry) {
+MainWindow::MainWindow(Startapp& oapp, const FormRegistry& registry, ListPrinting* printing)
+    : oapp_(oapp), registry_(registry), printing_(printing) {
     setWindowIcon(line_icon("app"));
     setMinimumSize(800, 520);
     user_ = new QLabel(this);
@@ -70,7 +73,10 @@ MainWindow::MainWindow(Startapp& oapp, const FormRegistry& registry)
     setCentralWidget(empty);
 }
 
-MainWindow::~MainWindow() = default;
+// The order list reads through the workspace, which the members' destructors would end first.
+MainWindow::~MainWindow() {
+    delete orders_;
+}
 
 QAction* MainWindow::command(const QString& caption, const QString& icon, const QKeySequence& keys,
                              std::function<void()> work, const QString& tip) {
@@ -121,6 +127,7 @@ void MainWindow::build_menus() {
     QAction* message = command("Poslať správu", "mail", {}, [this] { open(forms::e_aktlog); });
     message->setEnabled(!oapp_.settings[e_nosprava]);
     work->addAction(message);
+    work->addAction(command("Pokladnica", "cash", {}, [this] { open(opened::cash_register); }));
     work->addAction(command("Zmeniť firmu", "company", {}, [this] { change_company(); }));
     work->addSeparator();
     work->addAction(command("Koniec", "exit", QKeySequence(Qt::CTRL | Qt::Key_Q),
@@ -153,7 +160,7 @@ QMenu* MainWindow::administration_menu() {
     menu->addAction(command("Používatelia", "users", {}, [this] { open(forms::uzivatelia); }));
     menu->addAction(command("Firmy", "company", {}, [this] { open(forms::firmy); }));
     menu->addSeparator();
-    menu->addAction(command("Záloha a obnova", "backup", {}, [this] { open("zalohy"); }));
+    menu->addAction(command("Záloha a obnova", "backup", {}, [this] { open(opened::backup); }));
     return menu;
 }
 
@@ -174,7 +181,8 @@ void MainWindow::build_toolbar() {
     message->setEnabled(!oapp_.settings[e_nosprava]);
     toolbar_->addAction(message);
     if (oapp_.cpristup >= administrator_level)
-        toolbar_->addAction(command("Záloha a obnova", "backup", {}, [this] { open("zalohy"); }));
+        toolbar_->addAction(
+            command("Záloha a obnova", "backup", {}, [this] { open(opened::backup); }));
     toolbar_->addSeparator();
     toolbar_->addAction(command("Pomocník", "help", {}, [this] { oapp_.gowebhelp(); }));
     toolbar_->addAction(command(
@@ -186,11 +194,15 @@ void MainWindow::show_order_list() {
         return;
     order_workspace_ = std::make_unique<DataWorkspace>(oapp_);
     BrowseSetup setup = ravik::order_list(oapp_.clock);
+    setup.otlac = printing_;
+    setup.crepodaba = servrepo::table;
+    setup.creports = "Z";  // The lists of orders, not an order's own sheets.
     const FormRegistry& registry = registry_;
     const Context context = *order_workspace_;
-    setup.cmenoformdet = [context, &registry](const DetailCall& call) {
+    setup.cmenoformdet = [this, context, &registry](const DetailCall& call) {
         registry.open(opened::order, context,
                       {call.cklhodnota, call.is_new ? QString("N") : QString()});
+        orders_opened_ = true;
         return call.cklhodnota;
     };
     orders_ = new Frm_vysled(*order_workspace_, std::move(setup), this);
@@ -209,7 +221,6 @@ void MainWindow::change_company() {
 }
 
 void MainWindow::refresh_status() {
-    setWindowTitle(oapp_.has_company() ? oapp_.ccaption + " – " + oapp_.caktfirma : oapp_.ccaption);
     company_->setText(caption_of(oapp_, "Firma:") + ' ' + oapp_.caktfirma);
     user_->setText(caption_of(oapp_, "Používateľ:") + ' ' +
                    (oapp_.cuzivatel.isEmpty() ? oapp_.cusername : oapp_.cuzivatel));
@@ -221,6 +232,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return QMainWindow::closeEvent(event);
     event->ignore();
     attempt(oapp_.dialogs, [this] { oapp_.koniec(true); });
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // An order window works beside the list; what it saved shows once the list is back in front.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && orders_ &&
+        std::exchange(orders_opened_, false))
+        orders_->reload();
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
@@ -242,8 +261,9 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     menu.exec(event->globalPos());
 }
 
-ServisShell::ServisShell(Startapp& oapp, const FormRegistry& registry)
-    : oapp_(oapp), registry_(registry), window_(std::make_unique<MainWindow>(oapp, registry)) {}
+ServisShell::ServisShell(Startapp& oapp, const FormRegistry& registry, ListPrinting* printing)
+    : oapp_(oapp), registry_(registry),
+      window_(std::make_unique<MainWindow>(oapp, registry, printing)) {}
 
 ServisShell::~ServisShell() = default;
 
@@ -326,7 +346,8 @@ void ServisShell::set_caption(const QString& text) {
 void ServisShell::ehelpweb(const QString& topic) {
     if (!oapp_.lwebhelp)
         return Shell::ehelpweb(topic);
-    QDesktopServices::openUrl(QUrl(oapp_.chelpdir + topic));
+    if (!QDesktopServices::openUrl(QUrl(oapp_.chelpdir + topic)))
+        throw Error(QString("Pomocník sa nepodarilo otvoriť: %1").arg(oapp_.chelpdir + topic));
 }
 
 QString ServisShell::message_font() {

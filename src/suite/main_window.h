@@ -14,12 +14,14 @@ class QToolBar;
 namespace ravik {
 
 class DataWorkspace;
+class ListPrinting;
 
 /// The main window of the desktop program: menus, a toolbar with the daily work, the order list in
 /// the middle and who works in which company at the foot.
 class MainWindow : public QMainWindow {
 public:
-    MainWindow(Startapp& oapp, const FormRegistry& registry);
+    /// Without `printing` the order list says that printing is not available.
+    MainWindow(Startapp& oapp, const FormRegistry& registry, ListPrinting* printing = nullptr);
     ~MainWindow() override;
 
     /// Opens a form of the registry; a failure is told to the user.
@@ -41,6 +43,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
@@ -52,6 +55,7 @@ private:
 
     Startapp& oapp_;
     const FormRegistry& registry_;
+    ListPrinting* printing_;
     std::unique_ptr<DataWorkspace> order_workspace_;
     QPointer<Frm_vysled> orders_;
     QToolBar* toolbar_ = nullptr;
@@ -60,12 +64,13 @@ private:
     QLabel* date_ = nullptr;
     ScreenMenu screen_menu_;
     bool ending_ = false;
+    bool orders_opened_ = false;  ///< An order window has been opened since the list was read.
 };
 
 /// The windows of the desktop program, as the application object directs them.
 class ServisShell : public Shell {
 public:
-    ServisShell(Startapp& oapp, const FormRegistry& registry);
+    ServisShell(Startapp& oapp, const FormRegistry& registry, ListPrinting* printing = nullptr);
     ~ServisShell() override;
 
     bool e_login(Startapp& oapp) override;

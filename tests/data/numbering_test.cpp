@@ -1,6 +1,7 @@
 #include "data/goods.h"
 #include "data/stored_numbers.h"
 #include "support/processes.h"
+#include "support/store/sql_server.h"
 
 #include <random>
 
@@ -64,6 +65,24 @@ TEST_P(Numbers, FollowTheHighestStoredOne) {
         EXPECT_EQ(drawn_by(by_highest), next);
     }
     EXPECT_THAT(dialogs.take(), IsEmpty());
+}
+
+TEST(StoredNumbersOnSqlServer, AskInTransactSql) {
+    const TempFolder folder;
+    const RecordedSqlServer server({"tovar", {tovar::doklad, tovar::stav}}, folder.path());
+    for (const auto& [prefix, suffix] : {std::pair{"", ""}, {"F", "/26"}}) {
+        const StoredNumbers stored(*server.database, "tovar", "doklad", prefix, suffix);
+        stored.has("F0001/26");
+        try {
+            stored.highest_counter(tovar::stav == "P");
+        } catch (const BadValue&) {
+            // The recorder answers a number where a stored one is read, but has the question.
+        }
+    }
+    EXPECT_EQ(server.parse_errors(), "");
+    EXPECT_THAT(
+        server.statements->join('\n'),
+        AllOf(Mentions("CREATE INDEX"), Mentions("LEN(LTRIM(\"doklad\"))"), Mentions("TOP ")));
 }
 
 TEST_P(Numbers, TheIndexFindsWhatReadingEveryRowWould) {

@@ -1,11 +1,14 @@
+#include "frame/opendbf.h"
 #include "platform/os/files.h"
 #include "print/otlac.h"
 #include "print/printing.h"
+#include "schema/channels.h"
 #include "schema/environment.h"
 #include "schema/guarantors.h"
 #include "schema/reports.h"
 #include "support/files.h"
 #include "support/forms/order_test.h"
+#include "support/net/servers.h"
 #include "support/processes.h"
 #include "support/testing.h"
 
@@ -122,6 +125,75 @@ TEST_F(Sheets, AFaultOfSeveralPagesIsPrintedWholeOnEverySheet) {
             EXPECT_GT(text.lastIndexOf("PODPIS"), text.indexOf(words.back()));
         }
     }
+}
+
+TEST_F(Sheets, AListPrintsTheRowsOfItsFilterInItsOrder) {
+    store_order("26000419", {{zakazka::firma, "Tretí"}, {zakazka::cena, 100}});
+    Cursor& rows = opendbf(context, zakazka::table);
+    rows.set_order("zakazka DESC");
+    KeptDevices devices;
+    Printing printing(devices);
+    printing.choose = [&](const Context&, const QString& crepodaba, const QString& kinds) {
+        EXPECT_EQ(crepodaba, "servrepo");
+        EXPECT_EQ(kinds, "Z");
+        return std::optional<ReportChoice>({"V_ZOZZAK", ReportChoice::Output::Pdf, pdf});
+    };
+    printing.e_reposa(context, rows, {"Z", "servrepo", "zakazka <> '26000418'", "bez druhej"});
+    const QString text = pdf_text(pdf);
+    EXPECT_LT(text.indexOf("26000419"), text.indexOf("26000417"));
+    EXPECT_THAT(text, Not(Mentions("26000418")));
+    EXPECT_THAT(text, Mentions("Počet zákaziek: 2"));
+    EXPECT_THAT(text, Mentions("Spolu 145,00 €"));
+    EXPECT_EQ(rows.filter(), "");  // The list keeps its own rows.
+}
+
+TEST_F(Sheets, TheMailedCopyGoesAsAPdfOfItsOneOrder) {
+    SmtpServer server;
+    settings.set(e_emcl, "smtp");
+    settings.set(e_smsmai, server.host);
+    settings.set(e_msport, QString::number(server.port()));
+    settings.set(e_macc, "servis@example.sk");
+    open(Opening::Show, "26000417");
+    KeptDevices devices;
+    Printing printing(devices);
+    ASSERT_TRUE(printing.print(PrintAction::Export, order,
+                               {"servrepo", "v_prijzak", "P", {}, "jan@example.sk"}))
+        << dialogs.take().join('\n');
+    const std::vector<ReceivedMail> mails = server.mails();
+    ASSERT_EQ(mails.size(), 1);
+    EXPECT_THAT(mails[0].recipients, testing::ElementsAre("jan@example.sk"));
+    EXPECT_EQ(mails[0].headers["Subject"], "Servisný list 26000417");
+    ASSERT_EQ(mails[0].attachments.size(), 1);
+    write_file(pdf, mails[0].attachments.first());
+    EXPECT_THAT(pdf_text(pdf), Mentions("Šťastný Ľubomír"));
+    EXPECT_THAT(pdf_text(pdf), Not(Mentions("Druhý")));
+
+    ASSERT_FALSE(printing.print(PrintAction::Export, order,
+                                {"servrepo", "v_prijzak", "P", {}, "refused@example.sk"}));
+    EXPECT_THAT(dialogs.take(), testing::ElementsAre(Mentions("refused@example.sk")));
+}
+
+TEST_F(Sheets, ThePrinterComesFromTheSettingsAndAnXpsPrinterWritesAFile) {
+    open(Opening::Show, "26000417");
+    KeptDevices devices;
+    Printing printing(devices);
+    const FormReports reports{"servrepo", "v_prijzak", "P", {}, {}};
+    // The order form asks by v_protaz, which is off, and prints on the sheet printer.
+    for (const auto& [name, prompt] :
+         {std::pair(" ", true), std::pair("Microsoft xps writer", false)}) {
+        settings.set(e_prdlpr, name);
+        ASSERT_TRUE(printing.print(PrintAction::Print, order, reports));
+        EXPECT_EQ(devices.printers.back().name, QString(name).trimmed());
+        EXPECT_EQ(devices.printers.back().prompt, prompt);
+    }
+    devices.printers.clear();
+    qputenv("HOME", program.path().toUtf8());
+    settings.set(e_prdlpr, "Microsoft XPS Document Writer");
+    ASSERT_TRUE(printing.print(PrintAction::Print, order, reports));
+    EXPECT_TRUE(devices.printers.empty());
+    const QStringList written = list_files(program / "xpsprint", "*.pdf");
+    ASSERT_EQ(written.size(), 1);
+    EXPECT_THAT(pdf_text(written[0]), Mentions("Šťastný Ľubomír"));
 }
 
 TEST_F(Sheets, BadInputGivesOneMessageAndNoFile) {

@@ -104,8 +104,14 @@ TEST_F(NewInstallation, StartsLogsInAndEditsACodeTableByKeyboard) {
         screenshot(table, "code_table_searched");
         click(table, "Zavrieť");
     });
-    user.then([](QWidget& row) {
-        type_keys("X{Tab}Xenónová výmena{Ctrl+S}");
+    user.then([&](QWidget& row) {
+        // A code that is taken is refused, and what was typed stays for mending.
+        type_keys("B{Tab}Xenónová výmena{Ctrl+S}");
+        const QStringList refused = dialogs.take();
+        ASSERT_EQ(refused.size(), 1);
+        EXPECT_THAT(refused.front().toStdString(), HasSubstr("jedinečnosť údajov v tabuľke"));
+        EXPECT_THAT(visible_text(row).toStdString(), HasSubstr("Xenónová výmena"));
+        type_keys("{Shift+Tab}{Ctrl+A}X{Ctrl+S}");
         screenshot(row, "code_table_row");
     });
     user.then([](QWidget&) { type_keys("{Tab}{Ctrl+A}Výmena lampy{Ctrl+S}"); });

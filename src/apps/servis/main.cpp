@@ -1,4 +1,7 @@
 #include "backup/ui/register_backup.h"
+#include "ekasa/ui/register_ekasa.h"
+#include "forms/order_dialogs.h"
+#include "forms/ui/order_forms.h"
 #include "frame/command_line.h"
 #include "frame/messages.h"
 #include "frame/startapp.h"
@@ -6,6 +9,7 @@
 #include "hlavna/look.h"
 #include "hlavna/window_dialogs.h"
 #include "print/ui/print_forms.h"
+#include "servis/ui/repair_dialogs.h"
 #include "suite/login_form.h"
 #include "suite/main_window.h"
 #include "suite/suite_forms.h"
@@ -22,10 +26,16 @@ const ProgramHelp help{
     "without a company or a user first asks for the company and its administrator.\n"};
 
 /// Each subsystem adds its own forms; a name that nobody adds tells the user so when it is opened.
-void register_forms(FormRegistry& registry) {
+/// Both lists must outlive every window.
+void register_forms(FormRegistry& registry, OrderDialogs& dialogs) {
     register_suite(registry);
     register_backup(registry);
     register_print_forms(registry);
+    register_repair_dialogs(dialogs);
+    register_repair_forms(registry);
+    register_ekasa_dialogs(dialogs);
+    register_ekasa_forms(registry);
+    register_order_forms(registry, dialogs, &window_printing());
     register_about(registry);
 }
 
@@ -41,8 +51,9 @@ int run(const CommandLine& line, int argc, char** argv) {
     Frm_tepl progress;
     Startapp oapp(line.program_folder, "SERVIS", clock, dialogs, progress);
     FormRegistry registry;
-    register_forms(registry);
-    ServisShell shell(oapp, registry);
+    OrderDialogs dialogs_of_orders;
+    register_forms(registry, dialogs_of_orders);
+    ServisShell shell(oapp, registry, &window_printing());
     oapp.plug_in(shell);
     CaptionTranslator captions([&oapp](const QString& text) { return lncap(oapp, text); });
     QApplication::installTranslator(&captions);

@@ -25,6 +25,9 @@ void register_order_forms(FormRegistry& registry, const OrderDialogs& dialogs,
             return Value();
         }
         window->show();
+        // The keys go to the new order at once, whatever the window manager decides.
+        window->raise();
+        window->activateWindow();
         return Value(window->session().number());
     });
 }

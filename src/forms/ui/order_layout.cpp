@@ -96,8 +96,17 @@ void OrderWindow::lay_out() {
                    unbound(cboservis, new Cbocombobox, {.label = "Servis", .width = 12})})
             ->row({field(zakazka::kod_www, {.label = "Kód www"}),
                    combo(zakazka::activity, {.label = "Akt.", .width = 10})})
+            ->row({combo(zakazka::loc_id, {.label = "Akt. um.", .width = 16}),
+                   button(cmdlochist, {}, "history",
+                          "Zobrazí históriu pohybu zákazky v rámci servisu")})
+            ->row({button(cmdstav, "Stav", {}, {}), button(cmdimport, "Import", {}, "Import SL"),
+                   button(cmdvyjpoz, "Poznámka", {}, {})})
             ->row(
-                {field(zakazka::loc_id), button(cmdlochist, {}, "history", "História umiestnení")});
+                {button(cmdsign, "Digitálne podpísať", "sign", {}),
+                 button(cmdpohyb, {}, "history", "Zobrazí históriu pohybu zákazky v rámci servisu"),
+                 f.button(
+                     cmdpozn, {}, [this] { zobrazpoznamku(true); }, "note",
+                     "Interná poznámka pre zadávajúceho")});
 
     Group* device =
         (new Group("Zariadenie"))
@@ -137,22 +146,26 @@ void OrderWindow::lay_out() {
             ->row({field(zakazka::predajca, {.width = name_width})})
             ->row({day(zakazka::datreklam, {.label = "Reklamovaná"}), field(zakazka::zar2r)})
             ->row({field(zakazka::hz0, {.width = 12}), field(zakazka::intcgar, {.width = 12})})
-            ->row({field(zakazka::vymkod, {.width = 12}), field(zakazka::lnodokl)});
+            ->row({field(zakazka::vymkod, {.width = 12})})
+            ->row({field(zakazka::lnodokl, {.label = "doklady k záruke nie sú kompletné"})});
 
     Group* money =
         (new Group("Cena a doprava"))
             ->row({field(zakazka::cena, {.label = "Odh. cena"})})
-            ->row({field(zakazka::zaloha), button(cmdzaloha, {}, "cash", "Prijať zálohu")})
+            ->row({field(zakazka::zaloha),
+                   button(cmdzaloha, {}, "cash", "Vytlačí doklad o prijatej zálohe cez ERP")})
             ->row({field(zakazka::koncena)})
             ->row({combo(zakazka::doprprij, {.label = "Doprava - príjem", .width = 12})})
             ->row({combo(zakazka::doprvyd, {.label = "Doprava - výdaj", .width = 12})})
             ->row({field(zakazka::doprprcena, {.label = "Cena"}), field(zakazka::preppausal)})
+            ->row({field(zakazka::preprdokl, {.label = "pr. dokl. príjem", .width = 12})})
+            ->row({field(zakazka::preprdoklv, {.label = "pr. dokl. výdaj", .width = 12})})
             ->row({field(zakazka::cdokladu, {.width = 10})});
 
     Group* dates = (new Group("Dátumy"))
                        ->row({day(zakazka::termin, {.width = date_width}),
                               unbound(txtdni, make_editor(types::number(3), order.context().clock),
-                                      {.label = "dní", .width = 3})})
+                                      {.label = "dní - do", .width = 3})})
                        ->row({field(zakazka::firstch, {.label = "Rozpracovaná"})})
                        ->row({day(zakazka::dat_ukon, {.label = "Ukončená"})})
                        ->row({day(zakazka::dat_hz, {.label = "Ohlásená"})})
@@ -163,9 +176,10 @@ void OrderWindow::lay_out() {
     add(side_by_side({stacked({order_group, device}), stacked({customer, warranty}),
                       stacked({money, dates})}),
         1);
-    footer()->insertWidget(
-        1,
-        unbound(chksendmail, new Chkcheckbox(translated("Poslať e-mailom")), {.label = ""}).widget);
+    footer()->insertWidget(1, unbound(chksendmail,
+                                      new Chkcheckbox(translated("Odoslať e-mail notifikáciu")),
+                                      {.label = ""})
+                                  .widget);
 }
 
 }  // namespace ravik

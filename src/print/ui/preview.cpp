@@ -41,7 +41,7 @@ void PreviewPages::show_failure(const QString& text) {
 
 Preview::Preview(const Context& context, const ReportDocument& document, const QString& caption,
                  QWidget* parent)
-    : Frm_dialog(context, caption, parent), pages_(new PreviewPages) {
+    : Frm_dialog(context, caption, parent), pages_(new PreviewPages(72)) {
     auto* scroll = new QScrollArea;
     scroll->setWidget(pages_);
     scroll->setWidgetResizable(true);

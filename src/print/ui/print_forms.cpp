@@ -72,7 +72,7 @@ void WindowDevices::preview(const ReportDocument& document, const QString& capti
     SystemClock clock;
     WindowDialogs dialogs;
     Frm_dialog window(dialogs, clock, caption, parent_);
-    auto* pages = new PreviewPages;
+    auto* pages = new PreviewPages(72);
     auto* scroll = new QScrollArea;
     scroll->setWidget(pages);
     scroll->setWidgetResizable(true);

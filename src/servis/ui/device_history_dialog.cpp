@@ -31,7 +31,7 @@ QString day_text(QDate day) {
 DeviceHistoryDialog::DeviceHistoryDialog(const Context& context, const QString& key, bool by_type,
                                          OpenOrder open_order, QWidget* parent)
     : Frm_dialog(context, "Údaje o servisovanom zariadení", parent), context_(context),
-      cvyr_cislo_(key.trimmed()), ltypy_(by_type), open_order_(std::move(open_order)),
+      cvyr_cislo_(key.trimmed()), open_order_(std::move(open_order)),
       list_(new QTableWidget(0, headers.size())), popis_(memo_box()), popisoprav_(memo_box()),
       open_(make_button("Servisný list", "open")) {
     QString serial = by_type ? QString() : cvyr_cislo_;
@@ -63,9 +63,7 @@ DeviceHistoryDialog::DeviceHistoryDialog(const Context& context, const QString& 
                       stacked({make_label("Popis opravy"), popisoprav_})}));
     add_cancel("Zavrieť");
     remember_position(context, "v_zardet");
-    rows_ = vytvorzoznam(context, cvyr_cislo_, by_type, false);
-    folder_rows_ = folder_orders(context, cvyr_cislo_, by_type);
-    rows_.insert(rows_.end(), folder_rows_.begin(), folder_rows_.end());
+    rows_ = vytvorzoznam(context, cvyr_cislo_, by_type);
     naplnobsah();
     f.refresh();
 }
@@ -103,14 +101,10 @@ void DeviceHistoryDialog::uprava() {
     const auto arguments = opening_of(context_, chosen);
     if (!arguments)
         return;  // It has told why.
+    // The order form opens in a window of its own and answers at once; this dialog would keep
+    // it from being used, so it makes way.
     open_order_(*arguments);
-    if (chosen.archiv.isEmpty()) {
-        // The archive folders have been searched already; only the current orders can change.
-        rows_ = vytvorzoznam(context_, cvyr_cislo_, ltypy_, false);
-        rows_.insert(rows_.end(), folder_rows_.begin(), folder_rows_.end());
-        naplnobsah();
-        list_->setCurrentCell(row, 0);
-    }
+    accept();
 }
 
 }  // namespace ravik

@@ -9,7 +9,8 @@ class QPlainTextEdit;
 namespace ravik {
 
 /// `V_ZARDET`, "Údaje o servisovanom zariadení": the device's orders, each opened in the order
-/// form by `open_order` with the arguments of the form "zakazka".
+/// form by `open_order` with the arguments of the form "zakazka"; the dialog then closes, since that
+/// form opens in a window of its own.
 class DeviceHistoryDialog : public Frm_dialog {
 public:
     using OpenOrder = std::function<void(const Values& arguments)>;
@@ -26,10 +27,8 @@ private:
 
     Context context_;
     QString cvyr_cislo_;
-    bool ltypy_;
     OpenOrder open_order_;
     std::vector<DeviceHistoryRow> rows_;
-    std::vector<DeviceHistoryRow> folder_rows_;
     QTableWidget* list_;
     QPlainTextEdit* popis_;
     QPlainTextEdit* popisoprav_;

@@ -148,8 +148,9 @@ void LinesDialog::show_lines() {
             table_->setItem(row, column, cell(texts[column], column >= 3));
         ++row;
     }
-    table_->resizeColumnsToContents();
-    table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    for (int column = 0; column < headers.size(); ++column)
+        table_->horizontalHeader()->setSectionResizeMode(
+            column, column == 1 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
     totals_->setText(QString("Práca: %1    Materiál: %2    Spolu: %3")
                          .arg(work.text(2), material.text(2), (work + material).text(2)));
 }

@@ -1,6 +1,8 @@
 #include "ekasa/register_fixture.h"
 #include "ekasa/ui/payment_dialog.h"
+#include "ekasa/ui/register_ekasa.h"
 #include "ekasa/ui/register_window.h"
+#include "forms/ui/order_window.h"
 #include "schema/cash_movements.h"
 #include "schema/zakazka.h"
 #include "support/ui/windows.h"
@@ -57,6 +59,40 @@ TEST_F(RegisterWindows, TheDepositDialogShowsThatItWaitsAndHandsTheAmountBack) {
     EXPECT_EQ(dialog.result(), Value(Decimal(50)));
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(database.select_first(s_peniaze::table)->get(s_peniaze::zaloha), Decimal(50));
+}
+
+TEST_F(RegisterWindows, TheOrderWindowsDepositButtonStoresWhatTheRegisterTook) {
+    database.insert(zakazka::table, {{zakazka::zakazka, "000123"},
+                                     {zakazka::partner, "0001"},
+                                     {zakazka::typopravy, "P"},
+                                     {zakazka::stav, "P"},
+                                     {zakazka::zaloha, 10}});
+    OrderDialogs order_dialogs;
+    register_ekasa_dialogs(order_dialogs);
+    const FormRegistry registry;
+    OrderWindow window(context, {.dialogs = &order_dialogs, .registry = &registry});
+    ASSERT_TRUE(window.open("000123", Opening::Show));
+    show_window(window);
+    const QByteArray request =
+        head("REGISTER_RECEIPT") +
+        "\r\nAMOUNT;50.00\r\nCARD_AMOUNT;0\r\nINVOICE_NUMBER;Preddavok 000123\r\n"
+        "CUS-ADR;811 01;Bratislava;Hlavn\xe1 1;;\r\nCUS-IC_DPH;SK2020123456\r\n"
+        "CUS-ICO;12345678\r\nCUS-NAME;Nov\xe1k s.r.o.\r\nCREATE_DATE;2026-03-10T09:30:00\r\n"
+        "ISSUE_DATE;2026-03-10T09:30:00\r\nTYPE;UF";
+    agent.expect({request, "OK\r\n"});
+    {
+        ModalUser user;
+        user.then([](QWidget& dialog) {
+            type_keys("{Ctrl+A}50");
+            click(dialog, "Hotovosť");
+        });
+        click(window, "Vytlačí doklad o prijatej zálohe cez ERP");
+    }
+    EXPECT_EQ(agent.received(), std::vector{request});
+    const auto stored =
+        database.select_first(zakazka::table, zakazka::zakazka == QString("000123"));
+    EXPECT_EQ(stored->get(zakazka::zaloha), Decimal(60));
+    EXPECT_THAT(visible_text(window).toStdString(), testing::HasSubstr("60,00"));
 }
 
 TEST_F(RegisterWindows, AnInvoicesPaymentNamesTheCustomerAndLeavesWithoutARowWhenCancelled) {

@@ -65,7 +65,8 @@ TEST(SqlServer, EveryStatementOfTheStoreParsesAsTransactSql) {
 
     EXPECT_EQ(server.parse_errors(), "");
     EXPECT_THAT(server.statements->join('\n'),
-                AllOf(Mentions("\"key_\""), Not(Mentions("\"key\"")), Not(Mentions(" LIMIT "))));
+                AllOf(Mentions("\"key_\""), Not(Mentions("\"key\"")), Not(Mentions(" LIMIT ")),
+                      Mentions(" AS LTRIM(\"code\")")));
 }
 
 TEST(SqlServer, NoValueCanAddToTheConnectionText) {

@@ -140,13 +140,15 @@ TEST_F(RepairWindows, TheDeviceHistoryOpensOrdersAndRefusesAMissingArchive) {
     show_window(history);
     ASSERT_EQ(history.rows().size(), 3u);
     screenshot(history, "device_history");
-    type_keys("{Down}");
+    type_keys("{Down}{Down}");
+    click(history, "Servisný list");
+    EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("Archív SER1912 sa nenašiel")));
+    EXPECT_TRUE(history.isVisible());
+    type_keys("{Up}");
     EXPECT_THAT(visible_text(history), Mentions("Bliká obraz"));
     click(history, "Servisný list");
-    type_keys("{Down}");
-    click(history, "Servisný list");
     EXPECT_THAT(opened, ElementsAre(Values{"2", QString()}));
-    EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("Archív SER1912 sa nenašiel")));
+    EXPECT_FALSE(history.isVisible()) << "The order's own window is not to be kept waiting.";
 }
 
 TEST_F(RepairWindows, TheHistoryOpensOrdersThroughTheFormsOfTheSuite) {
@@ -163,7 +165,6 @@ TEST_F(RepairWindows, TheHistoryOpensOrdersThroughTheFormsOfTheSuite) {
     user.then([](QWidget& history) {
         type_keys("{Down}");
         click(history, "Servisný list");
-        click(history, "Zavrieť");
     });
     forms.open("v_zardet", context, {"P", "SN-1001"});
     EXPECT_THAT(opened, ElementsAre("2", ""));
@@ -171,10 +172,7 @@ TEST_F(RepairWindows, TheHistoryOpensOrdersThroughTheFormsOfTheSuite) {
 
     OrderDialogs dialogs_of_order;
     register_repair_dialogs(dialogs_of_order);
-    user.then([](QWidget& history) {
-        click(history, "Servisný list");
-        click(history, "Zavrieť");
-    });
+    user.then([](QWidget& history) { click(history, "Servisný list"); });
     dialogs_of_order.open("v_zardet", order, {"1", "SN-1001"});
     EXPECT_THAT(host.take(), ElementsAre("zakazka 1 "));
 }

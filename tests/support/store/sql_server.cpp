@@ -5,11 +5,15 @@
 #include "support/files.h"
 #include "support/processes.h"
 
+#include <QRegularExpression>
+
 namespace ravik {
 namespace {
 
 /// Valid T-SQL that sqlfluff does not know.
 const char* const unknown_to_sqlfluff[] = {"ALTER DATABASE ", "DBCC ", "SET LOCK_TIMEOUT "};
+/// Nor does it know a computed column, so its expression is checked in a query instead.
+const QRegularExpression computed_column(R"(^ALTER TABLE ("[^"]+") ADD ("[^"]+") AS (.+)$)");
 
 class CannedRow final : public Result {
 public:
@@ -48,7 +52,8 @@ public:
 
 private:
     std::vector<Values> answer(const QString& text) const {
-        if (text.contains("FROM \"_tags\""))
+        // No index is there yet, so that making one is heard too.
+        if (text.contains("FROM \"_tags\"") || text.contains("sys.indexes"))
             return {};
         if (text.contains("sys.tables"))
             return {{table_.name}};
@@ -83,6 +88,7 @@ QString RecordedSqlServer::parse_errors() const {
         if (std::ranges::any_of(unknown_to_sqlfluff,
                                 [&](auto form) { return text.contains(form); }))
             continue;
+        text.replace(computed_column, R"(SELECT \3 AS \2 FROM \1)");
         for (int number = 1; text.contains('?'); ++number)
             text.replace(text.indexOf('?'), 1, QString("@p%1").arg(number));
         script += text + ";\nGO\n";
