@@ -9,6 +9,7 @@
 #include "schema/order_lines.h"
 #include "schema/stock.h"
 #include "schema/unattended.h"
+#include "schema/web_exchange.h"
 #include "schema/zakazka.h"
 #include "support/frame/company_test.h"
 #include "support/net/scripted_peer.h"
@@ -18,6 +19,7 @@ namespace ravik {
 namespace {
 
 using testing::Contains;
+using testing::Each;
 using testing::Not;
 
 class RecordingView : public RunnerView {
@@ -94,6 +96,36 @@ TEST_F(Runner, ABadFolderSkipsItsRowAndJobsOfLaterVersionsFail) {
                             company.caktfirma + " _esh nothing"));
     EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("Zdrojový adresár nie je správne"),
                                             Mentions("nie je v tejto verzii dostupná")));
+}
+
+TEST_F(Runner, EShopAndHeadOfficeJobsCallTheirOperations) {
+    const auto shop = [&](const char* type) {
+        database.clear(s_esh_shops::table);
+        database.insert(s_esh_shops::table, {{s_esh_shops::type_shop, type}});
+    };
+    database.insert(terminal::table, {{terminal::cislo, "10"}, {terminal::vztah, 1}});
+    database.insert(terminal::table,
+                    {{terminal::cislo, " 1"}, {terminal::vztah, 2}, {terminal::sklad, "FOP2"}});
+    add_job("_esp");
+    add_job("_q1");
+    shop("WRV");
+    EXPECT_FALSE(run("RIZUDED"));
+    EXPECT_THAT(dialogs.take(),
+                ElementsAre(Mentions("Operácia e-shopu CEN"), Mentions("Výmena s centrálou (SFA)")))
+        << "the peer whose number is 1, not 10, and its warehouse begins with FOP";
+
+    oapp.program_database().clear(e_autkom::table);
+    add_job("_wqr");
+    add_job("_esh");
+    shop("KW3");
+    EXPECT_FALSE(run("RIZUDED"));
+    EXPECT_THAT(dialogs.take(),
+                ElementsAre(Mentions("Feed e-shopu KW3"), Mentions("Feed e-shopu KW3")));
+    shop("NDO");
+    view.outcomes.clear();
+    EXPECT_FALSE(run("RIZUDED")) << "without a server the feed files wait";
+    EXPECT_THAT(view.outcomes, Each(Mentions("failed")));
+    EXPECT_THAT(dialogs.take(), IsEmpty());
 }
 
 TEST_F(Runner, AServerCompanyThatCannotBeReachedEndsThePass) {
