@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -294,15 +295,28 @@ void ServisShell::open_form(const QString& name, const Values& parameters) {
 }
 
 std::optional<ActiveForm> ServisShell::active_form() {
-    const QWidget* modal = QApplication::activeModalWidget();
-    if (!modal)
+    const QWidget* form = front_form();
+    if (!form)
         return {};
-    return ActiveForm{modal->objectName().isEmpty() ? modal->windowTitle() : modal->objectName()};
+    return ActiveForm{form->objectName().isEmpty() ? form->windowTitle() : form->objectName()};
 }
 
 void ServisShell::close_active_form() {
+    if (QWidget* form = front_form())
+        form->close();
+}
+
+QWidget* ServisShell::front_form() const {
     if (QWidget* modal = QApplication::activeModalWidget())
-        modal->close();
+        return modal;
+    // An order window works beside the main window, and may hold what was typed.
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != window_.get() && qobject_cast<QDialog*>(active))
+        return active;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget != window_.get() && widget->isVisible() && qobject_cast<QDialog*>(widget))
+            return widget;
+    return nullptr;
 }
 
 void ServisShell::end_event_loop() {

@@ -20,7 +20,7 @@ class ListPrinting;
 /// the middle and who works in which company at the foot.
 class MainWindow : public QMainWindow {
 public:
-    /// Without `printing` the order list says that printing is not available.
+    /// Without printing, the order list says that printing is not available.
     MainWindow(Startapp& oapp, const FormRegistry& registry, ListPrinting* printing = nullptr);
     ~MainWindow() override;
 
@@ -70,6 +70,7 @@ private:
 /// The windows of the desktop program, as the application object directs them.
 class ServisShell : public Shell {
 public:
+    /// The registry and the printing must outlive the shell.
     ServisShell(Startapp& oapp, const FormRegistry& registry, ListPrinting* printing = nullptr);
     ~ServisShell() override;
 
@@ -92,6 +93,9 @@ public:
     MainWindow& window() { return *window_; }
 
 private:
+    /// The form in front: a modal one, else a window that works beside the main window.
+    QWidget* front_form() const;
+
     Startapp& oapp_;
     const FormRegistry& registry_;
     std::unique_ptr<MainWindow> window_;
