@@ -53,7 +53,7 @@ LinesDialog::LinesDialog(OrderSession& order, QWidget* parent)
         add_button(
             "&Pridať", [this] { add_line(); }, "add");
         add_button(
-            "&Odobrať", [this] { remove_line(); }, "remove");
+            "&Odobrať", [this] { remove_line(); }, "delete");
     }
     add_cancel("Zavrieť");
     remember_position(order.context(), "o_zak");
@@ -148,9 +148,18 @@ void LinesDialog::show_lines() {
             table_->setItem(row, column, cell(texts[column], column >= 3));
         ++row;
     }
-    for (int column = 0; column < headers.size(); ++column)
-        table_->horizontalHeader()->setSectionResizeMode(
-            column, column == 1 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+    // Sized once by the contents, and never narrower than the caption with the style's padding and
+    // the room its header keeps for the sorting arrow, which the size asked for leaves out.
+    QHeaderView* header = table_->horizontalHeader();
+    for (int column = 0; column < headers.size(); ++column) {
+        if (column == 1)
+            continue;
+        header->setSectionResizeMode(column, QHeaderView::Interactive);
+        table_->resizeColumnToContents(column);
+        table_->setColumnWidth(
+            column, std::max(table_->columnWidth(column),
+                             header->fontMetrics().horizontalAdvance(headers[column]) + 32));
+    }
     totals_->setText(QString("Práca: %1    Materiál: %2    Spolu: %3")
                          .arg(work.text(2), material.text(2), (work + material).text(2)));
 }
