@@ -16,6 +16,7 @@ namespace ravik {
 namespace {
 
 constexpr int columns_in_one_group = 10;
+constexpr int columns_in_list = 6;
 constexpr int long_text = 60;  ///< Wider texts get the whole width of the form.
 
 const TableDeclaration& code_table(const QString& name) {
@@ -32,6 +33,15 @@ QString key_column(const Table& table) {
 
 bool is_shown(const Field& field) {
     return field.type.kind != Kind::Blob && !field.name.startsWith('_');
+}
+
+/// What the list shows until the user chooses other columns: a code table's first few.
+QString first_columns(const Table& table) {
+    QStringList names;
+    for (const Field& field : table.fields)
+        if (is_shown(field) && field.type.kind != Kind::Memo && names.size() < columns_in_list)
+            names << field.name;
+    return names.join(',');
 }
 
 /// The declared columns, in their order: short ones in groups of rows, long texts under them.
@@ -115,7 +125,9 @@ void edit_code_table(const Context& caller, const QString& name) {
     const DataWorkspace own(caller);
     const Context& context = own;
 
-    BrowseSetup setup{.calias = declared.structure.name, .caption = declared.caption};
+    BrowseSetup setup{.calias = declared.structure.name,
+                      .caption = declared.caption,
+                      .grddefapolia = first_columns(declared.structure)};
     if (!declared.default_order.isEmpty())
         setup.order = declared.default_order;
     setup.cmenoformdet = [&context, &declared](const DetailCall& call) {

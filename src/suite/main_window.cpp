@@ -11,12 +11,14 @@
 #include "install/login_check.h"
 #include "platform/core/date_time.h"
 #include "schema/environment.h"
+#include "schema/reports.h"
 #include "suite/login_form.h"
 #include "suite/suite_forms.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -30,7 +32,9 @@ namespace {
 /// The registry's names of the forms that the menus open.
 namespace opened {
 constexpr auto order = "zakazka";
-}
+constexpr auto cash_register = "fisk_pokladnica";  ///< The register's own operations.
+constexpr auto backup = "zalohy";
+}  // namespace opened
 
 QString caption_of(Startapp& oapp, const QString& slovak) {
     return lncap(oapp, slovak);
@@ -56,8 +60,8 @@ QMenu* submenu_for(QMenu& menu, QString& caption, std::map<QString, QMenu*>& mad
 
 }  // namespace
 
-MainWindow::MainWindow(Startapp& oapp, const FormRegistry& registry)
-    : oapp_(oapp), registry_(registry) {
+MainWindow::MainWindow(Startapp& oapp, const FormRegistry& registry, ListPrinting* printing)
+    : oapp_(oapp), registry_(registry), printing_(printing) {
     setWindowIcon(line_icon("app"));
     setMinimumSize(800, 520);
     user_ = new QLabel(this);
@@ -70,7 +74,10 @@ MainWindow::MainWindow(Startapp& oapp, const FormRegistry& registry)
     setCentralWidget(empty);
 }
 
-MainWindow::~MainWindow() = default;
+// The order list reads through the workspace, which the members' destructors would end first.
+MainWindow::~MainWindow() {
+    delete orders_;
+}
 
 QAction* MainWindow::command(const QString& caption, const QString& icon, const QKeySequence& keys,
                              std::function<void()> work, const QString& tip) {
@@ -121,6 +128,7 @@ void MainWindow::build_menus() {
     QAction* message = command("Poslať správu", "mail", {}, [this] { open(forms::e_aktlog); });
     message->setEnabled(!oapp_.settings[e_nosprava]);
     work->addAction(message);
+    work->addAction(command("Pokladnica", "cash", {}, [this] { open(opened::cash_register); }));
     work->addAction(command("Zmeniť firmu", "company", {}, [this] { change_company(); }));
     work->addSeparator();
     work->addAction(command("Koniec", "exit", QKeySequence(Qt::CTRL | Qt::Key_Q),
@@ -153,7 +161,7 @@ QMenu* MainWindow::administration_menu() {
     menu->addAction(command("Používatelia", "users", {}, [this] { open(forms::uzivatelia); }));
     menu->addAction(command("Firmy", "company", {}, [this] { open(forms::firmy); }));
     menu->addSeparator();
-    menu->addAction(command("Záloha a obnova", "backup", {}, [this] { open("zalohy"); }));
+    menu->addAction(command("Záloha a obnova", "backup", {}, [this] { open(opened::backup); }));
     return menu;
 }
 
@@ -174,7 +182,8 @@ void MainWindow::build_toolbar() {
     message->setEnabled(!oapp_.settings[e_nosprava]);
     toolbar_->addAction(message);
     if (oapp_.cpristup >= administrator_level)
-        toolbar_->addAction(command("Záloha a obnova", "backup", {}, [this] { open("zalohy"); }));
+        toolbar_->addAction(
+            command("Záloha a obnova", "backup", {}, [this] { open(opened::backup); }));
     toolbar_->addSeparator();
     toolbar_->addAction(command("Pomocník", "help", {}, [this] { oapp_.gowebhelp(); }));
     toolbar_->addAction(command(
@@ -186,6 +195,9 @@ void MainWindow::show_order_list() {
         return;
     order_workspace_ = std::make_unique<DataWorkspace>(oapp_);
     BrowseSetup setup = ravik::order_list(oapp_.clock);
+    setup.otlac = printing_;
+    setup.crepodaba = servrepo::table;
+    setup.creports = "Z";  // The lists of orders, not an order's own sheets.
     const FormRegistry& registry = registry_;
     const Context context = *order_workspace_;
     setup.cmenoformdet = [this, context, &registry](const DetailCall& call) {
@@ -250,8 +262,9 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     menu.exec(event->globalPos());
 }
 
-ServisShell::ServisShell(Startapp& oapp, const FormRegistry& registry)
-    : oapp_(oapp), registry_(registry), window_(std::make_unique<MainWindow>(oapp, registry)) {}
+ServisShell::ServisShell(Startapp& oapp, const FormRegistry& registry, ListPrinting* printing)
+    : oapp_(oapp), registry_(registry),
+      window_(std::make_unique<MainWindow>(oapp, registry, printing)) {}
 
 ServisShell::~ServisShell() = default;
 
@@ -282,15 +295,28 @@ void ServisShell::open_form(const QString& name, const Values& parameters) {
 }
 
 std::optional<ActiveForm> ServisShell::active_form() {
-    const QWidget* modal = QApplication::activeModalWidget();
-    if (!modal)
+    const QWidget* form = front_form();
+    if (!form)
         return {};
-    return ActiveForm{modal->objectName().isEmpty() ? modal->windowTitle() : modal->objectName()};
+    return ActiveForm{form->objectName().isEmpty() ? form->windowTitle() : form->objectName()};
 }
 
 void ServisShell::close_active_form() {
+    if (QWidget* form = front_form())
+        form->close();
+}
+
+QWidget* ServisShell::front_form() const {
     if (QWidget* modal = QApplication::activeModalWidget())
-        modal->close();
+        return modal;
+    // An order window works beside the main window, and may hold what was typed.
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != window_.get() && qobject_cast<QDialog*>(active))
+        return active;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget != window_.get() && widget->isVisible() && qobject_cast<QDialog*>(widget))
+            return widget;
+    return nullptr;
 }
 
 void ServisShell::end_event_loop() {

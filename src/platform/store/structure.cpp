@@ -174,9 +174,14 @@ void Database::create_table(const Table& table) {
 
     Transaction creating(*this);
     alter(create_statement(dialect_, name, dialect_.record_number_type(), columns));
+    // A table that was dropped by hand can leave its deleted rows and tags behind. They belong to
+    // no table now, and would keep it from being made again.
+    if (engine_has(Layout::deleted_table(name)))
+        alter(Sql("DROP TABLE " + quoted(Layout::deleted_table(name))));
     alter(create_statement(dialect_, Layout::deleted_table(name), "BIGINT NOT NULL PRIMARY KEY",
                            table.fields));
     ensure_tag_catalogue();
+    erase(Layout::tag_catalogue, tags::table_name == plain(name));
     const Layout shape(name, columns, {}, {}, true);
     for (const Tag& tag : table.tags)
         create_index(shape, tag);

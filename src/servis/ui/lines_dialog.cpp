@@ -32,7 +32,7 @@ LinesDialog::LinesDialog(OrderSession& order, QWidget* parent)
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    table_->setMinimumSize(640, 220);
+    table_->setMinimumSize(680, 220);
     add(make_label("Zákazka " + order.number() + " - " + order.get(zakazka::typ).trimmed() + " " +
                    order.get(zakazka::vyr_cislo).trimmed()));
     add(table_, 1);
@@ -148,17 +148,10 @@ void LinesDialog::show_lines() {
             table_->setItem(row, column, cell(texts[column], column >= 3));
         ++row;
     }
-    // Sized once by the contents, and never narrower than the caption with the style's padding and
-    // the room its header keeps for the sorting arrow, which the size asked for leaves out.
-    QHeaderView* header = table_->horizontalHeader();
+    const int widths[] = {100, 0, 80, 90, 80, 90};
     for (int column = 0; column < headers.size(); ++column) {
-        if (column == 1)
-            continue;
-        header->setSectionResizeMode(column, QHeaderView::Interactive);
-        table_->resizeColumnToContents(column);
-        table_->setColumnWidth(
-            column, std::max(table_->columnWidth(column),
-                             header->fontMetrics().horizontalAdvance(headers[column]) + 32));
+        if (widths[column] > 0)
+            table_->setColumnWidth(column, widths[column]);
     }
     totals_->setText(QString("Práca: %1    Materiál: %2    Spolu: %3")
                          .arg(work.text(2), material.text(2), (work + material).text(2)));

@@ -155,5 +155,12 @@ TEST_P(Editing, ColumnsAreAddedAndChangedWithoutLosingAnything) {
     EXPECT_THAT(database->table_names(), ElementsAre("item"));
 }
 
+TEST_P(Editing, ATableDroppedByHandCanBeMadeAgain) {
+    database->execute(Sql("DROP TABLE " + quoted(table)));
+    database->create_table(structure());
+    EXPECT_EQ(database->structure(table).tags, structure().tags);
+    EXPECT_EQ(database->insert(table, {{code, "B"}}), 1);
+}
+
 }  // namespace
 }  // namespace ravik

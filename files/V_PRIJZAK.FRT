@@ -1,1 +1,0 @@
-# Notes of the service sheet A4.
