@@ -97,7 +97,8 @@ protected:
     }
     ~ShopDay() override {
         oapp.destroy();
-        drop_test_databases(server_company);
+        if (used_server)
+            drop_test_databases(server_company);
     }
 
     OrderWindow& order_window() {
@@ -142,6 +143,7 @@ protected:
     LlarikAgent agent{exchange.path()};
     const QString number = "26000001";
     const QString server_company = unique_database_name();
+    bool used_server = false;  ///< Without a test server the day fails before it gets there.
 };
 
 TEST_F(ShopDay, FromTheFirstStartToARestoreOnTheServer) {
@@ -281,6 +283,7 @@ TEST_F(ShopDay, FromTheFirstStartToARestoreOnTheServer) {
 
     // Backed up, and restored into a company on the server.
     const ServerLogin server = test_server();
+    used_server = true;
     succeed("ravik", {"backup", "--company", "SERVIS", work / "zaloha"});
     succeed("ravik",
             {"company", "add", server_company, "Servis Tatry", "--server", server.server,
