@@ -7,6 +7,7 @@
 #include "forms/ui/order_forms.h"
 #include "forms/ui/order_window.h"
 #include "frame/startapp.h"
+#include "frame/ui/about_window.h"
 #include "hlavna/look.h"
 #include "platform/os/files.h"
 #include "platform/report/document.h"
@@ -75,7 +76,8 @@ void choose(QWidget& window, const QString& caption) {
     FAIL() << "No menu row " << caption.toStdString();
 }
 
-/// The desktop program as `servis` puts it together, on an empty program folder.
+/// The desktop program as `servis` puts it together, on an empty program folder; only its printer
+/// is a PDF file.
 class ShopDay : public testing::Test {
 protected:
     ShopDay() {
@@ -89,6 +91,7 @@ protected:
         register_ekasa_dialogs(order_dialogs);
         register_ekasa_forms(registry);
         register_order_forms(registry, order_dialogs, &printing);
+        register_about(registry);
         oapp.plug_in(shell);
         clock.on_pause = [this] {
             agent.tick();
