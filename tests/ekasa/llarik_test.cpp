@@ -98,6 +98,25 @@ TEST_F(Llariks, ComposesTheRegistersOtherRequests) {
     EXPECT_THAT(dialogs.take(), ElementsAre("eKasa LLarik je pripojená..."));
 }
 
+TEST_F(Llariks, NoValueOfAPaymentAddsFieldsOrLinesToItsRequest) {
+    FiskInputs paying = inputs();
+    paying.partner = Record{{partner::nazov, "Novák; syn"}, {partner::adresa, "Hlavná 1\r\nbyt 2"},
+                            {partner::psc, "811;01"},       {partner::mesto, "Bratislava\n"},
+                            {partner::ico, "123;4"},        {partner::drc, "SK\r1"}};
+    Llarik customer{paying};
+    customer.in.ctextdole = "Odberateľ: Novák; syn";
+    agent.expect(
+        {head("REGISTER_RECEIPT") +
+             "\r\nAMOUNT;12.00\r\nCARD_AMOUNT;12.00\r\nINVOICE_NUMBER;FA 7  8\r\n"
+             "CUS-ADR;811 01;Bratislava;Hlavn\xe1 1  byt 2;;\r\nCUS-IC_DPH;SK 1\r\n"
+             "CUS-ICO;123 4\r\nCUS-NAME;Nov\xe1k  syn\r\nCREATE_DATE;2026-03-10T09:30:00\r\n"
+             "ISSUE_DATE;2026-03-10T09:30:00\r\nTYPE;UF",
+         "OK\r\n"});
+    EXPECT_TRUE(customer.uhrada_fa(" FA;7\r\n8 ", 12, "K"));
+    EXPECT_EQ(agent.waiting(), 0u);
+    EXPECT_THAT(dialogs.take(), ElementsAre());
+}
+
 TEST_F(Llariks, ReadsTheDaysFiguresWhateverTheLineEnds) {
     oapp.cuzivatel = "Jana";
     agent.expect({head("CLOSURE_REPORT") + "\r\nTYPE;X\r\nCREATED-BY;Jana\r\nNOPRINT;1",
