@@ -172,8 +172,9 @@ Record DemoOrders::invent_customer(int index) {
                                 .toLatin1()
                                 .replace('?', "");
     // Nobody has a telephone number that begins 0999.
-    return {{v_zakaznik::firma, surname + ' ' + name},
-            {v_zakaznik::meno, name + ' ' + surname},
+    // A private customer: the surname stands where a firm's name would, the first name beside it.
+    return {{v_zakaznik::firma, surname},
+            {v_zakaznik::meno, name},
             {v_zakaznik::adresa, street + ' ' + QString::number(1 + below(90))},
             {v_zakaznik::psc, town.get(psc::psc)},
             {v_zakaznik::mesto, town.get(psc::obec)},

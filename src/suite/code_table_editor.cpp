@@ -17,6 +17,7 @@ namespace ravik {
 namespace {
 
 constexpr int columns_in_one_group = 10;
+constexpr int columns_in_list = 6;
 constexpr int long_text = 60;  ///< Wider texts get the whole width of the form.
 
 const TableDeclaration& code_table(const QString& name) {
@@ -56,6 +57,15 @@ Control& secret_field(Binder& f, const Context& context, RecordForm& form, const
             form.row().set_value(name, context.oapp.seal(value.text().trimmed()));
         },
         {.label = label, .width = 20, .tooltip = name});
+}
+
+/// What the list shows until the user chooses other columns: a code table's first few.
+QString first_columns(const Table& table) {
+    QStringList names;
+    for (const Field& field : table.fields)
+        if (is_shown(field) && field.type.kind != Kind::Memo && names.size() < columns_in_list)
+            names << field.name;
+    return names.join(',');
 }
 
 /// The declared columns, in their order: short ones in groups of rows, long texts under them.
@@ -142,7 +152,9 @@ void edit_code_table(const Context& caller, const QString& name) {
     const DataWorkspace own(caller);
     const Context& context = own;
 
-    BrowseSetup setup{.calias = declared.structure.name, .caption = declared.caption};
+    BrowseSetup setup{.calias = declared.structure.name,
+                      .caption = declared.caption,
+                      .grddefapolia = first_columns(declared.structure)};
     if (!declared.default_order.isEmpty())
         setup.order = declared.default_order;
     setup.cmenoformdet = [&context, &declared](const DetailCall& call) {

@@ -11,12 +11,14 @@
 #include "install/login_check.h"
 #include "platform/core/date_time.h"
 #include "schema/environment.h"
+#include "schema/reports.h"
 #include "suite/login_form.h"
 #include "suite/suite_forms.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -58,8 +60,8 @@ QMenu* submenu_for(QMenu& menu, QString& caption, std::map<QString, QMenu*>& mad
 
 }  // namespace
 
-MainWindow::MainWindow(Startapp& oapp, const FormRegistry& registry)
-    : oapp_(oapp), registry_(registry) {
+MainWindow::MainWindow(Startapp& oapp, const FormRegistry& registry, ListPrinting* printing)
+    : oapp_(oapp), registry_(registry), printing_(printing) {
     setWindowIcon(line_icon("app"));
     setMinimumSize(800, 520);
     user_ = new QLabel(this);
@@ -193,6 +195,9 @@ void MainWindow::show_order_list() {
         return;
     order_workspace_ = std::make_unique<DataWorkspace>(oapp_);
     BrowseSetup setup = ravik::order_list(oapp_.clock);
+    setup.otlac = printing_;
+    setup.crepodaba = servrepo::table;
+    setup.creports = "Z";  // The lists of orders, not an order's own sheets.
     const FormRegistry& registry = registry_;
     const Context context = *order_workspace_;
     setup.cmenoformdet = [this, context, &registry](const DetailCall& call) {
@@ -257,8 +262,9 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     menu.exec(event->globalPos());
 }
 
-ServisShell::ServisShell(Startapp& oapp, const FormRegistry& registry)
-    : oapp_(oapp), registry_(registry), window_(std::make_unique<MainWindow>(oapp, registry)) {}
+ServisShell::ServisShell(Startapp& oapp, const FormRegistry& registry, ListPrinting* printing)
+    : oapp_(oapp), registry_(registry),
+      window_(std::make_unique<MainWindow>(oapp, registry, printing)) {}
 
 ServisShell::~ServisShell() = default;
 
@@ -289,15 +295,28 @@ void ServisShell::open_form(const QString& name, const Values& parameters) {
 }
 
 std::optional<ActiveForm> ServisShell::active_form() {
-    const QWidget* modal = QApplication::activeModalWidget();
-    if (!modal)
+    const QWidget* form = front_form();
+    if (!form)
         return {};
-    return ActiveForm{modal->objectName().isEmpty() ? modal->windowTitle() : modal->objectName()};
+    return ActiveForm{form->objectName().isEmpty() ? form->windowTitle() : form->objectName()};
 }
 
 void ServisShell::close_active_form() {
+    if (QWidget* form = front_form())
+        form->close();
+}
+
+QWidget* ServisShell::front_form() const {
     if (QWidget* modal = QApplication::activeModalWidget())
-        modal->close();
+        return modal;
+    // An order window works beside the main window, and may hold what was typed.
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != window_.get() && qobject_cast<QDialog*>(active))
+        return active;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget != window_.get() && widget->isVisible() && qobject_cast<QDialog*>(widget))
+            return widget;
+    return nullptr;
 }
 
 void ServisShell::end_event_loop() {

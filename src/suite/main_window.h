@@ -14,12 +14,14 @@ class QToolBar;
 namespace ravik {
 
 class DataWorkspace;
+class ListPrinting;
 
 /// The main window of the desktop program: menus, a toolbar with the daily work, the order list in
 /// the middle and who works in which company at the foot.
 class MainWindow : public QMainWindow {
 public:
-    MainWindow(Startapp& oapp, const FormRegistry& registry);
+    /// Without printing, the order list says that printing is not available.
+    MainWindow(Startapp& oapp, const FormRegistry& registry, ListPrinting* printing = nullptr);
     ~MainWindow() override;
 
     /// Opens a form of the registry; a failure is told to the user.
@@ -53,6 +55,7 @@ private:
 
     Startapp& oapp_;
     const FormRegistry& registry_;
+    ListPrinting* printing_;
     std::unique_ptr<DataWorkspace> order_workspace_;
     QPointer<Frm_vysled> orders_;
     QToolBar* toolbar_ = nullptr;
@@ -67,7 +70,8 @@ private:
 /// The windows of the desktop program, as the application object directs them.
 class ServisShell : public Shell {
 public:
-    ServisShell(Startapp& oapp, const FormRegistry& registry);
+    /// The registry and the printing must outlive the shell.
+    ServisShell(Startapp& oapp, const FormRegistry& registry, ListPrinting* printing = nullptr);
     ~ServisShell() override;
 
     bool e_login(Startapp& oapp) override;
@@ -89,6 +93,9 @@ public:
     MainWindow& window() { return *window_; }
 
 private:
+    /// The form in front: a modal one, else a window that works beside the main window.
+    QWidget* front_form() const;
+
     Startapp& oapp_;
     const FormRegistry& registry_;
     std::unique_ptr<MainWindow> window_;

@@ -25,10 +25,16 @@ public:
         : Frm_dialog(context, caption), context_(context), own_(context),
           rows_(own_.context().workspace.create(structure)), grid_(new Grdgrid(context, this)) {
         grid_->sortable = false;
+        grid_->lautprepvelkpoli = true;
         // A work cursor keeps no captions, so the columns take the declared ones.
+        const QFontMetrics metrics(grid_->font());
         for (const QString& name : columns.split(',')) {
             const Field& field = structure.field(name);
-            columns_.push_back({.field = name, .caption = field.caption});
+            const int characters =
+                field.type.kind == Kind::Text ? std::min(field.type.width, 30) : 6;
+            const int width = std::max(metrics.horizontalAdvance(field.caption) + 24,
+                                       metrics.averageCharWidth() * characters + 16);
+            columns_.push_back({.field = name, .caption = field.caption, .width = width});
         }
         add(grid_, 1);
         resize(760, 460);
@@ -220,6 +226,11 @@ bool edit_company(const Context& context, const Cursor* row) {
                      ->row({f.variable("sqlpass", server_password,
                                        new Txttextbox(30, InputRule::Password),
                                        {.label = sqlpass.caption()})}));
+    f.on_refresh = [&] {
+        for (const char* id : {"sqlserver", "sqluser", "sqlpass"})
+            f.set_enabled(id, on_server_);
+    };
+    f.refresh();
     form.add_save("Uložiť", [&] {
         if (!is_new) {
             change_company(

@@ -12,6 +12,7 @@
 #include "support/ui/windows.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMenuBar>
 #include <QToolBar>
 
@@ -145,6 +146,28 @@ TEST_F(NewInstallation, ShowsTheMainWindowInTheUsersLanguage) {
                 tips << action->toolTip();
     EXPECT_THAT(tips, testing::IsSupersetOf({"Order list", "New order", "Quit the program"}));
     EXPECT_THROW(registry.open(forms::uzivatelia, oapp.context()), Error);
+}
+
+TEST_F(NewInstallation, TheEndClosesAWindowBesideTheMainOneFirstAndThenAsks) {
+    initialise_installation(oapp);
+    ASSERT_TRUE(add_company(oapp, {{firmy::adresar, "FIRMA"}, {firmy::firma, "Servis"}}));
+    add_user(oapp, {{uzivatel::username, "jana"}, {uzivatel::heslo, ""}}, true);
+    ModalUser user;
+    user.types("jana{Return}");
+    ASSERT_TRUE(oapp.login());
+
+    QDialog order;
+    order.setWindowTitle("Servisný list");
+    order.show();
+    EXPECT_EQ(shell.active_form()->name, "Servisný list");
+    oapp.koniec(true);
+    EXPECT_FALSE(order.isVisible());
+    EXPECT_TRUE(shell.window().isVisible());
+    EXPECT_TRUE(dialogs.take().isEmpty());
+
+    oapp.koniec(true);  // The question's default is No.
+    EXPECT_THAT(dialogs.take(), ElementsAre("Chcete skutočne ukončiť prácu s programom ?"));
+    EXPECT_TRUE(shell.window().isVisible());
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ int run(const CommandLine& line, int argc, char** argv) {
     FormRegistry registry;
     OrderDialogs dialogs_of_orders;
     register_forms(registry, dialogs_of_orders);
-    ServisShell shell(oapp, registry);
+    ServisShell shell(oapp, registry, &window_printing());
     oapp.plug_in(shell);
     CaptionTranslator captions([&oapp](const QString& text) { return lncap(oapp, text); });
     QApplication::installTranslator(&captions);

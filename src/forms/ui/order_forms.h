@@ -18,6 +18,7 @@ class RecordPrinting;
 void register_order_forms(FormRegistry& registry, const OrderDialogs& dialogs,
                           RecordPrinting* printing = nullptr);
 
+/// "v_nstatzo" (the state and the progress status; answers the progress digit),
 /// "v_iris" (the stored code after "0,", false, the set's letter; answers the code, null on
 /// cancel), the fault-code lists "v_sebzavady", "v_etazavady", "v_dapzavady", "v_mczavady" and
 /// "v_samzavady" (the current code; answer the one picked), the read-only registers "v_clist" and

@@ -68,10 +68,16 @@ void OrderWindow::lay_out() {
                                                     .show_description = false});
         return wired(f.field(zakazka::typ, picker, {.label = "Typ", .width = 14}));
     };
+    // Buttons beside the intake are clicked, and Tab passes them by, so that typing an order
+    // goes from field to field.
+    const auto aside = [&](const QString& id, const QString& caption, const QString& icon,
+                           const QString& tooltip) -> Control& {
+        Control& pressed = button(id, caption, icon, tooltip);
+        pressed.widget->setFocusPolicy(Qt::ClickFocus);
+        return pressed;
+    };
     const auto iris_button = [&]() -> Control& {
-        Control& iris = button(cmdiris, "IRIS", {}, "Kódy opravy");
-        iris.widget->setFocusPolicy(Qt::ClickFocus);
-        return iris;
+        return aside(cmdiris, "IRIS", {}, "Kódy opravy");
     };
     const auto memo = [&](const ColumnInfo& column, int lines = 2) -> Control& {
         return field(column, {.lines = lines});
@@ -84,7 +90,12 @@ void OrderWindow::lay_out() {
                        {.label = "Hľadať SL",
                         .editable = Editable::Always,
                         .tooltip = "Číslo servisného listu, ktorý sa má zobraziť."}),
-               button(cmdhlzak, "Nájdi", "search", "Zobrazí servisný list s týmto číslom.")});
+               button(cmdhlzak, "Nájdi", "search", "Zobrazí servisný list s týmto číslom."),
+               button(cmdprace, "Práce a materiál", "list", "Súpis pož. materiálu a prác"),
+               button(cmdmzdy, "Mzdy", {}, "Vykonané práce"),
+               button(cmdmaterial, "Materiál", {}, "Prehľad materiálu"),
+               button(cmdstav, "Stav", {}, "Zmena statusu opravy"),
+               button(cmdineinf, "Doplň. údaje", {}, "Doplňujúce údaje")});
 
     Group* order_group =
         (new Group("Zákazka"))
@@ -176,7 +187,15 @@ void OrderWindow::lay_out() {
     add(side_by_side({stacked({order_group, device}), stacked({customer, warranty}),
                       stacked({money, dates})}),
         1);
-    footer()->insertWidget(1, unbound(chksendmail,
+    footer()->insertWidget(
+        1, strip({button(cmdeacem, "EACEM", {}, "Export hlásenia o oprave vo formáte EACEM+ Sony "),
+                  button(cmdexplog, "log", {}, "História odoslaných hlásení "),
+                  button(cmdpdt, "pdt", {}, "Odoslanie príloh k SL"),
+                  button(cmdtxtgspn, "Texty GSPN", {}, {}), button(cmdiqc, " IQC", {}, {}),
+                  button(cmdoqc, "OQC", {}, {}),
+                  button(cmdsamshist, "? GSPN", {},
+                         "Export hlásenia o oprave vo formáte EACEM+ Sony ")}));
+    footer()->insertWidget(2, unbound(chksendmail,
                                       new Chkcheckbox(translated("Odoslať e-mail notifikáciu")),
                                       {.label = ""})
                                   .widget);

@@ -55,6 +55,7 @@ public:
     OrderSession& session() const { return *session_; }
     /// Opens on the order of `number`, or the newest; `cinnost` "N" begins a new one.
     bool open(const QString& number, Opening cinnost);
+    using Frm_hlavni::open;  // The dialog's own, which shows it modally.
     /// A code from the scanner, as the rules hear it.
     void scanned(const QString& code);
     QMenu* order_menu() const { return order_menu_; }

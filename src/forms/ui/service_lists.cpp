@@ -7,6 +7,7 @@
 #include "frame/opendbf.h"
 #include "hlavna/frm_grvyb.h"
 #include "schema/service_registers.h"
+#include "servis/v_nstatzo.h"
 
 #include <QDesktopServices>
 #include <QTableView>
@@ -77,6 +78,9 @@ void register_service_lists(FormRegistry& registry) {
          {"v_sebzavady", "v_etazavady", "v_dapzavady", "v_mczavady", "v_samzavady"})
         registry.add(list, fault_codes(list));
     registry.add("v_iris", iris_editor);
+    registry.add("v_nstatzo", [](const Context&, const Values& arguments) -> Value {
+        return v_nstatzo(argument(arguments, 0), argument(arguments, 1));
+    });
     registry.add("v_clist", read_only(v_clist::table, "Čierna listina výrobných čísiel",
                                       "vyr_cislo,datum,popis", "Výrobné číslo,Dátum,Dôvod"));
     registry.add("v_zariad",
