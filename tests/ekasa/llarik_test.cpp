@@ -1,5 +1,6 @@
 #include "ekasa/llarik.h"
 #include "register_fixture.h"
+#include "schema/environment.h"
 
 #include <gmock/gmock.h>
 
@@ -114,6 +115,36 @@ TEST_F(Llariks, NoValueOfAPaymentAddsFieldsOrLinesToItsRequest) {
          "OK\r\n"});
     EXPECT_TRUE(customer.uhrada_fa(" FA;7\r\n8 ", 12, "K"));
     EXPECT_EQ(agent.waiting(), 0u);
+    EXPECT_THAT(dialogs.take(), ElementsAre());
+}
+
+TEST_F(Llariks, PrintsANonFiscalReceiptAndClearsWhatTheAgentLeftBehind) {
+    settings.set(f_nazov, " Servis s.r.o. ");
+    FiskInputs printing = inputs();
+    printing.doklad = "000123 ";
+    printing.skvnonfis = {{"Napájací adaptér 19 V pre notebook", 2, Decimal::scaled(150, 2)},
+                          {"Práca", 1, Decimal::scaled(1250, 2)}};
+    Llarik nonfiscal{printing};
+    const QByteArray dashes(40, '-');
+    const QByteArray request = head("PRINT_CONTENT") + "\r\nADD-TEXT;" + dashes +
+                               "\r\nADD-TEXT;           NEFISKALNY DOKLAD\r\nADD-TEXT;" + dashes +
+                               "\r\nADD-TEXT; \r\nADD-TEXT;Servis s.r.o.\r\n"
+                               "ADD-TEXT;DOKLAD c. 000123 10.03.2026 09:30:00\r\nADD-TEXT;\r\n"
+                               "ADD-TEXT;" +
+                               dashes +
+                               "\r\nADD-TEXT;Nap\xe1jac\xed adapt\xe9r 19 V pre   2.0     1.50\r\n"
+                               "ADD-TEXT;Pr\xe1"
+                               "ca                       1.0    12.50\r\n"
+                               "ADD-TEXT;" +
+                               dashes +
+                               "\r\nADD-TEXT;Cena celkom                        15.50\r\n"
+                               "ADD-TEXT;\r\nADD-TEXT;\r\n\r\nCUT;2";
+    agent.expect({request, "OK\r\n"});
+    exchange.write("vstup-1.csv", "left by the agent");
+    exchange.write("vstup-old.txt", "and this");
+    EXPECT_TRUE(nonfiscal.tlacnonfiskal()) << agent.received().back().toStdString();
+    EXPECT_FALSE(QFile::exists(exchange / "vstup-1.csv"));
+    EXPECT_FALSE(QFile::exists(exchange / "vstup-old.txt"));
     EXPECT_THAT(dialogs.take(), ElementsAre());
 }
 
