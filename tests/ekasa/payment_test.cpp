@@ -222,15 +222,23 @@ TEST_F(Payments, CountAsPaidOnlyWhereTheRegisterSaysSo) {
     EXPECT_EQ(nothing.retval(), Value(Decimal()));
     EXPECT_THAT(dialogs.take(), ElementsAre("Chýba suma úhrady faktúry..."));
     S_penfauhr negative = dialog({"FA9", -5});
-    negative.akcia();
+    negative.karta();
     EXPECT_FALSE(negative.has_run);
     EXPECT_THAT(dialogs.take(), ElementsAre("Prijímaná čiastka nemôže byť záporná."));
+    // The amount mended, "Hotovosť" pays in cash.
+    set_register({{s_kasy::typfm, "NO"}});
+    negative.txtvklad = 5;
+    negative.akcia();
+    EXPECT_FALSE(
+        database.select(s_peniaze::table, {}, id_riadok.name()).back().get(s_peniaze::cikarta));
+    dialogs.take();
+    set_register({{s_kasy::typfm, "LLARIK"}});
     settings.set(r_kasa, "9");
     S_penfauhr unknown = dialog({"FA8", 5});
     unknown.akcia();
     EXPECT_EQ(unknown.retval(), Value(true));
     EXPECT_EQ(agent.received().size(), 0u);
-    EXPECT_EQ(database.count(s_peniaze::table), 8);
+    EXPECT_EQ(database.count(s_peniaze::table), 9);
 }
 
 }  // namespace
