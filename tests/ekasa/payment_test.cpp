@@ -183,6 +183,28 @@ TEST_F(Payments, OpenAsTheirArgumentsSay) {
     EXPECT_EQ(database.select_first(s_peniaze::table)->get(s_peniaze::ucel), "Preddavok ZALOHA");
 }
 
+TEST_F(Payments, ArePaidWhenTheRegisterTookTheMoneyButItsRowWasLost) {
+    clock.on_pause = [this, dropped = false]() mutable {
+        agent.tick();
+        if (!std::exchange(dropped, true))
+            database.drop_table(s_peniaze::table);
+    };
+    agent.expect({head("REGISTER_RECEIPT") +
+                      "\r\nAMOUNT;80.00\r\nCARD_AMOUNT;0\r\nINVOICE_NUMBER;FA7\r\n\r\n"
+                      "CREATE_DATE;2026-03-10T09:30:00\r\nISSUE_DATE;2026-03-10T09:30:00\r\n"
+                      "TYPE;UF",
+                  "OK\r\n"});
+    S_penfauhr payment = dialog({"FA7", 80});
+    payment.akcia();
+    EXPECT_TRUE(payment.has_run);
+    EXPECT_EQ(payment.retval(), Value(true));
+    const QStringList told = dialogs.take();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith("Pokladnica prijala 80.00, ale do pokladničných pohybov sa "
+                                   "platba nezapísala"))
+        << told[0].toStdString();
+}
+
 TEST_F(Payments, CountAsPaidOnlyWhereTheRegisterSaysSo) {
     const struct {
         QString typfm;
