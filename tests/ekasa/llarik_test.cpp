@@ -75,6 +75,30 @@ TEST_F(Llariks, SendsAReceiptAndNeverRepeatsTheNumberThatTheRegisterGave) {
               QByteArray(request("PRINT_RECEIPT", "18", "VO", "")).replace(";tajn\xe9", ";"));
 }
 
+TEST_F(Llariks, WritesTheDocumentsDiscountUnderTheItems) {
+    driver.in.n_celkomsdph = 9;
+    driver.in.n_cena2 = Decimal::scaled(750, 2);
+    driver.in.n_dan2 = Decimal::scaled(150, 2);
+    driver.in.n_prijate = 9;
+    driver.in.n_zlavaperc = 10;
+    driver.in.n_zlavasdph = 1;
+    driver.in.n_celkombezzlsdph = 10;
+    agent.expect({head("REGISTER_RECEIPT") +
+                      "\r\nAMOUNT;9.00\r\nCREATE_DATE;2026-03-10T09:30:00\r\n"
+                      "ISSUE_DATE;2026-03-10T09:30:00\r\nTYPE;PD\r\nPARAGON_NUMBER;\r\n"
+                      "TAX_BASE_BASIC;7.50\r\nBASIC_VAT_AMOUNT;1.50\r\nTAX_BASE_REDUCED;0.00\r\n"
+                      "REDUCED_VAT_AMOUNT;0.00\r\nTAX_FREE_AMOUNT;0.00\r\nCASH_AMOUNT;9.00\r\n"
+                      "CARD_AMOUNT;0.00\r\nVOUCHER_AMOUNT;0.00\r\nEXPENSE_AMOUNT;0.00\r\n"
+                      "ADDCS-ITEMS;Celkom bez z\xbe"
+                      "avy                    10.00\r\n"
+                      "ADDCS-ITEMS;Z\xbe"
+                      "ava na doklad 10%            -1.00\r\n"
+                      "ADDCS-ITEMS;" +
+                      QByteArray(40, '-') + "\r\n",
+                  "OK\r\n"});
+    EXPECT_TRUE(driver.tlacfis()) << agent.received().back().toStdString();
+}
+
 TEST_F(Llariks, ComposesTheRegistersOtherRequests) {
     oapp.cuzivatel = "Jana Malá";
     Llarik named{inputs()};
