@@ -36,6 +36,15 @@ bool is_shown(const Field& field) {
     return field.type.kind != Kind::Blob && !field.name.startsWith('_');
 }
 
+/// What the list shows until the user chooses other columns: a code table's first few.
+QString first_columns(const Table& table) {
+    QStringList names;
+    for (const Field& field : table.fields)
+        if (is_shown(field) && field.type.kind != Kind::Memo && names.size() < columns_in_list)
+            names << field.name;
+    return names.join(',');
+}
+
 /// A secret column shows its text masked and stores what is typed sealed. One sealed under another
 /// key shows empty and stays as it is unless something new is typed.
 Control& secret_field(Binder& f, const Context& context, RecordForm& form, const Field& field,
@@ -57,15 +66,6 @@ Control& secret_field(Binder& f, const Context& context, RecordForm& form, const
             form.row().set_value(name, context.oapp.seal(value.text().trimmed()));
         },
         {.label = label, .width = 20, .tooltip = name});
-}
-
-/// What the list shows until the user chooses other columns: a code table's first few.
-QString first_columns(const Table& table) {
-    QStringList names;
-    for (const Field& field : table.fields)
-        if (is_shown(field) && field.type.kind != Kind::Memo && names.size() < columns_in_list)
-            names << field.name;
-    return names.join(',');
 }
 
 /// The declared columns, in their order: short ones in groups of rows, long texts under them.
