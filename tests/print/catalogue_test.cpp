@@ -18,7 +18,17 @@ struct Quiet : NoDevices {
         designed << path;
         append_to_file(path, "# edited\n");
     }
-    QStringList designed;
+    bool print(const ReportDocument&, const Printer& printer) override {
+        printers.push_back(printer);
+        return !gives_up;
+    }
+    void browse(const Context&, const QString& alias, const QString&, const QString&) override {
+        browsed << alias;
+    }
+    void export_rows(const Context&, const QString& alias) override { exported << alias; }
+    QStringList designed, browsed, exported;
+    std::vector<Printer> printers;
+    bool gives_up = false;
 };
 
 class Catalogue : public LocalOrderTest {
@@ -217,6 +227,104 @@ TEST_F(Catalogue, MarginsAreReadAppliedAndReset) {
     EXPECT_EQ(shifted.bands[0].objects[0].vpos, 530);
     EXPECT_EQ(shifted.bands[0].objects[1].vpos, 500);
     EXPECT_EQ(shifted.header.supexpr.trimmed(), "50");
+}
+
+TEST_F(Catalogue, AClassicPrintStoresThePrinterButKeepsTheReportsOrientationAndOffset) {
+    settings.set(e_protaz, false);
+    settings.set(e_prdefa, "Pult");
+    struct Case {
+        const char* report;
+        bool listener;
+        const char* header;
+        const char* setup;  ///< After the print; null: the file is as it was.
+        const char* user;
+    };
+    const Case cases[] = {
+        {"P_OTOCENA", false, "setup : ORIENTATION=1\n", "DEVICE=Pult\nORIENTATION=1", "pd_ok"},
+        {"P_POSUNUTA", false, "setup : PAPERSIZE=9\nuser : 120\n", "DEVICE=Pult", "120"},
+        {"P_LISTENER", true, "setup : PAPERSIZE=9\n", nullptr, nullptr},
+        {"H_QRMIEST", false, "setup : PAPERSIZE=9\n", nullptr, nullptr},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.report);
+        add_report({{servrepo::report1, each.report},
+                    {servrepo::typdat, 1},
+                    {servrepo::rpbh9, each.listener}});
+        const QString file = program / "ZOSTAVY/" + each.report + ".FRX";
+        write_file(
+            file,
+            QString("page 210 297\n%1detail 5\n  field 0 0 50 5 : 1\n").arg(each.header).toUtf8());
+        const QByteArray before = read_file(file);
+        otlac.tlac(each.report);
+        ASSERT_TRUE(otlac.lciok) << dialogs.take().join('\n');
+        if (!each.setup) {
+            EXPECT_EQ(read_file(file), before);
+            continue;
+        }
+        const ReportHeader header = load_layout(file).header;
+        EXPECT_EQ(header.expr, each.setup);
+        EXPECT_EQ(header.user, each.user);
+        EXPECT_THAT(header.expr, Not(Mentions("=0")));
+    }
+}
+
+TEST_F(Catalogue, APrintMakesItsCopiesAndAGivenUpDialogIsNoSuccess) {
+    add_report({{servrepo::report1, "P_KOPIE"}, {servrepo::typdat, 1}});
+    for (const auto& [asked, made] : {std::pair(0, 1), std::pair(3, 3)}) {
+        otlac.set_ncopies(asked);
+        otlac.tlac("P_KOPIE");
+        EXPECT_TRUE(otlac.lciok);
+        EXPECT_EQ(devices.printers.back().copies, made);
+    }
+    devices.gives_up = true;
+    otlac.tlac("P_KOPIE");
+    EXPECT_FALSE(otlac.lciok);
+}
+
+TEST_F(Catalogue, OverviewsAndSpreadsheetsTakeTheCataloguesCurrentRowAfterAPrint) {
+    add_report({{servrepo::report1, "Q_PRVY"},
+                {servrepo::cielalias, "prvy"},
+                {servrepo::typdat, 3},
+                {servrepo::programsql, "SELECT firma FROM zakazka"}});
+    add_report({{servrepo::report1, "Q_DRUHY"},
+                {servrepo::cielalias, "druhy"},
+                {servrepo::typdat, 3},
+                {servrepo::programsql, "SELECT firma FROM zakazka WHERE stav = 'U'"}});
+    add_report({{servrepo::report1, "F_FORMULAR"}, {servrepo::typdat, 1}});
+    otlac.tlac("Q_PRVY");
+    ASSERT_TRUE(otlac.lciok) << dialogs.take().join('\n');
+    ASSERT_TRUE(otlac.catalogue()->find(servrepo::report1 == "Q_DRUHY"));
+    otlac.prehlad();
+    EXPECT_EQ(devices.browsed, QStringList{"druhy"});
+    EXPECT_EQ(firms("druhy"), QStringList{"Firma 26000002"});  // Still open for the overview.
+    EXPECT_TRUE(otlac.lcitlac);
+
+    otlac.exportexcel();
+    EXPECT_EQ(devices.exported, QStringList{"druhy"});
+    ASSERT_TRUE(otlac.catalogue()->find(servrepo::report1 == "F_FORMULAR"));
+    otlac.exportexcel();  // The form's own table: nothing to export, and nothing to say.
+    EXPECT_EQ(devices.exported, QStringList{"druhy"});
+    EXPECT_THAT(dialogs.take(), testing::IsEmpty());
+}
+
+TEST_F(Catalogue, LabelsTurnIntoTranslatedFieldsOnceAndBack) {
+    const QString file = program / "ZOSTAVY/T.FRX";
+    make_folder(program / "ZOSTAVY");
+    write_file(file, "detail 10\n  label 0 0 20 5 : \"Zákazka\"\n  field 0 5 10 5 : 1\n");
+    otlac.cskreport = file;
+    otlac.frxln();
+    otlac.frxln();
+    ReportObject label = load_layout(file).bands[0].objects[0];
+    EXPECT_EQ(label.objtype, ObjectType::Field);
+    EXPECT_EQ(label.expr.toLower(), "ln(\"zákazka\")");
+    EXPECT_EQ(label.width, 2300);
+    otlac.frxunln();
+    const ReportLayout back = load_layout(file);
+    label = back.bands[0].objects[0];
+    EXPECT_EQ(label.objtype, ObjectType::Label);
+    EXPECT_EQ(label.expr, "\"Zákazka\"");
+    EXPECT_EQ(label.width, 2000);
+    EXPECT_EQ(back.bands[0].objects[1].objtype, ObjectType::Field);
 }
 
 }  // namespace
