@@ -84,6 +84,43 @@ TEST_F(Catalogue, AStoredQueryGetsTheFormsFilterAndOrderWhereItHasNone) {
     EXPECT_EQ(firms("vlastny"), QStringList{"Firma 26000002"});
 }
 
+TEST_F(Catalogue, TheFormsFilterAndOrderTakeTheirPlaceInAStoredQueryThatChangesNothing) {
+    ASSERT_TRUE(workspace["zakazka"].find(zakazka::zakazka == "26000001"));
+    const qint64 first = workspace["zakazka"].record();
+    struct Case {
+        const char* statement;
+        qint64 one_record;
+        QStringList firms;  ///< Empty: no data, whether the query failed or found nothing.
+    };
+    const Case cases[] = {
+        {"SELECT firma FROM zakazka ORDER BY firma", 0, {"Firma 26000001", "Firma 26000003"}},
+        {"SELECT firma FROM zakazka LIMIT 5", 0, {"Firma 26000003", "Firma 26000001"}},
+        {"SELECT MAX(firma) AS firma FROM zakazka GROUP BY stav", 0, {"Firma 26000003"}},
+        {"SELECT firma FROM zakazka WHERE stav = 'U' OR stav = 'P'", first, {"Firma 26000001"}},
+        {"SELECT firma FROM (SELECT * FROM zakazka WHERE stav = 'U')", first, {}},
+        {"DELETE FROM zakazka", 0, {}},
+    };
+    otlac.host.pfilter = "stav = 'P'";
+    otlac.host.porder = "zakazka DESC";
+    otlac.lcitlac = true;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.statement);
+        database_of(context, servrepo::table).erase(servrepo::table);
+        add_report({{servrepo::report1, "Q_MIESTO"},
+                    {servrepo::cielalias, "vysledok"},
+                    {servrepo::typdat, 3},
+                    {servrepo::programsql, each.statement}});
+        otlac.host.one_record = each.one_record;
+        otlac.aktivujreport("Q_MIESTO");
+        dialogs.take();
+        EXPECT_EQ(otlac.ldataok, !each.firms.isEmpty());
+        if (otlac.ldataok) {
+            EXPECT_EQ(firms("vysledok"), each.firms);
+        }
+    }
+    EXPECT_EQ(database.count(zakazka::table), 3);
+}
+
 TEST_F(Catalogue, AFailedPreparationNeverPrintsACursorLeftByAnotherReport) {
     add_report({{servrepo::report1, "Q_BAD"},
                 {servrepo::cielalias, "vysledok"},
