@@ -1,9 +1,13 @@
 #include "hlavna/frm_dialog.h"
 #include "install/settings_editing.h"
+#include "platform/os/secrets.h"
+#include "schema/cash_registers.h"
 #include "schema/serviini.h"
 #include "suite/suite_forms.h"
 #include "support/frame/company_test.h"
 #include "support/ui/windows.h"
+
+#include <QLineEdit>
 
 namespace ravik {
 namespace {
@@ -65,6 +69,43 @@ TEST_F(Editors, OnlyADeclaredCodeTableIsEdited) {
     } catch (const Error& error) {
         EXPECT_EQ(error.text(), "zakazka nie je číselník.");
     }
+}
+
+TEST_F(Editors, ARegistersPasswordIsTypedMaskedAndStoredSealed) {
+    const auto stored = [&] {
+        return database.select_first(s_kasy::table, s_kasy::kasa == QString("1"))
+            ->get(s_kasy::password);
+    };
+    ModalUser user;
+    // The list stays open while its rows are added and edited in a form of their own.
+    user.then([](QWidget& list) {
+            type_keys("{Insert}");
+            type_keys("{Return}");
+            click(list, "Zavrieť");
+        })
+        .then([&](QWidget& form) {
+            type_into(form, s_kasy::kasa.name(), "1{Tab}");
+            type_into(form, s_kasy::password.name(), "tajné{Tab}");
+            screenshot(form, "ciselnik_s_kasy");
+            const auto* typed = qobject_cast<QLineEdit*>(
+                dynamic_cast<Frm_dialog&>(form).fields()[s_kasy::password.name()].widget);
+            ASSERT_TRUE(typed);
+            EXPECT_EQ(typed->echoMode(), QLineEdit::Password);
+            click(form, "Zapísať");
+            EXPECT_THAT(dialogs.take(), ElementsAre());
+        })
+        .then([&](QWidget& form) {
+            EXPECT_TRUE(is_sealed(stored()));
+            EXPECT_EQ(oapp.unseal(stored()), "tajné");
+            // What is not touched stays as it was stored.
+            const QString before = stored();
+            type_into(form, s_kasy::typfm.name(), "LLARIK{Tab}");
+            click(form, "Zapísať");
+            EXPECT_EQ(stored(), before);
+            EXPECT_EQ(database.select_first(s_kasy::table)->get(s_kasy::typfm), "LLARIK");
+        });
+    registry.open(forms::ciselnik, context, {"s_kasy"});
+    EXPECT_EQ(oapp.unseal(stored()), "tajné");
 }
 
 }  // namespace
