@@ -26,7 +26,11 @@ struct Quiet : NoDevices {
         browsed << alias;
     }
     void export_rows(const Context&, const QString& alias) override { exported << alias; }
+    void print_raw(const std::vector<QByteArray>& pieces, const QString&) override {
+        raw = std::accumulate(pieces.begin(), pieces.end(), QByteArray());
+    }
     QStringList designed, browsed, exported;
+    QByteArray raw;
     std::vector<Printer> printers;
     bool gives_up = false;
 };
@@ -362,6 +366,32 @@ TEST_F(Catalogue, LabelsTurnIntoTranslatedFieldsOnceAndBack) {
     EXPECT_EQ(label.expr, "\"Zákazka\"");
     EXPECT_EQ(label.width, 2000);
     EXPECT_EQ(back.bands[0].objects[1].objtype, ObjectType::Field);
+}
+
+TEST_F(Catalogue, TheTextLayoutIsFoundByTheReportsNameWhereverItsFileCameFrom) {
+    add_report({{servrepo::report1, "P_TEXT"}, {servrepo::typdat, 1}});
+    write_file(program / "ZOSTAVY/D_P_TEXT.FRX", "detail 5\n  field 0 0 50 5 : ALLTRIM(firma)\n");
+    ASSERT_TRUE(workspace["zakazka"].find(zakazka::zakazka == "26000002"));
+    otlac.host.one_record = workspace["zakazka"].record();
+    otlac.ltlacdos = true;
+    make_folder(otlac.user_folder());
+    write_file(otlac.user_folder() + "/P_TEXT.FRX", "detail 5\n");
+    make_folder(program / "UZOST");
+    write_file(program / "UZOST/P_TEXT.FRX", "detail 5\n");
+    for (const bool from_store : {false, true}) {
+        SCOPED_TRACE(from_store);
+        otlac.ltlactmpreport = from_store;
+        if (from_store)
+            remove_file(otlac.user_folder() + "/P_TEXT.FRX");  // Else the user's copy comes first.
+        devices.raw.clear();
+        otlac.tlac("P_TEXT");
+        EXPECT_THAT(dialogs.take(), testing::IsEmpty());
+        EXPECT_TRUE(devices.raw.contains("Firma 26000002"));
+        EXPECT_FALSE(devices.raw.contains("Firma 26000001"));
+    }
+    remove_file(program / "ZOSTAVY/D_P_TEXT.FRX");
+    otlac.tlac("P_TEXT");
+    EXPECT_THAT(dialogs.take(), testing::ElementsAre("Neexistuje výstupná zostava"));
 }
 
 }  // namespace
