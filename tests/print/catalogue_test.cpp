@@ -26,10 +26,11 @@ struct Quiet : NoDevices {
         browsed << alias;
     }
     void export_rows(const Context&, const QString& alias) override { exported << alias; }
+    void preview(const ReportDocument&, const QString& caption) override { captions << caption; }
     void print_raw(const std::vector<QByteArray>& pieces, const QString&) override {
         raw = std::accumulate(pieces.begin(), pieces.end(), QByteArray());
     }
-    QStringList designed, browsed, exported;
+    QStringList designed, browsed, exported, captions;
     QByteArray raw;
     std::vector<Printer> printers;
     bool gives_up = false;
@@ -392,6 +393,28 @@ TEST_F(Catalogue, TheTextLayoutIsFoundByTheReportsNameWhereverItsFileCameFrom) {
     remove_file(program / "ZOSTAVY/D_P_TEXT.FRX");
     otlac.tlac("P_TEXT");
     EXPECT_THAT(dialogs.take(), testing::ElementsAre("Neexistuje výstupná zostava"));
+}
+
+TEST_F(Catalogue, AClassicPreviewInAnotherLanguageTranslatesTheReportsLabelsAndTheListenerNot) {
+    settings.set(e_jazyk, "EN");
+    for (const bool listener : {true, false}) {
+        SCOPED_TRACE(listener);
+        Otlac english(context, devices);
+        english.host = otlac.host;
+        english.cselected = "zakazka";
+        database_of(context, servrepo::table).erase(servrepo::table);
+        add_report({{servrepo::report1, "P_JAZYK"},
+                    {servrepo::typdat, 1},
+                    {servrepo::text, "Jazyk"},
+                    {servrepo::rpbh9, listener}});
+        const QString file = program / "ZOSTAVY/P_JAZYK.FRX";
+        write_file(file, "detail 5\n  label 0 0 20 5 : \"Zákazka\"\n");
+        english.tlpreview("P_JAZYK");
+        ASSERT_TRUE(english.lciok) << dialogs.take().join('\n');
+        EXPECT_EQ(devices.captions.back(), "Náhľad [jazyk]");
+        EXPECT_EQ(load_layout(file).bands[0].objects[0].objtype,
+                  listener ? ObjectType::Label : ObjectType::Field);
+    }
 }
 
 }  // namespace
