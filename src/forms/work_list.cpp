@@ -64,7 +64,8 @@ void cmdprace(OrderSession& order) {
         order.first();
     const Record change = state_after_lines(order, entered_lines(order));
     try {
-        if (!change.cells().empty())
+        // The edits of an order being edited are stored with it, even when its state stays.
+        if (!change.cells().empty() || order.row().has_changes())
             order.store_at_once(change);
     } catch (const Error& error) {
         order.dialogs().stop(error.text());

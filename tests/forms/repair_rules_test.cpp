@@ -229,6 +229,13 @@ TEST_F(WorkList, EnteredLinesMoveTheOrderIntoWorkAndBack) {
         EXPECT_EQ(row.get(zakazka::stav) + row.get(zakazka::priorita), c.after) << key;
         EXPECT_EQ(order.number(), key);
     }
+    ASSERT_TRUE(order.uprava());
+    order.put(zakazka::cena, Decimal(77));
+    ASSERT_TRUE(order.press(control::cmdprace));
+    EXPECT_EQ(stored_in(database, order.number()).get(zakazka::cena), Decimal(77))
+        << "The edits typed so far are stored with the list.";
+    order.spat();
+
     host.take();
     ASSERT_TRUE(order.pridaj());
     order.press(control::cmdprace);
