@@ -54,6 +54,11 @@ void StatusDialog::show_lists() {
     ControlState material;
     material.visible = list == StatusList::Material;
     material.choices = material_statuses(change_.state);
+    // A status that the state does not offer would show as a bare code; the list starts empty
+    // instead, and an empty choice leaves the order's progress as it is.
+    if (std::ranges::none_of(*material.choices,
+                             [&](const Choice& choice) { return choice.code == change_.material; }))
+        change_.material.clear();
     fields().apply("cbozmeny", material);
     fields().set_visible("cboactivity", list == StatusList::Activity);
     fields().refresh();
