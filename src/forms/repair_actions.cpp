@@ -160,8 +160,9 @@ const std::vector<RepairAction>& action_table() {
              values.set(stav, QString(order_state::handed_over));
          },
          [](const OrderSession& order, const Record& entered) {
-             return "Zostáva zaplatiť: " + left_to_pay(order, entered).text(2) + " (konečná cena " +
-                    order.get(koncena).text(2) + ", záloha " + order.get(zaloha).text(2) + ")";
+             return "Zostáva zaplatiť: " + amount_text(left_to_pay(order, entered)) +
+                    " (konečná cena " + amount_text(order.get(koncena)) + ", záloha " +
+                    amount_text(order.get(zaloha)) + ")";
          }},
         {"v_oprprzo",
          "Zápis prepravného do vydanej opravy",

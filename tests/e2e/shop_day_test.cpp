@@ -277,7 +277,7 @@ TEST_F(ShopDay, FromTheFirstStartToARestoreOnTheServer) {
 
     // Handed over: what is left to pay is shown, and the order is closed.
     user.then([](QWidget& handing_over) {
-        EXPECT_THAT(visible_text(handing_over), Mentions("Zostáva zaplatiť: 30.00"));
+        EXPECT_THAT(visible_text(handing_over), Mentions("Zostáva zaplatiť: 30,00"));
         click(handing_over, "Zapísať");
     });
     choose(window, "Výdaj a uzatvorenie opravy");

@@ -114,7 +114,7 @@ TEST_P(RepairFlow, AnOrderIsReceivedRepairedAndHandedOverWithItsHistory) {
 
     const RepairAction& handing_over = *repair_action("v_oprvydaj");
     EXPECT_EQ(handing_over.note(order, proposed_values(order, handing_over)),
-              "Zostáva zaplatiť: 30.00 (konečná cena 50.00, záloha 20.00)");
+              "Zostáva zaplatiť: 30,00 (konečná cena 50,00, záloha 20,00)");
     clock.moment = DateTime(QDate(2026, 3, 16), QTime(16, 30));
     ASSERT_TRUE(act("v_oprvydaj"));
     row = stored("1");

@@ -59,7 +59,7 @@ TEST_F(RepairWindows, TheActionDialogAsksWhatItsRowNamesAndStoresIt) {
 
     ActionDialog handing_over(order, *repair_action("v_oprvydaj"));
     show_window(handing_over);
-    EXPECT_THAT(visible_text(handing_over), Mentions("Zostáva zaplatiť: 60.00"));
+    EXPECT_THAT(visible_text(handing_over), Mentions("Zostáva zaplatiť: 60,00"));
     screenshot(handing_over, "action_hand_over");
     click(handing_over, "Zapísať");
     EXPECT_EQ(stored().get(zakazka::stav), order_state::handed_over);
