@@ -220,10 +220,18 @@ TEST_P(MailQueue, AMailWithoutItsOwnServerTakesTheSettingNotAnEarlierMails) {
                             {e_mail_from, "s@firma.sk"},
                             {e_mail_host, "127.0.0.1"}});  // Its port 25 takes nothing.
     database.insert(table, {{e_mail_to, "b@firma.sk"}, {e_mail_from, "s@firma.sk"}});
+    database.insert(table,
+                    {{e_mail_to, "c@firma.sk"}, {e_mail_from, "s@firma.sk"}, {lsended, true}});
     EXPECT_FALSE(E_autkom(oapp, "DUZOVUDI", view).run());
     const auto mails = server.mails();
-    ASSERT_EQ(mails.size(), 1u);
+    ASSERT_EQ(mails.size(), 1u) << "what an interrupted run sent does not go again";
     EXPECT_EQ(mails[0].recipients, QStringList{"b@firma.sk"});
+
+    Database& company_db = *oapp.database_in(program.path() + "/" + company.caktfirma);
+    QStringList left;
+    for (const Record& row : (GetParam() == Engine::Local ? company_db : database).select(table))
+        left << row.get(e_mail_to);
+    EXPECT_THAT(left, ElementsAre("a@firma.sk"));
 }
 
 class SmsJobs : public LocalCompanyTest {
