@@ -213,6 +213,19 @@ TEST_P(MailQueue, SendsTheQueueAndKeepsWhatDidNotGo) {
     EXPECT_EQ(data.count(e_email_hist::table), GetParam() == Engine::Server ? 2 : 0);
 }
 
+TEST_P(MailQueue, AMailWithoutItsOwnServerTakesTheSettingNotAnEarlierMails) {
+    using namespace e_email_temp;
+    database.clear(table);
+    database.insert(table, {{e_mail_to, "a@firma.sk"},
+                            {e_mail_from, "s@firma.sk"},
+                            {e_mail_host, "127.0.0.1"}});  // Its port 25 takes nothing.
+    database.insert(table, {{e_mail_to, "b@firma.sk"}, {e_mail_from, "s@firma.sk"}});
+    EXPECT_FALSE(E_autkom(oapp, "DUZOVUDI", view).run());
+    const auto mails = server.mails();
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0].recipients, QStringList{"b@firma.sk"});
+}
+
 class SmsJobs : public LocalCompanyTest {
 protected:
     SmsJobs() {
