@@ -162,6 +162,9 @@ bool Printing::print_order(PrintAction action, RecordForm& form, const FormRepor
         context.settings.set(e_prdefa, reports.printer.trimmed());
         return run(otlac, action, reports.creport, reports);
     }
+    // The form's own report is the variant while the action runs: a report missing from the
+    // catalogue, or chosen in the picker under the form's name, prints in the guarantor's language.
+    otlac.host.creport = report;
     switch (action) {
     case PrintAction::Print: {
         const PrinterSwitch switched(context.settings);
