@@ -122,7 +122,9 @@ void OrderWindow::lay_out() {
     Group* device =
         (new Group("Zariadenie"))
             ->row({device_type(),
-                   field(zakazka::garkat, {.width = code_width, .rule = InputRule::Capitals})})
+                   unbound(txtservm, new Txttextbox(code_width),
+                           {.label = "SM", .width = code_width, .editable = Editable::Never})})
+            ->row({field(zakazka::garkat, {.width = code_width, .rule = InputRule::Capitals})})
             ->row({field(zakazka::druh, {.width = 16})})
             ->row({field(zakazka::vyrobca, {.width = 16})})
             ->row({field(zakazka::vyr_cislo,
