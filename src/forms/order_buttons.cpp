@@ -20,8 +20,13 @@ void import_order(OrderSession& order) {
     order.refresh();
 }
 
+/// A signed order shows its signature; an unsigned one is signed.
 void sign(OrderSession& order) {
-    order.host().signcreate(order.profile().csignident);
+    const QString& kind = order.profile().csignident;
+    if (order.host().lsigned(kind))
+        order.host().signview(kind);
+    else
+        order.host().signcreate(kind);
 }
 
 Choices activities_offered(OrderSession& order) {
