@@ -49,9 +49,11 @@ bool seller_left(OrderSession& order, bool /*changed*/) {
     return true;
 }
 
-/// The colour that tells the progress group at a glance.
+/// The colour that tells the progress group at a glance; each group has its own.
 Tone progress_tone(const QString& status) {
-    if (status == progress_status::material_issued || status == progress_status::entered)
+    if (status == progress_status::material_issued)
+        return Tone::Good;
+    if (status == progress_status::entered)
         return Tone::Info;
     if (status == progress_status::material_in_stock)
         return Tone::Warning;

@@ -412,5 +412,21 @@ TEST_F(Fields, AnImportIsTakenInAsAReceivedOrderAndListsWearTheirMarks) {
     EXPECT_EQ(order.control(cbozmeny).tone, Tone::Bad);
 }
 
+TEST_F(Fields, EachProgressGroupHasItsOwnColour) {
+    const std::tuple<const char*, bool, Tone> cases[] = {
+        {"03", true, Tone::Good}, {"03", false, Tone::Plain}, {"13", true, Tone::Warning},
+        {"23", true, Tone::Info}, {"43", true, Tone::Plain},  {"53", true, Tone::Bad},
+        {"83", true, Tone::Bad},  {"93", true, Tone::Plain},
+    };
+    open();
+    int number = 26000100;
+    for (const auto& [priorita, ok_mat, tone] : cases) {
+        const QString key = QString::number(++number);
+        store_order(key, {{zakazka::priorita, QString(priorita)}, {zakazka::ok_mat, ok_mat}});
+        ASSERT_TRUE(order.find(key));
+        EXPECT_EQ(order.control(cbozmeny).tone, tone) << priorita << ok_mat;
+    }
+}
+
 }  // namespace
 }  // namespace ravik
