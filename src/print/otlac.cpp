@@ -182,9 +182,11 @@ void Otlac::tlpreview(const std::optional<QString>& mreport) {
     try {
         print_before(mreport);
         if (lciok) {
-            if (ltlactmpreport)
+            // The listener translates through the copy; a classic preview turns the labels of
+            // the report itself into translated fields.
+            if (lrpbh9 || ltlactmpreport)
                 upravfrxtmp();
-            else if (context_[e_jazyk].trimmed().toUpper() != "SK" && lpreklad)
+            if (!lrpbh9 && context_[e_jazyk].trimmed().toUpper() != "SK" && lpreklad)
                 frxln();
             devices_.preview(render_report(), "Náhľad [" + cpopisrepo.trimmed().toLower() + "]");
         }

@@ -26,7 +26,12 @@ struct Quiet : NoDevices {
         browsed << alias;
     }
     void export_rows(const Context&, const QString& alias) override { exported << alias; }
-    QStringList designed, browsed, exported;
+    void preview(const ReportDocument&, const QString& caption) override { captions << caption; }
+    void print_raw(const std::vector<QByteArray>& pieces, const QString&) override {
+        raw = std::accumulate(pieces.begin(), pieces.end(), QByteArray());
+    }
+    QStringList designed, browsed, exported, captions;
+    QByteArray raw;
     std::vector<Printer> printers;
     bool gives_up = false;
 };
@@ -82,6 +87,43 @@ TEST_F(Catalogue, AStoredQueryGetsTheFormsFilterAndOrderWhereItHasNone) {
 
     otlac.aktivujreport("Q_OWN");
     EXPECT_EQ(firms("vlastny"), QStringList{"Firma 26000002"});
+}
+
+TEST_F(Catalogue, TheFormsFilterAndOrderTakeTheirPlaceInAStoredQueryThatChangesNothing) {
+    ASSERT_TRUE(workspace["zakazka"].find(zakazka::zakazka == "26000001"));
+    const qint64 first = workspace["zakazka"].record();
+    struct Case {
+        const char* statement;
+        qint64 one_record;
+        QStringList firms;  ///< Empty: no data, whether the query failed or found nothing.
+    };
+    const Case cases[] = {
+        {"SELECT firma FROM zakazka ORDER BY firma", 0, {"Firma 26000001", "Firma 26000003"}},
+        {"SELECT firma FROM zakazka LIMIT 5", 0, {"Firma 26000003", "Firma 26000001"}},
+        {"SELECT MAX(firma) AS firma FROM zakazka GROUP BY stav", 0, {"Firma 26000003"}},
+        {"SELECT firma FROM zakazka WHERE stav = 'U' OR stav = 'P'", first, {"Firma 26000001"}},
+        {"SELECT firma FROM (SELECT * FROM zakazka WHERE stav = 'U')", first, {}},
+        {"DELETE FROM zakazka", 0, {}},
+    };
+    otlac.host.pfilter = "stav = 'P'";
+    otlac.host.porder = "zakazka DESC";
+    otlac.lcitlac = true;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.statement);
+        database_of(context, servrepo::table).erase(servrepo::table);
+        add_report({{servrepo::report1, "Q_MIESTO"},
+                    {servrepo::cielalias, "vysledok"},
+                    {servrepo::typdat, 3},
+                    {servrepo::programsql, each.statement}});
+        otlac.host.one_record = each.one_record;
+        otlac.aktivujreport("Q_MIESTO");
+        dialogs.take();
+        EXPECT_EQ(otlac.ldataok, !each.firms.isEmpty());
+        if (otlac.ldataok) {
+            EXPECT_EQ(firms("vysledok"), each.firms);
+        }
+    }
+    EXPECT_EQ(database.count(zakazka::table), 3);
 }
 
 TEST_F(Catalogue, AFailedPreparationNeverPrintsACursorLeftByAnotherReport) {
@@ -325,6 +367,54 @@ TEST_F(Catalogue, LabelsTurnIntoTranslatedFieldsOnceAndBack) {
     EXPECT_EQ(label.expr, "\"Zákazka\"");
     EXPECT_EQ(label.width, 2000);
     EXPECT_EQ(back.bands[0].objects[1].objtype, ObjectType::Field);
+}
+
+TEST_F(Catalogue, TheTextLayoutIsFoundByTheReportsNameWhereverItsFileCameFrom) {
+    add_report({{servrepo::report1, "P_TEXT"}, {servrepo::typdat, 1}});
+    write_file(program / "ZOSTAVY/D_P_TEXT.FRX", "detail 5\n  field 0 0 50 5 : ALLTRIM(firma)\n");
+    ASSERT_TRUE(workspace["zakazka"].find(zakazka::zakazka == "26000002"));
+    otlac.host.one_record = workspace["zakazka"].record();
+    otlac.ltlacdos = true;
+    make_folder(otlac.user_folder());
+    write_file(otlac.user_folder() + "/P_TEXT.FRX", "detail 5\n");
+    make_folder(program / "UZOST");
+    write_file(program / "UZOST/P_TEXT.FRX", "detail 5\n");
+    for (const bool from_store : {false, true}) {
+        SCOPED_TRACE(from_store);
+        otlac.ltlactmpreport = from_store;
+        if (from_store)
+            remove_file(otlac.user_folder() + "/P_TEXT.FRX");  // Else the user's copy comes first.
+        devices.raw.clear();
+        otlac.tlac("P_TEXT");
+        EXPECT_THAT(dialogs.take(), testing::IsEmpty());
+        EXPECT_TRUE(devices.raw.contains("Firma 26000002"));
+        EXPECT_FALSE(devices.raw.contains("Firma 26000001"));
+    }
+    remove_file(program / "ZOSTAVY/D_P_TEXT.FRX");
+    otlac.tlac("P_TEXT");
+    EXPECT_THAT(dialogs.take(), testing::ElementsAre("Neexistuje výstupná zostava"));
+}
+
+TEST_F(Catalogue, AClassicPreviewInAnotherLanguageTranslatesTheReportsLabelsAndTheListenerNot) {
+    settings.set(e_jazyk, "EN");
+    for (const bool listener : {true, false}) {
+        SCOPED_TRACE(listener);
+        Otlac english(context, devices);
+        english.host = otlac.host;
+        english.cselected = "zakazka";
+        database_of(context, servrepo::table).erase(servrepo::table);
+        add_report({{servrepo::report1, "P_JAZYK"},
+                    {servrepo::typdat, 1},
+                    {servrepo::text, "Jazyk"},
+                    {servrepo::rpbh9, listener}});
+        const QString file = program / "ZOSTAVY/P_JAZYK.FRX";
+        write_file(file, "detail 5\n  label 0 0 20 5 : \"Zákazka\"\n");
+        english.tlpreview("P_JAZYK");
+        ASSERT_TRUE(english.lciok) << dialogs.take().join('\n');
+        EXPECT_EQ(devices.captions.back(), "Náhľad [jazyk]");
+        EXPECT_EQ(load_layout(file).bands[0].objects[0].objtype,
+                  listener ? ObjectType::Label : ObjectType::Field);
+    }
 }
 
 }  // namespace

@@ -60,7 +60,11 @@ PaymentDialog::PaymentDialog(const Context& context, S_penfauhr::OutsideForms ou
                                    [this] {
                                        if (!fields().finish())
                                            return;
+                                       // A refused amount keeps the dialog open, and its
+                                       // "Hotovosť" must not pay by card.
                                        payment_->formauhr = "K";
+                                       const auto cash_again =
+                                           qScopeGuard([this] { payment_->formauhr = "H"; });
                                        vypocet();
                                    },
                                    {});

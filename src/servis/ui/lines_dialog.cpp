@@ -53,7 +53,7 @@ LinesDialog::LinesDialog(OrderSession& order, QWidget* parent)
         add_button(
             "&Pridať", [this] { add_line(); }, "add");
         add_button(
-            "&Odobrať", [this] { remove_line(); }, "remove");
+            "&Odobrať", [this] { remove_line(); }, "delete");
     }
     add_cancel("Zavrieť");
     remember_position(order.context(), "o_zak");
