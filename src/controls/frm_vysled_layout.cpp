@@ -252,7 +252,9 @@ bool Frm_vysled::eventFilter(QObject* watched, QEvent* event) {
                (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down)) {
         search(search_->text());
     } else if (watched == grid_ && press.text().size() == 1 &&
-               press.text().front().isLetterOrNumber()) {
+               press.text().front().isLetterOrNumber() &&
+               !(press.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))) {
+        // A letter with Alt opens a menu, and is no search.
         search_->setFocus();
         search_->selectAll();
         QApplication::sendEvent(search_, event);

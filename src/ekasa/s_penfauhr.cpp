@@ -97,7 +97,19 @@ void S_penfauhr::akcia() {
                       {ucel, text},
                       {cikarta, formauhr == "K"}};
         values.set(is_deposit() ? zakazka : faktura, txtfaktura);
-        database.update(table, values, id_riadok == id);
+        // The register has the money now: a failure here must not read as a payment not made,
+        // or it would be taken twice.
+        try {
+            if (database.update(table, values, id_riadok == id) == 0)
+                throw Error("Riadok platby v pokladničných pohyboch chýba.");
+        } catch (const Error& error) {
+            context_.dialogs.stop(QString("Pokladnica prijala %1, ale do pokladničných pohybov sa "
+                                          "platba nezapísala: %2")
+                                      .arg(txtvklad.text(2), error.text()),
+                                  ccaptionmess);
+            has_run = true;
+            return;
+        }
     }
     has_run = true;
     if (paid && !coznamkoniec.isEmpty())

@@ -2,6 +2,8 @@
 
 #include "ekasa/fisk_zariadenie.h"
 
+#include <QScopeGuard>
+
 namespace ravik {
 
 /// `s_penfauhr` without its window: money taken through this computer's register that is no sale,
@@ -21,8 +23,11 @@ public:
     /// Takes the money by `formauhr`. The dialog closes after it, whatever the register said; a
     /// negative amount is refused before anything is written, and the dialog stays.
     void akcia();
+    /// `akcia` by card. A payment refused before the register was asked leaves the dialog open,
+    /// and its next "Hotovosť" is cash again.
     void karta() {
         formauhr = "K";
+        const auto cash_again = qScopeGuard([this] { formauhr = "H"; });
         akcia();
     }
 

@@ -40,7 +40,14 @@ Record state_after_lines(const OrderSession& order, qint64 lines) {
     return {};
 }
 
+/// Lines belong to a stored order; with none shown, or one not yet saved, there is nothing to list.
+bool has_stored_order(const OrderSession& order) {
+    return !order.lcipridaj && !order.row().at_end() && !order.number().isEmpty();
+}
+
 void cmdprace(OrderSession& order) {
+    if (!has_stored_order(order))
+        return;
     const Context& context = order.context();
     const bool is_handed_over =
         order.state() == order_state::handed_over && !order.empty(ukoncenie);
@@ -61,7 +68,8 @@ void cmdprace(OrderSession& order) {
 }
 
 void cmdmzdy(OrderSession& order) {
-    open_order_dialog(order, "o_zakmzdy");
+    if (has_stored_order(order))
+        open_order_dialog(order, "o_zakmzdy");
 }
 
 void cmdmaterial(OrderSession& order) {

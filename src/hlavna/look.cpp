@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* caption_context = "lncap";
 
-/// Fusion, with our own icons in message boxes and none on their buttons.
+/// Fusion, with our own icons in message boxes and toolbars, and none on dialog buttons.
 class Style : public QProxyStyle {
 public:
     Style() : QProxyStyle("Fusion") {}
@@ -25,6 +25,13 @@ public:
         }
     }
 
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_ToolBarExtensionExtent)
+            return 26;  // Room for an icon as large as those of the commands it holds.
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
                        const QWidget* widget) const override {
         switch (which) {
@@ -32,6 +39,9 @@ public:
         case SP_MessageBoxWarning: return line_icon("warning");
         case SP_MessageBoxQuestion: return line_icon("help");
         case SP_MessageBoxInformation: return line_icon("info");
+        // Fusion's own arrow is too faint beside our icons to be seen as the way to the rest.
+        case SP_ToolBarHorizontalExtensionButton:
+        case SP_ToolBarVerticalExtensionButton: return line_icon("more");
         default: return QProxyStyle::standardIcon(which, option, widget);
         }
     }

@@ -9,6 +9,7 @@
 #include "platform/core/text.h"
 #include "platform/os/files.h"
 #include "platform/store/locks.h"
+#include "schema/environment.h"
 #include "schema/table_lists.h"
 
 #include <QDir>
@@ -130,6 +131,10 @@ bool add_company(Startapp& oapp, const Record& company, const QString& driver) {
     if (!driver.isEmpty())
         change_settings(oapp, settings_file("ravikini"), {{e_sqldriver.name, driver}},
                         oapp.program_folder());
+    // So that a new company's sheets and receipts bear its name before its details are filled in.
+    if (!had_folder && !row.get(firmy::firma).trimmed().isEmpty())
+        change_settings(oapp, settings_file("firmaini"), {{f_nazov.name, row.get(firmy::firma)}},
+                        folder);
     companies.push_back(row);
     registers.zapiszoznam(companies);
     return true;

@@ -33,6 +33,7 @@ bool add_demo(Startapp& oapp, int orders) {
 
     oapp.open_company(facts_of(registered_company(oapp, demo_name)));
     describe_firm(oapp);
+    add_demo_web_export(oapp);
     fill_demo_company(oapp.sqlhndl(), oapp.clock.today(), orders, oapp.progress);
     add_user(oapp,
              {{uzivatel::username, demo_name},

@@ -54,9 +54,14 @@ void change_user(Startapp& oapp, const QString& login, Record changes, bool admi
     changes.set(username, user.get(username));
     if (!changes.has(heslo))
         changes.set(heslo, user.get(heslo));
+    // The register shows only whether the user administers; any other level stays as it was.
+    const int level = access_level(user, service_application);
+    const bool administers = level >= administrator_level;
     user.merge(changes);
     set_access_level(user, service_application,
-                     administrator ? administrator_level : ordinary_level);
+                     administrator == administers ? level
+                     : administrator              ? administrator_level
+                                                  : ordinary_level);
     require_an_administrator(users);
     registers.zapisuser(std::move(users));
 }

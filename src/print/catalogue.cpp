@@ -40,6 +40,55 @@ bool mentions(const QString& statement, const char* word) {
     return statement.contains(word, Qt::CaseInsensitive);
 }
 
+/// Where the first of `words` stands in the statement itself, outside brackets, quotes and the
+/// statement's subqueries; the statement's length when none does.
+qsizetype top_level(const QString& statement, const QStringList& words, qsizetype from = 0) {
+    const auto is_word = [&](qsizetype at) {
+        return at >= 0 && at < statement.size() &&
+               (statement[at].isLetterOrNumber() || statement[at] == '_');
+    };
+    int depth = 0;
+    QChar quote;
+    for (qsizetype at = from; at < statement.size(); ++at) {
+        const QChar c = statement[at];
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == '\'' || c == '"') {
+            quote = c;
+        } else if (c == '(') {
+            ++depth;
+        } else if (c == ')') {
+            --depth;
+        } else if (depth == 0 && c.isLetter() && !is_word(at - 1)) {
+            for (const QString& word : words)
+                if (statement.mid(at, word.size()).compare(word, Qt::CaseInsensitive) == 0 &&
+                    !is_word(at + word.size()))
+                    return at;
+        }
+    }
+    return statement.size();
+}
+
+/// The statement with `condition` among its conditions: after its own WHERE, joined to what that
+/// WHERE holds, or in a WHERE of its own before its grouping, order and limit.
+Sql with_condition(const QString& statement, const Sql& condition) {
+    static const QStringList after_where{"GROUP", "HAVING", "WINDOW", "ORDER", "LIMIT"};
+    const qsizetype where = top_level(statement, {"WHERE"});
+    if (where < statement.size()) {
+        const qsizetype from = where + 5;
+        const qsizetype end = top_level(statement, after_where, from);
+        return Sql(statement.left(from) + " (" + statement.mid(from, end - from).trimmed() +
+                   ") AND ") +
+               condition + Sql(" " + statement.mid(end));
+    }
+    const qsizetype end = top_level(statement, after_where);
+    return Sql(statement.left(end).trimmed() + " WHERE ") + condition +
+           Sql(" " + statement.mid(end));
+}
+
 }  // namespace
 
 Cursor* Otlac::catalogue() {
@@ -316,9 +365,19 @@ void Otlac::prepare_query() {
     const bool has_where = mentions(statement, "WHERE");
     const bool has_order = mentions(statement, "ORDER");
     const QString target = take_target(statement).value_or(ctlalias);
-    Sql query(statement);
+    if (!has_order && !orderbyclause.isEmpty()) {
+        static const QRegularExpression plain_order(R"(^[\w\s,.()]+$)");
+        if (!plain_order.match(porder).hasMatch())
+            throw Error("Poradie „" + porder + "“ sa nedá odovzdať dotazu zostavy.");
+        const qsizetype limit = top_level(statement, {"LIMIT"});
+        statement =
+            statement.left(limit).trimmed() + " ORDER BY " + porder + " " + statement.mid(limit);
+    }
+    Sql query(statement.trimmed());
     if ((!has_where && !whereclause.isEmpty()) || host.one_record) {
         // The form's filter is an expression over its rows; it reaches the query as bound SQL.
+        // A statement with a WHERE of its own gets none, but a form that prints one row still
+        // limits it to that row.
         Cursor& rows = context_.workspace[calias];
         const QString filter =
             lzakazwhere || has_where
@@ -329,13 +388,7 @@ void Otlac::prepare_query() {
         if (!split.rest.is_empty())
             throw Error("Filter „" + filter + "“ sa nedá odovzdať dotazu zostavy.");
         if (!split.sql.is_empty())
-            query += Sql(has_where ? " AND " : " WHERE ") + split.sql;
-    }
-    if (!has_order && !orderbyclause.isEmpty()) {
-        static const QRegularExpression plain_order(R"(^[\w\s,.()]+$)");
-        if (!plain_order.match(porder).hasMatch())
-            throw Error("Poradie „" + porder + "“ sa nedá odovzdať dotazu zostavy.");
-        query += Sql(" ORDER BY " + porder);
+            query = with_condition(statement.trimmed(), split.sql);
     }
     select_into(target, query);
     if (Cursor* made = context_.workspace.find(ctlalias)) {

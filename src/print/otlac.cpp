@@ -150,20 +150,25 @@ void Otlac::tlac(const std::optional<QString>& mreport) {
             const bool is_label = cskreport.contains("LBX", Qt::CaseInsensitive);
             if (ltlacdos) {
                 tlacasciidos();
-            } else if (lprinttoxps && !is_label) {
-                upravfrxtmp();
-                write_pdf(render_report(), cxpsfile, cpopisrepo);
-            } else if (ltlactmpreport) {
-                upravfrxtmp();
-                devices_.print(render_report(),
-                               {lciprompt ? QString() : cwinprintername,
-                                lciprompt || cwinprintername.isEmpty(), std::max(1, ncopies_)});
             } else {
-                if (!lzakazuprfrx)
+                // Through the listener and from the store the print runs on its own copy; a
+                // classic print stores the printer in the report itself.
+                if (lrpbh9 || ltlactmpreport)
+                    upravfrxtmp();
+                else if (!lzakazuprfrx)
                     upravfrx();
-                devices_.print(render_report(),
-                               {lciprompt ? QString() : cwinprintername,
-                                lciprompt || cwinprintername.isEmpty(), std::max(1, ncopies_)});
+                if (lprinttoxps && !is_label) {
+                    write_pdf(render_report(), cxpsfile, cpopisrepo);
+                } else {
+                    // Labels through the listener go to the printer without its dialog.
+                    const bool prompt = lciprompt && !(lrpbh9 && is_label);
+                    const PrintDevices::Printer printer{
+                        prompt ? QString() : cwinprintername,
+                        prompt || (cwinprintername.isEmpty() && !(lrpbh9 && is_label)),
+                        std::max(1, ncopies_)};
+                    if (!devices_.print(render_report(), printer))
+                        lciok = false;  // The user gave up in the printer dialog.
+                }
             }
         }
     } catch (const Error& error) {
@@ -177,9 +182,11 @@ void Otlac::tlpreview(const std::optional<QString>& mreport) {
     try {
         print_before(mreport);
         if (lciok) {
-            if (ltlactmpreport)
+            // The listener translates through the copy; a classic preview turns the labels of
+            // the report itself into translated fields.
+            if (lrpbh9 || ltlactmpreport)
                 upravfrxtmp();
-            else if (context_[e_jazyk].trimmed().toUpper() != "SK" && lpreklad)
+            if (!lrpbh9 && context_[e_jazyk].trimmed().toUpper() != "SK" && lpreklad)
                 frxln();
             devices_.preview(render_report(), "Náhľad [" + cpopisrepo.trimmed().toLower() + "]");
         }

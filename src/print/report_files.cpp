@@ -201,24 +201,30 @@ void Otlac::overmodif(const QString& ktoryreport) {
 }
 
 void Otlac::upravfrx() {
+    // A report that this user may not change prints with the setup it has.
+    if (!QFileInfo(cskreport).isWritable())
+        return;
     auto layout = writable_layout(cskreport);
     if (!layout)
         return;
+    // The report keeps its own orientation and takes the rest from the printer. Without one of
+    // its own it takes the printer's, which names none here.
     const std::optional<QString> kept = orientation_line(layout->header.expr);
     QStringList setup;
     if (!cwinprintername.isEmpty())
         setup << "DEVICE=" + cwinprintername;
     if (kept)
-        setup
-            << *kept;  // The report keeps its own orientation, and takes the rest from the printer.
-    else if (const auto fresh = orientation_line(layout->header.expr))
-        setup << *fresh;
+        setup << *kept;
     layout->header.expr = setup.join('\n');
     layout->header.tag.clear();
     layout->header.tag2.clear();
     if (layout->header.user.trimmed().isEmpty())
         layout->header.user = pd_ok;  // A stored offset stays: the marker would lose it.
-    save_layout(*layout, cskreport);
+    try {
+        save_layout(*layout, cskreport);
+    } catch (const FileError&) {
+        // Another user holds it: the print goes on with the setup it has.
+    }
 }
 
 void Otlac::upravfrxtmp() {

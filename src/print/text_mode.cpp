@@ -32,7 +32,11 @@ std::vector<QByteArray> pieces_of(const QByteArray& bytes) {
 
 void Otlac::tlacasciidos() {
     // A resolved path keeps its folder out of the name: the text layout is found like a plain file.
-    const QString name = "D_" + QFileInfo(cskreport.trimmed()).fileName().toUpper();
+    // The store's copy has a name of its own: its text layout is that of the report it stands for.
+    const QString resolved = !ctmpreport.isEmpty() && cskreport == ctmpreport
+                                 ? creport + "." + cextrepo
+                                 : QFileInfo(cskreport.trimmed()).fileName();
+    const QString name = "D_" + resolved.toUpper();
     const std::optional<QString> layout_file = plain_file(name);
     if (!layout_file) {
         context_.dialogs.show(

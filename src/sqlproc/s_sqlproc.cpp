@@ -76,8 +76,9 @@ bool S_sqlproc::web_linkservzak(const QString& customer) {
     directory.lservravik = true;
     LinkTarget link{web_iplink, web_id, {}, {}};
     if (directory.pripojwebdir(customer.trimmed())) {
-        link.user = directory.cuid.left(20);
-        link.password = directory.cpwd.left(20);
+        // Taken whole: a login cut to the directory's old width would never be right.
+        link.user = directory.cuid;
+        link.password = directory.cpwd;
     }
     try {
         LinkedServer::on(context_.oapp.sqlhndl())->create(link);

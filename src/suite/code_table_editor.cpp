@@ -6,6 +6,7 @@
 #include "frame/data_workspace.h"
 #include "frame/messages.h"
 #include "frame/startapp.h"
+#include "hlavna/editors.h"
 #include "hlavna/frm_hlavni.h"
 #include "hlavna/look.h"
 #include "install/login_check.h"
@@ -44,8 +45,32 @@ QString first_columns(const Table& table) {
     return names.join(',');
 }
 
+/// A secret column shows its text masked and stores what is typed sealed. One sealed under another
+/// key shows empty and stays as it is unless something new is typed.
+Control& secret_field(Binder& f, const Context& context, RecordForm& form, const Field& field,
+                      const QString& label) {
+    const QString name = field.name;
+    return f.bind(
+        name, new Txttextbox(0, InputRule::Password),
+        [&context, &form, name]() -> Value {
+            const Cursor& row = form.row();
+            if (row.at_end())
+                return QString();
+            try {
+                return context.oapp.unseal(row.value(ColumnInfo(name)).text());
+            } catch (const Error&) {
+                return QString();
+            }
+        },
+        [&context, &form, name](const Value& value) {
+            form.row().set_value(name, context.oapp.seal(value.text().trimmed()));
+        },
+        {.label = label, .width = 20, .tooltip = name});
+}
+
 /// The declared columns, in their order: short ones in groups of rows, long texts under them.
-void lay_out_fields(Frm_hlavni& window, const TableDeclaration& declared) {
+void lay_out_fields(Frm_hlavni& window, const Context& context, RecordForm& form,
+                    const TableDeclaration& declared) {
     Binder& f = window.fields();
     std::vector<QWidget*> groups;
     auto* wide = new Group;
@@ -57,7 +82,8 @@ void lay_out_fields(Frm_hlavni& window, const TableDeclaration& declared) {
             continue;
         const QString label = field.caption.isEmpty() ? field.name : field.caption;
         const ColumnInfo column(field.name);
-        if (field.type.kind == Kind::Memo || field.type.width > long_text) {
+        const bool is_secret = declared.secret_columns.contains(field.name);
+        if (!is_secret && (field.type.kind == Kind::Memo || field.type.width > long_text)) {
             wide->wide(f.field(column, {.label = label, .lines = 3, .tooltip = field.name}));
             has_wide = true;
             continue;
@@ -67,7 +93,8 @@ void lay_out_fields(Frm_hlavni& window, const TableDeclaration& declared) {
             groups.push_back(group);
             in_group = 0;
         }
-        group->row({f.field(column, {.label = label, .tooltip = field.name})});
+        group->row({is_secret ? secret_field(f, context, form, field, label)
+                              : f.field(column, {.label = label, .tooltip = field.name})});
         ++in_group;
     }
     std::vector<QWidget*> parts{side_by_side(groups)};
@@ -87,7 +114,7 @@ QString edit_row(const Context& caller, const TableDeclaration& declared, const 
     Frm_hlavni window(form, declared.caption);
     window.setObjectName("ciselnik_" + declared.structure.name);
     window.closes_when_done = true;
-    lay_out_fields(window, declared);
+    lay_out_fields(window, own, form, declared);
     window.remember_position(own, "ciselnik_" + declared.structure.name);
     const Opening opening = call.is_new ? Opening::New : Opening::Edit;
     if (!form.ckluc.isEmpty()) {

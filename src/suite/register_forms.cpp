@@ -31,7 +31,7 @@ public:
         for (const QString& name : columns.split(',')) {
             const Field& field = structure.field(name);
             const int characters =
-                field.type.kind == Kind::Text ? std::min(field.type.width, 30) : 6;
+                field.type.kind == Kind::Text ? std::min(field.type.width, 16) : 6;
             const int width = std::max(metrics.horizontalAdvance(field.caption) + 24,
                                        metrics.averageCharWidth() * characters + 16);
             columns_.push_back({.field = name, .caption = field.caption, .width = width});
@@ -129,8 +129,7 @@ bool edit_user(const Context& context, const Cursor* row) {
                 "jazyk", language,
                 new Cbocombobox({{"Slovensky", ""}, {"English", "EN"}, {"Česky", "CZ"}}),
                 {.label = jazyk.caption()})})
-            ->row(
-                {f.variable("spravca", administrator, new Chkcheckbox("Správca"), {.label = ""})}));
+            ->row({f.variable("spravca", administrator, new Chkcheckbox, {.label = "Správca"})}));
     form.add((new Group(is_new ? "Heslo" : "Nové heslo"))
                  ->row({f.variable(
                      "heslo", password, new Txttextbox(0, InputRule::Password),

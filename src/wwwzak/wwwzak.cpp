@@ -17,12 +17,16 @@ namespace {
 
 constexpr char tab = '\t';
 constexpr char line_break[] = "\r\n";
-constexpr int page_rows = 5000;
+constexpr int page_rows = 1000;
+constexpr qsizetype flush_size = 1 << 16;  ///< Characters gathered before they are written.
 
 /// A field never carries a TAB, CR or LF of typed text, which would shift fields or add lines.
 QString one_line(QString text) {
+    const auto breaks = [](QChar c) { return c == '\t' || c == '\r' || c == '\n'; };
+    if (std::ranges::none_of(std::as_const(text), breaks))
+        return text;  // Most fields: no copy.
     for (QChar& c : text)
-        if (c == '\t' || c == '\r' || c == '\n')
+        if (breaks(c))
             c = ' ';
     return text;
 }
@@ -47,7 +51,19 @@ QString amount(const Value& value) {
 
 QString date_field(const Value& value) {
     const QDate day = value.is_empty() ? QDate() : value.as<QDate>();
-    return day.isValid() ? day.toString("dd.MM.yyyy") : QStringLiteral("  .  .    ");
+    if (!day.isValid())
+        return QStringLiteral("  .  .    ");
+    // By hand: a format string is parsed anew at each call, which a large export feels.
+    int year = 0;
+    int month = 0;
+    int date = 0;
+    day.getDate(&year, &month, &date);
+    const char text[] = {
+        char('0' + date / 10),        char('0' + date % 10),       '.',
+        char('0' + month / 10),       char('0' + month % 10),      '.',
+        char('0' + year / 1000 % 10), char('0' + year / 100 % 10), char('0' + year / 10 % 10),
+        char('0' + year % 10)};
+    return QString::fromLatin1(text, sizeof text);
 }
 
 /// The columns read, in the order of the query.
@@ -89,23 +105,24 @@ int width_of(const Table& table, const QString& column) {
     return field ? field->type.width : 0;
 }
 
-/// Reads the rows of a query in pages, by record number, so that a large table never sits in
-/// memory whole.
+/// Reads the rows of a query in pages, by record number, which is the query's last column, so
+/// that a large table never sits in memory whole nor holds up writers for long.
 void each_page(Database& database, const QString& select, const QString& record_column,
-               const Sql& condition, const std::function<void(const Records&)>& take) {
+               const Sql& condition, const std::function<void(const Values&)>& take) {
     Value last = 0;
     for (;;) {
         const Sql page = database.dialect().limited(
             Sql(select) + where(condition && Sql(record_column + " > ?", {last})) +
                 Sql(" ORDER BY " + record_column),
             page_rows);
-        const Records rows = database.query(page);
-        if (rows.empty())
+        int rows = 0;
+        database.each_row(page, [&](const Values& row) {
+            ++rows;
+            last = row.back();
+            take(row);
+        });
+        if (rows < page_rows)
             return;
-        take(rows);
-        if (std::ssize(rows) < page_rows)
-            return;
-        last = rows.back().value_at(rows.back().cells().size() - 1);
     }
 }
 
@@ -187,47 +204,51 @@ bool Wwwzak::write_files() {
         written_items_ = item_file ? item_file->path() : QString();
 
         bool first = true;
-        QStringList fields;
-        each_page(database, "SELECT " + quoted(order_columns) + " FROM " + quoted(zakazka::table),
-                  quoted("id_riadok"), Sql("(" + selected.text + ")", selected.values),
-                  [&](const Records& rows) {
-                      QString text;
-                      for (const Record& row : rows) {
-                          const auto at = [&](OrderColumn column) { return row.value_at(column); };
-                          const QString repair_type = text_of(at(c_typopravy));
-                          const bool free =
-                              repair_type.trimmed() == "Z" || repair_type.trimmed() == "R";
-                          fields = {trimmed(at(c_zakazka)),
-                                    trimmed(at(c_kod_www)),
-                                    trimmed(at(c_druh)),
-                                    trimmed(at(c_typ)),
-                                    trimmed(at(c_vyr_cislo)),
-                                    trimmed(at(c_firma)),
-                                    trimmed(at(c_adresa)),
-                                    trimmed(at(c_psc)),
-                                    trimmed(at(c_mesto)),
-                                    amount(at(c_cena)),
-                                    amount(free ? Value(0) : at(c_koncena)),
-                                    date_field(at(c_datum)),
-                                    date_field(at(c_termin)),
-                                    trimmed(at(c_vyrobca)),
-                                    technicians.value(trimmed(at(c_id_technik))),
-                                    text_of(at(c_stav)).left(1),
-                                    trimmed(at(c_popisoprav)),
-                                    trimmed(at(c_popis)),
-                                    repair_type,
-                                    text_of(at(c_vymkod)).leftJustified(vymkod_width, ' '),
-                                    date_field(at(c_dat_ukon)),
-                                    date_field(at(c_ukoncenie)),
-                                    text_of(at(c_intcgar)).leftJustified(intcgar_width, ' '),
-                                    text_of(at(c_hz0)).leftJustified(hz0_width, ' ')};
-                          if (!first)
-                              text += line_break;
-                          first = false;
-                          text += fields.join(tab);
-                      }
-                      state_file.write(encode(text).bytes);
-                  });
+        QString text;
+        each_page(
+            database, "SELECT " + quoted(order_columns) + " FROM " + quoted(zakazka::table),
+            quoted("id_riadok"), Sql("(" + selected.text + ")", selected.values),
+            [&](const Values& row) {
+                {
+                    const auto at = [&](OrderColumn column) -> const Value& { return row[column]; };
+                    const QString repair_type = text_of(at(c_typopravy));
+                    const bool free = repair_type.trimmed() == "Z" || repair_type.trimmed() == "R";
+                    if (!first)
+                        text += line_break;
+                    first = false;
+                    const auto field = [&](const QString& value) {
+                        text += value;
+                        text += tab;
+                    };
+                    field(trimmed(at(c_zakazka)));
+                    field(trimmed(at(c_kod_www)));
+                    field(trimmed(at(c_druh)));
+                    field(trimmed(at(c_typ)));
+                    field(trimmed(at(c_vyr_cislo)));
+                    field(trimmed(at(c_firma)));
+                    field(trimmed(at(c_adresa)));
+                    field(trimmed(at(c_psc)));
+                    field(trimmed(at(c_mesto)));
+                    field(amount(at(c_cena)));
+                    field(amount(free ? Value(0) : at(c_koncena)));
+                    field(date_field(at(c_datum)));
+                    field(date_field(at(c_termin)));
+                    field(trimmed(at(c_vyrobca)));
+                    field(technicians.value(trimmed(at(c_id_technik))));
+                    field(text_of(at(c_stav)).left(1));
+                    field(trimmed(at(c_popisoprav)));
+                    field(trimmed(at(c_popis)));
+                    field(repair_type);
+                    field(text_of(at(c_vymkod)).leftJustified(vymkod_width, ' '));
+                    field(date_field(at(c_dat_ukon)));
+                    field(date_field(at(c_ukoncenie)));
+                    field(text_of(at(c_intcgar)).leftJustified(intcgar_width, ' '));
+                    text += text_of(at(c_hz0)).leftJustified(hz0_width, ' ');
+                }
+                if (text.size() > flush_size)
+                    state_file.write(encode(std::exchange(text, {})).bytes);
+            });
+        state_file.write(encode(std::exchange(text, {})).bytes);
 
         if (item_file) {
             const bool has_cards = database.has_table(druh_skl::table);
@@ -247,24 +268,25 @@ bool Wwwzak::write_files() {
                 selected.values);
             first = true;
             each_page(database, select, "p.\"id_riadok\"", of_selected_orders,
-                      [&](const Records& rows) {
-                          QString text;
-                          for (const Record& row : rows) {
-                              const QString stock = text_of(row.value_at(1));
+                      [&](const Values& row) {
+                          {
+                              const QString stock = text_of(row[1]);
                               const bool no_card = stock.trimmed().toDouble() == 100000;
                               if (!first)
                                   text += line_break;
                               first = false;
-                              text += QStringList{trimmed(row.value_at(0)),
+                              text += QStringList{trimmed(row[0]),
                                                   stock,
-                                                  trimmed(row.value_at(2)) + ' ',
-                                                  no_card ? QString() : text_of(row.value_at(3)),
-                                                  number_field(row.value_at(4), 8, 3),
-                                                  amount(row.value_at(5))}
+                                                  trimmed(row[2]) + ' ',
+                                                  no_card ? QString() : text_of(row[3]),
+                                                  number_field(row[4], 8, 3),
+                                                  amount(row[5])}
                                           .join(tab);
                           }
-                          item_file->write(encode(text).bytes);
+                          if (text.size() > flush_size)
+                              item_file->write(encode(std::exchange(text, {})).bytes);
                       });
+            item_file->write(encode(std::exchange(text, {})).bytes);
         }
         state_file.finish();
         if (item_file)

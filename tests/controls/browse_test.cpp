@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QStandardItemModel>
+#include <QTest>
 #include <QTreeView>
 
 namespace ravik {
@@ -138,6 +139,10 @@ TEST_P(Browsing, TypingSearchesAndThePrintoutFollows) {
     EXPECT_EQ(printed.e_tlpodm, "V oprave, Hľadaný text  novák");
     EXPECT_EQ(printed.pfilter, window->rows().filter());
     type_keys("{Escape}");
+    EXPECT_EQ(shown(), "4 2");
+    // A letter with Alt belongs to the menus.
+    QTest::keyClick(&window->grid(), Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), &window->grid());
     EXPECT_EQ(shown(), "4 2");
 }
 

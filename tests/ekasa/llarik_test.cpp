@@ -1,5 +1,6 @@
 #include "ekasa/llarik.h"
 #include "register_fixture.h"
+#include "schema/environment.h"
 
 #include <gmock/gmock.h>
 
@@ -74,6 +75,30 @@ TEST_F(Llariks, SendsAReceiptAndNeverRepeatsTheNumberThatTheRegisterGave) {
               QByteArray(request("PRINT_RECEIPT", "18", "VO", "")).replace(";tajn\xe9", ";"));
 }
 
+TEST_F(Llariks, WritesTheDocumentsDiscountUnderTheItems) {
+    driver.in.n_celkomsdph = 9;
+    driver.in.n_cena2 = Decimal::scaled(750, 2);
+    driver.in.n_dan2 = Decimal::scaled(150, 2);
+    driver.in.n_prijate = 9;
+    driver.in.n_zlavaperc = 10;
+    driver.in.n_zlavasdph = 1;
+    driver.in.n_celkombezzlsdph = 10;
+    agent.expect({head("REGISTER_RECEIPT") +
+                      "\r\nAMOUNT;9.00\r\nCREATE_DATE;2026-03-10T09:30:00\r\n"
+                      "ISSUE_DATE;2026-03-10T09:30:00\r\nTYPE;PD\r\nPARAGON_NUMBER;\r\n"
+                      "TAX_BASE_BASIC;7.50\r\nBASIC_VAT_AMOUNT;1.50\r\nTAX_BASE_REDUCED;0.00\r\n"
+                      "REDUCED_VAT_AMOUNT;0.00\r\nTAX_FREE_AMOUNT;0.00\r\nCASH_AMOUNT;9.00\r\n"
+                      "CARD_AMOUNT;0.00\r\nVOUCHER_AMOUNT;0.00\r\nEXPENSE_AMOUNT;0.00\r\n"
+                      "ADDCS-ITEMS;Celkom bez z\xbe"
+                      "avy                    10.00\r\n"
+                      "ADDCS-ITEMS;Z\xbe"
+                      "ava na doklad 10%            -1.00\r\n"
+                      "ADDCS-ITEMS;" +
+                      QByteArray(40, '-') + "\r\n",
+                  "OK\r\n"});
+    EXPECT_TRUE(driver.tlacfis()) << agent.received().back().toStdString();
+}
+
 TEST_F(Llariks, ComposesTheRegistersOtherRequests) {
     oapp.cuzivatel = "Jana Malá";
     Llarik named{inputs()};
@@ -96,6 +121,55 @@ TEST_F(Llariks, ComposesTheRegistersOtherRequests) {
     }
     EXPECT_EQ(agent.waiting(), 0u);
     EXPECT_THAT(dialogs.take(), ElementsAre("eKasa LLarik je pripojená..."));
+}
+
+TEST_F(Llariks, NoValueOfAPaymentAddsFieldsOrLinesToItsRequest) {
+    FiskInputs paying = inputs();
+    paying.partner = Record{{partner::nazov, "Novák; syn"}, {partner::adresa, "Hlavná 1\r\nbyt 2"},
+                            {partner::psc, "811;01"},       {partner::mesto, "Bratislava\n"},
+                            {partner::ico, "123;4"},        {partner::drc, "SK\r1"}};
+    Llarik customer{paying};
+    customer.in.ctextdole = "Odberateľ: Novák; syn";
+    agent.expect(
+        {head("REGISTER_RECEIPT") +
+             "\r\nAMOUNT;12.00\r\nCARD_AMOUNT;12.00\r\nINVOICE_NUMBER;FA 7  8\r\n"
+             "CUS-ADR;811 01;Bratislava;Hlavn\xe1 1  byt 2;;\r\nCUS-IC_DPH;SK 1\r\n"
+             "CUS-ICO;123 4\r\nCUS-NAME;Nov\xe1k  syn\r\nCREATE_DATE;2026-03-10T09:30:00\r\n"
+             "ISSUE_DATE;2026-03-10T09:30:00\r\nTYPE;UF",
+         "OK\r\n"});
+    EXPECT_TRUE(customer.uhrada_fa(" FA;7\r\n8 ", 12, "K"));
+    EXPECT_EQ(agent.waiting(), 0u);
+    EXPECT_THAT(dialogs.take(), ElementsAre());
+}
+
+TEST_F(Llariks, PrintsANonFiscalReceiptAndClearsWhatTheAgentLeftBehind) {
+    settings.set(f_nazov, " Servis s.r.o. ");
+    FiskInputs printing = inputs();
+    printing.doklad = "000123 ";
+    printing.skvnonfis = {{"Napájací adaptér 19 V pre notebook", 2, Decimal::scaled(150, 2)},
+                          {"Práca", 1, Decimal::scaled(1250, 2)}};
+    Llarik nonfiscal{printing};
+    const QByteArray dashes(40, '-');
+    const QByteArray request = head("PRINT_CONTENT") + "\r\nADD-TEXT;" + dashes +
+                               "\r\nADD-TEXT;           NEFISKALNY DOKLAD\r\nADD-TEXT;" + dashes +
+                               "\r\nADD-TEXT; \r\nADD-TEXT;Servis s.r.o.\r\n"
+                               "ADD-TEXT;DOKLAD c. 000123 10.03.2026 09:30:00\r\nADD-TEXT;\r\n"
+                               "ADD-TEXT;" +
+                               dashes +
+                               "\r\nADD-TEXT;Nap\xe1jac\xed adapt\xe9r 19 V pre   2.0     1.50\r\n"
+                               "ADD-TEXT;Pr\xe1"
+                               "ca                       1.0    12.50\r\n"
+                               "ADD-TEXT;" +
+                               dashes +
+                               "\r\nADD-TEXT;Cena celkom                        15.50\r\n"
+                               "ADD-TEXT;\r\nADD-TEXT;\r\n\r\nCUT;2";
+    agent.expect({request, "OK\r\n"});
+    exchange.write("vstup-1.csv", "left by the agent");
+    exchange.write("vstup-old.txt", "and this");
+    EXPECT_TRUE(nonfiscal.tlacnonfiskal()) << agent.received().back().toStdString();
+    EXPECT_FALSE(QFile::exists(exchange / "vstup-1.csv"));
+    EXPECT_FALSE(QFile::exists(exchange / "vstup-old.txt"));
+    EXPECT_THAT(dialogs.take(), ElementsAre());
 }
 
 TEST_F(Llariks, ReadsTheDaysFiguresWhateverTheLineEnds) {

@@ -183,6 +183,28 @@ TEST_F(Payments, OpenAsTheirArgumentsSay) {
     EXPECT_EQ(database.select_first(s_peniaze::table)->get(s_peniaze::ucel), "Preddavok ZALOHA");
 }
 
+TEST_F(Payments, ArePaidWhenTheRegisterTookTheMoneyButItsRowWasLost) {
+    clock.on_pause = [this, dropped = false]() mutable {
+        agent.tick();
+        if (!std::exchange(dropped, true))
+            database.drop_table(s_peniaze::table);
+    };
+    agent.expect({head("REGISTER_RECEIPT") +
+                      "\r\nAMOUNT;80.00\r\nCARD_AMOUNT;0\r\nINVOICE_NUMBER;FA7\r\n\r\n"
+                      "CREATE_DATE;2026-03-10T09:30:00\r\nISSUE_DATE;2026-03-10T09:30:00\r\n"
+                      "TYPE;UF",
+                  "OK\r\n"});
+    S_penfauhr payment = dialog({"FA7", 80});
+    payment.akcia();
+    EXPECT_TRUE(payment.has_run);
+    EXPECT_EQ(payment.retval(), Value(true));
+    const QStringList told = dialogs.take();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith("Pokladnica prijala 80.00, ale do pokladničných pohybov sa "
+                                   "platba nezapísala"))
+        << told[0].toStdString();
+}
+
 TEST_F(Payments, CountAsPaidOnlyWhereTheRegisterSaysSo) {
     const struct {
         QString typfm;
@@ -222,15 +244,23 @@ TEST_F(Payments, CountAsPaidOnlyWhereTheRegisterSaysSo) {
     EXPECT_EQ(nothing.retval(), Value(Decimal()));
     EXPECT_THAT(dialogs.take(), ElementsAre("Chýba suma úhrady faktúry..."));
     S_penfauhr negative = dialog({"FA9", -5});
-    negative.akcia();
+    negative.karta();
     EXPECT_FALSE(negative.has_run);
     EXPECT_THAT(dialogs.take(), ElementsAre("Prijímaná čiastka nemôže byť záporná."));
+    // The amount mended, "Hotovosť" pays in cash.
+    set_register({{s_kasy::typfm, "NO"}});
+    negative.txtvklad = 5;
+    negative.akcia();
+    EXPECT_FALSE(
+        database.select(s_peniaze::table, {}, id_riadok.name()).back().get(s_peniaze::cikarta));
+    dialogs.take();
+    set_register({{s_kasy::typfm, "LLARIK"}});
     settings.set(r_kasa, "9");
     S_penfauhr unknown = dialog({"FA8", 5});
     unknown.akcia();
     EXPECT_EQ(unknown.retval(), Value(true));
     EXPECT_EQ(agent.received().size(), 0u);
-    EXPECT_EQ(database.count(s_peniaze::table), 8);
+    EXPECT_EQ(database.count(s_peniaze::table), 9);
 }
 
 }  // namespace

@@ -195,6 +195,10 @@ TEST_F(WorkList, EnteredLinesMoveTheOrderIntoWorkAndBack) {
         EXPECT_EQ(row.get(zakazka::stav) + row.get(zakazka::priorita), c.after) << key;
         EXPECT_EQ(order.number(), key);
     }
+    host.take();
+    ASSERT_TRUE(order.pridaj());
+    order.press(control::cmdprace);
+    EXPECT_THAT(host.take(), IsEmpty()) << "An order not yet saved has no lines to list.";
 }
 
 class Portals : public LocalOrderTest {

@@ -18,7 +18,22 @@ struct Quiet : NoDevices {
         designed << path;
         append_to_file(path, "# edited\n");
     }
-    QStringList designed;
+    bool print(const ReportDocument&, const Printer& printer) override {
+        printers.push_back(printer);
+        return !gives_up;
+    }
+    void browse(const Context&, const QString& alias, const QString&, const QString&) override {
+        browsed << alias;
+    }
+    void export_rows(const Context&, const QString& alias) override { exported << alias; }
+    void preview(const ReportDocument&, const QString& caption) override { captions << caption; }
+    void print_raw(const std::vector<QByteArray>& pieces, const QString&) override {
+        raw = std::accumulate(pieces.begin(), pieces.end(), QByteArray());
+    }
+    QStringList designed, browsed, exported, captions;
+    QByteArray raw;
+    std::vector<Printer> printers;
+    bool gives_up = false;
 };
 
 class Catalogue : public LocalOrderTest {
@@ -72,6 +87,43 @@ TEST_F(Catalogue, AStoredQueryGetsTheFormsFilterAndOrderWhereItHasNone) {
 
     otlac.aktivujreport("Q_OWN");
     EXPECT_EQ(firms("vlastny"), QStringList{"Firma 26000002"});
+}
+
+TEST_F(Catalogue, TheFormsFilterAndOrderTakeTheirPlaceInAStoredQueryThatChangesNothing) {
+    ASSERT_TRUE(workspace["zakazka"].find(zakazka::zakazka == "26000001"));
+    const qint64 first = workspace["zakazka"].record();
+    struct Case {
+        const char* statement;
+        qint64 one_record;
+        QStringList firms;  ///< Empty: no data, whether the query failed or found nothing.
+    };
+    const Case cases[] = {
+        {"SELECT firma FROM zakazka ORDER BY firma", 0, {"Firma 26000001", "Firma 26000003"}},
+        {"SELECT firma FROM zakazka LIMIT 5", 0, {"Firma 26000003", "Firma 26000001"}},
+        {"SELECT MAX(firma) AS firma FROM zakazka GROUP BY stav", 0, {"Firma 26000003"}},
+        {"SELECT firma FROM zakazka WHERE stav = 'U' OR stav = 'P'", first, {"Firma 26000001"}},
+        {"SELECT firma FROM (SELECT * FROM zakazka WHERE stav = 'U')", first, {}},
+        {"DELETE FROM zakazka", 0, {}},
+    };
+    otlac.host.pfilter = "stav = 'P'";
+    otlac.host.porder = "zakazka DESC";
+    otlac.lcitlac = true;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.statement);
+        database_of(context, servrepo::table).erase(servrepo::table);
+        add_report({{servrepo::report1, "Q_MIESTO"},
+                    {servrepo::cielalias, "vysledok"},
+                    {servrepo::typdat, 3},
+                    {servrepo::programsql, each.statement}});
+        otlac.host.one_record = each.one_record;
+        otlac.aktivujreport("Q_MIESTO");
+        dialogs.take();
+        EXPECT_EQ(otlac.ldataok, !each.firms.isEmpty());
+        if (otlac.ldataok) {
+            EXPECT_EQ(firms("vysledok"), each.firms);
+        }
+    }
+    EXPECT_EQ(database.count(zakazka::table), 3);
 }
 
 TEST_F(Catalogue, AFailedPreparationNeverPrintsACursorLeftByAnotherReport) {
@@ -217,6 +269,152 @@ TEST_F(Catalogue, MarginsAreReadAppliedAndReset) {
     EXPECT_EQ(shifted.bands[0].objects[0].vpos, 530);
     EXPECT_EQ(shifted.bands[0].objects[1].vpos, 500);
     EXPECT_EQ(shifted.header.supexpr.trimmed(), "50");
+}
+
+TEST_F(Catalogue, AClassicPrintStoresThePrinterButKeepsTheReportsOrientationAndOffset) {
+    settings.set(e_protaz, false);
+    settings.set(e_prdefa, "Pult");
+    struct Case {
+        const char* report;
+        bool listener;
+        const char* header;
+        const char* setup;  ///< After the print; null: the file is as it was.
+        const char* user;
+    };
+    const Case cases[] = {
+        {"P_OTOCENA", false, "setup : ORIENTATION=1\n", "DEVICE=Pult\nORIENTATION=1", "pd_ok"},
+        {"P_POSUNUTA", false, "setup : PAPERSIZE=9\nuser : 120\n", "DEVICE=Pult", "120"},
+        {"P_LISTENER", true, "setup : PAPERSIZE=9\n", nullptr, nullptr},
+        {"H_QRMIEST", false, "setup : PAPERSIZE=9\n", nullptr, nullptr},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.report);
+        add_report({{servrepo::report1, each.report},
+                    {servrepo::typdat, 1},
+                    {servrepo::rpbh9, each.listener}});
+        const QString file = program / "ZOSTAVY/" + each.report + ".FRX";
+        write_file(
+            file,
+            QString("page 210 297\n%1detail 5\n  field 0 0 50 5 : 1\n").arg(each.header).toUtf8());
+        const QByteArray before = read_file(file);
+        otlac.tlac(each.report);
+        ASSERT_TRUE(otlac.lciok) << dialogs.take().join('\n');
+        if (!each.setup) {
+            EXPECT_EQ(read_file(file), before);
+            continue;
+        }
+        const ReportHeader header = load_layout(file).header;
+        EXPECT_EQ(header.expr, each.setup);
+        EXPECT_EQ(header.user, each.user);
+        EXPECT_THAT(header.expr, Not(Mentions("=0")));
+    }
+}
+
+TEST_F(Catalogue, APrintMakesItsCopiesAndAGivenUpDialogIsNoSuccess) {
+    add_report({{servrepo::report1, "P_KOPIE"}, {servrepo::typdat, 1}});
+    for (const auto& [asked, made] : {std::pair(0, 1), std::pair(3, 3)}) {
+        otlac.set_ncopies(asked);
+        otlac.tlac("P_KOPIE");
+        EXPECT_TRUE(otlac.lciok);
+        EXPECT_EQ(devices.printers.back().copies, made);
+    }
+    devices.gives_up = true;
+    otlac.tlac("P_KOPIE");
+    EXPECT_FALSE(otlac.lciok);
+}
+
+TEST_F(Catalogue, OverviewsAndSpreadsheetsTakeTheCataloguesCurrentRowAfterAPrint) {
+    add_report({{servrepo::report1, "Q_PRVY"},
+                {servrepo::cielalias, "prvy"},
+                {servrepo::typdat, 3},
+                {servrepo::programsql, "SELECT firma FROM zakazka"}});
+    add_report({{servrepo::report1, "Q_DRUHY"},
+                {servrepo::cielalias, "druhy"},
+                {servrepo::typdat, 3},
+                {servrepo::programsql, "SELECT firma FROM zakazka WHERE stav = 'U'"}});
+    add_report({{servrepo::report1, "F_FORMULAR"}, {servrepo::typdat, 1}});
+    otlac.tlac("Q_PRVY");
+    ASSERT_TRUE(otlac.lciok) << dialogs.take().join('\n');
+    ASSERT_TRUE(otlac.catalogue()->find(servrepo::report1 == "Q_DRUHY"));
+    otlac.prehlad();
+    EXPECT_EQ(devices.browsed, QStringList{"druhy"});
+    EXPECT_EQ(firms("druhy"), QStringList{"Firma 26000002"});  // Still open for the overview.
+    EXPECT_TRUE(otlac.lcitlac);
+
+    otlac.exportexcel();
+    EXPECT_EQ(devices.exported, QStringList{"druhy"});
+    ASSERT_TRUE(otlac.catalogue()->find(servrepo::report1 == "F_FORMULAR"));
+    otlac.exportexcel();  // The form's own table: nothing to export, and nothing to say.
+    EXPECT_EQ(devices.exported, QStringList{"druhy"});
+    EXPECT_THAT(dialogs.take(), testing::IsEmpty());
+}
+
+TEST_F(Catalogue, LabelsTurnIntoTranslatedFieldsOnceAndBack) {
+    const QString file = program / "ZOSTAVY/T.FRX";
+    make_folder(program / "ZOSTAVY");
+    write_file(file, "detail 10\n  label 0 0 20 5 : \"Zákazka\"\n  field 0 5 10 5 : 1\n");
+    otlac.cskreport = file;
+    otlac.frxln();
+    otlac.frxln();
+    ReportObject label = load_layout(file).bands[0].objects[0];
+    EXPECT_EQ(label.objtype, ObjectType::Field);
+    EXPECT_EQ(label.expr.toLower(), "ln(\"zákazka\")");
+    EXPECT_EQ(label.width, 2300);
+    otlac.frxunln();
+    const ReportLayout back = load_layout(file);
+    label = back.bands[0].objects[0];
+    EXPECT_EQ(label.objtype, ObjectType::Label);
+    EXPECT_EQ(label.expr, "\"Zákazka\"");
+    EXPECT_EQ(label.width, 2000);
+    EXPECT_EQ(back.bands[0].objects[1].objtype, ObjectType::Field);
+}
+
+TEST_F(Catalogue, TheTextLayoutIsFoundByTheReportsNameWhereverItsFileCameFrom) {
+    add_report({{servrepo::report1, "P_TEXT"}, {servrepo::typdat, 1}});
+    write_file(program / "ZOSTAVY/D_P_TEXT.FRX", "detail 5\n  field 0 0 50 5 : ALLTRIM(firma)\n");
+    ASSERT_TRUE(workspace["zakazka"].find(zakazka::zakazka == "26000002"));
+    otlac.host.one_record = workspace["zakazka"].record();
+    otlac.ltlacdos = true;
+    make_folder(otlac.user_folder());
+    write_file(otlac.user_folder() + "/P_TEXT.FRX", "detail 5\n");
+    make_folder(program / "UZOST");
+    write_file(program / "UZOST/P_TEXT.FRX", "detail 5\n");
+    for (const bool from_store : {false, true}) {
+        SCOPED_TRACE(from_store);
+        otlac.ltlactmpreport = from_store;
+        if (from_store)
+            remove_file(otlac.user_folder() + "/P_TEXT.FRX");  // Else the user's copy comes first.
+        devices.raw.clear();
+        otlac.tlac("P_TEXT");
+        EXPECT_THAT(dialogs.take(), testing::IsEmpty());
+        EXPECT_TRUE(devices.raw.contains("Firma 26000002"));
+        EXPECT_FALSE(devices.raw.contains("Firma 26000001"));
+    }
+    remove_file(program / "ZOSTAVY/D_P_TEXT.FRX");
+    otlac.tlac("P_TEXT");
+    EXPECT_THAT(dialogs.take(), testing::ElementsAre("Neexistuje výstupná zostava"));
+}
+
+TEST_F(Catalogue, AClassicPreviewInAnotherLanguageTranslatesTheReportsLabelsAndTheListenerNot) {
+    settings.set(e_jazyk, "EN");
+    for (const bool listener : {true, false}) {
+        SCOPED_TRACE(listener);
+        Otlac english(context, devices);
+        english.host = otlac.host;
+        english.cselected = "zakazka";
+        database_of(context, servrepo::table).erase(servrepo::table);
+        add_report({{servrepo::report1, "P_JAZYK"},
+                    {servrepo::typdat, 1},
+                    {servrepo::text, "Jazyk"},
+                    {servrepo::rpbh9, listener}});
+        const QString file = program / "ZOSTAVY/P_JAZYK.FRX";
+        write_file(file, "detail 5\n  label 0 0 20 5 : \"Zákazka\"\n");
+        english.tlpreview("P_JAZYK");
+        ASSERT_TRUE(english.lciok) << dialogs.take().join('\n');
+        EXPECT_EQ(devices.captions.back(), "Náhľad [jazyk]");
+        EXPECT_EQ(load_layout(file).bands[0].objects[0].objtype,
+                  listener ? ObjectType::Label : ObjectType::Field);
+    }
 }
 
 }  // namespace

@@ -138,5 +138,37 @@ TEST_F(Export, AFileThatCannotHoldTheRowsIsNotWrittenAndNotConfirmed) {
     EXPECT_THAT(dialogs.take(), testing::ElementsAre(Mentions("Export sa nepodaril")));
 }
 
+TEST_F(Export, XmlAndDbfAreReadByOtherProgramsAndAFailedImportSaysSo) {
+    excel.cpolia = "nazov,suma";
+    excel.ctypexportu = "XML";
+    ASSERT_TRUE(excel.export_data());
+    const QString xml = python("import sys, xml.etree.ElementTree as tree\n"
+                               "for row in tree.parse(sys.argv[1]).getroot().findall('_export'):\n"
+                               "    print('|'.join(f'{c.tag}={c.text}' for c in row))\n",
+                               {folder / "vypis.xml"});
+    EXPECT_EQ(xml.split('\n', Qt::SkipEmptyParts),
+              (QStringList{"nazov=Čučoriedka; a|suma=12.5", "nazov==SUM(B1:B9)|suma=0",
+                           "nazov=None|suma=1234.56"}));
+
+    excel.ctypexportu = "DBF";
+    ASSERT_TRUE(excel.export_data());
+    const QString dbf = python("import sys, dbfread\n"
+                               "for row in dbfread.DBF(sys.argv[1], encoding='cp1250'):\n"
+                               "    print(f\"{row['NAZOV']}|{row['SUMA']}\")\n",
+                               {folder / "vypis.dbf"});
+    EXPECT_EQ(dbf.split('\n', Qt::SkipEmptyParts),
+              (QStringList{"Čučoriedka; a|12.5", "=SUM(B1:B9)|0.0", "|1234.56"}));
+    EXPECT_THAT(dialogs.take(), testing::Each("Export bol ukončený..."));
+
+    write_file(folder / "vypis.xls", "no workbook");
+    Dataexcel back(context);
+    back.ccursorimp = "nacitane";
+    back.cpolia = "a";
+    back.cmenosub = folder / "vypis.xls";
+    EXPECT_FALSE(back.imp_xls());
+    EXPECT_THAT(dialogs.take(), testing::ElementsAre(Mentions("Import sa nepodaril")));
+    EXPECT_EQ(workspace["nacitane"].count(), 0);
+}
+
 }  // namespace
 }  // namespace ravik

@@ -112,6 +112,21 @@ TEST_F(HostedOrders, AnUnknownIdOrAnUnreachableServerFailsAndReleasesTheConnecti
     EXPECT_EQ(exchange.osqlweb, nullptr);
 }
 
+TEST_F(HostedOrders, ALinkWithTheDirectorysLoginForACustomer) {
+    EXPECT_FALSE(exchange.web_linkservzak(" "));
+    exchange.web_iplink = test_server().server;
+    exchange.web_id = hosted.name;
+    ASSERT_TRUE(exchange.web_linkservzak("rs_ABCDE"));
+    EXPECT_EQ(exchange.web_user, test_server().user);
+    EXPECT_TRUE(exchange.web_link_ok);
+    add_order("Z1", "P");
+    EXPECT_TRUE(exchange.aktualizuj_stavzak()) << "the link reaches the hosted table";
+    EXPECT_THAT(hosted_orders(), ElementsAre("Z1"));
+    exchange.web_droplinkserver();
+    EXPECT_FALSE(exchange.web_link_ok);
+    EXPECT_FALSE(exchange.web_testlink());
+}
+
 TEST_F(HostedOrders, OperationsOfLaterIssuesSayTheyAreNotAvailable) {
     EXPECT_FALSE(exchange.aktualizuj_eshop("STA", "ALL"));
     EXPECT_FALSE(exchange.aktualizuj_centrala("SYP", true));

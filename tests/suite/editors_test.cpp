@@ -1,14 +1,24 @@
+#include "frame/startapp.h"
 #include "hlavna/frm_dialog.h"
+#include "hlavna/grdgrid.h"
+#include "install/administration.h"
+#include "install/login_check.h"
+#include "install/registers.h"
 #include "install/settings_editing.h"
+#include "platform/os/secrets.h"
+#include "schema/cash_registers.h"
 #include "schema/serviini.h"
 #include "suite/suite_forms.h"
 #include "support/frame/company_test.h"
 #include "support/ui/windows.h"
 
+#include <QLineEdit>
+
 namespace ravik {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class Editors : public LocalCompanyTest {
 protected:
@@ -65,6 +75,89 @@ TEST_F(Editors, OnlyADeclaredCodeTableIsEdited) {
     } catch (const Error& error) {
         EXPECT_EQ(error.text(), "zakazka nie je číselník.");
     }
+}
+
+TEST_F(Editors, TheUsersRegisterAddsAndEditsUsersAndKeepsALevelThatItDoesNotShow) {
+    Registers registers(oapp);
+    add_user(oapp, {{uzivatel::username, "jana"}, {uzivatel::heslo, ""}}, true);
+    add_user(oapp, {{uzivatel::username, "peter"}, {uzivatel::heslo, ""}}, false);
+    Records users = registers.nacitajuser();
+    for (Record& row : users)
+        if (row.get(uzivatel::username).trimmed() == "peter")
+            set_access_level(row, service_application, 7);
+    registers.zapisuser(users);
+
+    ModalUser user;
+    user.then([&](QWidget& list) {
+        screenshot(list, "users");
+        click(list, "Nový");
+        auto& grid = *list.findChild<Grdgrid*>();
+        for (int row = 0; row < grid.rows().rowCount(); ++row)
+            if (grid.rows().index(row, 0).data() == "peter")
+                grid.setCurrentIndex(grid.rows().index(row, 0));
+        EXPECT_EQ(grid.source()->get(uzivatel::username).trimmed(), "peter");
+        click(list, "Upraviť");
+        click(list, "Zavrieť");
+    });
+    user.then([&](QWidget& form) {
+        screenshot(form, "user");
+        type_into(form, "username", "eva{Tab}Eva Nová{Tab}en");
+        type_into(form, "heslo", "tajne{Tab}inak");
+        click(form, "Uložiť");
+        EXPECT_THAT(dialogs.take(), ElementsAre("Heslá sa nezhodujú."));
+        EXPECT_THAT(visible_text(form).toStdString(), HasSubstr("Eva Nová"));
+        type_into(form, "heslo2", "{Ctrl+A}tajne");
+        click(form, "Uložiť");
+    });
+    user.then([&](QWidget& form) {
+        type_into(form, "telefon", "0905 111 222");
+        click(form, "Uložiť");
+        EXPECT_THAT(dialogs.take(), ElementsAre());
+    });
+    registry.open(forms::uzivatelia, context);
+
+    EXPECT_EQ(check_login(registers, "eva", "tajne", service_application).get(uzivatel::cuserinic),
+              "EN");
+    const Record peter = check_login(registers, "peter", "", service_application);
+    EXPECT_EQ(peter.get(uzivatel::telefon).trimmed(), "0905 111 222");
+    EXPECT_EQ(access_level(peter, service_application), 7);
+}
+
+TEST_F(Editors, ARegistersPasswordIsTypedMaskedAndStoredSealed) {
+    const auto stored = [&] {
+        return database.select_first(s_kasy::table, s_kasy::kasa == QString("1"))
+            ->get(s_kasy::password);
+    };
+    ModalUser user;
+    // The list stays open while its rows are added and edited in a form of their own.
+    user.then([](QWidget& list) {
+            type_keys("{Insert}");
+            type_keys("{Return}");
+            click(list, "Zavrieť");
+        })
+        .then([&](QWidget& form) {
+            type_into(form, s_kasy::kasa.name(), "1{Tab}");
+            type_into(form, s_kasy::password.name(), "tajné{Tab}");
+            screenshot(form, "ciselnik_s_kasy");
+            const auto* typed = qobject_cast<QLineEdit*>(
+                dynamic_cast<Frm_dialog&>(form).fields()[s_kasy::password.name()].widget);
+            ASSERT_TRUE(typed);
+            EXPECT_EQ(typed->echoMode(), QLineEdit::Password);
+            click(form, "Zapísať");
+            EXPECT_THAT(dialogs.take(), ElementsAre());
+        })
+        .then([&](QWidget& form) {
+            EXPECT_TRUE(is_sealed(stored()));
+            EXPECT_EQ(oapp.unseal(stored()), "tajné");
+            // What is not touched stays as it was stored.
+            const QString before = stored();
+            type_into(form, s_kasy::typfm.name(), "LLARIK{Tab}");
+            click(form, "Zapísať");
+            EXPECT_EQ(stored(), before);
+            EXPECT_EQ(database.select_first(s_kasy::table)->get(s_kasy::typfm), "LLARIK");
+        });
+    registry.open(forms::ciselnik, context, {"s_kasy"});
+    EXPECT_EQ(oapp.unseal(stored()), "tajné");
 }
 
 }  // namespace

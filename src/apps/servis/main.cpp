@@ -5,6 +5,7 @@
 #include "frame/command_line.h"
 #include "frame/messages.h"
 #include "frame/startapp.h"
+#include "frame/ui/about_window.h"
 #include "hlavna/look.h"
 #include "hlavna/window_dialogs.h"
 #include "print/ui/print_forms.h"
@@ -35,6 +36,7 @@ void register_forms(FormRegistry& registry, OrderDialogs& dialogs) {
     register_ekasa_dialogs(dialogs);
     register_ekasa_forms(registry);
     register_order_forms(registry, dialogs, &window_printing());
+    register_about(registry);
 }
 
 int run(const CommandLine& line, int argc, char** argv) {

@@ -168,7 +168,11 @@ bool dispatch(RowJobs& jobs, const QString& code, JobOutcome::Result& result) {
         {"_mas", [&] { return jobs.not_available("Export zmenených zákaziek partnerovi"); }},
         {"_mph", [&] { return jobs.not_available("Import stavu zákaziek z pobočiek"); }},
         {"_smi", [&] { return jobs.not_available("Úloha _smi"); }},
-        {"_sax", [&] { return jobs.not_available("Export záručných zákaziek na portál výrobcu"); }},
+        {"_sax",
+         [&] {
+             jobs.runner.view.describe_job("Odosielanie stavu opráv na SAMSUNG GSPN...");
+             return jobs.not_available("Export záručných zákaziek na portál výrobcu");
+         }},
         {"_lgx", [&] { return jobs.not_available("Úloha _lgx"); }},
         {"_eml", [&] { return jobs.sendemails(); }},
         {"_q", [&] { return jobs.sendvydaje(code.mid(2)); }},

@@ -186,4 +186,45 @@ bool SmsNotices::sendbatch(bool& found) {
     return true;
 }
 
+bool SmsNotices::sendjedno(const Row& order) {
+    sender_.c_telefon = e_zruszn(order.get(zakazka::telefon).trimmed());
+    ctyp = order.get(zakazka::typ).trimmed();
+    cvyrobca = order.get(zakazka::vyrobca).trimmed();
+    czakazka = order.get(zakazka::zakazka).trimmed();
+    const QString type = order.get(zakazka::typopravy).trimmed();
+    if (type == "Z" || type == "R")
+        ncena = Decimal();
+    read_template();
+    sender_.c_ipadresa = sender_.c_ipadresa.trimmed();
+    sender_.c_ipport = sender_.c_ipport.trimmed();
+    if (!is_mobile_number(QString(sender_.c_telefon).remove('-'))) {
+        context_.dialogs.warn("Telefónne číslo nie je správne, SMS sa neodošle...",
+                              "Odosielanie SMS");
+        return false;
+    }
+    generujtext();
+    SmsResult result = SmsResult::NotSent;
+    {
+        const Notice sending(context_.dialogs, "Odosielanie SMS...");
+        result = sender_.sendtogsm();
+    }
+    if (result == SmsResult::Sent) {
+        context_.dialogs.show({"SMS bola odoslaná...", "Odosielanie SMS", Icon::Information,
+                               Buttons::Ok, Answer::Ok, std::chrono::seconds(1)});
+        return true;
+    }
+    const std::map<SmsResult, const char*> texts = {
+        {SmsResult::NotSent, "SMS sa nepodarilo odoslať..."},
+        {SmsResult::BadServiceCode, "SMS sa nepodarilo odoslať, chybný kód služby"},
+        {SmsResult::RequestNotSent,
+         "Nepodarilo s vytvoriť spojenie s GSM bránou, SMS nebola odoslaná..."},
+        {SmsResult::NoAnswer, "Neprišla odpoveď z GSM brány, SMS zrejme nebola odoslaná..."},
+    };
+    context_.dialogs.warn(texts.contains(result)
+                              ? texts.at(result)
+                              : "Chyba pripojenia ku GSM bráne, SMS nebola odoslaná...",
+                          "Odosielanie SMS");
+    return false;
+}
+
 }  // namespace ravik

@@ -27,6 +27,9 @@ public:
     bool senddavka(bool& found);
     /// Sends the queued messages. False when one did not go; the queue stops there.
     bool sendbatch(bool& found);
+    /// One notice for `order`, for a person at the desk: it says how it went, and changes no
+    /// order. The caller sets `ncena`.
+    bool sendjedno(const Row& order);
 
 private:
     void name_log();

@@ -18,6 +18,7 @@ PaymentDialog::PaymentDialog(const Context& context, S_penfauhr::OutsideForms ou
     S_penfauhr& p = *payment_;
     p.Init(arguments);
     setWindowTitle(p.caption);
+    setWindowFlag(Qt::WindowCloseButtonHint, false);  // One leaves through its buttons.
     // The payment tells its own closing notice, and only when the money was taken.
     coznamkoniec.clear();
     ccaptionmess = p.ccaptionmess;
@@ -59,7 +60,11 @@ PaymentDialog::PaymentDialog(const Context& context, S_penfauhr::OutsideForms ou
                                    [this] {
                                        if (!fields().finish())
                                            return;
+                                       // A refused amount keeps the dialog open, and its
+                                       // "Hotovosť" must not pay by card.
                                        payment_->formauhr = "K";
+                                       const auto cash_again =
+                                           qScopeGuard([this] { payment_->formauhr = "H"; });
                                        vypocet();
                                    },
                                    {});

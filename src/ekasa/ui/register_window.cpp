@@ -113,9 +113,10 @@ void RegisterWindow::show_figures(const DayFigures& x) {
         {"V zásuvke teraz", x.x_zasuvka_ks},
     };
     QStringList text;
+    // Written as the amounts in the fields are: with a decimal comma.
     for (const auto& [caption, value] : lines)
         text << translated(caption) + ": " +
-                    (&value == &lines[2].second ? value.text() : value.text(2));
+                    (&value == &lines[2].second ? value.text() : value.text(2).replace('.', ','));
     answer_->setText(text.join('\n'));
 }
 

@@ -101,6 +101,16 @@ Records Database::query(const Sql& select, int at_most) {
     return rows;
 }
 
+void Database::each_row(const Sql& select, const std::function<void(const Values&)>& take) {
+    Values values;
+    run(select, [&](Result& result) {
+        values.resize(result.size());
+        for (int column = 0; Value & value : values)
+            value = result.read(column++);
+        take(values);
+    });
+}
+
 Value Database::query_value(const Sql& select) {
     std::optional<Value> first;
     run(select, [&](Result& result) {

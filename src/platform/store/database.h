@@ -67,6 +67,9 @@ public:
     Records query(const Sql& select, int at_most = -1);
     /// The first column of the first row; null when there is none.
     Value query_value(const Sql& select);
+    /// Hands each row's values to `take`, in the order of the columns, and builds no records: for
+    /// one pass over many rows. `take` may not use this database.
+    void each_row(const Sql& select, const std::function<void(const Values&)>& take);
 
     // Rows by condition, with no cursor. Values are fitted to their columns; relations and locks
     // are not heeded. An order is written as for `Cursor::set_order`.

@@ -68,7 +68,8 @@ ReportDesigner::ReportDesigner(const Context& context, const QString& path, cons
     table_->setHorizontalHeaderLabels(
         {"Pás", "Druh", "Vľavo", "Hore", "Šírka", "Výška", "Voľby", "Obsah"});
     table_->horizontalHeader()->setStretchLastSection(true);
-    table_->horizontalHeader()->setMinimumSectionSize(64);
+    table_->horizontalHeader()->setMinimumSectionSize(40);
+    table_->setWordWrap(true);
     table_->verticalHeader()->hide();
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     auto* scroll = new QScrollArea;
@@ -78,8 +79,8 @@ ReportDesigner::ReportDesigner(const Context& context, const QString& path, cons
     split->addWidget(table_);
     split->addWidget(scroll);
     scroll->setMinimumWidth(480);
-    split->setMinimumSize(1200, 640);
-    split->setSizes({660, 540});
+    split->setMinimumSize(1260, 640);
+    split->setSizes({780, 480});
     add(split, 1);
     state_->setWordWrap(true);
     add(state_);
@@ -118,7 +119,17 @@ void ReportDesigner::fill_table() {
             }
         }
     table_->resizeColumnsToContents();
-    table_->setColumnWidth(Options, std::min(table_->columnWidth(Options), 200));
+    // What an object shows matters most: it keeps the room that the other columns leave, and a
+    // long expression wraps instead of running off to the right.
+    table_->setColumnWidth(Options, std::min(table_->columnWidth(Options), 140));
+    int others = 0;
+    for (int column = 0; column < Content; ++column) {
+        const int caption = table_->horizontalHeader()->sectionSizeHint(column) + 12;
+        table_->setColumnWidth(column, std::max(table_->columnWidth(column), caption));
+        others += table_->columnWidth(column);
+    }
+    table_->setColumnWidth(Content, std::max(260, 780 - others - 40));
+    table_->resizeRowsToContents();
     filling_ = false;
 }
 

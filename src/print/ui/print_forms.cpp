@@ -11,6 +11,7 @@
 #include "print/ui/report_picker.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -32,9 +33,18 @@ public:
         for (const Field& field : rows.fields())
             columns.push_back({field.name});
         model_.set_source(&rows, columns);
+        model_.reload();  // The model reads no rows until it is told to.
         auto* view = new QTableView;
         view->setModel(&model_);
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        view->verticalHeader()->hide();
+        // Of the rows read so far, a page however many there are, and never narrower than the
+        // column's caption.
+        view->resizeColumnsToContents();
+        for (int column = 0; column < model_.columnCount(); ++column)
+            view->setColumnWidth(column,
+                                 std::max(view->columnWidth(column),
+                                          view->horizontalHeader()->sectionSizeHint(column) + 12));
         view->setMinimumSize(900, 480);
         add(view, 1);
         add_ok("Zavrieť");

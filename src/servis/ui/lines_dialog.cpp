@@ -32,7 +32,7 @@ LinesDialog::LinesDialog(OrderSession& order, QWidget* parent)
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    table_->setMinimumSize(640, 220);
+    table_->setMinimumSize(680, 220);
     add(make_label("Zákazka " + order.number() + " - " + order.get(zakazka::typ).trimmed() + " " +
                    order.get(zakazka::vyr_cislo).trimmed()));
     add(table_, 1);
@@ -53,7 +53,7 @@ LinesDialog::LinesDialog(OrderSession& order, QWidget* parent)
         add_button(
             "&Pridať", [this] { add_line(); }, "add");
         add_button(
-            "&Odobrať", [this] { remove_line(); }, "remove");
+            "&Odobrať", [this] { remove_line(); }, "delete");
     }
     add_cancel("Zavrieť");
     remember_position(order.context(), "o_zak");
@@ -148,9 +148,11 @@ void LinesDialog::show_lines() {
             table_->setItem(row, column, cell(texts[column], column >= 3));
         ++row;
     }
-    for (int column = 0; column < headers.size(); ++column)
-        table_->horizontalHeader()->setSectionResizeMode(
-            column, column == 1 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+    const int widths[] = {100, 0, 80, 90, 80, 90};
+    for (int column = 0; column < headers.size(); ++column) {
+        if (widths[column] > 0)
+            table_->setColumnWidth(column, widths[column]);
+    }
     totals_->setText(QString("Práca: %1    Materiál: %2    Spolu: %3")
                          .arg(work.text(2), material.text(2), (work + material).text(2)));
 }

@@ -54,5 +54,20 @@ TEST_F(PrintCommand, BadInputGivesOneMessageExitOneAndNoFile) {
     EXPECT_EQ(out.files(), QStringList());
 }
 
+TEST_F(PrintCommand, AnExportOfBadInputGivesOneMessageExitOneAndNoFile) {
+    const QStringList cases[] = {
+        {"nictakeho", out / "a.csv"},
+        {"zakazka", out / "chyba/b.xlsx"},
+        {"zakazka", out / "chyba/c.xls"},
+        {"zakazka", out / "chyba/d.dbf"},
+    };
+    for (const QStringList& words : cases) {
+        const Outcome outcome = ravik(QStringList{"export", "--company", "DEMO"} + words);
+        EXPECT_EQ(outcome.status, 1) << words.join(' ');
+        EXPECT_EQ(outcome.err.trimmed().count('\n'), 0) << outcome.err;
+    }
+    EXPECT_EQ(out.files(), QStringList());
+}
+
 }  // namespace
 }  // namespace ravik

@@ -1,12 +1,15 @@
 #include "autkom/jobs/e_autkom.h"
+#include "autkom/jobs/sms_notices.h"
 #include "install/registers.h"
 #include "platform/core/code_page.h"
 #include "platform/os/files.h"
+#include "platform/serial/system_port.h"
 #include "schema/catalogue.h"
 #include "schema/channels.h"
 #include "schema/order_lines.h"
 #include "schema/stock.h"
 #include "schema/unattended.h"
+#include "schema/web_exchange.h"
 #include "schema/zakazka.h"
 #include "support/frame/company_test.h"
 #include "support/net/scripted_peer.h"
@@ -16,6 +19,8 @@ namespace ravik {
 namespace {
 
 using testing::Contains;
+using testing::Each;
+using testing::Not;
 
 class RecordingView : public RunnerView {
 public:
@@ -93,6 +98,55 @@ TEST_F(Runner, ABadFolderSkipsItsRowAndJobsOfLaterVersionsFail) {
                                             Mentions("nie je v tejto verzii dostupná")));
 }
 
+TEST_F(Runner, EShopAndHeadOfficeJobsCallTheirOperations) {
+    const auto shop = [&](const char* type) {
+        database.clear(s_esh_shops::table);
+        database.insert(s_esh_shops::table, {{s_esh_shops::type_shop, type}});
+    };
+    database.insert(terminal::table, {{terminal::cislo, "10"}, {terminal::vztah, 1}});
+    database.insert(terminal::table,
+                    {{terminal::cislo, " 1"}, {terminal::vztah, 2}, {terminal::sklad, "FOP2"}});
+    add_job("_esp");
+    add_job("_q1");
+    shop("WRV");
+    EXPECT_FALSE(run("RIZUDED"));
+    EXPECT_THAT(dialogs.take(),
+                ElementsAre(Mentions("Operácia e-shopu CEN"), Mentions("Výmena s centrálou (SFA)")))
+        << "the peer whose number is 1, not 10, and its warehouse begins with FOP";
+
+    oapp.program_database().clear(e_autkom::table);
+    add_job("_wqr");
+    add_job("_esh");
+    shop("KW3");
+    EXPECT_FALSE(run("RIZUDED"));
+    EXPECT_THAT(dialogs.take(),
+                ElementsAre(Mentions("Feed e-shopu KW3"), Mentions("Feed e-shopu KW3")));
+    shop("NDO");
+    view.outcomes.clear();
+    EXPECT_FALSE(run("RIZUDED")) << "without a server the feed files wait";
+    EXPECT_THAT(view.outcomes, Each(Mentions("failed")));
+    EXPECT_THAT(dialogs.take(), IsEmpty());
+}
+
+TEST_F(Runner, AServerCompanyThatCannotBeReachedEndsThePass) {
+    make_folder(program / "VZDIALENA");
+    Registers(oapp).zapiszoznam({{{firmy::adresar, "VZDIALENA"},
+                                  {firmy::firma, "Vzdialená"},
+                                  {firmy::nsql, firmy::on_server},
+                                  {firmy::sqlserver, "127.0.0.1:1"},
+                                  {firmy::sqluser, "servis"},
+                                  {firmy::sqlpass, "tajne-heslo"}}});
+    add_job("_esh");
+    add_job("_esh", "VZDIALENA");
+    add_job("_esh");
+    EXPECT_FALSE(run("RIZUDED"));
+    EXPECT_THAT(view.outcomes,
+                ElementsAre(company.caktfirma + " _esh nothing", "VZDIALENA _esh failed"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, "Pripojenie na SQL server...");
+    EXPECT_THAT(dialogs.messages[0].text, Not(Mentions("tajne-heslo")));
+}
+
 TEST_F(Runner, TheWebExportWritesIntoTheCompanyFolder) {
     add_job("_www");
     database.insert(zakazka::table, {{zakazka::zakazka, "26001"}, {zakazka::stav, "P"}});
@@ -157,6 +211,19 @@ TEST_P(MailQueue, SendsTheQueueAndKeepsWhatDidNotGo) {
         left << row.get(e_email_temp::e_mail_to);
     EXPECT_THAT(left, ElementsAre("refused@firma.sk"));
     EXPECT_EQ(data.count(e_email_hist::table), GetParam() == Engine::Server ? 2 : 0);
+}
+
+TEST_P(MailQueue, AMailWithoutItsOwnServerTakesTheSettingNotAnEarlierMails) {
+    using namespace e_email_temp;
+    database.clear(table);
+    database.insert(table, {{e_mail_to, "a@firma.sk"},
+                            {e_mail_from, "s@firma.sk"},
+                            {e_mail_host, "127.0.0.1"}});  // Its port 25 takes nothing.
+    database.insert(table, {{e_mail_to, "b@firma.sk"}, {e_mail_from, "s@firma.sk"}});
+    EXPECT_FALSE(E_autkom(oapp, "DUZOVUDI", view).run());
+    const auto mails = server.mails();
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0].recipients, QStringList{"b@firma.sk"});
 }
 
 class SmsJobs : public LocalCompanyTest {
@@ -256,6 +323,27 @@ TEST_F(SmsJobs, TheQueueMarksWhatWentAndTellsOfItsOrder) {
     EXPECT_FALSE(queue[0].empty(e_sms_temp::sent));
     EXPECT_TRUE(queue[1].empty(e_sms_temp::sent)) << "the gateway refused the second";
     EXPECT_TRUE(gateway.requests()[0].contains("Hotovo\0"));
+}
+
+TEST_F(SmsJobs, ASingleNoticeSaysHowItWent) {
+    add_order("Z1", "+421905111111");
+    add_order("Z2", "0905-222222");
+    const auto order = [&](const char* number) {
+        return *database.select_first(zakazka::table,
+                                      compare(quoted("zakazka"), Comparison::Equal, number));
+    };
+    const auto port = make_system_port({});
+    Sms sender(settings, *port, clock, dialogs);
+    SmsNotices notices(context, sender);
+    notices.cpredloha = "Zákazka <ZAK> je hotová.";
+    EXPECT_FALSE(notices.sendjedno(order("Z1")));
+    EXPECT_TRUE(notices.sendjedno(order("Z2")));
+    EXPECT_FALSE(notices.sendjedno(order("Z2")));
+    EXPECT_THAT(dialogs.take(),
+                ElementsAre("Telefónne číslo nie je správne, SMS sa neodošle...",
+                            "SMS bola odoslaná...", "SMS sa nepodarilo odoslať..."));
+    EXPECT_TRUE(gateway.requests()[0].contains("Z2 je hotov"));
+    EXPECT_EQ(state_of("Z2"), "K") << "a single notice changes no order";
 }
 
 }  // namespace

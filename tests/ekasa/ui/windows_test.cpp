@@ -117,8 +117,8 @@ TEST_F(RegisterWindows, TheRegistersWindowHasAButtonForEachOperation) {
                   "BALANCE;380.00\r\n"});
     click(window, "Stav zásuvky");
     const QString shown = visible_text(window);
-    EXPECT_THAT(shown.toStdString(), testing::HasSubstr("Hotovosť: 380.00"));
-    EXPECT_THAT(shown.toStdString(), testing::HasSubstr("V zásuvke teraz: 380.00"));
+    EXPECT_THAT(shown.toStdString(), testing::HasSubstr("Hotovosť: 380,00"));
+    EXPECT_THAT(shown.toStdString(), testing::HasSubstr("V zásuvke teraz: 380,00"));
     screenshot(window, "ekasa_register");
 
     window.findChild<QLineEdit*>()->setFocus();

@@ -1,3 +1,4 @@
+#include "forms/ui/iris_dialog.h"
 #include "forms/ui/order_forms.h"
 #include "forms/ui/order_window.h"
 #include "schema/channels.h"
@@ -165,6 +166,16 @@ TEST_F(OrderWindowTest, TheRegistryOpensOrdersSideBySideAndOneFromAnArchive) {
         window->close();
     }
     EXPECT_THAT(dialogs.take(), IsEmpty());
+}
+
+TEST_F(OrderWindowTest, TheRepairCodeTakesWhatIsTypedIntoTheSymptomFieldAtOnce) {
+    IrisDialog dialog(context, "1,2ABC,PN1,R1,S01,D,X", "B");
+    show_window(dialog);
+    dialog.fields().focus("symc");
+    type_keys("{Ctrl+A}3,QR{Tab}");
+    EXPECT_EQ(dialog.iris_vysl(), "1,3QR,PN1,R1,S01,D,X");
+    EXPECT_THAT(visible_text(dialog), Mentions("1,3QR,PN1,R1,S01,D,X"));
+    screenshot(dialog, "iris");
 }
 
 }  // namespace

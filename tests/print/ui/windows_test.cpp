@@ -4,6 +4,7 @@
 #include "print/report_rows.h"
 #include "print/ui/designer.h"
 #include "print/ui/preview.h"
+#include "print/ui/print_forms.h"
 #include "print/ui/report_picker.h"
 #include "support/files.h"
 #include "support/forms/order_test.h"
@@ -11,6 +12,7 @@
 #include "support/ui/windows.h"
 
 #include <QListWidget>
+#include <QTableView>
 #include <QTableWidget>
 
 namespace ravik {
@@ -75,6 +77,29 @@ TEST_F(PrintWindows, ThePreviewShowsEveryPage) {
     show_window(preview);
     screenshot(preview, "preview");
     EXPECT_EQ(preview.pages()->page_count(), 1);
+}
+
+TEST_F(PrintWindows, TheOverviewShowsTheRowsOfItsConditionAndChangesNothing) {
+    store_order("26000418", {{zakazka::firma, "Druhý"}});
+    workspace.select_into("zakazxx", Sql("SELECT * FROM zakazka"));
+    WindowDevices devices;
+    ModalUser user;
+    int shown = -1;
+    bool editable = true;
+    QString title;
+    user.then([&](QWidget& window) {
+        screenshot(window, "overview");
+        auto* view = window.findChild<QTableView*>();
+        shown = view->model()->rowCount();
+        title = window.windowTitle();
+        editable = view->editTriggers() != QAbstractItemView::NoEditTriggers;
+        click(window, "Zavrieť");
+    });
+    devices.browse(context, "zakazxx", "zakazka = '26000417'", "Zoznam zákaziek");
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(editable);
+    EXPECT_EQ(title, "Zoznam zákaziek");
+    EXPECT_EQ(workspace["zakazxx"].count(), 2);
 }
 
 }  // namespace
