@@ -8,6 +8,8 @@
 #include "platform/store/workspace.h"
 #include "print/biff.h"
 
+#include <QProcess>
+#include <QStandardPaths>
 #include <QXmlStreamWriter>
 #include <freexl.h>
 #include <xlsxwriter.h>
@@ -203,7 +205,21 @@ bool Dataexcel::exp_excel() {
         return false;
     }
     written_ = cmenosub;
+    if (lzobrazexcel && runexcel() != 0)
+        context_.dialogs.inform("Zošit " + cmenosub +
+                                    " je uložený, ale tento počítač nemá program, ktorý ho otvorí.",
+                                "Export MS Excel");
     return true;
+}
+
+int Dataexcel::runexcel() {
+    if (!file_exists(cmenosub))
+        return 2;
+    const QString opener = QStandardPaths::findExecutable("xdg-open");
+    if (opener.isEmpty() ||
+        !QProcess::startDetached(opener, {QFileInfo(cmenosub).absoluteFilePath()}))
+        return 31;
+    return 0;
 }
 
 bool Dataexcel::exp_xls() {

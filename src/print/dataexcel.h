@@ -38,6 +38,9 @@ public:
     bool exp_csv();
     /// The second CSV export, which writes what `exp_csv` writes.
     bool exp_csvsimple() { return exp_csv(); }
+    /// Hands `cmenosub` to the desktop's program for files of its kind. 0 when it was handed
+    /// over; 2 when the file is missing; 31 when this computer has no such program.
+    int runexcel();
     bool vytvimpcursor();
     bool imp_xls();
     void chyba();

@@ -154,6 +154,9 @@ bool Printing::print_order(PrintAction action, RecordForm& form, const FormRepor
     for (const QString& name : order.contract_texts.names())
         otlac.host.texts.set(name, *order.contract_texts.find(name));
     const QString report = guarantor_variant(context, form.row(), reports.creport);
+    // The form's own report is the variant while the action runs: a report missing from the
+    // catalogue, or chosen in the picker under the form's name, prints in the guarantor's language.
+    otlac.host.creport = report;
     switch (action) {
     case PrintAction::Print: {
         const PrinterSwitch switched(context.settings);

@@ -8,6 +8,7 @@
 #include "support/processes.h"
 #include "support/testing.h"
 
+#include <QThread>
 #include <freexl.h>
 
 namespace ravik {
@@ -41,6 +42,12 @@ std::vector<QStringList> read_with_freexl(const QString& path) {
     }
     freexl_close(handle);
     return rows;
+}
+
+bool wait_until_file(const QString& path) {
+    for (int tries = 0; tries < 100 && !QFile::exists(path); ++tries)
+        QThread::msleep(50);
+    return QFile::exists(path) && !read_file(path).isEmpty();
 }
 
 class Export : public LocalCompanyTest {
@@ -168,6 +175,29 @@ TEST_F(Export, XmlAndDbfAreReadByOtherProgramsAndAFailedImportSaysSo) {
     EXPECT_FALSE(back.imp_xls());
     EXPECT_THAT(dialogs.take(), testing::ElementsAre(Mentions("Import sa nepodaril")));
     EXPECT_EQ(workspace["nacitane"].count(), 0);
+}
+
+TEST_F(Export, AWorkbookToBeShownGoesToTheDesktopsProgramOrSaysThatThereIsNone) {
+    excel.ctypexportu = "XLS";
+    excel.lopenexcel = true;
+    excel.lzobrazexcel = true;
+    excel.cmenosub = folder / "vypis.xlsx";
+    const QString tools = folder / "bin";
+    make_folder(tools);
+    // Its PATH holds nothing else: the shell's own echo writes what it was given.
+    write_file(tools + "/xdg-open", ("#!/bin/sh\necho \"$1\" > '" + tools + "/opened'\n").toUtf8());
+    QFile::setPermissions(tools + "/xdg-open", QFile::ReadOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    const auto back = qScopeGuard([&] { qputenv("PATH", path); });
+    qputenv("PATH", tools.toUtf8());
+    ASSERT_TRUE(excel.export_data());
+    ASSERT_TRUE(wait_until_file(tools + "/opened"));
+    EXPECT_EQ(read_file(tools + "/opened").trimmed(), (folder / "vypis.xlsx").toUtf8());
+    EXPECT_THAT(dialogs.take(), testing::IsEmpty());
+
+    qputenv("PATH", (folder / "nic").toUtf8());
+    ASSERT_TRUE(excel.export_data());
+    EXPECT_THAT(dialogs.take(), testing::ElementsAre(Mentions("nemá program, ktorý ho otvorí")));
 }
 
 }  // namespace

@@ -231,9 +231,12 @@ TEST_F(Sheets, BadInputGivesOneMessageAndNoFile) {
 TEST_F(Sheets, TheOrderFormPrintsItsGuarantorsVariantAndMailsThePlainCopy) {
     add_guarantor({{v_garant::langtlac, "HU"}, {v_garant::prijtext, "Záruka podľa garanta."}});
     database.update(zakazka::table, {{zakazka::id_garant, "SAM"}}, zakazka::zakazka == "26000417");
-    const QString copies = program / "MYREPORTS";
-    make_folder(copies);
-    copy_file(source_path("resources/reports/V_PRIJZAK.FRX"), copies + "/V_PRIJZAK_HU.FRX");
+    // The variant is no row of the catalogue: it is the form's report, found as a plain file.
+    make_folder(program / "ZOSTAVY");
+    write_file(program / "ZOSTAVY/V_PRIJZAK_HU.FRX",
+               QString::fromUtf8(read_file(source_path("resources/reports/V_PRIJZAK.FRX")))
+                   .replace("PODPIS ZÁKAZNÍKA", "AZ ÜGYFÉL ALÁÍRÁSA")
+                   .toUtf8());
     open(Opening::Show, "26000417");
     order.row().set_filter("zakazka >= '2'");  // Both orders: the sheet must still show one.
 
@@ -250,6 +253,7 @@ TEST_F(Sheets, TheOrderFormPrintsItsGuarantorsVariantAndMailsThePlainCopy) {
     EXPECT_TRUE(settings[e_protaz]);  // Switched for the print only.
     write_pdf(devices.printed[0], pdf);
     EXPECT_THAT(pdf_text(pdf), Mentions("Záruka podľa garanta."));
+    EXPECT_THAT(pdf_text(pdf), Mentions("AZ ÜGYFÉL ALÁÍRÁSA"));
     EXPECT_THAT(pdf_text(pdf), Not(Mentions("Druhý")));
 
     ASSERT_TRUE(printing.print(PrintAction::Export, order, reports));
