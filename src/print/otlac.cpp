@@ -23,6 +23,10 @@ constexpr auto unavailable = " nie je na tomto počítači dostupná.";
 
 }  // namespace
 
+std::optional<QString> PrintDevices::page_setup(const QString&) {
+    throw Error("Nastavenie stránky nie je na tomto počítači dostupné.");
+}
+
 bool NoDevices::print(const ReportDocument&, const Printer&) {
     throw Error(QString("Tlač na tlačiareň") + unavailable);
 }

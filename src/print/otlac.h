@@ -49,6 +49,9 @@ public:
     virtual void design(const Context& context, const QString& path, const QString& alias) = 0;
     /// `e_expexcel`: lets the user export the rows of `alias`.
     virtual void export_rows(const Context& context, const QString& alias) = 0;
+    /// The page-setup dialog on a report's printer setup, a "NAME=value" on each line: the setup
+    /// that the user chose, or nothing when the user gave up. Without a display it says so.
+    virtual std::optional<QString> page_setup(const QString& setup);
 };
 
 /// Devices for a run without people: printing, previews and designing are not available, and say
@@ -105,6 +108,9 @@ public:
     /// Translates the labels of the store's temporary copy and stores the printer in it.
     void upravfrxtmp();
     void printerzapdefa();
+    /// As `printerzapdefa`, with the setup that the user chooses from the report's own; nothing
+    /// changes when the user gives up or the file may not be changed.
+    void printerzapvyb();
     void modirepo(bool cimodif, bool lenorig);
     void modizrus();
     void frxln();

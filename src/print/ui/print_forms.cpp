@@ -12,6 +12,7 @@
 
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -54,6 +55,20 @@ public:
 private:
     GridModel model_;
 };
+
+/// The paper sizes that a stored setup names by the printer drivers' numbers.
+const std::pair<int, QPageSize::PageSizeId> paper_numbers[] = {
+    {1, QPageSize::Letter}, {5, QPageSize::Legal}, {8, QPageSize::A3},
+    {9, QPageSize::A4},     {11, QPageSize::A5},   {13, QPageSize::B5},
+};
+
+QString value_in(const QStringList& lines, const QString& name) {
+    QString found;
+    for (const QString& line : lines)
+        if (line.section('=', 0, 0).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+            found = line.section('=', 1).trimmed();
+    return found;
+}
 
 QString chosen_file(QWidget* parent, const QString& caption, const QString& suggested,
                     const QString& filter) {
@@ -143,6 +158,37 @@ void WindowDevices::export_rows(const Context& context, const QString& alias) {
     excel.ctypexportu = format == "XLSX" ? "XLS" : format;
     excel.lopenexcel = format == "XLSX";
     excel.export_data();
+}
+
+std::optional<QString> WindowDevices::page_setup(const QString& setup) {
+    QStringList lines = setup.split('\n', Qt::SkipEmptyParts);
+    QPrinter printer(QPrinter::HighResolution);
+    if (const QString device = value_in(lines, "DEVICE"); !device.isEmpty())
+        printer.setPrinterName(device);
+    const int paper = value_in(lines, "PAPERSIZE").toInt();
+    for (const auto& [number, size] : paper_numbers)
+        if (number == paper)
+            printer.setPageSize(QPageSize(size));
+    printer.setPageOrientation(value_in(lines, "ORIENTATION") == "1" ? QPageLayout::Landscape
+                                                                     : QPageLayout::Portrait);
+    QPageSetupDialog dialog(&printer, parent_);
+    dialog.setWindowTitle("Nastavenie stránky");
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    lines.removeIf([](const QString& line) {
+        const QString name = line.section('=', 0, 0).trimmed().toUpper();
+        return name == "DEVICE" || name == "PAPERSIZE" || name == "ORIENTATION";
+    });
+    QStringList chosen;
+    if (!printer.printerName().isEmpty())
+        chosen << "DEVICE=" + printer.printerName();
+    for (const auto& [number, size] : paper_numbers)
+        if (printer.pageLayout().pageSize().id() == size)
+            chosen << "PAPERSIZE=" + QString::number(number);
+    // Upright is what a setup without the line means.
+    if (printer.pageLayout().orientation() == QPageLayout::Landscape)
+        chosen << "ORIENTATION=1";
+    return (chosen + lines).join('\n');
 }
 
 WindowPrinting::WindowPrinting(QWidget* parent) : Printing(devices_), devices_(parent) {

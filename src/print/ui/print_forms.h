@@ -21,6 +21,8 @@ public:
                 const QString& caption) override;
     void design(const Context& context, const QString& path, const QString& alias) override;
     void export_rows(const Context& context, const QString& alias) override;
+    /// The printer, the paper and the orientation; the setup's other lines stay as they were.
+    std::optional<QString> page_setup(const QString& setup) override;
 
 private:
     QWidget* parent_;
