@@ -1,5 +1,6 @@
 #include "print/ui/print_forms.h"
 
+#include "frame/data_workspace.h"
 #include "frame/form_registry.h"
 #include "frame/opendbf.h"
 #include "hlavna/grid_model.h"
@@ -23,17 +24,38 @@ namespace ravik {
 
 namespace {
 
-constexpr auto overview_alias = "_prehlad";
+/// The overview's own workspace, made before the window, so that the window never reads the one
+/// of the form that opened it.
+struct OwnRows {
+    OwnRows(const Context& context, Cursor& source, const QString& condition) : own(context) {
+        Cursor& copy = own.context().workspace.create(source.structure());
+        const qint64 at = source.record();
+        for (Cursor& row : source)
+            if (condition.trimmed().isEmpty() || row.evaluate(condition).as<bool>())
+                copy.append(row.to_record());
+        if (at > 0)
+            source.go_to(at);
+        rows = &copy;
+    }
+    DataWorkspace own;
+    Cursor* rows = nullptr;
+};
 
-/// The rows of a report's data, which nobody can change here.
-class Overview : public Frm_dialog {
+/// A copy of the rows of a report's data, which nobody can change here. It stays open after the
+/// form that opened it has closed.
+class Overview : private OwnRows, public Frm_dialog {
 public:
-    Overview(const Context& context, Cursor& rows, const QString& caption)
-        : Frm_dialog(context, caption.isEmpty() ? "Prehľad údajov" : caption) {
+    Overview(const Context& context, Cursor& source, const QString& condition,
+             const QString& caption)
+        : OwnRows(context, source, condition),
+          Frm_dialog(own.context(), caption.isEmpty() ? "Prehľad údajov" : caption) {
+        setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+        setAttribute(Qt::WA_DeleteOnClose);
+        setModal(false);
         GridColumns columns;
-        for (const Field& field : rows.fields())
+        for (const Field& field : rows->fields())
             columns.push_back({field.name});
-        model_.set_source(&rows, columns);
+        model_.set_source(rows, columns);
         model_.reload();  // The model reads no rows until it is told to.
         auto* view = new QTableView;
         view->setModel(&model_);
@@ -49,7 +71,7 @@ public:
         view->setMinimumSize(900, 480);
         add(view, 1);
         add_ok("Zavrieť");
-        remember_position(context, "prehlad");
+        remember_position(own.context(), "prehlad");
     }
 
 private:
@@ -129,13 +151,8 @@ void WindowDevices::print_raw(const std::vector<QByteArray>& pieces, const QStri
 
 void WindowDevices::browse(const Context& context, const QString& alias, const QString& condition,
                            const QString& caption) {
-    Cursor& source = context.workspace[alias];
-    Cursor& rows = context.workspace.open(source.database(), source.structure().name,
-                                          {.alias = overview_alias, .buffering = Buffering::None});
-    const auto closing = qScopeGuard([&] { context.workspace.close(overview_alias); });
-    rows.set_filter(condition);
-    Overview window(context, rows, caption);
-    window.run();
+    auto* window = new Overview(context, context.workspace[alias], condition, caption);
+    window->show();
 }
 
 void WindowDevices::design(const Context& context, const QString& path, const QString& alias) {
