@@ -15,8 +15,8 @@ QMap<QString, Preparation>& all_preparations() {
 
 }  // namespace
 
-void add_preparation(const QString& name, Preparation preparation) {
-    all_preparations().insert(name.trimmed().toUpper(), std::move(preparation));
+void add_preparation(const QString& name, const Preparation& preparation) {
+    all_preparations().insert(name.trimmed().toUpper(), preparation);
 }
 
 const Preparation& preparation(const QString& name) {

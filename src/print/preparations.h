@@ -20,7 +20,7 @@ struct PreparationCall {
 using Preparation = std::function<void(Otlac& otlac, const PreparationCall& call)>;
 
 /// Names are blind to case. A later one of the same name replaces the earlier one.
-void add_preparation(const QString& name, Preparation preparation);
+void add_preparation(const QString& name, const Preparation& preparation);
 /// Throws `Error` naming the program when none of that name was added.
 const Preparation& preparation(const QString& name);
 

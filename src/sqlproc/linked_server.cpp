@@ -141,19 +141,16 @@ public:
 
 private:
     QString literal(const QString& value) const { return company_.dialect().literal(value); }
-    /// One link for each host and database, named so that no two meet.
+    /// One link for each host and database, named so that no two meet: the readable part alone
+    /// would give "a-b" and "a_b" one link, and so one side the other's tables.
     static QString raw_name(const LinkTarget& target) {
-        QString plain = lower("web_" + target.server + "_" + target.database);
+        QString plain = lower(target.server + "_" + target.database);
         for (QChar& c : plain)
             if (!c.isLetterOrNumber() || c.unicode() > 127)
                 c = '_';
-        if (plain.size() <= 40)
-            return plain;
-        return "web_" +
-               QString(QCryptographicHash::hash((target.server + '\n' + target.database).toUtf8(),
-                                                QCryptographicHash::Sha1)
-                           .toHex()
-                           .left(24));
+        const QByteArray whole = (target.server + '\n' + target.database).toUtf8();
+        return "web_" + plain.left(32) + "_" +
+               QString(QCryptographicHash::hash(whole, QCryptographicHash::Sha1).toHex().left(12));
     }
     static QString link_name(const LinkTarget& target) { return delimited(raw_name(target)); }
 };

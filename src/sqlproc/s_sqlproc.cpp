@@ -98,7 +98,7 @@ bool S_sqlproc::choose_and_connect(const QString& cco, const std::optional<QStri
     if (eshop) {
         eshop_id = eshop->trimmed();
         eshop_type = "WRV";
-    } else if (cco == "ZAK") {
+    } else if (cco.startsWith("ZAK")) {
         eshop_type = "WRV";
         eshop_id = hosted_status_id(context_.settings[e_regcis]);
     }
@@ -146,7 +146,8 @@ bool S_sqlproc::aktualizuj_eshop(const QString& cco_given, const QString& cpol, 
     const QString cco = upper(cco_given.trimmed());
     // Of the e-shop's operations only the hosted order states are built; the others say so
     // before anything is connected, and fail.
-    if (cco != "ZAK")
+    // A code counts by its beginning, as the stock module has always called them.
+    if (!cco.startsWith("ZAK"))
         return not_available("Operácia e-shopu " + cco, "Aktualizácia e-shopu");
     const QString caption = "Odosielane stavu zákaziek...";
     if (!choose_and_connect(cco, eshop))

@@ -22,7 +22,7 @@ class RegisterWindow : public Frm_dialog {
 public:
     RegisterWindow(const Context& context, const QString& caption, Table structure,
                    const QString& columns)
-        : Frm_dialog(context, caption), context_(context), own_(context),
+        : Frm_dialog(context, caption), own_(context),
           rows_(own_.context().workspace.create(structure)), grid_(new Grdgrid(context, this)) {
         grid_->sortable = false;
         grid_->lautprepvelkpoli = true;
@@ -68,7 +68,6 @@ public:
     Grdgrid& grid() const { return *grid_; }
 
 private:
-    Context context_;
     DataWorkspace own_;
     Cursor& rows_;
     Grdgrid* grid_;
@@ -86,7 +85,7 @@ Table user_table() {
 
 Records users(Startapp& oapp) {
     Records rows;
-    for (Record user : Registers(oapp).nacitajuser()) {
+    for (const Record& user : Registers(oapp).nacitajuser()) {
         Record row;
         for (const Field& field : user_table().fields)
             if (user.has(field.name))

@@ -87,6 +87,25 @@ TEST_F(HostedOrders, ReplacesTheHostedOrdersWithThoseNotHandedOver) {
     database.erase(zakazka::table, compare(quoted("zakazka"), Comparison::Equal, "ZP"));
     ASSERT_TRUE(exchange.aktualizuj_eshop("ZAK")) << "the connection and the link are reused";
     EXPECT_THAT(hosted_orders(), ElementsAre("ZH", "ZK", "ZR"));
+
+    add_order("ZN", "P");
+    ASSERT_TRUE(exchange.aktualizuj_eshop(" zakazky ")) << "a code counts by its beginning";
+    EXPECT_THAT(hosted_orders(), ElementsAre("ZH", "ZK", "ZN", "ZR"));
+}
+
+TEST_F(HostedOrders, DatabasesWhoseNamesDifferOnlyInPunctuationGetLinksOfTheirOwn) {
+    const auto link = LinkedServer::on(database);
+    const std::pair<LinkTarget, LinkTarget> pairs[] = {
+        {{"srv-1", "rs"}, {"srv_1", "rs"}},
+        {{"a", "b_c"}, {"a_b", "c"}},
+        {{"host", "Rs"}, {"host", "rs"}},
+        {{"h", QString(60, 'x') + "1"}, {"h", QString(60, 'x') + "2"}},
+    };
+    for (const auto& [one, other] : pairs) {
+        const QString table = link->remote_table(one, "zakazka");
+        EXPECT_NE(table, link->remote_table(other, "zakazka")) << table;
+        EXPECT_LE(table.section('.', 0, 0).size(), 63 + 2) << "within an identifier's length";
+    }
 }
 
 TEST_F(HostedOrders, AFailedInsertKeepsTheRowsThatWereThere) {

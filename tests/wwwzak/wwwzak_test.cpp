@@ -229,6 +229,15 @@ TEST_F(WebExportDelivery, ByMailWithoutAMailMemberWarnsAndFails) {
                                     Mentions("Aktualizácia stavu zákaziek k 10.03.2026")));
 }
 
+TEST_F(WebExportDelivery, WithoutAnItemFileNameNeitherFileIsWrittenNorDelivered) {
+    www.csuborpol = " ";
+    EXPECT_FALSE(www.sendwww());
+    EXPECT_EQ(retval, false);
+    EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("sa nepodarilo zapísať")));
+    EXPECT_THAT(server.commands(), IsEmpty());
+    EXPECT_THAT(list_files(oapp.current_folder(), "*.txt"), IsEmpty());
+}
+
 TEST_F(WebExportDelivery, WithoutAFileNameNothingIsWritten) {
     www.csuborzak = " ";
     EXPECT_FALSE(www.sendwww());

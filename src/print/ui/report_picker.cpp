@@ -12,8 +12,7 @@ namespace ravik {
 
 ReportPicker::ReportPicker(const Context& context, const QString& crepodaba, const QString& kinds,
                            QWidget* parent)
-    : Frm_dialog(context, "Výber tlačovej zostavy", parent), context_(context),
-      list_(new QListWidget) {
+    : Frm_dialog(context, "Výber tlačovej zostavy", parent), list_(new QListWidget) {
     Cursor& reports = opendbf_copy(context, crepodaba.isEmpty() ? "servrepo" : crepodaba);
     for (Cursor& row : reports) {
         const QString group = row.get_or(servrepo::skupina, QString()).trimmed();

@@ -18,7 +18,6 @@ public:
 private:
     void choose(ReportChoice::Output output);
 
-    Context context_;
     QListWidget* list_;
     std::optional<ReportChoice> choice_;
 };

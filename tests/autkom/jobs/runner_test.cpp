@@ -6,6 +6,7 @@
 #include "platform/serial/system_port.h"
 #include "schema/catalogue.h"
 #include "schema/channels.h"
+#include "schema/creation.h"
 #include "schema/order_lines.h"
 #include "schema/stock.h"
 #include "schema/unattended.h"
@@ -220,10 +221,33 @@ TEST_P(MailQueue, AMailWithoutItsOwnServerTakesTheSettingNotAnEarlierMails) {
                             {e_mail_from, "s@firma.sk"},
                             {e_mail_host, "127.0.0.1"}});  // Its port 25 takes nothing.
     database.insert(table, {{e_mail_to, "b@firma.sk"}, {e_mail_from, "s@firma.sk"}});
+    database.insert(table,
+                    {{e_mail_to, "c@firma.sk"}, {e_mail_from, "s@firma.sk"}, {lsended, true}});
     EXPECT_FALSE(E_autkom(oapp, "DUZOVUDI", view).run());
     const auto mails = server.mails();
-    ASSERT_EQ(mails.size(), 1u);
+    ASSERT_EQ(mails.size(), 1u) << "what an interrupted run sent does not go again";
     EXPECT_EQ(mails[0].recipients, QStringList{"b@firma.sk"});
+
+    Database& company_db = *oapp.database_in(program.path() + "/" + company.caktfirma);
+    QStringList left;
+    for (const Record& row : (GetParam() == Engine::Local ? company_db : database).select(table))
+        left << row.get(e_mail_to);
+    EXPECT_THAT(left, ElementsAre("a@firma.sk"));
+}
+
+TEST_P(MailQueue, ARowOfAnUnregisteredFolderRunsAsALocalCompanyOfThatName) {
+    const auto local = Database::open_local(make_folder(program / "LOKAL"));
+    create_declared_tables(*local, Home::CompanyFolder);
+    create_declared_tables(*local, Home::Company);
+    local->insert(e_email_temp::table, {{e_email_temp::e_mail_to, "lokal@firma.sk"},
+                                        {e_email_temp::e_mail_from, "servis@firma.sk"}});
+    oapp.program_database().insert(e_autkom::table,
+                                   {{e_autkom::typprenosu, "_eml"}, {e_autkom::adresar, "LOKAL"}});
+    EXPECT_FALSE(E_autkom(oapp, "DUZOVUDI", view).run());
+    EXPECT_THAT(view.outcomes, ElementsAre(company.caktfirma + " _eml failed", "LOKAL _eml done"))
+        << "nothing of the server company before it is used";
+    EXPECT_THAT(server.mails().back().recipients, ElementsAre("lokal@firma.sk"));
+    EXPECT_EQ(local->count(e_email_temp::table), 0);
 }
 
 class SmsJobs : public LocalCompanyTest {
