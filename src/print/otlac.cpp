@@ -30,7 +30,7 @@ std::optional<QString> PrintDevices::page_setup(const QString&) {
 bool NoDevices::print(const ReportDocument&, const Printer&) {
     throw Error(QString("Tlač na tlačiareň") + unavailable);
 }
-void NoDevices::preview(const ReportDocument&, const QString&) {
+void NoDevices::preview(const Context&, const ReportDocument&, const QString&) {
     throw Error(QString("Náhľad zostavy") + unavailable);
 }
 void NoDevices::print_raw(const std::vector<QByteArray>&, const QString&) {
@@ -192,7 +192,8 @@ void Otlac::tlpreview(const std::optional<QString>& mreport) {
                 upravfrxtmp();
             if (!lrpbh9 && context_[e_jazyk].trimmed().toUpper() != "SK" && lpreklad)
                 frxln();
-            devices_.preview(render_report(), "Náhľad [" + cpopisrepo.trimmed().toLower() + "]");
+            devices_.preview(context_, render_report(),
+                             "Náhľad [" + cpopisrepo.trimmed().toLower() + "]");
         }
     } catch (const Error& error) {
         context_.dialogs.stop(error.text(), "Náhľad zostavy");

@@ -38,7 +38,8 @@ public:
     };
     /// False when the user gave up in the printer dialog.
     virtual bool print(const ReportDocument& document, const Printer& printer) = 0;
-    virtual void preview(const ReportDocument& document, const QString& caption) = 0;
+    virtual void preview(const Context& context, const ReportDocument& document,
+                         const QString& caption) = 0;
     /// Bytes as a text printer takes them, in one piece after another.
     virtual void print_raw(const std::vector<QByteArray>& pieces, const QString& printer) = 0;
     /// A read-only overview of the rows of `alias` that meet `condition`; it stays open.
@@ -59,7 +60,7 @@ public:
 class NoDevices : public PrintDevices {
 public:
     bool print(const ReportDocument&, const Printer&) override;
-    void preview(const ReportDocument&, const QString&) override;
+    void preview(const Context&, const ReportDocument&, const QString&) override;
     void print_raw(const std::vector<QByteArray>&, const QString&) override;
     void browse(const Context&, const QString&, const QString&, const QString&) override;
     void design(const Context&, const QString&, const QString&) override;

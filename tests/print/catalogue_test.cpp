@@ -26,7 +26,9 @@ struct Quiet : NoDevices {
         browsed << alias;
     }
     void export_rows(const Context&, const QString& alias) override { exported << alias; }
-    void preview(const ReportDocument&, const QString& caption) override { captions << caption; }
+    void preview(const Context&, const ReportDocument&, const QString& caption) override {
+        captions << caption;
+    }
     void print_raw(const std::vector<QByteArray>& pieces, const QString&) override {
         raw = std::accumulate(pieces.begin(), pieces.end(), QByteArray());
     }

@@ -114,19 +114,9 @@ bool WindowDevices::print(const ReportDocument& document, const Printer& chosen)
     return true;
 }
 
-void WindowDevices::preview(const ReportDocument& document, const QString& caption) {
-    // The preview has no context of its own: its messages go where the report's did.
-    SystemClock clock;
-    WindowDialogs dialogs;
-    Frm_dialog window(dialogs, clock, caption, parent_);
-    auto* pages = new PreviewPages(72);
-    auto* scroll = new QScrollArea;
-    scroll->setWidget(pages);
-    scroll->setWidgetResizable(true);
-    scroll->setMinimumSize(860, 640);
-    window.add(scroll, 1);
-    pages->show_document(document);
-    window.add_ok("Zavrieť");
+void WindowDevices::preview(const Context& context, const ReportDocument& document,
+                            const QString& caption) {
+    Preview window(context, document, caption, parent_);
     window.run();
 }
 

@@ -14,7 +14,9 @@ public:
     explicit WindowDevices(QWidget* parent = nullptr) : parent_(parent) {}
 
     bool print(const ReportDocument& document, const Printer& printer) override;
-    void preview(const ReportDocument& document, const QString& caption) override;
+    /// In the preview host window `e_previw`, which is released when the user closes it.
+    void preview(const Context& context, const ReportDocument& document,
+                 const QString& caption) override;
     /// Through the system's print spooler, untouched; it says so when there is none.
     void print_raw(const std::vector<QByteArray>& pieces, const QString& printer) override;
     void browse(const Context& context, const QString& alias, const QString& condition,

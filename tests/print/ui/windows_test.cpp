@@ -81,6 +81,26 @@ TEST_F(PrintWindows, ThePreviewShowsEveryPage) {
     EXPECT_EQ(preview.pages()->page_count(), 1);
 }
 
+TEST_F(PrintWindows, AReportsPreviewRunsInItsHostWindowUntilClosed) {
+    const ReportDocument document =
+        render(layout_of(":/reports/V_ZOZZAK.FRX"),
+               *std::make_unique<CursorRows>(workspace["zakazxx"], "", Settings(), Settings()));
+    WindowDevices devices;
+    ModalUser user;
+    int pages = -1;
+    QString title;
+    user.then([&](QWidget& window) {
+        if (auto* preview = dynamic_cast<Preview*>(&window)) {
+            pages = preview->pages()->page_count();
+            title = window.windowTitle();
+        }
+        click(window, "Zavrieť");
+    });
+    devices.preview(context, document, "Náhľad [zoznam zákaziek]");
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(title, "Náhľad [zoznam zákaziek]");
+}
+
 TEST_F(PrintWindows, TheOverviewShowsTheRowsOfItsConditionAndOutlivesItsForm) {
     store_order("26000418", {{zakazka::firma, "Druhý"}});
     workspace.select_into("zakazxx", Sql("SELECT * FROM zakazka"));
