@@ -1,6 +1,7 @@
 #include "print/otlac.h"
 
 #include "autkom/channels/rvkmail.h"
+#include "frame/messages.h"
 #include "frame/startapp.h"
 #include "platform/os/files.h"
 #include "platform/store/workspace.h"
@@ -47,8 +48,11 @@ void NoDevices::export_rows(const Context&, const QString&) {
 }
 
 Otlac::Otlac(const Context& context, PrintDevices& devices) : context_(context), devices_(devices) {
-    if (context_[e_jazyk].trimmed().toUpper() != "SK")
+    if (const QString language = context_[e_jazyk].trimmed(); language.toUpper() != "SK") {
+        // The report texts that `ln` gives the layouts; without them the texts stay Slovak.
+        rvlangini(context_.oapp, language, true);
         cregion = context_[e_region].trimmed();
+    }
     cadrmodirepo = context_[e_region].trimmed().toUpper() == "SK" &&
                            context_[e_mena].trimmed().toUpper() == "EUR"
                        ? "MYREPORTS"

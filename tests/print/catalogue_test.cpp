@@ -1,3 +1,4 @@
+#include "frame/messages.h"
 #include "platform/os/files.h"
 #include "platform/report/layout.h"
 #include "platform/store/workspace.h"
@@ -211,6 +212,13 @@ TEST_F(Catalogue, AUserCopyIsEditedUnderAFreeNameAndTheOldOneGoesToTheTrash) {
     otlac.modizrus();
     EXPECT_FALSE(file_exists(copies + "/V_PRIJZAK.FRX"));
     EXPECT_FALSE(list_files(program / "data/Trash/files", "V_PRIJZAK*").isEmpty());
+}
+
+TEST_F(Catalogue, AnotherInterfaceLanguageLoadsTheReportTexts) {
+    settings.set(e_jazyk, "CZ");
+    EXPECT_EQ(ln(context, "Spolu"), "Spolu");
+    const Otlac czech(context, devices);
+    EXPECT_EQ(ln(context, "Spolu"), "Celkem");
 }
 
 TEST_F(Catalogue, AReportIsTakenFromItsLanguageTheUserCopiesOrTheStore) {
