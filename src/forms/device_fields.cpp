@@ -65,6 +65,25 @@ bool device_type_left(OrderSession& order, bool /*changed*/) {
     return true;
 }
 
+/// The box beside the type tells where the type's service manual is: on paper, or else on a disc.
+/// A type that is exchanged rather than repaired stands out.
+void show_device_type(OrderSession& order) {
+    const std::optional<Record> type = device_type(order);
+    const QString paper = type ? type->get(v_typy::servmanual).trimmed() : QString();
+    const QString disc = type ? type->get(v_typy::cdmanual).trimmed() : QString();
+    const bool is_on_disc = paper.isEmpty() && !disc.isEmpty();
+    order.service_manual = is_on_disc ? disc : paper;
+    order.set_caption(txtservm, is_on_disc ? "CD" : "SM");
+    QString where;
+    if (!paper.isEmpty())
+        where += "SM : " + paper + "\r\n";
+    if (!disc.isEmpty())
+        where += "CD : " + disc;
+    order.set_tooltip(txtservm, where);
+    const bool is_exchanged = type && type->get(v_typy::vymena).trimmed() == u"V";
+    order.set_tone(zakazka::druh, is_exchanged ? Tone::Warning : Tone::Plain);
+}
+
 bool device_id_left(OrderSession& order, bool /*changed*/) {
     if (!order.lciupravuje() || !order.flags.limeipov || !order.empty(zakazka::imei))
         return true;
@@ -140,6 +159,7 @@ void edit_statement(OrderSession& order) {
 void add_device_fields(OrderProfile& profile) {
     profile.rules[zakazka::typ] = device_type_left;
     profile.rules[zakazka::imei] = device_id_left;
+    profile.on_display.append(STEP(show_device_type));
     profile.actions[cmdiris] = pick_repair_code;
     profile.actions[cmdporucha] = [](OrderSession& order) {
         add_ready_text(order, zakazka::popis, v_poruchy::table, v_poruchy::popis,

@@ -123,11 +123,7 @@ Choices iris_choices(const Context& context, IrisList list, const QString& ctypi
     case IrisList::MainSymptom2:
         return rows_of(
             context, iriskods, [](const Record&) { return true; }, "    ");
-    case IrisList::Section:
-        return rows_of(
-            context, irissec,
-            [&](const Record& row) { return in_set(row, letter == "W" ? QString() : letter); },
-            " ");
+    case IrisList::Section: return iris_sections(context, letter, {});
     case IrisList::Defect: return rows_of(context, lphildap ? irisddap : irischy, by_set, "    ");
     case IrisList::Repair:
         return rows_of(
@@ -138,6 +134,47 @@ Choices iris_choices(const Context& context, IrisList list, const QString& ctypi
             "    ");
     }
     return {};
+}
+
+Choices iris_areas(const Context& context, const QString& ctypiris) {
+    const QString letter = ctypiris.trimmed();
+    const QString language = context[e_jazyk].trimmed().toUpper();
+    const bool is_wide_set = QStringList{"P", "W", "X", "Y"}.contains(letter);
+    Choices choices{{language == "CZ"   ? "Všechny"
+                     : language == "EN" ? "All"
+                                        : "Všetky",
+                     QString(" ")}};
+    for (const Record& row : context.database().select(irisosec, {}, oblast.name())) {
+        const QString sets = row.get_or(irceced, {});
+        const bool offered =
+            is_wide_set ? sets.contains('W') || sets.contains('S') : sets.contains('B');
+        if (offered)
+            choices.push_back({translated_name(row, language), row.get(oblast).trimmed()});
+    }
+    choices.push_back({"Netechnická chyba", QString("N")});
+    return choices;
+}
+
+Choices iris_sections(const Context& context, const QString& ctypiris, const QString& area) {
+    const QString letter = ctypiris.trimmed();
+    const QString chosen = area.trimmed();
+    if (chosen == u"N") {
+        Choices choices;
+        for (const Record& row : context.database().select(irisnet, {}, kod.name())) {
+            const QString code = row.get(kod).trimmed();
+            choices.push_back({code + ' ' + row.get_or(nazov, {}).trimmed(), code});
+        }
+        return choices;
+    }
+    // Within an area only the Philips sets keep their mark; every other set takes the area's rows.
+    const bool keeps_its_set = chosen.isEmpty() || letter == u"C" || letter == u"P";
+    return rows_of(
+        context, irissec,
+        [&](const Record& row) {
+            const bool in_area = chosen.isEmpty() || row.get_or(oblast, {}).trimmed() == chosen;
+            return in_area && (!keeps_its_set || in_set(row, letter == "W" ? QString() : letter));
+        },
+        " ");
 }
 
 Choices iris_symptoms(const Context& context, const QString& ctypiris, const QString& iris_r,

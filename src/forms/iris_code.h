@@ -46,6 +46,12 @@ QString zrusmedzery(const Value& text);
 enum class IrisList { Condition, MainSymptom1, MainSymptom2, Section, Defect, Repair };
 Choices iris_choices(const Context& context, IrisList list, const QString& ctypiris,
                      bool lphildap = false);
+/// The areas of a device: first all of them (a blank), then those of the set, then "N", the faults
+/// that are not technical.
+Choices iris_areas(const Context& context, const QString& ctypiris);
+/// The sections within an area; a blank one is every area. The area "N" offers the sections of the
+/// faults that are not technical, whatever the set.
+Choices iris_sections(const Context& context, const QString& ctypiris, const QString& area);
 /// The symptoms of the two main codes; with neither chosen, every symptom of the set.
 Choices iris_symptoms(const Context& context, const QString& ctypiris, const QString& iris_r,
                       const QString& iris_s);

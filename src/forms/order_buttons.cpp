@@ -20,8 +20,13 @@ void import_order(OrderSession& order) {
     order.refresh();
 }
 
+/// A signed order shows its signature; an unsigned one is signed.
 void sign(OrderSession& order) {
-    order.host().signcreate(order.profile().csignident);
+    const QString& kind = order.profile().csignident;
+    if (order.host().lsigned(kind))
+        order.host().signview(kind);
+    else
+        order.host().signcreate(kind);
 }
 
 Choices activities_offered(OrderSession& order) {
@@ -44,9 +49,11 @@ bool seller_left(OrderSession& order, bool /*changed*/) {
     return true;
 }
 
-/// The colour that tells the progress group at a glance.
+/// The colour that tells the progress group at a glance; each group has its own.
 Tone progress_tone(const QString& status) {
-    if (status == progress_status::material_issued || status == progress_status::entered)
+    if (status == progress_status::material_issued)
+        return Tone::Good;
+    if (status == progress_status::entered)
         return Tone::Info;
     if (status == progress_status::material_in_stock)
         return Tone::Warning;

@@ -118,12 +118,15 @@ void allow_repair_text(OrderSession& order) {
 }  // namespace
 
 void add_order_display(OrderProfile& profile) {
-    profile.on_display = {
+    // After what the fields of the order add.
+    const OrderSteps steps = {
         STEP(show_progress),     STEP(show_transport_price),      STEP(show_fields_of_repair_type),
         STEP(show_prices),       STEP(mark_ending_warranty),      STEP(show_marks),
         STEP(show_who_repairs),  STEP(show_progress_or_activity), STEP(apply_guarantor),
         STEP(allow_repair_text),
     };
+    for (const auto& step : steps)
+        profile.on_display.append(step);
 }
 
 }  // namespace ravik

@@ -45,6 +45,8 @@ public:
     virtual void tlac(int copies) = 0;                       ///< Prints it.
     virtual void tlexport(const QString& cemail) = 0;        ///< Sends it to this address.
     virtual void signcreate(const QString& csignident) = 0;  ///< Has the customer sign it.
+    virtual bool lsigned(const QString& csignident) = 0;     ///< It has such a signature.
+    virtual void signview(const QString& csignident) = 0;    ///< Shows that signature.
 };
 
 }  // namespace ravik

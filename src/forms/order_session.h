@@ -118,6 +118,7 @@ public:
     void disable(const ControlIds& ids) { enable(ids, false); }
     void set_caption(const ControlId& id, const QString& caption);
     void set_tone(const ControlId& id, Tone tone);
+    void set_tooltip(const ControlId& id, const QString& tooltip);
     /// Asks the profile for a combo's list again.
     void fill(const ControlId& id);
     /// For the steps of an event: the focus goes there once the window shows the new state.
@@ -157,6 +158,7 @@ public:
     bool lvalidkluc = true;    ///< The device type must be in `v_typy`.
     bool is_wide = false;      ///< The further fields are shown.
     QString searched_number;   ///< What stands in the find field.
+    QString service_manual;    ///< Where the device type's service manual is.
 
 private:
     void happened(Event event) override;

@@ -68,6 +68,7 @@ OrderProfile plain_profile() {
                      {control::chksendmail, flag(&EditFlags::ltlexport)},
                      {control::chkviac, property(&OrderSession::is_wide)},
                      {control::txthlzak, property(&OrderSession::searched_number)},
+                     {control::txtservm, property(&OrderSession::service_manual)},
                      {control::cboservis, column(&OrderSession::centre_column)},
                      {control::edtvynkod, column([](auto&) { return zakazka::vynkod; })}},
     };

@@ -70,6 +70,10 @@ void OrderSession::set_caption(const ControlId& id, const QString& caption) {
     controls_[id].caption = caption;
 }
 
+void OrderSession::set_tooltip(const ControlId& id, const QString& tooltip) {
+    controls_[id].tooltip = tooltip;
+}
+
 void OrderSession::set_tone(const ControlId& id, Tone tone) {
     controls_[id].tone = tone;
 }

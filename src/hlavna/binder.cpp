@@ -196,6 +196,8 @@ void Binder::show_state(Control& control) const {
             part->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
     }
     show_caption(control);
+    if (state.tooltip)
+        control.widget->setToolTip(translated(*state.tooltip));
     if (!control.editor) {
         control.widget->setEnabled(state.enabled);
         tint(*control.widget, state.tone);

@@ -115,6 +115,33 @@ TEST_F(Fields, TheDeviceTypeFillsTheDeviceOnlyWhenItIsKnown) {
     EXPECT_THAT(dialogs.take(), IsEmpty());
 }
 
+TEST_F(Fields, TheManualBoxSaysWhereTheTypesServiceManualIs) {
+    const std::tuple<const char*, const char*, const char*, const char*, const char*> cases[] = {
+        // servmanual, cdmanual, shown, label, tooltip
+        {"A-12", "", "A-12", "SM", "SM : A-12\r\n"},
+        {"", "CD-7", "CD-7", "CD", "CD : CD-7"},
+        {"A-12", "CD-7", "A-12", "SM", "SM : A-12\r\nCD : CD-7"},
+        {"", "", "", "SM", ""},
+    };
+    open(Opening::New);
+    for (const auto& [paper, disc, shown, label, tooltip] : cases) {
+        database.update(v_typy::table,
+                        {{v_typy::servmanual, QString(paper)},
+                         {v_typy::cdmanual, QString(disc)},
+                         {v_typy::vymena, QString(*disc ? "V" : "")}},
+                        v_typy::typ.equals_trimmed("UE40"));
+        order.enter(zakazka::typ, QString("UE40"));
+        EXPECT_EQ(order.value(txtservm), QString(shown)) << paper << disc;
+        EXPECT_EQ(order.control(txtservm).caption, QString(label)) << paper << disc;
+        EXPECT_EQ(order.control(txtservm).tooltip, QString(tooltip)) << paper << disc;
+        // A type that is exchanged rather than repaired stands out.
+        EXPECT_EQ(order.control(zakazka::druh).tone, *disc ? Tone::Warning : Tone::Plain);
+        order.enter(zakazka::typ, QString("XX99"));
+        EXPECT_EQ(order.value(txtservm), QString());
+        EXPECT_EQ(order.control(zakazka::druh).tone, Tone::Plain);
+    }
+}
+
 TEST_F(Fields, PostcodeAndTownFillEachOtherButNeverFromNothing) {
     database.insert(psc::table, {{psc::psc, "010 01"}, {psc::obec, "Žilina"}});
     database.insert(psc::table, {{psc::psc, "811 02"}, {psc::obec, "Bratislava"}});
@@ -383,6 +410,22 @@ TEST_F(Fields, AnImportIsTakenInAsAReceivedOrderAndListsWearTheirMarks) {
     cancel_and_open("26000003");
     EXPECT_EQ(order.control(zakazka::activity).tone, Tone::Bad);
     EXPECT_EQ(order.control(cbozmeny).tone, Tone::Bad);
+}
+
+TEST_F(Fields, EachProgressGroupHasItsOwnColour) {
+    const std::tuple<const char*, bool, Tone> cases[] = {
+        {"03", true, Tone::Good}, {"03", false, Tone::Plain}, {"13", true, Tone::Warning},
+        {"23", true, Tone::Info}, {"43", true, Tone::Plain},  {"53", true, Tone::Bad},
+        {"83", true, Tone::Bad},  {"93", true, Tone::Plain},
+    };
+    open();
+    int number = 26000100;
+    for (const auto& [priorita, ok_mat, tone] : cases) {
+        const QString key = QString::number(++number);
+        store_order(key, {{zakazka::priorita, QString(priorita)}, {zakazka::ok_mat, ok_mat}});
+        ASSERT_TRUE(order.find(key));
+        EXPECT_EQ(order.control(cbozmeny).tone, tone) << priorita << ok_mat;
+    }
 }
 
 }  // namespace

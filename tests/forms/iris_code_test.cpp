@@ -64,5 +64,42 @@ TEST_F(IrisLists, TheSetDecidesTheRowsAndNoMainCodeMatchesEverySymptom) {
     EXPECT_EQ(iris_choices(context, IrisList::Repair, "P").front().text, "Y    Nastavenie");
 }
 
+TEST_F(IrisLists, AnAreaNarrowsTheSectionsAndTheNonTechnicalOnesStandApart) {
+    using namespace iris_codes;
+    database.insert(irisosec, {{oblast, "OBR"}, {irceced, "B"}, {nazov, "Obraz"}});
+    database.insert(irisosec, {{oblast, "ZVU"}, {irceced, "BW"}, {nazov, "Zvuk"}});
+    database.insert(irisosec, {{oblast, "SER"}, {irceced, "S"}, {nazov, "Servis"}});
+    database.insert(irissec, {{kod, "S1"}, {oblast, "OBR"}, {irceced, "B"}, {nazov, "Panel"}});
+    database.insert(irissec, {{kod, "S2"}, {oblast, "ZVU"}, {irceced, "B"}, {nazov, "Zosilňovač"}});
+    database.insert(irissec,
+                    {{kod, "S3"}, {oblast, "ZVU"}, {irceced, "S"}, {nazov, "Reproduktor"}});
+    database.insert(irissec, {{kod, "S4"}, {oblast, "ZVU"}, {cphilips, "CE"}, {nazov, "Vstup"}});
+    database.insert(irisnet, {{kod, "N1"}, {nazov, "Bez závady"}});
+    const auto codes = [](const Choices& choices) {
+        QStringList listed;
+        for (const Choice& choice : choices)
+            listed << choice.code.text().trimmed();
+        return listed.join(' ');
+    };
+    const Choices areas = iris_areas(context, "B");
+    EXPECT_EQ(areas.front().text, "Všetky");
+    EXPECT_EQ(areas.front().code, Value(QString(" ")));
+    EXPECT_EQ(areas.back().text, "Netechnická chyba");
+    EXPECT_EQ(codes(areas), " OBR ZVU N");
+    EXPECT_EQ(codes(iris_areas(context, "Y")), " SER ZVU N");
+
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        // set, area, sections offered
+        {"B", " ", "S1 S2"},
+        {"W", " ", "S1 S2"},       // The sections have no set of their own for "W".
+        {"B", "ZVU", "S2 S3 S4"},  // Within an area every row of it...
+        {"C", "ZVU", "S4"},        // ...except for the Philips sets, which keep their mark.
+        {"C", "N", "N1"},          // Those that are not technical, whatever the set.
+    };
+    for (const auto& [set, area, offered] : cases)
+        EXPECT_EQ(codes(iris_sections(context, set, area)), offered) << set << area;
+    EXPECT_EQ(iris_sections(context, "B", "N").front().text, "N1 Bez závady");
+}
+
 }  // namespace
 }  // namespace ravik

@@ -1,3 +1,4 @@
+#include "schema/environment.h"
 #include "schema/order_sides.h"
 #include "schema/service_registers.h"
 #include "schema/service_staff.h"
@@ -232,6 +233,17 @@ TEST_F(Session, TheSheetFollowsTheSettingsAndReadsTheShopsTexts) {
     EXPECT_EQ(order.profile().creport(order), "v_prijzqr");
     oapp.ctypapl = "T";
     EXPECT_EQ(order.profile().creport(order), "v_prijzak");
+}
+
+TEST_F(Session, TheSignatureButtonSignsAnOrderOnceAndThenShowsItsSignature) {
+    settings.set(e_signus, true);
+    store_order("26000001");
+    open(Opening::Show, "26000001");
+    ASSERT_TRUE(order.is_shown(cmdsign));
+    ASSERT_TRUE(order.press(cmdsign));
+    host.is_signed = true;
+    ASSERT_TRUE(order.press(cmdsign));
+    EXPECT_THAT(host.take(), ElementsAre("signcreate ZP", "signview ZP"));
 }
 
 TEST_F(Session, AnotherProfileDropsReplacesAndAdds) {

@@ -53,8 +53,18 @@ IrisDialog::IrisDialog(const Context& context, const QString& code, const QStrin
                                        refill_symptoms(true);
                                        compose();
                                    }})})
-            ->row({list("section", code_.iris_sectc,
-                        iris_choices(context, IrisList::Section, ctypiris), "Sekcia")})
+            // The area only narrows the sections; it is no part of the code.
+            ->row({f.variable("area", area_, new Cbocombobox(iris_areas(context, ctypiris)),
+                              {.label = "Oblasť",
+                               .width = 24,
+                               .on_change =
+                                   [this] {
+                                       fields()["section"].editor->set_choices(
+                                           iris_sections(context_, ctypiris_, area_));
+                                       fields().refresh();
+                                   }})})
+            ->row({list("section", code_.iris_sectc, iris_sections(context, ctypiris, area_),
+                        "Sekcia")})
             ->row({list("defect", code_.iris_defc,
                         iris_choices(context, IrisList::Defect, ctypiris), "Chyba")})
             ->row({list("repair", code_.iris_repac,

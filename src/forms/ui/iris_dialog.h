@@ -21,6 +21,7 @@ private:
     Context context_;
     QString ctypiris_;
     IrisCode code_;
+    QString area_ = " ";  ///< Every area.
     QLabel* composed_;
 };
 

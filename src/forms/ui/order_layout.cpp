@@ -94,7 +94,6 @@ void OrderWindow::lay_out() {
                button(cmdprace, "Práce a materiál", "list", "Súpis pož. materiálu a prác"),
                button(cmdmzdy, "Mzdy", {}, "Vykonané práce"),
                button(cmdmaterial, "Materiál", {}, "Prehľad materiálu"),
-               button(cmdstav, "Stav", {}, "Zmena statusu opravy"),
                button(cmdineinf, "Doplň. údaje", {}, "Doplňujúce údaje")});
 
     Group* order_group =
@@ -110,7 +109,8 @@ void OrderWindow::lay_out() {
             ->row({combo(zakazka::loc_id, {.label = "Akt. um.", .width = 16}),
                    button(cmdlochist, {}, "history",
                           "Zobrazí históriu pohybu zákazky v rámci servisu")})
-            ->row({button(cmdstav, "Stav", {}, {}), button(cmdimport, "Import", {}, "Import SL"),
+            ->row({button(cmdstav, "Stav", {}, "Zmena statusu opravy"),
+                   button(cmdimport, "Import", {}, "Import SL"),
                    button(cmdvyjpoz, "Poznámka", {}, {})})
             ->row(
                 {button(cmdsign, "Digitálne podpísať", "sign", {}),
@@ -122,7 +122,9 @@ void OrderWindow::lay_out() {
     Group* device =
         (new Group("Zariadenie"))
             ->row({device_type(),
-                   field(zakazka::garkat, {.width = code_width, .rule = InputRule::Capitals})})
+                   unbound(txtservm, new Txttextbox(code_width),
+                           {.label = "SM", .width = code_width, .editable = Editable::Never})})
+            ->row({field(zakazka::garkat, {.width = code_width, .rule = InputRule::Capitals})})
             ->row({field(zakazka::druh, {.width = 16})})
             ->row({field(zakazka::vyrobca, {.width = 16})})
             ->row({field(zakazka::vyr_cislo,

@@ -267,4 +267,14 @@ void OrderWindow::signcreate(const QString& csignident) {
     Frm_hlavni::signcreate();
 }
 
+bool OrderWindow::lsigned(const QString& csignident) {
+    this->csignident = csignident;
+    return Frm_hlavni::lsigned();
+}
+
+void OrderWindow::signview(const QString& csignident) {
+    this->csignident = csignident;
+    Frm_hlavni::signview();
+}
+
 }  // namespace ravik

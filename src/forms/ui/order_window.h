@@ -73,6 +73,8 @@ public:
     void tlac(int copies) override;
     void tlexport(const QString& cemail) override;
     void signcreate(const QString& csignident) override;
+    bool lsigned(const QString& csignident) override;
+    void signview(const QString& csignident) override;
 
 protected:
     void refresh_display() override;

@@ -25,6 +25,7 @@ struct ControlState {
     bool enabled = true;
     std::optional<QString> caption;  ///< Without one, the caption that the form gave it.
     Tone tone = Tone::Plain;
+    std::optional<QString> tooltip;  ///< Without one, the tooltip that the form gave it.
     std::optional<Choices> choices;  ///< Without them, the list stays as it is.
     bool tab_stop = true;
 

@@ -20,6 +20,8 @@ public:
     void tlac(int copies) override { calls << "tlac " + QString::number(copies); }
     void tlexport(const QString& cemail) override { calls << "tlexport " + cemail; }
     void signcreate(const QString& csignident) override { calls << "signcreate " + csignident; }
+    bool lsigned(const QString& /*csignident*/) override { return is_signed; }
+    void signview(const QString& csignident) override { calls << "signview " + csignident; }
 
     /// The calls since the last time: each a name, then its arguments after blanks.
     QStringList take() { return std::exchange(calls, {}); }
@@ -27,6 +29,7 @@ public:
     QStringList calls;
     QString focused_id;
     QString typed;
+    bool is_signed = false;
     std::vector<RowPick> lists;  ///< Those that were offered.
     std::optional<Record> picked;
     std::optional<QString> edited_text;

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QPointer>
 #include <QTest>
 
@@ -107,6 +108,7 @@ void screenshot(QWidget& window, const QString& name) {
     if (folder.isEmpty())
         return;
     QTest::qWait(50);
+    EXPECT_TRUE(QDir().mkpath(folder)) << folder;
     EXPECT_TRUE(window.grab().save(folder + '/' + name + ".png")) << name;
 }
 
