@@ -1,6 +1,7 @@
 #include "print/otlac.h"
 
 #include "autkom/channels/rvkmail.h"
+#include "frame/messages.h"
 #include "frame/startapp.h"
 #include "platform/os/files.h"
 #include "platform/store/workspace.h"
@@ -23,10 +24,14 @@ constexpr auto unavailable = " nie je na tomto počítači dostupná.";
 
 }  // namespace
 
+std::optional<QString> PrintDevices::page_setup(const QString&) {
+    throw Error("Nastavenie stránky nie je na tomto počítači dostupné.");
+}
+
 bool NoDevices::print(const ReportDocument&, const Printer&) {
     throw Error(QString("Tlač na tlačiareň") + unavailable);
 }
-void NoDevices::preview(const ReportDocument&, const QString&) {
+void NoDevices::preview(const Context&, const ReportDocument&, const QString&) {
     throw Error(QString("Náhľad zostavy") + unavailable);
 }
 void NoDevices::print_raw(const std::vector<QByteArray>&, const QString&) {
@@ -43,8 +48,11 @@ void NoDevices::export_rows(const Context&, const QString&) {
 }
 
 Otlac::Otlac(const Context& context, PrintDevices& devices) : context_(context), devices_(devices) {
-    if (context_[e_jazyk].trimmed().toUpper() != "SK")
+    if (const QString language = context_[e_jazyk].trimmed(); language.toUpper() != "SK") {
+        // The report texts that `ln` gives the layouts; without them the texts stay Slovak.
+        rvlangini(context_.oapp, language, true);
         cregion = context_[e_region].trimmed();
+    }
     cadrmodirepo = context_[e_region].trimmed().toUpper() == "SK" &&
                            context_[e_mena].trimmed().toUpper() == "EUR"
                        ? "MYREPORTS"
@@ -188,7 +196,8 @@ void Otlac::tlpreview(const std::optional<QString>& mreport) {
                 upravfrxtmp();
             if (!lrpbh9 && context_[e_jazyk].trimmed().toUpper() != "SK" && lpreklad)
                 frxln();
-            devices_.preview(render_report(), "Náhľad [" + cpopisrepo.trimmed().toLower() + "]");
+            devices_.preview(context_, render_report(),
+                             "Náhľad [" + cpopisrepo.trimmed().toLower() + "]");
         }
     } catch (const Error& error) {
         context_.dialogs.stop(error.text(), "Náhľad zostavy");

@@ -38,7 +38,8 @@ public:
     };
     /// False when the user gave up in the printer dialog.
     virtual bool print(const ReportDocument& document, const Printer& printer) = 0;
-    virtual void preview(const ReportDocument& document, const QString& caption) = 0;
+    virtual void preview(const Context& context, const ReportDocument& document,
+                         const QString& caption) = 0;
     /// Bytes as a text printer takes them, in one piece after another.
     virtual void print_raw(const std::vector<QByteArray>& pieces, const QString& printer) = 0;
     /// A read-only overview of the rows of `alias` that meet `condition`; it stays open.
@@ -49,6 +50,9 @@ public:
     virtual void design(const Context& context, const QString& path, const QString& alias) = 0;
     /// `e_expexcel`: lets the user export the rows of `alias`.
     virtual void export_rows(const Context& context, const QString& alias) = 0;
+    /// The page-setup dialog on a report's printer setup, a "NAME=value" on each line: the setup
+    /// that the user chose, or nothing when the user gave up. Without a display it says so.
+    virtual std::optional<QString> page_setup(const QString& setup);
 };
 
 /// Devices for a run without people: printing, previews and designing are not available, and say
@@ -56,7 +60,7 @@ public:
 class NoDevices : public PrintDevices {
 public:
     bool print(const ReportDocument&, const Printer&) override;
-    void preview(const ReportDocument&, const QString&) override;
+    void preview(const Context&, const ReportDocument&, const QString&) override;
     void print_raw(const std::vector<QByteArray>&, const QString&) override;
     void browse(const Context&, const QString&, const QString&, const QString&) override;
     void design(const Context&, const QString&, const QString&) override;
@@ -105,6 +109,9 @@ public:
     /// Translates the labels of the store's temporary copy and stores the printer in it.
     void upravfrxtmp();
     void printerzapdefa();
+    /// As `printerzapdefa`, with the setup that the user chooses from the report's own; nothing
+    /// changes when the user gives up or the file may not be changed.
+    void printerzapvyb();
     void modirepo(bool cimodif, bool lenorig);
     void modizrus();
     void frxln();

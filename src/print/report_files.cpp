@@ -246,6 +246,23 @@ void Otlac::printerzapdefa() {
     upravfrx();
 }
 
+void Otlac::printerzapvyb() {
+    if (!QFileInfo(cskreport).isWritable())
+        return;
+    auto layout = writable_layout(cskreport);
+    if (!layout)
+        return;
+    const std::optional<QString> chosen = devices_.page_setup(layout->header.expr);
+    if (!chosen)
+        return;
+    layout->header.expr = *chosen;
+    layout->header.tag.clear();
+    layout->header.tag2.clear();
+    if (layout->header.user.trimmed().isEmpty())
+        layout->header.user = pd_ok;
+    save_layout(*layout, cskreport);
+}
+
 void Otlac::modirepo(bool cimodif, bool lenorig) {
     aktivujreport(std::nullopt);
     const bool is_label = creporttype == "L";

@@ -50,7 +50,7 @@ struct PdfDevices : PrintDevices {
         print_document(document, writer);
         return true;
     }
-    void preview(const ReportDocument&, const QString&) override {}
+    void preview(const Context&, const ReportDocument&, const QString&) override {}
     void print_raw(const std::vector<QByteArray>&, const QString&) override {}
     void browse(const Context&, const QString&, const QString&, const QString&) override {}
     void design(const Context&, const QString&, const QString&) override {}

@@ -1,3 +1,4 @@
+#include "frame/messages.h"
 #include "platform/os/files.h"
 #include "platform/report/layout.h"
 #include "platform/store/workspace.h"
@@ -26,11 +27,18 @@ struct Quiet : NoDevices {
         browsed << alias;
     }
     void export_rows(const Context&, const QString& alias) override { exported << alias; }
-    void preview(const ReportDocument&, const QString& caption) override { captions << caption; }
+    void preview(const Context&, const ReportDocument&, const QString& caption) override {
+        captions << caption;
+    }
     void print_raw(const std::vector<QByteArray>& pieces, const QString&) override {
         raw = std::accumulate(pieces.begin(), pieces.end(), QByteArray());
     }
-    QStringList designed, browsed, exported, captions;
+    std::optional<QString> page_setup(const QString& setup) override {
+        shown_setups << setup;
+        return chosen_setup;
+    }
+    QStringList designed, browsed, exported, captions, shown_setups;
+    std::optional<QString> chosen_setup;
     QByteArray raw;
     std::vector<Printer> printers;
     bool gives_up = false;
@@ -206,6 +214,13 @@ TEST_F(Catalogue, AUserCopyIsEditedUnderAFreeNameAndTheOldOneGoesToTheTrash) {
     EXPECT_FALSE(list_files(program / "data/Trash/files", "V_PRIJZAK*").isEmpty());
 }
 
+TEST_F(Catalogue, AnotherInterfaceLanguageLoadsTheReportTexts) {
+    settings.set(e_jazyk, "CZ");
+    EXPECT_EQ(ln(context, "Spolu"), "Spolu");
+    const Otlac czech(context, devices);
+    EXPECT_EQ(ln(context, "Spolu"), "Celkem");
+}
+
 TEST_F(Catalogue, AReportIsTakenFromItsLanguageTheUserCopiesOrTheStore) {
     const QString machine = program / "stroj";
     oapp.cdirhwprofil = machine;
@@ -269,6 +284,39 @@ TEST_F(Catalogue, MarginsAreReadAppliedAndReset) {
     EXPECT_EQ(shifted.bands[0].objects[0].vpos, 530);
     EXPECT_EQ(shifted.bands[0].objects[1].vpos, 500);
     EXPECT_EQ(shifted.header.supexpr.trimmed(), "50");
+}
+
+TEST_F(Catalogue, TheChosenPageSetupIsStoredUnlessTheUserGivesUp) {
+    make_folder(program / "ZOSTAVY");
+    const QString file = program / "ZOSTAVY/P_VYBER.FRX";
+    struct Case {
+        const char* user;
+        std::optional<QString> chosen;
+        const char* setup;  ///< After the choice.
+        const char* user_after;
+    };
+    const Case cases[] = {
+        {"", "DEVICE=Sklad\nORIENTATION=1", "DEVICE=Sklad\nORIENTATION=1", "pd_ok"},
+        {"120", "DEVICE=Sklad", "DEVICE=Sklad", "120"},
+        {"", std::nullopt, "PAPERSIZE=9", ""},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.user_after);
+        write_file(file, QString("page 210 297\nsetup : PAPERSIZE=9\nuser : %1\ntag : raw\n"
+                                 "detail 5\n  field 0 0 50 5 : 1\n")
+                             .arg(each.user)
+                             .toUtf8());
+        devices.chosen_setup = each.chosen;
+        devices.shown_setups.clear();
+        otlac.cskreport = file;
+        otlac.printerzapvyb();
+        // The dialog starts from the report's own setup.
+        EXPECT_EQ(devices.shown_setups, QStringList{"PAPERSIZE=9"});
+        const ReportHeader header = load_layout(file).header;
+        EXPECT_EQ(header.expr, each.setup);
+        EXPECT_EQ(header.user, each.user_after);
+        EXPECT_EQ(header.tag.isEmpty(), each.chosen.has_value());
+    }
 }
 
 TEST_F(Catalogue, AClassicPrintStoresThePrinterButKeepsTheReportsOrientationAndOffset) {

@@ -22,7 +22,7 @@ struct KeptDevices : PrintDevices {
         printers.push_back(printer);
         return true;
     }
-    void preview(const ReportDocument& document, const QString& caption) override {
+    void preview(const Context&, const ReportDocument& document, const QString& caption) override {
         printed.push_back(document);
         captions << caption;
     }

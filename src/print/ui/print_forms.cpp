@@ -1,5 +1,6 @@
 #include "print/ui/print_forms.h"
 
+#include "frame/data_workspace.h"
 #include "frame/form_registry.h"
 #include "frame/opendbf.h"
 #include "hlavna/grid_model.h"
@@ -12,6 +13,7 @@
 
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -22,17 +24,38 @@ namespace ravik {
 
 namespace {
 
-constexpr auto overview_alias = "_prehlad";
+/// The overview's own workspace, made before the window, so that the window never reads the one
+/// of the form that opened it.
+struct OwnRows {
+    OwnRows(const Context& context, Cursor& source, const QString& condition) : own(context) {
+        Cursor& copy = own.context().workspace.create(source.structure());
+        const qint64 at = source.record();
+        for (Cursor& row : source)
+            if (condition.trimmed().isEmpty() || row.evaluate(condition).as<bool>())
+                copy.append(row.to_record());
+        if (at > 0)
+            source.go_to(at);
+        rows = &copy;
+    }
+    DataWorkspace own;
+    Cursor* rows = nullptr;
+};
 
-/// The rows of a report's data, which nobody can change here.
-class Overview : public Frm_dialog {
+/// A copy of the rows of a report's data, which nobody can change here. It stays open after the
+/// form that opened it has closed.
+class Overview : private OwnRows, public Frm_dialog {
 public:
-    Overview(const Context& context, Cursor& rows, const QString& caption)
-        : Frm_dialog(context, caption.isEmpty() ? "Prehľad údajov" : caption) {
+    Overview(const Context& context, Cursor& source, const QString& condition,
+             const QString& caption)
+        : OwnRows(context, source, condition),
+          Frm_dialog(own.context(), caption.isEmpty() ? "Prehľad údajov" : caption) {
+        setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+        setAttribute(Qt::WA_DeleteOnClose);
+        setModal(false);
         GridColumns columns;
-        for (const Field& field : rows.fields())
+        for (const Field& field : rows->fields())
             columns.push_back({field.name});
-        model_.set_source(&rows, columns);
+        model_.set_source(rows, columns);
         model_.reload();  // The model reads no rows until it is told to.
         auto* view = new QTableView;
         view->setModel(&model_);
@@ -48,12 +71,26 @@ public:
         view->setMinimumSize(900, 480);
         add(view, 1);
         add_ok("Zavrieť");
-        remember_position(context, "prehlad");
+        remember_position(own.context(), "prehlad");
     }
 
 private:
     GridModel model_;
 };
+
+/// The paper sizes that a stored setup names by the printer drivers' numbers.
+const std::pair<int, QPageSize::PageSizeId> paper_numbers[] = {
+    {1, QPageSize::Letter}, {5, QPageSize::Legal}, {8, QPageSize::A3},
+    {9, QPageSize::A4},     {11, QPageSize::A5},   {13, QPageSize::B5},
+};
+
+QString value_in(const QStringList& lines, const QString& name) {
+    QString found;
+    for (const QString& line : lines)
+        if (line.section('=', 0, 0).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+            found = line.section('=', 1).trimmed();
+    return found;
+}
 
 QString chosen_file(QWidget* parent, const QString& caption, const QString& suggested,
                     const QString& filter) {
@@ -77,19 +114,9 @@ bool WindowDevices::print(const ReportDocument& document, const Printer& chosen)
     return true;
 }
 
-void WindowDevices::preview(const ReportDocument& document, const QString& caption) {
-    // The preview has no context of its own: its messages go where the report's did.
-    SystemClock clock;
-    WindowDialogs dialogs;
-    Frm_dialog window(dialogs, clock, caption, parent_);
-    auto* pages = new PreviewPages(72);
-    auto* scroll = new QScrollArea;
-    scroll->setWidget(pages);
-    scroll->setWidgetResizable(true);
-    scroll->setMinimumSize(860, 640);
-    window.add(scroll, 1);
-    pages->show_document(document);
-    window.add_ok("Zavrieť");
+void WindowDevices::preview(const Context& context, const ReportDocument& document,
+                            const QString& caption) {
+    Preview window(context, document, caption, parent_);
     window.run();
 }
 
@@ -114,13 +141,8 @@ void WindowDevices::print_raw(const std::vector<QByteArray>& pieces, const QStri
 
 void WindowDevices::browse(const Context& context, const QString& alias, const QString& condition,
                            const QString& caption) {
-    Cursor& source = context.workspace[alias];
-    Cursor& rows = context.workspace.open(source.database(), source.structure().name,
-                                          {.alias = overview_alias, .buffering = Buffering::None});
-    const auto closing = qScopeGuard([&] { context.workspace.close(overview_alias); });
-    rows.set_filter(condition);
-    Overview window(context, rows, caption);
-    window.run();
+    auto* window = new Overview(context, context.workspace[alias], condition, caption);
+    window->show();
 }
 
 void WindowDevices::design(const Context& context, const QString& path, const QString& alias) {
@@ -143,6 +165,37 @@ void WindowDevices::export_rows(const Context& context, const QString& alias) {
     excel.ctypexportu = format == "XLSX" ? "XLS" : format;
     excel.lopenexcel = format == "XLSX";
     excel.export_data();
+}
+
+std::optional<QString> WindowDevices::page_setup(const QString& setup) {
+    QStringList lines = setup.split('\n', Qt::SkipEmptyParts);
+    QPrinter printer(QPrinter::HighResolution);
+    if (const QString device = value_in(lines, "DEVICE"); !device.isEmpty())
+        printer.setPrinterName(device);
+    const int paper = value_in(lines, "PAPERSIZE").toInt();
+    for (const auto& [number, size] : paper_numbers)
+        if (number == paper)
+            printer.setPageSize(QPageSize(size));
+    printer.setPageOrientation(value_in(lines, "ORIENTATION") == "1" ? QPageLayout::Landscape
+                                                                     : QPageLayout::Portrait);
+    QPageSetupDialog dialog(&printer, parent_);
+    dialog.setWindowTitle("Nastavenie stránky");
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    lines.removeIf([](const QString& line) {
+        const QString name = line.section('=', 0, 0).trimmed().toUpper();
+        return name == "DEVICE" || name == "PAPERSIZE" || name == "ORIENTATION";
+    });
+    QStringList chosen;
+    if (!printer.printerName().isEmpty())
+        chosen << "DEVICE=" + printer.printerName();
+    for (const auto& [number, size] : paper_numbers)
+        if (printer.pageLayout().pageSize().id() == size)
+            chosen << "PAPERSIZE=" + QString::number(number);
+    // Upright is what a setup without the line means.
+    if (printer.pageLayout().orientation() == QPageLayout::Landscape)
+        chosen << "ORIENTATION=1";
+    return (chosen + lines).join('\n');
 }
 
 WindowPrinting::WindowPrinting(QWidget* parent) : Printing(devices_), devices_(parent) {

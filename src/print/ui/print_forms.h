@@ -14,13 +14,17 @@ public:
     explicit WindowDevices(QWidget* parent = nullptr) : parent_(parent) {}
 
     bool print(const ReportDocument& document, const Printer& printer) override;
-    void preview(const ReportDocument& document, const QString& caption) override;
+    /// In the preview host window `e_previw`, which is released when the user closes it.
+    void preview(const Context& context, const ReportDocument& document,
+                 const QString& caption) override;
     /// Through the system's print spooler, untouched; it says so when there is none.
     void print_raw(const std::vector<QByteArray>& pieces, const QString& printer) override;
     void browse(const Context& context, const QString& alias, const QString& condition,
                 const QString& caption) override;
     void design(const Context& context, const QString& path, const QString& alias) override;
     void export_rows(const Context& context, const QString& alias) override;
+    /// The printer, the paper and the orientation; the setup's other lines stay as they were.
+    std::optional<QString> page_setup(const QString& setup) override;
 
 private:
     QWidget* parent_;

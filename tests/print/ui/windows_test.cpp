@@ -11,7 +11,9 @@
 #include "support/testing.h"
 #include "support/ui/windows.h"
 
+#include <QApplication>
 #include <QListWidget>
+#include <QPointer>
 #include <QTableView>
 #include <QTableWidget>
 
@@ -79,27 +81,57 @@ TEST_F(PrintWindows, ThePreviewShowsEveryPage) {
     EXPECT_EQ(preview.pages()->page_count(), 1);
 }
 
-TEST_F(PrintWindows, TheOverviewShowsTheRowsOfItsConditionAndChangesNothing) {
-    store_order("26000418", {{zakazka::firma, "Druhý"}});
-    workspace.select_into("zakazxx", Sql("SELECT * FROM zakazka"));
+TEST_F(PrintWindows, AReportsPreviewRunsInItsHostWindowUntilClosed) {
+    const ReportDocument document =
+        render(layout_of(":/reports/V_ZOZZAK.FRX"),
+               *std::make_unique<CursorRows>(workspace["zakazxx"], "", Settings(), Settings()));
     WindowDevices devices;
     ModalUser user;
-    int shown = -1;
-    bool editable = true;
+    int pages = -1;
     QString title;
     user.then([&](QWidget& window) {
-        screenshot(window, "overview");
-        auto* view = window.findChild<QTableView*>();
-        shown = view->model()->rowCount();
-        title = window.windowTitle();
-        editable = view->editTriggers() != QAbstractItemView::NoEditTriggers;
+        if (auto* preview = dynamic_cast<Preview*>(&window)) {
+            pages = preview->pages()->page_count();
+            title = window.windowTitle();
+        }
         click(window, "Zavrieť");
     });
+    devices.preview(context, document, "Náhľad [zoznam zákaziek]");
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(title, "Náhľad [zoznam zákaziek]");
+}
+
+TEST_F(PrintWindows, TheOverviewShowsTheRowsOfItsConditionAndOutlivesItsForm) {
+    store_order("26000418", {{zakazka::firma, "Druhý"}});
+    workspace.select_into("zakazxx", Sql("SELECT * FROM zakazka"));
+    workspace["zakazxx"].go_to(2);
+    WindowDevices devices;
+    // It returns at once, with the window open.
     devices.browse(context, "zakazxx", "zakazka = '26000417'", "Zoznam zákaziek");
-    EXPECT_EQ(shown, 1);
-    EXPECT_FALSE(editable);
-    EXPECT_EQ(title, "Zoznam zákaziek");
+    QWidget* window = nullptr;
+    for (QWidget* each : QApplication::topLevelWidgets())
+        if (each->isVisible() && each->windowTitle() == "Zoznam zákaziek")
+            window = each;
+    ASSERT_TRUE(window);
+    const QPointer<QWidget> kept = window;
+    auto* view = window->findChild<QTableView*>();
+    EXPECT_EQ(view->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_EQ(workspace["zakazxx"].count(), 2);
+    EXPECT_EQ(workspace["zakazxx"].record(), 2);
+    // The form's rows go, as when the form closes; the overview has its own.
+    workspace.close("zakazxx");
+    opendbf(context, zakazka::table).set_filter("zakazka = '26000418'");
+    QAbstractItemModel& model = *view->model();
+    ASSERT_EQ(model.rowCount(), 1);
+    QStringList shown;
+    for (int column = 0; column < model.columnCount(); ++column)
+        shown << model.index(0, column).data().toString();
+    EXPECT_THAT(shown.join('|'), Mentions("Šťastný"));
+    EXPECT_THAT(shown.join('|'), Not(Mentions("Druhý")));
+    screenshot(*window, "overview");
+    click(*window, "Zavrieť");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(kept);
 }
 
 }  // namespace
