@@ -1,4 +1,6 @@
 #include "measure.h"
+#include "platform/core/error.h"
+#include "support/scripted.h"
 
 #include <chrono>
 #include <cstdio>
@@ -33,6 +35,11 @@ double peak_megabytes(const Work& work) {
     double kilobytes = 0;
     status >> kilobytes;
     return kilobytes / 1024;
+}
+
+void require(ScriptedDialogs& dialogs, bool has_worked) {
+    if (!has_worked)
+        throw Error(dialogs.take().join('\n'));
 }
 
 void report(const QString& name, double figure, double at_most, const char* unit) {

@@ -5,6 +5,8 @@
 
 namespace ravik {
 
+class ScriptedDialogs;
+
 using Work = std::function<void()>;
 
 double seconds(const Work& work);
@@ -13,6 +15,9 @@ double seconds(const Work& work);
 double time_ratio(const Work& work, const Work& baseline, int rounds = 7);
 /// The most memory that this process held while `work` ran, in megabytes.
 double peak_megabytes(const Work& work);
+
+/// A bench has no test to fail: an operation that answered false throws what it told the user.
+void require(ScriptedDialogs& dialogs, bool has_worked);
 
 /// Prints one line: name, figure, target. A miss is marked, not hidden.
 void report(const QString& name, double figure, double at_most, const char* unit = "x");

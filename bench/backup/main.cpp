@@ -17,10 +17,7 @@ int main() {
 
     const Context context{station.oapp,  station.workspace, station.settings,
                           station.clock, station.dialogs,   unseen};
-    const auto require = [&](bool done) {
-        if (!done)
-            throw Error(station.dialogs.take().join('\n'));
-    };
+    const auto require = [&](bool has_worked) { ravik::require(station.dialogs, has_worked); };
     const TempFolder disk;
     require(back_up_company(context, disk / "plain", Packing::None));
     const double gzip = seconds(

@@ -1,5 +1,6 @@
 // The grid and the partner picker on 200,000 partners.
 
+#include "hlavna/frm_grvyb.h"
 #include "hlavna/grdgrid.h"
 #include "hlavna/pickers.h"
 #include "measure.h"
@@ -9,6 +10,8 @@
 #include "support/ui/windows.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <sqlite3.h>
 
 using namespace ravik;
 
@@ -54,6 +57,43 @@ struct Company : TestInstallation, Workstation {
         type_keys(typed);
         return seconds([] { wait_until([] { return QApplication::activePopupWidget(); }); });
     }
+
+    /// The picker's own work, without the pause in which it waits for the typing to stop.
+    double seconds_of_suggesting(const QString& typed) {
+        double best = std::numeric_limits<double>::max();
+        for (int round = 0; round < 5; ++round)
+            best = std::min(best, seconds_to_suggest(typed));
+        return std::max(0.0, best - std::chrono::duration<double>(typing_pause).count());
+    }
+
+    /// The same search as one statement of SQLite alone, whose own `UPPER` folds only ASCII.
+    double seconds_of_bare_search(const QString& typed) {
+        sqlite3* handle = nullptr;
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_open_v2(qPrintable(database.name() + "/" + Database::file_name), &handle,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+        sqlite3_exec(handle, "PRAGMA case_sensitive_like = ON", nullptr, nullptr, nullptr);
+        sqlite3_prepare_v2(handle,
+                           "SELECT partner, nazov, meno, mesto FROM partner WHERE "
+                           "UPPER(partner) LIKE ?1 OR UPPER(nazov) LIKE ?1 OR UPPER(meno) LIKE ?1 "
+                           "OR UPPER(mesto) LIKE ?1 LIMIT 10",
+                           -1, &statement, nullptr);
+        const QByteArray key = "%" + typed.toUpper().toUtf8() + "%";
+        double best = std::numeric_limits<double>::max();
+        for (int round = 0; round < 5; ++round) {
+            best = std::min(best, seconds([&] {
+                                sqlite3_bind_text(statement, 1, key.constData(), -1, SQLITE_STATIC);
+                                while (sqlite3_step(statement) == SQLITE_ROW) {
+                                    for (int column = 0; column < 4; ++column)
+                                        sqlite3_column_text(statement, column);
+                                }
+                                sqlite3_reset(statement);
+                            }));
+        }
+        sqlite3_finalize(statement);
+        sqlite3_close(handle);
+        return best;
+    }
 };
 
 }  // namespace
@@ -67,5 +107,9 @@ int main(int argc, char** argv) {
            time_ratio([&] { many.first_screen(); }, [&] { few.first_screen(); }), 2);
     report("scrolling to the end", peak_megabytes([&] { many.scroll_to_the_end(); }), 200, "MB");
     report("suggestions for the beginning of a code", many.seconds_to_suggest("1999"), 0.3, "s");
-    report("suggestions for the last name", many.seconds_to_suggest("firma 199999"), 0.6, "s");
+    const QString last_name = "firma 199999";
+    const double picker = many.seconds_of_suggesting(last_name);
+    const double bare = many.seconds_of_bare_search(last_name);
+    report("suggestions for the last name / bare statement", picker / bare, 2);
+    std::printf("    (the picker %.3f s, the bare statement %.3f s)\n", picker, bare);
 }

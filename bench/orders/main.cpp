@@ -86,10 +86,7 @@ private:
     static QString customer_of(int order) { return "Zákazník " + QString::number(order); }
     int some_order() { return 1 + ++turn_ * 97 % orders_; }
 
-    void require(bool has_worked) {
-        if (!has_worked)
-            throw Error(station.dialogs.take().join('\n'));
-    }
+    void require(bool has_worked) { ravik::require(station.dialogs, has_worked); }
 
     void add_history() {
         Database& database = station.database;

@@ -48,8 +48,8 @@ public:
         for (int n = 0; n < repeats; ++n) {
             const DataWorkspace workspace{station.oapp};
             const QString order = number_of(1 + (n * 7919) % orders_);
-            if (!print_order_to_pdf(workspace, "V_PRIJZAK", order, folder / "list.pdf"))
-                throw Error(station.dialogs.take().join('\n'));
+            require(station.dialogs,
+                    print_order_to_pdf(workspace, "V_PRIJZAK", order, folder / "list.pdf"));
         }
     }
 
@@ -59,8 +59,7 @@ public:
         excel.ctablealias = opendbf(workspace, zakazka::table).alias();
         excel.cmenosub = folder / "zakazky.xlsx";
         excel.lopenexcel = true;
-        if (!excel.export_data())
-            throw Error(station.dialogs.take().join('\n'));
+        require(station.dialogs, excel.export_data());
     }
 
     TestInstallation installation;

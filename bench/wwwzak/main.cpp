@@ -22,10 +22,7 @@ int main() {
     www.csuborzak = "stav.txt";
     www.cktore = "V";
     www.npocdni = 100'000;  // All of them, handed over or not.
-    const auto exported = [&] {
-        if (!www.sendwww())
-            throw Error(station.dialogs.take().join('\n'));
-    };
+    const auto exported = [&] { require(station.dialogs, www.sendwww()); };
     // The same columns, as the engine's own shell prints them.
     const QString columns =
         "z.zakazka, z.kod_www, z.druh, z.typ, z.vyr_cislo, z.firma, z.adresa, z.psc, z.mesto, "

@@ -122,7 +122,6 @@ bool Zalohy::export_and_deliver() {
     return true;
 }
 
-/// Makes `cadrzapak` and empties it; false, after a message, when that cannot or must not be done.
 bool Zalohy::vymazzazal() {
     const bool holds_data = cadrzapak.trimmed().isEmpty() || is_same_folder(cadrzapak, cadrdata) ||
                             is_same_folder(cadrzapak, context_.oapp.program_folder()) ||

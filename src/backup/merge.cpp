@@ -174,7 +174,6 @@ Record Merge::values_to_take() const {
     return values;
 }
 
-/// Whether the incoming row may overwrite the live one, by their change stamps.
 bool Merge::kontrolaverzie() {
     if (!has_kind(zdroj_, stamps::caszmeny))
         return true;
@@ -194,7 +193,6 @@ bool Merge::kontrolaverzie() {
     return is_later && e_aktkolizia();
 }
 
-/// Shows how the two rows differ, and answers whether the user takes the incoming one.
 bool Merge::e_aktkolizia() {
     end_batch();
     const auto describe = [](const Cursor& row) {

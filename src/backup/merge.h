@@ -26,7 +26,11 @@ private:
     Sql replaced_by(const Value& key) const;
     void remove_replaced(const Value& key);
     Record values_to_take() const;
+    /// "Check the version": whether the incoming row may overwrite the live one, by their
+    /// change stamps.
     bool kontrolaverzie();
+    /// "Update collision": shows how the two rows differ and answers whether the user takes the
+    /// incoming one.
     bool e_aktkolizia();
     void store(const Value& key, const std::function<void()>& change);
     void end_batch();

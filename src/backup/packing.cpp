@@ -87,7 +87,6 @@ bool Zalohy::zapakcabsub() {
     });
 }
 
-/// Makes `cadrrozpak` and empties it. Volumes copied there from diskettes stay.
 void Zalohy::vymazodzal() {
     remove_files(make_folder(cadrrozpak), {".TMP", ".CAB"});
 }

@@ -127,7 +127,6 @@ bool Zalohy::is_merged(const ListedTable& table) const {
     return llenaktual || (table.aktual && (laktual || limport));
 }
 
-/// The pass over the listed tables.
 bool Zalohy::pridajdata() {
     if (!attempt([&] { vytvorzoznamdbf(); }))
         return false;

@@ -41,6 +41,7 @@ public:
     /// The older packages: the table and memo file of each listed table in `cadrzaloha` become an
     /// EPK and an EPT file in `cadrzapak`, and back again in `target`.
     bool zapak();
+    /// "Unpack": the reverse of `zapak`, into `target`.
     bool rozpak(const QString& target);
 
     QString cadrdata;       ///< The company folder.
@@ -77,6 +78,8 @@ private:
     // Backing up: export.cpp
     bool choose_medium();
     bool export_and_deliver();
+    /// "Empty the backup folder": makes `cadrzapak` and empties it; false, after a message, when
+    /// that cannot or must not be done.
     bool vymazzazal();
     void export_tables();
     void export_whole_folder();
@@ -91,18 +94,22 @@ private:
     void dir_zip(const QString& pattern);
     void dir_unzip(const QString& archive);
     QString archive_path() const;
+    /// "Empty the restore folder": makes `cadrrozpak` and empties it. Volumes copied there from
+    /// diskettes stay.
     void vymazodzal();
 
     // Restoring: restore.cpp
     void fetch();
     bool restore_from(const QString& archive, int passes);
     bool restore_received(int passes);
+    /// "Add the data": the pass over the listed tables that brings the backup's rows in.
     bool pridajdata();
     bool is_merged(const ListedTable& table) const;
     std::optional<BackupTable> open_backup(const QString& name);
     void table_pack(Database& database, const QString& table, const BackupTable& backup);
     void replace_tables(const std::vector<ListedTable>& tables);
     void table_append(const ListedTable& table, const QString& name);
+    /// "Update" a table: merges the backup's rows into the live ones by their change stamps.
     void table_aktual(const ListedTable& table);
 };
 

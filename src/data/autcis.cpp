@@ -150,7 +150,6 @@ void Autcis::ask(const Series& series, const QString& failure,
     }
 }
 
-/// Sets the base number from the highest stored one.
 void Autcis::najdimax(const Series& series) {
     if (series.is_document())
         return najdimaxdok();
@@ -197,7 +196,6 @@ void Autcis::count_on(const Series& series) {
     }
 }
 
-/// Counts every series on, and past the highest stored number where the next one is taken.
 void Autcis::pridajcislo() {
     for (const Series& series : all_series()) {
         if (!series.is_on)

@@ -80,17 +80,23 @@ private:
     Cursor* template_row() const;
     void take_settings(const Series& series, const Cursor& row) const;
     void set_base(const Series& series, const Cursor* row);
+    /// "Add a number": counts every series on, and past the highest stored number where the next
+    /// one is taken.
     void pridajcislo();
     void count_on(const Series& series);
     void write_last_numbers() const;
 
+    /// "Find the highest": sets the base number from the highest stored one.
     void najdimax(const Series& series);
+    /// "Find the highest document": the same for a document number, under the form's own prefix.
     void najdimaxdok();
     void search_highest(const Series& series);
     bool is_stored(const Series& series, const QString& failure);
     void ask(const Series& series, const QString& failure,
              const std::function<void(const StoredNumbers&)>& question);
 
+    /// "Look for a reserved number": takes a released reservation, or else makes new numbers and
+    /// reserves them. The caller has the lock.
     void hladajblokcis();
     bool take_released();
     bool is_any_stored();

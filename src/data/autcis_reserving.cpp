@@ -5,8 +5,6 @@
 
 namespace ravik {
 
-/// Takes a released reservation, or else makes new numbers and reserves them. The caller has the
-/// lock.
 void Autcis::hladajblokcis() {
     lnotblok = !take_released();
     if (!lnotblok)

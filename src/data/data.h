@@ -29,10 +29,10 @@ public:
 /// A history row on its way into its table. With no table, nothing is written.
 struct HistoryEntry {
     QString table;
-    QString kluc;
-    QString zmeny;
-    QString popis;
-    QString dovody;
+    QString kluc;    ///< "Key": the changed record's key, as text.
+    QString zmeny;   ///< "Changes": the changed columns with their old and new values.
+    QString popis;   ///< "Description": what happened, such as "Vytvorenie záznamu".
+    QString dovody;  ///< "Reasons": why the user made the change.
 };
 
 /// The form data object: saves and reverts buffered rows, with stamps and history. Where an alias

@@ -48,22 +48,22 @@ struct UserFacts {
     QString cuserloginname;  ///< Login name in the register of logins.
     QString cuzivatel;       ///< Full name.
     QString cuserinicname;   ///< Initials, which are the technician's id.
-    QString cuseremail;
-    QString cusertelefon;
-    QByteArray cuser_sign;  ///< Image of the signature.
-    QByteArray cuser_img;   ///< Photo.
-    QString caplpravo;      ///< Letters of the user's rights in the application.
-    int cpristup = 0;       ///< Access level in the application; 9 and above is an administrator.
+    QString cuseremail;      ///< E-mail address.
+    QString cusertelefon;    ///< Phone.
+    QByteArray cuser_sign;   ///< Image of the signature.
+    QByteArray cuser_img;    ///< Photo.
+    QString caplpravo;       ///< Letters of the user's rights in the application.
+    int cpristup = 0;        ///< Access level in the application; 9 and above is an administrator.
 };
 
 /// A company and how it is reached.
 struct CompanyFacts {
-    QString caktfirma;   ///< Name of its folder in the program folder, and of its server database.
-    QString cmenofirmy;  ///< Its name for people.
-    bool lsql = false;   ///< It lives on the database server.
-    QString sqlserver;   ///< "host" or "host:port".
-    QString sqluser;
-    QString sqlpassword;     ///< Usable, not sealed.
+    QString caktfirma;    ///< Name of its folder in the program folder, and of its server database.
+    QString cmenofirmy;   ///< Its name for people.
+    bool lsql = false;    ///< It lives on the database server.
+    QString sqlserver;    ///< "host" or "host:port".
+    QString sqluser;      ///< The login on the server.
+    QString sqlpassword;  ///< Usable, not sealed.
     bool sqlwinaut = false;  ///< Sign in as the system account.
 };
 

@@ -144,18 +144,41 @@ QString Decimal::text() const {
     return result.endsWith('.') ? result.chopped(1) : result;
 }
 
+namespace {
+
+/// Writes `value` before `end`, in at least `width` digits, and answers where it begins. Tables
+/// and sheets turn thousands of numbers into text, so this goes without a string on the way.
+char* digits_before(char* end, quint64 value, int width) {
+    do {
+        *--end = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (--width > 0 || value != 0);
+    return end;
+}
+
+}  // namespace
+
 QString Decimal::text(int decimals) const {
     const Units units = rounded(decimals).units_;
-    const auto group = [&](Units divisor) {
-        return QString::number(static_cast<qint64>(magnitude(units) / divisor % one));
-    };
-    QString result = group(one);
-    if (magnitude(units) >= one * one)
-        result = group(one * one) + result.rightJustified(max_decimals, '0');
-    if (decimals > 0)
-        result +=
-            '.' + group(1).rightJustified(max_decimals, '0').leftJustified(decimals, '0', true);
-    return units < 0 ? '-' + result : result;
+    const Units size = magnitude(units);
+    char text[2 * max_decimals + 2 + 1 + max_decimals];
+    char* const point = text + 2 * max_decimals + 2;
+    const auto low = static_cast<quint64>(size / one % one);
+    char* start = digits_before(point, low, size >= one * one ? max_decimals : 1);
+    if (size >= one * one)
+        start = digits_before(start, static_cast<quint64>(size / one / one % one), 1);
+    if (units < 0)
+        *--start = '-';
+    char* end = point;
+    if (decimals > 0) {
+        *end++ = '.';
+        digits_before(end + max_decimals, static_cast<quint64>(size % one), max_decimals);
+        end += std::min(decimals, max_decimals);
+    }
+    QString result = QString::fromLatin1(start, end - start);
+    if (decimals > max_decimals)
+        result += QString(decimals - max_decimals, '0');
+    return result;
 }
 
 Decimal operator*(Decimal a, Decimal b) {

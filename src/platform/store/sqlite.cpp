@@ -110,10 +110,77 @@ private:
     std::vector<std::optional<FieldType>> declared_;
 };
 
-template <QString (*fold)(QString)>
+/// Folds UTF-8 text one character at a time, as `fold` does a QString's, straight from SQLite's
+/// bytes into its result: searches call it on every row, and a round trip through QString costs
+/// most of their time. False, with nothing given, for bytes that are not valid UTF-8.
+bool fold_utf8(sqlite3_context* context, sqlite3_value* argument, char16_t (*fold)(char16_t)) {
+    const auto* in = static_cast<const unsigned char*>(sqlite3_value_text(argument));
+    const int size = sqlite3_value_bytes(argument);
+    // A character takes at least one byte in and at most three out.
+    auto* const folded = static_cast<unsigned char*>(sqlite3_malloc64(3 * qint64(size) + 1));
+    if (!folded) {
+        sqlite3_result_error_nomem(context);
+        return true;
+    }
+    unsigned char* out = folded;
+    const auto fail = [&] { return sqlite3_free(folded), false; };
+    for (const unsigned char* end = in + size; in != end;) {
+        if (*in < 0x80) {
+            *out++ = static_cast<unsigned char>(fold(*in++));
+            continue;
+        }
+        const int length = *in >= 0xF5   ? 0
+                           : *in >= 0xF0 ? 4
+                           : *in >= 0xE0 ? 3
+                           : *in >= 0xC2 ? 2
+                                         : 0;
+        if (length == 0 || end - in < length ||
+            std::any_of(in + 1, in + length, [](unsigned char c) { return (c & 0xC0) != 0x80; }))
+            return fail();
+        char32_t code = *in & (0x7F >> length);
+        for (int place = 1; place < length; ++place)
+            code = code << 6 | (in[place] & 0x3F);
+        if ((length == 3 && code < 0x800) || (code >= 0xD800 && code < 0xE000) ||
+            (length == 4 && (code < 0x10000 || code > 0x10FFFF)))
+            return fail();
+        if (length == 4) {  // Beyond the 16 bits of a QChar, which leaves it as it is.
+            out = std::copy_n(in, 4, out);
+            in += 4;
+            continue;
+        }
+        in += length;
+        code = fold(static_cast<char16_t>(code));
+        if (code < 0x80) {
+            *out++ = static_cast<unsigned char>(code);
+        } else if (code < 0x800) {
+            *out++ = static_cast<unsigned char>(0xC0 | code >> 6);
+            *out++ = static_cast<unsigned char>(0x80 | (code & 0x3F));
+        } else {
+            *out++ = static_cast<unsigned char>(0xE0 | code >> 12);
+            *out++ = static_cast<unsigned char>(0x80 | (code >> 6 & 0x3F));
+            *out++ = static_cast<unsigned char>(0x80 | (code & 0x3F));
+        }
+    }
+    sqlite3_result_text64(context, reinterpret_cast<char*>(folded), out - folded, sqlite3_free,
+                          SQLITE_UTF8);
+    return true;
+}
+
+char16_t upper_unit(char16_t unit) {
+    return QChar(unit).toUpper().unicode();
+}
+
+char16_t lower_unit(char16_t unit) {
+    return QChar(unit).toLower().unicode();
+}
+
+template <QString (*fold)(QString), char16_t (*fold_unit)(char16_t)>
 void fold_case(sqlite3_context* context, int, sqlite3_value** arguments) {
-    const bool is_null = sqlite3_value_type(arguments[0]) == SQLITE_NULL;
-    give_to_sqlite(context, is_null ? Value() : fold(text_of(arguments[0])));
+    const int type = sqlite3_value_type(arguments[0]);
+    if (type == SQLITE_NULL)
+        return give_to_sqlite(context, Value());
+    if (type != SQLITE_TEXT || !fold_utf8(context, arguments[0], fold_unit))
+        give_to_sqlite(context, fold(text_of(arguments[0])));
 }
 
 void concat(sqlite3_context* context, int count, sqlite3_value** arguments) {
@@ -132,8 +199,10 @@ int collate_slovak(void*, int a_bytes, const void* a, int b_bytes, const void* b
 /// usable without them.
 void add_functions(sqlite3* handle) {
     constexpr int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
-    sqlite3_create_function(handle, "upper", 1, flags, nullptr, fold_case<upper>, nullptr, nullptr);
-    sqlite3_create_function(handle, "lower", 1, flags, nullptr, fold_case<lower>, nullptr, nullptr);
+    sqlite3_create_function(handle, "upper", 1, flags, nullptr, fold_case<upper, upper_unit>,
+                            nullptr, nullptr);
+    sqlite3_create_function(handle, "lower", 1, flags, nullptr, fold_case<lower, lower_unit>,
+                            nullptr, nullptr);
     sqlite3_create_function(handle, "concat", -1, flags, nullptr, concat, nullptr, nullptr);
     sqlite3_create_collation(handle, "slovak", SQLITE_UTF16_ALIGNED, nullptr, collate_slovak);
     // Or a misspelt column in double quotes would pass as a text.

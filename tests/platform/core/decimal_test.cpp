@@ -7,8 +7,15 @@ namespace {
 
 TEST(Decimal, RoundsHalvesAwayFromZero) {
     const std::tuple<Decimal, int, const char*> cases[] = {
-        {2.675_d, 2, "2.68"},  {-2.675_d, 2, "-2.68"}, {0.5_d, 0, "1"},
-        {-0.004_d, 2, "0.00"}, {9.995_d, 2, "10.00"},  {1250, -2, "1300"},
+        {2.675_d, 2, "2.68"},
+        {-2.675_d, 2, "-2.68"},
+        {0.5_d, 0, "1"},
+        {-0.004_d, 2, "0.00"},
+        {9.995_d, 2, "10.00"},
+        {1250, -2, "1300"},
+        {1'000'000'000'007.05_d, 2, "1000000000007.05"},
+        {-1.5_d, 14, "-1.50000000000000"},
+        {0, 3, "0.000"},
     };
     for (const auto& [number, decimals, text] : cases)
         EXPECT_EQ(number.text(decimals), text);
