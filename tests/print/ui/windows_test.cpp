@@ -101,6 +101,25 @@ TEST_F(PrintWindows, AReportsPreviewRunsInItsHostWindowUntilClosed) {
     EXPECT_EQ(title, "Náhľad [zoznam zákaziek]");
 }
 
+TEST_F(PrintWindows, ThePageSetupStartsFromTheReportsOwnAndGivesBackTheChoice) {
+    WindowDevices devices;
+    {
+        ModalUser user;
+        user.then([&](QWidget& window) {
+            screenshot(window, "page_setup");
+            static_cast<QDialog&>(window).accept();
+        });
+        const std::optional<QString> chosen =
+            devices.page_setup("PAPERSIZE=11\nORIENTATION=1\nCOLOR=2");
+        ASSERT_TRUE(chosen);
+        for (const char* line : {"PAPERSIZE=11", "ORIENTATION=1", "COLOR=2"})
+            EXPECT_TRUE(chosen->split('\n').contains(line)) << line << " in " << *chosen;
+    }
+    ModalUser user;
+    user.then([&](QWidget& window) { static_cast<QDialog&>(window).reject(); });
+    EXPECT_FALSE(devices.page_setup("PAPERSIZE=9"));
+}
+
 TEST_F(PrintWindows, TheOverviewShowsTheRowsOfItsConditionAndOutlivesItsForm) {
     store_order("26000418", {{zakazka::firma, "Druhý"}});
     workspace.select_into("zakazxx", Sql("SELECT * FROM zakazka"));
