@@ -70,12 +70,24 @@ bool save(Station& station, bool patient) {
     OrderSession& order = station.desk.order;
     const QString serial = order.get(zakazka::vyr_cislo);
     for (int attempt = 0; attempt < 400; ++attempt) {
-        if (order.uloz())
-            return true;
-        const QString told = station.dialogs.take().join(" / ");
+        QString told;
+        try {
+            if (order.uloz())
+                return true;
+            told = station.dialogs.take().join(" / ");
+        } catch (const Error& error) {
+            // What the window's error handler would show; the program and the entries live on.
+            told = error.text();
+        }
         if (told.contains("Skúste uložiť znovu"))
             continue;
         say("told: " + told);
+        if (!told.isEmpty() && order.mode() != FormMode::Adding)
+            say("FAULT: a failed save ended the adding: " + told);
+        if (told.isEmpty())
+            say(QString("FAULT: a save failed untold, %1 adding, serial %2")
+                    .arg(order.mode() == FormMode::Adding ? "still" : "no longer",
+                         order.get(zakazka::vyr_cislo)));
         if (!patient || told.isEmpty())
             return false;
         if (order.get(zakazka::vyr_cislo) != serial) {
@@ -87,10 +99,35 @@ bool save(Station& station, bool patient) {
     return false;
 }
 
+/// Starts the next order. While the server is away that fails too, and a patient station, like a
+/// person, tries again a moment later.
+void fill(Station& station, const QString& serial, bool patient) {
+    OrderSession& order = station.desk.order;
+    for (int attempt = 0;; ++attempt) {
+        QString told;
+        try {
+            station.desk.fill_warranty_repair({{zakazka::vyr_cislo, serial}});
+            if (order.mode() == FormMode::Adding && order.get(zakazka::vyr_cislo) == serial)
+                return;
+            told = station.dialogs.take().join(" / ");
+        } catch (const Error& error) {
+            told = error.text();
+        }
+        if (!patient || attempt == 400)
+            throw Error("A new order could not be started: " + told);
+        say("told: " + told);
+        if (order.lciupravuje()) {  // What a half-started order holds is given up.
+            station.dialogs.answers = {Answer::Yes};
+            order.spat();
+        }
+        QThread::msleep(250);
+    }
+}
+
 int save_orders(Station& station, int count, bool patient) {
     const int process = int(QCoreApplication::applicationPid());
     for (int n = 1; n <= count; ++n) {
-        station.desk.fill_warranty_repair({{zakazka::vyr_cislo, serial_for(process, n)}});
+        fill(station, serial_for(process, n), patient);
         if (!save(station, patient))
             return 1;
         say("saved " + station.desk.order.number());
