@@ -31,8 +31,11 @@ StatusDialog::StatusDialog(OrderSession& order, QWidget* parent)
                     {.label = "Stav opravy", .editable = Editable::Always, .on_change = [this] {
                          show_lists();
                      }})});
-    group->row({f.variable("cbozmeny", change_.material, new Cbocombobox,
-                           {.label = "Status materiálu", .editable = Editable::Always})});
+    // These application types keep the list, but not its caption.
+    const bool has_material_caption = !QStringList{"P", "T"}.contains(order.context().oapp.ctypapl);
+    group->row({f.variable(
+        "cbozmeny", change_.material, new Cbocombobox,
+        {.label = has_material_caption ? "Status materiálu" : "", .editable = Editable::Always})});
     group->row({f.variable("cboactivity", change_.activity,
                            new Cbocombobox(is_stock ? Choices() : status_activities(order)),
                            {.label = "Aktivita", .editable = Editable::Always})});
