@@ -1,4 +1,5 @@
 #include "forms/earlier_repairs.h"
+#include "platform/store/dialect.h"
 #include "schema/guarantors.h"
 #include "schema/order_lines.h"
 #include "schema/order_sides.h"
@@ -272,6 +273,29 @@ TEST_P(Saving, EarlierRepairsAreSoughtInTheArchiveOnlyFailingTheOrders) {
     EXPECT_EQ(found("SN-1001", "ŠKODA"), "OLD");
     EXPECT_EQ(found("SN-1001", "Tesla"), "");
     EXPECT_EQ(found("SN-100", ""), "");
+}
+
+class SavingOnAServer : public Saving {};
+INSTANTIATE_TEST_SUITE_P(, SavingOnAServer, testing::Values(Engine::Server),
+                         testing::PrintToStringParamName());
+
+TEST_P(SavingOnAServer, ALostServerKeepsTheNewOrderForTheNextSave) {
+    add_guarantor();
+    const auto server = Database::connect(test_server());
+    const Sql allow("ALTER DATABASE " + delimited(database.name()) + " ALLOW_CONNECTIONS ");
+    for (int turn = 0; turn < 2; ++turn) {
+        fill_warranty_repair({{zakazka::vyr_cislo, "SN-LOST-" + QString::number(turn)}});
+        server->execute(allow + "false");
+        server->query(
+            {"SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity WHERE datname = ?",
+             {database.name()}});
+        EXPECT_FALSE(order.uloz());
+        EXPECT_THAT(dialogs.take(), Not(IsEmpty()));
+        EXPECT_EQ(order.mode(), FormMode::Adding) << "turn " << turn;
+        EXPECT_EQ(order.get(zakazka::vyr_cislo), "SN-LOST-" + QString::number(turn));
+        server->execute(allow + "true");
+        EXPECT_TRUE(order.uloz()) << dialogs.take().join('\n');
+    }
 }
 
 }  // namespace
