@@ -116,11 +116,14 @@ void fill(Station& station, const QString& serial, bool patient) {
         if (!patient || attempt == 400)
             throw Error("A new order could not be started: " + told);
         say("told: " + told);
+        QThread::msleep(250);
         if (order.lciupravuje()) {  // What a half-started order holds is given up.
             station.dialogs.answers = {Answer::Yes};
-            order.spat();
+            try {
+                order.spat();
+            } catch (const Error&) {  // The server is still away: the next attempt tries again.
+            }
         }
-        QThread::msleep(250);
     }
 }
 

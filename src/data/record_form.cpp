@@ -53,7 +53,9 @@ void RecordForm::enter(FormMode mode, Event event) {
     cuprava = lciupravuje();
     if (!lcipridaj)
         nzaznam = row().record();
-    happened(event);
+    // The mode has changed whatever the rules of the event meet: a server lost just after a commit
+    // is told, and the save stays a save.
+    guarded(context_, [&] { happened(event); });
     changed();
 }
 
