@@ -1,22 +1,17 @@
 // Backup and restore of a company of 200,000 orders.
 
 #include "backup/company_backup.h"
-#include "install/demo.h"
+#include "demo_company.h"
 #include "measure.h"
 #include "platform/os/files.h"
-#include "support/frame/company_test.h"
 #include "support/processes.h"
 
 using namespace ravik;
 
 int main() {
-    const TestInstallation installation(Engine::Local);
-    Workstation station(installation);
-    Progress unseen;
-    fill_demo_company(station.database, station.clock.today(), 200'000, unseen);
-
-    const Context context{station.oapp,  station.workspace, station.settings,
-                          station.clock, station.dialogs,   unseen};
+    DemoCompany company(200'000);
+    Workstation& station = company.station;
+    const Context& context = company.context;
     const auto require = [&](bool has_worked) { ravik::require(station.dialogs, has_worked); };
     const TempFolder disk;
     require(back_up_company(context, disk / "plain", Packing::None));

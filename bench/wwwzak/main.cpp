@@ -1,19 +1,16 @@
 // The web export of all the orders of a company of 200,000.
 
-#include "install/demo.h"
+#include "demo_company.h"
 #include "measure.h"
 #include "platform/os/files.h"
-#include "support/frame/company_test.h"
 #include "support/processes.h"
 #include "wwwzak/wwwzak.h"
 
 using namespace ravik;
 
 int main() {
-    const TestInstallation installation(Engine::Local);
-    Workstation station(installation);
-    Progress unseen;
-    fill_demo_company(station.database, station.clock.today(), 200'000, unseen);
+    DemoCompany company(200'000);
+    Workstation& station = company.station;
     const TempFolder disk;
     const QString database = station.database.name() + '/' + Database::file_name;
 
