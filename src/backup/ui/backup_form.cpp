@@ -3,10 +3,12 @@
 #include "backup/marker.h"
 #include "backup/ui/driven.h"
 #include "frame/messages.h"
+#include "frame/startapp.h"
 #include "hlavna/look.h"
 #include "platform/os/files.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QScopeGuard>
 
 namespace ravik {
@@ -38,6 +40,7 @@ BackupForm::BackupForm(const Context& context, const Volumes& volumes, QWidget* 
       found_(make_label({})) {
     target_->lnetdir = true;
     target_->Init();
+    start_where_one_can_write();
     target_->zmenahodnoty = [this] { fields().refresh(); };
     found_->setWordWrap(true);
 
@@ -69,6 +72,16 @@ BackupForm::BackupForm(const Context& context, const Volumes& volumes, QWidget* 
     add_cancel("Zavrieť");
     f.on_refresh = [this] { show_state(); };
     f.refresh();
+}
+
+/// The picker's own choice stays when the user may write there; a root such as "/" that only the
+/// system may write gives way to the program folder, where every station writes already.
+void BackupForm::start_where_one_can_write() {
+    const QString drive = target_->vdrive();
+    if (drive == Driven::chosen_folder || QFileInfo(drive).isWritable())
+        return;
+    folder_ = context_.oapp.program_folder();
+    target_->vdrive_assign(Driven::chosen_folder);
 }
 
 void BackupForm::show_state() {

@@ -16,6 +16,7 @@ public:
     bool has_restored() const { return has_restored_; }
 
 private:
+    void start_where_one_can_write();
     void show_state();
     void choose_folder();
     QString backup_folder() const;

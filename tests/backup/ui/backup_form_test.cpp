@@ -2,6 +2,7 @@
 
 #include "backup/ui/driven.h"
 #include "backup/ui/register_backup.h"
+#include "platform/os/files.h"
 #include "schema/zakazka.h"
 #include "support/frame/company_test.h"
 #include "support/ui/windows.h"
@@ -64,6 +65,25 @@ TEST_F(BackupWindow, BacksUpIntoASubfolderOfItsOwnAndRestoresFromThere) {
         dialogs.answers = {Answer::Yes};
         click(form, "Obnoviť");
         EXPECT_EQ(database.count(zakazka::table), level == 9);
+    }
+}
+
+TEST_F(BackupWindow, StartsOnTheChosenDiskOnlyWhenTheUserMayWriteThere) {
+    const TempFolder second_disk;
+    const std::pair<QString, QString> cases[] = {
+        {"/data", oapp.program_folder() + "/RAVIKZAL/"},
+        {second_disk.path(), second_disk.path() + "/RAVIKZAL/"},
+    };
+    for (const auto& [disk, backup] : cases) {
+        SCOPED_TRACE(disk.toStdString());
+        FakeVolumes volumes;
+        volumes.all[1].root = disk;
+        BackupForm form(context, volumes);
+        show_window(form);
+        click(form, "Zálohovať");
+        EXPECT_THAT(dialogs.take(), ElementsAre("Údaje boli zálohované."));
+        EXPECT_THAT(visible_text(form), Mentions(backup + oapp.caktfirma));
+        EXPECT_TRUE(file_exists(backup + oapp.caktfirma + "/DATZAL.MEM"));
     }
 }
 
