@@ -38,6 +38,9 @@ public:
     };
     /// False when the user gave up in the printer dialog.
     virtual bool print(const ReportDocument& document, const Printer& printer) = 0;
+    /// Whether a printer of that name is there to print on. A device that prints elsewhere has
+    /// them all.
+    virtual bool has_printer(const QString& /*name*/) const { return true; }
     virtual void preview(const Context& context, const ReportDocument& document,
                          const QString& caption) = 0;
     /// Bytes as a text printer takes them, in one piece after another.

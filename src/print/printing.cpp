@@ -24,6 +24,8 @@ namespace {
 constexpr auto sheet_catalogue = "servrepo";
 constexpr auto mail_copy = "V_PRIJZEM";
 constexpr auto text_sheet = "V_PRIJZAK";
+/// The code with which the system refuses a printer name that it does not know.
+constexpr int unknown_printer = 1801;
 
 /// The shop writes these files itself: in UTF-8 today, in Windows-1250 before.
 QString text_of_file(const QString& path) {
@@ -156,10 +158,17 @@ bool Printing::print_order(PrintAction action, RecordForm& form, const FormRepor
     const QString report = guarantor_variant(context, form.row(), reports.creport);
     if (action == PrintAction::Print && !reports.printer.trimmed().isEmpty()) {
         // A label goes to its own printer as it is: no language variant, no text mode, no asking.
-        // A printer that is not there leads to the printer dialog.
+        // A printer that is not there is reported, and the label goes through the printer dialog.
+        const QString printer = reports.printer.trimmed();
+        const bool is_there = devices_.has_printer(printer);
+        if (!is_there)
+            context.dialogs.stop(
+                "Pri nastavení tlačiarne na tlač etikiet \"" + printer +
+                    "\" sa vyskytla chyba. Kód chyby: " + QString::number(unknown_printer),
+                "Chyba");
         const PrinterSwitch switched(context.settings);
-        context.settings.set(e_protaz, false);
-        context.settings.set(e_prdefa, reports.printer.trimmed());
+        context.settings.set(e_protaz, !is_there);
+        context.settings.set(e_prdefa, is_there ? printer : QString());
         return run(otlac, action, reports.creport, reports);
     }
     // The form's own report is the variant while the action runs: a report missing from the

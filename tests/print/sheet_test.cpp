@@ -36,7 +36,9 @@ struct KeptDevices : PrintDevices {
             on_design(path);
     }
     void export_rows(const Context&, const QString& alias) override { exported << alias; }
+    bool has_printer(const QString& name) const override { return !missing.contains(name); }
 
+    QStringList missing;  ///< Printers that are not there.
     std::vector<ReportDocument> printed;
     std::vector<Printer> printers;
     std::vector<QByteArray> pieces;
@@ -275,22 +277,37 @@ TEST_F(Sheets, AnOrdersLabelGoesToTheLabelPrinterWithoutAskingOrTextMode) {
     add_guarantor({{v_garant::langtlac, "HU"}});
     database.update(zakazka::table, {{zakazka::id_garant, "SAM"}}, zakazka::zakazka == "26000417");
     open(Opening::Show, "26000417");
-    KeptDevices devices;
-    Printing printing(devices);
-    settings.set(e_protaz, true);
-    settings.set(e_prdefa, "Kancelária");
-    settings.set(e_prdldos, true);
     FormReports reports{"servrepo", "V_LBZEAN", "P2", {}, {}};
     reports.printer = "Etikety";
-    ASSERT_TRUE(printing.print(PrintAction::Print, order, reports)) << dialogs.take().join('\n');
-    ASSERT_EQ(devices.printed.size(), 1);
-    EXPECT_TRUE(devices.pieces.empty());
-    EXPECT_EQ(devices.printers[0].name, "Etikety");
-    EXPECT_FALSE(devices.printers[0].prompt);
-    EXPECT_EQ(settings[e_prdefa], "Kancelária");
-    EXPECT_TRUE(settings[e_protaz]);
-    write_pdf(devices.printed[0], pdf);
-    EXPECT_THAT(pdf_text(pdf), Mentions("26000417"));
+    settings.set(e_prdldos, true);
+    // A label printer that is not there is reported, and the printer dialog chooses.
+    const std::tuple<bool, const char*, bool, QStringList> cases[] = {
+        {true, "Etikety", false, {}},
+        {false,
+         "",
+         true,
+         {"Pri nastavení tlačiarne na tlač etikiet \"Etikety\" sa vyskytla chyba. Kód chyby: "
+          "1801"}},
+    };
+    for (const auto& [is_there, printer, prompt, told] : cases) {
+        SCOPED_TRACE(printer);
+        KeptDevices devices;
+        if (!is_there)
+            devices.missing << "Etikety";
+        Printing printing(devices);
+        settings.set(e_protaz, true);
+        settings.set(e_prdefa, "Kancelária");
+        ASSERT_TRUE(printing.print(PrintAction::Print, order, reports));
+        EXPECT_EQ(dialogs.take(), told);
+        ASSERT_EQ(devices.printed.size(), 1);
+        EXPECT_TRUE(devices.pieces.empty());
+        EXPECT_EQ(devices.printers[0].name, printer);
+        EXPECT_EQ(devices.printers[0].prompt, prompt);
+        EXPECT_EQ(settings[e_prdefa], "Kancelária");
+        EXPECT_TRUE(settings[e_protaz]);
+        write_pdf(devices.printed[0], pdf);
+        EXPECT_THAT(pdf_text(pdf), Mentions("26000417"));
+    }
 }
 
 }  // namespace

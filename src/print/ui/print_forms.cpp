@@ -16,6 +16,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QScrollArea>
 #include <QStandardPaths>
@@ -112,6 +113,10 @@ bool WindowDevices::print(const ReportDocument& document, const Printer& chosen)
     }
     print_document(document, printer, std::max(1, chosen.copies));
     return true;
+}
+
+bool WindowDevices::has_printer(const QString& name) const {
+    return !QPrinterInfo::printerInfo(name).isNull();
 }
 
 void WindowDevices::preview(const Context& context, const ReportDocument& document,

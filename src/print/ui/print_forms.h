@@ -14,6 +14,7 @@ public:
     explicit WindowDevices(QWidget* parent = nullptr) : parent_(parent) {}
 
     bool print(const ReportDocument& document, const Printer& printer) override;
+    bool has_printer(const QString& name) const override;
     /// In the preview host window `e_previw`, which is released when the user closes it.
     void preview(const Context& context, const ReportDocument& document,
                  const QString& caption) override;
