@@ -145,28 +145,32 @@ TEST_F(Export, AFileThatCannotHoldTheRowsIsNotWrittenAndNotConfirmed) {
     EXPECT_THAT(dialogs.take(), testing::ElementsAre(Mentions("Export sa nepodaril")));
 }
 
-TEST_F(Export, XmlAndDbfAreReadByOtherProgramsAndAFailedImportSaysSo) {
+TEST_F(Export, XmlAndDbfAreReadByOtherPrograms) {
     excel.cpolia = "nazov,suma";
-    excel.ctypexportu = "XML";
-    ASSERT_TRUE(excel.export_data());
-    const QString xml = python("import sys, xml.etree.ElementTree as tree\n"
-                               "for row in tree.parse(sys.argv[1]).getroot().findall('_export'):\n"
-                               "    print('|'.join(f'{c.tag}={c.text}' for c in row))\n",
-                               {folder / "vypis.xml"});
-    EXPECT_EQ(xml.split('\n', Qt::SkipEmptyParts),
-              (QStringList{"nazov=Čučoriedka; a|suma=12.5", "nazov==SUM(B1:B9)|suma=0",
-                           "nazov=None|suma=1234.56"}));
-
-    excel.ctypexportu = "DBF";
-    ASSERT_TRUE(excel.export_data());
-    const QString dbf = python("import sys, dbfread\n"
-                               "for row in dbfread.DBF(sys.argv[1], encoding='cp1250'):\n"
-                               "    print(f\"{row['NAZOV']}|{row['SUMA']}\")\n",
-                               {folder / "vypis.dbf"});
-    EXPECT_EQ(dbf.split('\n', Qt::SkipEmptyParts),
-              (QStringList{"Čučoriedka; a|12.5", "=SUM(B1:B9)|0.0", "|1234.56"}));
+    // Each file as another program reads it back.
+    const std::tuple<const char*, const char*, QStringList> cases[] = {
+        {"XML",
+         "import sys, xml.etree.ElementTree as tree\n"
+         "for row in tree.parse(sys.argv[1]).getroot().findall('_export'):\n"
+         "    print('|'.join(f'{c.tag}={c.text}' for c in row))\n",
+         {"nazov=Čučoriedka; a|suma=12.5", "nazov==SUM(B1:B9)|suma=0", "nazov=None|suma=1234.56"}},
+        {"DBF",
+         "import sys, dbfread\n"
+         "for row in dbfread.DBF(sys.argv[1], encoding='cp1250'):\n"
+         "    print(f\"{row['NAZOV']}|{row['SUMA']}\")\n",
+         {"Čučoriedka; a|12.5", "=SUM(B1:B9)|0.0", "|1234.56"}},
+    };
+    for (const auto& [format, reader, rows] : cases) {
+        SCOPED_TRACE(format);
+        excel.ctypexportu = format;
+        ASSERT_TRUE(excel.export_data());
+        const QString read = python(reader, {folder / ("vypis." + QString(format).toLower())});
+        EXPECT_EQ(read.split('\n', Qt::SkipEmptyParts), rows);
+    }
     EXPECT_THAT(dialogs.take(), testing::Each("Export bol ukončený..."));
+}
 
+TEST_F(Export, AFileThatIsNoWorkbookIsNotImportedAndSaysSo) {
     write_file(folder / "vypis.xls", "no workbook");
     Dataexcel back(context);
     back.ccursorimp = "nacitane";
