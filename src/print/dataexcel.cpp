@@ -71,6 +71,11 @@ QStringList Dataexcel::columns() const {
     return names;
 }
 
+QStringList Dataexcel::exported_columns(const Cursor& rows) const {
+    const QStringList chosen = columns();
+    return chosen.isEmpty() ? names_of(rows.fields()) : chosen;
+}
+
 bool Dataexcel::pripravcursor() {
     Workspace& workspace = context_.workspace;
     workspace.close(work_alias);
@@ -135,11 +140,9 @@ bool Dataexcel::exp_excel() {
     if (!pripravcursor())
         return false;
     const Notice notice(context_.dialogs, "Tvorba XLSX tabuľky...");
-    if (excelchyba)
-        return false;
     Cursor& rows = context_.workspace[work_alias];
-    const QStringList chosen = columns();
-    const QStringList names = chosen.isEmpty() ? names_of(rows.fields()) : chosen;
+    const bool is_chosen = !columns().isEmpty();
+    const QStringList names = exported_columns(rows);
     const QStringList captions = chlavpolia.split(',');
     try {
         if (rows.count() + 1 > xlsx_row_limit)
@@ -172,7 +175,7 @@ bool Dataexcel::exp_excel() {
         for (Cursor& at : rows) {
             for (int column = 0; column < names.size(); ++column) {
                 const Value value = at.value(names[column]);
-                if (value.is_null() || (!chosen.isEmpty() && value.is_empty()))
+                if (value.is_null() || (is_chosen && value.is_empty()))
                     continue;  // With chosen columns an empty value leaves its cell blank.
                 const auto col = lxw_col_t(column);
                 const FieldType& type = fields[column]->type;
@@ -227,8 +230,7 @@ bool Dataexcel::exp_xls() {
         "Export MS Excel",
         [&](const QString& path) {
             Cursor& rows = context_.workspace[work_alias];
-            const QStringList chosen = columns();
-            const QStringList names = chosen.isEmpty() ? names_of(rows.fields()) : chosen;
+            const QStringList names = exported_columns(rows);
             BiffSheet sheet;
             Values header;
             for (const QString& name : names)
@@ -246,8 +248,7 @@ bool Dataexcel::exp_xml() {
         "Export do formátu XML",
         [&](const QString& path) {
             Cursor& rows = context_.workspace[work_alias];
-            const QStringList chosen = columns();
-            const QStringList names = chosen.isEmpty() ? names_of(rows.fields()) : chosen;
+            const QStringList names = exported_columns(rows);
             QByteArray bytes;
             QXmlStreamWriter xml(&bytes);
             xml.setAutoFormatting(true);
@@ -302,9 +303,8 @@ bool Dataexcel::exp_dbf() {
         "Export do formátu DBF",
         [&](const QString& path) {
             Cursor& rows = context_.workspace[work_alias];
-            const QStringList chosen = columns();
             Fields fields;
-            for (const QString& name : chosen.isEmpty() ? names_of(rows.fields()) : chosen)
+            for (const QString& name : exported_columns(rows))
                 fields.push_back(rows.structure().field(name));
             DbfWriter writer(path, fields);
             for (Cursor& at : rows)
@@ -319,9 +319,8 @@ bool Dataexcel::exp_csv() {
         "Export do formátu CSV",
         [&](const QString& path) {
             Cursor& rows = context_.workspace[work_alias];
-            const QStringList chosen = columns();
             std::vector<const Field*> fields;
-            for (const QString& name : chosen.isEmpty() ? names_of(rows.fields()) : chosen)
+            for (const QString& name : exported_columns(rows))
                 fields.push_back(&rows.structure().field(name));
             const bool century = context_.oapp.setup().century;
             QStringList lines;

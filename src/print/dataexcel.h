@@ -15,8 +15,8 @@ public:
 
     QString ctablealias;  ///< The alias to export.
     QString cmenosub;     ///< The file; the format's own writers give it their extension.
-    QString
-        cpolia;  ///< Columns by commas, in their order; empty: all. For the import, its columns.
+    /// Columns by commas, in their order; empty: all. For the import, its columns.
+    QString cpolia;
     QString chlavpolia;           ///< Captions of the header row of the spreadsheet, by commas.
     QString pfilter;              ///< A condition on the rows; the payroll application ignores it.
     QString corder;               ///< Their order, as for `Cursor::set_order`.
@@ -25,7 +25,7 @@ public:
     QString ccode;                ///< "UTF8": the CSV file is in UTF-8.
     bool lopenexcel = false;      ///< "XLS" as a workbook of today's format (XLSX), with captions.
     bool lzobrazexcel = false;    ///< Open the workbook once it is written.
-    bool excelchyba = false;
+    bool excelchyba = false;      ///< The spreadsheet could not be made.
 
     /// `export`: by `ctypexportu`. False when nothing was written.
     bool export_data();
@@ -52,6 +52,8 @@ public:
 
 private:
     QStringList columns() const;
+    /// The columns that `cpolia` chooses, or all of those of `rows` when it chooses none.
+    QStringList exported_columns(const Cursor& rows) const;
     bool confirm(const QString& title, const std::function<void(const QString& path)>& write,
                  const QString& extension);
 

@@ -77,6 +77,11 @@ TEST_F(Export, CsvKeepsItsColumnsWithoutQuotesOrAHeader) {
                      CodePage::Windows1250)
                   .bytes);
     EXPECT_THAT(dialogs.take(), testing::ElementsAre("Export bol ukončený..."));
+    const QByteArray csv = folder.read("vypis.csv");
+    remove_file(folder / "vypis.csv");
+    ASSERT_TRUE(excel.exp_csvsimple());  // The second CSV export writes what the first does.
+    EXPECT_EQ(folder.read("vypis.csv"), csv);
+    EXPECT_THAT(dialogs.take(), testing::ElementsAre("Export bol ukončený..."));
 
     excel.ccode = "UTF8";
     excel.cpolia = "nazov";
@@ -84,6 +89,17 @@ TEST_F(Export, CsvKeepsItsColumnsWithoutQuotesOrAHeader) {
     excel.corder = "suma DESC";
     ASSERT_TRUE(excel.export_data());
     EXPECT_EQ(folder.read("vypis.csv"), QString("\r\nČučoriedka; a").toUtf8());
+}
+
+TEST_F(Export, ASpreadsheetProgramThatCannotStartIsReportedAndMarkedUntilTheNextExport) {
+    excel.chyba();
+    EXPECT_TRUE(excel.excelchyba);
+    EXPECT_THAT(dialogs.take(), testing::ElementsAre(Mentions("MS Excel sa nedá na tomto")));
+    excel.ctypexportu = "XLS";
+    excel.lopenexcel = true;
+    excel.cmenosub = folder / "vypis.xlsx";
+    ASSERT_TRUE(excel.export_data());
+    EXPECT_FALSE(excel.excelchyba);
 }
 
 TEST_F(Export, XlsIsARealWorkbookWithTextCells) {
