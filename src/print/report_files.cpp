@@ -12,7 +12,7 @@ namespace ravik {
 
 namespace {
 
-constexpr auto pd_ok = "pd_ok";
+constexpr auto pd_ok = "pd_ok";  ///< The header's mark of a printer setup that is in order.
 
 bool is_shipped(const QString& path) {
     return path.startsWith(":/");
@@ -23,6 +23,15 @@ std::optional<ReportLayout> writable_layout(const QString& path) {
     if (path.isEmpty() || is_shipped(path) || !file_exists(path))
         return std::nullopt;
     return load_layout(path);
+}
+
+/// Makes `setup` the report's printer setup, in place of the raw setups of the engine that made it.
+void store_setup(ReportLayout& layout, const QString& setup) {
+    layout.header.expr = setup;
+    layout.header.tag.clear();
+    layout.header.tag2.clear();
+    if (layout.header.user.trimmed().isEmpty())
+        layout.header.user = pd_ok;  // A stored offset stays: the marker would lose it.
 }
 
 /// The last of the first 50 lines of a printer setup that names the orientation.
@@ -215,11 +224,7 @@ void Otlac::upravfrx() {
         setup << "DEVICE=" + cwinprintername;
     if (kept)
         setup << *kept;
-    layout->header.expr = setup.join('\n');
-    layout->header.tag.clear();
-    layout->header.tag2.clear();
-    if (layout->header.user.trimmed().isEmpty())
-        layout->header.user = pd_ok;  // A stored offset stays: the marker would lose it.
+    store_setup(*layout, setup.join('\n'));
     try {
         save_layout(*layout, cskreport);
     } catch (const FileError&) {
@@ -255,11 +260,7 @@ void Otlac::printerzapvyb() {
     const std::optional<QString> chosen = devices_.page_setup(layout->header.expr);
     if (!chosen)
         return;
-    layout->header.expr = *chosen;
-    layout->header.tag.clear();
-    layout->header.tag2.clear();
-    if (layout->header.user.trimmed().isEmpty())
-        layout->header.user = pd_ok;
+    store_setup(*layout, *chosen);
     save_layout(*layout, cskreport);
 }
 
