@@ -8,8 +8,8 @@
 #include "controls/rules/condition_text.h"
 #include "controls/rules/sources.h"
 #include "controls/treeviewcontrol.h"
+#include "data/record_printing.h"
 #include "hlavna/look.h"
-#include "hlavna/record_printing.h"
 #include "hlavna/window_dialogs.h"
 #include "platform/core/text.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/record_printing.h"
 #include "hlavna/frm_dialog.h"
-#include "hlavna/record_printing.h"
 
 #include <QKeySequence>
 

@@ -2,7 +2,7 @@
 
 // How the suite's forms and lists reach the printing object.
 
-#include "hlavna/record_printing.h"
+#include "data/record_printing.h"
 #include "print/otlac.h"
 
 namespace ravik {
