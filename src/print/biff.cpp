@@ -1,5 +1,6 @@
 #include "print/biff.h"
 
+#include "platform/core/code_page.h"
 #include "platform/core/error.h"
 
 #include <QtEndian>
@@ -209,16 +210,9 @@ void BiffSheet::add_row(const Values& cells) {
         }
         default: {
             QString text = cell.type() == Value::Type::Text ? cell.as<QString>() : cell.text();
-            if (text.size() > max_text) {
-                text.truncate(max_text);
-                ++cut_;
-            }
-            Encoded encoded = encode(text, CodePage::Windows1250);
-            replaced_.count += encoded.replaced.count;
-            for (const QChar character : encoded.replaced.characters)
-                if (!replaced_.characters.contains(character))
-                    replaced_.characters += character;
-            body.u16(general_xf).u16(quint16(encoded.bytes.size())).raw(encoded.bytes);
+            text.truncate(max_text);
+            const QByteArray encoded = encode(text, CodePage::Windows1250).bytes;
+            body.u16(general_xf).u16(quint16(encoded.size())).raw(encoded);
             cells_ += record(label, body);
         }
         }

@@ -3,7 +3,6 @@
 // A workbook in the format of Excel 5.0 (BIFF5 in a compound file), written by us: no packaged
 // library writes it.
 
-#include "platform/core/code_page.h"
 #include "platform/core/value.h"
 
 namespace ravik {
@@ -17,11 +16,8 @@ public:
     static constexpr int max_text = 255;
 
     /// Throws `BadValue` beyond the format's rows or columns.
+    /// A text is cut to `max_text`, and a character that the code page lacks is replaced.
     void add_row(const Values& cells);
-    int row_count() const { return rows_; }
-    /// What the code page could not hold, and texts cut to `max_text`.
-    const Replaced& replaced() const { return replaced_; }
-    int cut_texts() const { return cut_; }
 
     /// The whole file.
     QByteArray workbook(const QString& sheet_name) const;
@@ -30,8 +26,6 @@ private:
     QByteArray cells_;
     int rows_ = 0;
     int columns_ = 0;
-    Replaced replaced_;
-    int cut_ = 0;
 };
 
 }  // namespace ravik
