@@ -319,6 +319,14 @@ TEST_F(Catalogue, TheChosenPageSetupIsStoredUnlessTheUserGivesUp) {
     }
 }
 
+TEST_F(Catalogue, AFailedPrintAsksForThePrinterUnlessItsErrorIs1957) {
+    for (const auto& [error, prompt] : {std::pair{1957, false}, {1, true}, {1958, true}}) {
+        otlac.lciprompt = false;
+        otlac.chybaprint(error);
+        EXPECT_EQ(otlac.lciprompt, prompt) << error;
+    }
+}
+
 TEST_F(Catalogue, AClassicPrintStoresThePrinterButKeepsTheReportsOrientationAndOffset) {
     settings.set(e_protaz, false);
     settings.set(e_prdefa, "Pult");

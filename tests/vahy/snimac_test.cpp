@@ -17,10 +17,16 @@ TEST(CommIo, ReadsAreBoundedAndAClosedPortAnswersFalse) {
     ScriptedClock clock;
     ScriptedPort port(clock);
     Comm_io io(port, clock);
-    EXPECT_FALSE(io.write("") || io.flush() || io.readnumbytes(1) || io.nastav_port());
+    const LineSettings fast{19200, 8, Parity::None, 1};
+    EXPECT_FALSE(io.isopen() || io.write("") || io.flush() || io.readnumbytes(1) ||
+                 io.nastav_port() || io.getcommstatedcb() || io.setcommstatedcb(fast));
+    EXPECT_FALSE(io.getlasterror().isEmpty());
 
-    ASSERT_TRUE(io.open("com1:") && io.nastav_port() && io.setserialparamstr("baud=nonsense"));
+    ASSERT_TRUE(io.open("com1:") && io.isopen() && io.setcommstatedcb(fast));
+    EXPECT_EQ(io.getcommstatedcb(), fast);
+    ASSERT_TRUE(io.nastav_port() && io.setserialparamstr("baud=nonsense"));
     EXPECT_EQ(port.line(), (LineSettings{9600, 7, Parity::Even, 1}));
+    EXPECT_EQ(io.getcommstatedcb(), port.line());
     port.feed("stale");
     io.getsize();
     EXPECT_EQ(io.readnumbytes(15), QByteArray());
