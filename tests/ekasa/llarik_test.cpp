@@ -112,6 +112,8 @@ TEST_F(Llariks, ComposesTheRegistersOtherRequests) {
         {[&] { return named.otvor_zasuvku(); }, "OPEN_DRAWER\r\nPIN;2"},
         {[&] { return named.z_duzaver(); }, "CLOSURE_REPORT\r\nTYPE;Z\r\nCREATED-BY;Jana Mal\xe1"},
         {[&] { return named.test_pripojenia(); }, "DEVICE_STATUS"},
+        {[&] { return named.print_content(); },
+         "PRINT_CONTENT\r\nADD-TEXT;text to print\r\nCUT;10"},
     };
     for (const auto& [operation, request] : cases) {
         const QByteArray job = request.startsWith("\r\n") ? "REGISTER_RECEIPT" : "";
@@ -185,6 +187,29 @@ TEST_F(Llariks, ReadsTheDaysFiguresWhateverTheLineEnds) {
     EXPECT_EQ(driver.x.x_zasuvka_ks, Decimal(360));
     EXPECT_EQ(driver.x.x_vyber, Decimal::scaled(250, 2));
     EXPECT_EQ(driver.x.x_hot, Decimal(350));  // 500 - 20 - 100 - 30
+}
+
+TEST_F(Llariks, RefusesWhatTheAgentDoesNotOfferAndSaysSo) {
+    Ekasa state;
+    DrawerFigures drawer;
+    const std::function<bool()> operations[] = {
+        [&] { return driver.getstate(state); },    [&] { return driver.stav_zasuvky(drawer); },
+        [&] { return driver.nastav_cas(); },       [&] { return driver.display_text({"Ahoj"}); },
+        [&] { return driver.rozpis_platidiel(); },
+    };
+    for (const auto& operation : operations) {
+        EXPECT_FALSE(operation());
+        EXPECT_THAT(dialogs.take(),
+                    ElementsAre("Fiškálne zariadenie typu LLARIK túto operáciu neposkytuje."));
+    }
+    EXPECT_EQ(agent.received().size(), 0u);
+}
+
+TEST_F(Llariks, LeavesAStatusRequestForTheAgentWithoutWaiting) {
+    EXPECT_TRUE(driver.zististatus());
+    EXPECT_EQ(exchange.read("vstup.csv"), head("DEVICE_STATUS"));
+    EXPECT_EQ(clock.paused, std::chrono::milliseconds(0));
+    EXPECT_THAT(dialogs.take(), ElementsAre());
 }
 
 TEST_F(Llariks, TakesAReplyOnlyOnceItHasStoppedGrowing) {
