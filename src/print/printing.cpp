@@ -38,8 +38,8 @@ QString text_of_file(const QString& path) {
 QString transport_name(const Context& context, const QString& code) {
     if (code.trimmed().isEmpty() || code.trimmed() == in_person)
         return "Osobne";
-    const auto row = context.database().select_first(
-        v_preprava::table, compare(quoted(v_preprava::doprvyd.name()), Comparison::Equal, code));
+    const auto row =
+        context.database().select_first(v_preprava::table, v_preprava::doprvyd == code);
     return row ? row->get(v_preprava::popis).trimmed() : code.trimmed();
 }
 
@@ -47,8 +47,7 @@ std::optional<Record> guarantor_of(const Context& context, const Row& order) {
     const QString id = order.get(zakazka::id_garant).trimmed();
     if (id.isEmpty())
         return std::nullopt;
-    return context.database().select_first(
-        v_garant::table, compare(quoted(v_garant::id_garant.name()), Comparison::Equal, id));
+    return context.database().select_first(v_garant::table, v_garant::id_garant == id);
 }
 
 /// The form's context, with settings switched for the print as the order form switches them, and
@@ -218,8 +217,7 @@ void Printing::e_reposa(const Context& context, Cursor& rows, const ListReports&
         // These take the report from the catalogue's current row.
         otlac.aktivujreport(choice->report, true);
         if (Cursor* catalogue = otlac.catalogue())
-            if (!catalogue->find(compare(quoted(servrepo::report1.name()), Comparison::Equal,
-                                         choice->report.trimmed().toUpper())))
+            if (!catalogue->find(servrepo::report1 == choice->report.trimmed().toUpper()))
                 catalogue->first();
         if (choice->output == ReportChoice::Output::Overview)
             otlac.prehlad();
@@ -232,8 +230,7 @@ bool print_order_to_pdf(const Context& context, const QString& report, const QSt
                         const QString& pdf) {
     Cursor* orders = try_opendbf(context, zakazka::table);
     if (!orders || number.trimmed().isEmpty() ||
-        !orders->find(
-            compare(quoted(zakazka::zakazka.name()), Comparison::Equal, number.trimmed()))) {
+        !orders->find(zakazka::zakazka == number.trimmed())) {
         context.dialogs.stop("Zákazka " + number.trimmed() + " neexistuje.", "Tlač zostavy");
         return false;
     }

@@ -23,7 +23,7 @@ bool S_sqlproc::aktualizuj_stavzak() {
     const QString remote = link->remote_table(target(), zakazka::table);
     const Sql insert = Sql("INSERT INTO " + remote + " (" + quoted(hosted_columns) + ") SELECT " +
                            quoted(hosted_columns) + " FROM " + quoted(zakazka::table)) +
-                       where(compare(quoted("stav"), Comparison::NotEqual, "U"));
+                       where(zakazka::stav != "U");
     // One transaction, where the link can join it, so that a failed insert keeps the rows that
     // were there.
     std::optional<Transaction> replacing;

@@ -38,8 +38,8 @@ bool Sqlweb::pripojwebdir(const QString& id) {
         const auto directory =
             connect(directory_server, context_.settings[e_webdirdb].trimmed(),
                     context_.settings[e_webdiruid].trimmed(), context_.settings[e_webdirpwd]);
-        const std::optional<Record> row = directory->select_first(
-            master_pristup::table, compare(quoted("id"), Comparison::Equal, wanted));
+        const std::optional<Record> row =
+            directory->select_first(master_pristup::table, master_pristup::id == wanted);
         if (!row) {
             failure = "Adresár webových databáz nepozná " + wanted + ".";
             return false;

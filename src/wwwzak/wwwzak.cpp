@@ -190,10 +190,9 @@ bool Wwwzak::write_files() {
                                 quoted(v_technik::table) + " ORDER BY \"id_riadok\" DESC")))
             technicians[trimmed(row.value_at(0))] = trimmed(row.value_at(1));
 
-    Sql selected = compare(quoted("stav"), Comparison::NotEqual, "U");
+    Sql selected = zakazka::stav != "U";
     if (cktore.trimmed() == "V")
-        selected = selected || compare(quoted("ukoncenie"), Comparison::GreaterOrEqual,
-                                       today.addDays(-npocdni));
+        selected = selected || zakazka::ukoncenie >= today.addDays(-npocdni);
 
     try {
         AtomicFile state_file(path_of(csuborzak));

@@ -17,7 +17,7 @@ bool RowJobs::sendemails() {
     ProgressScope progress(context.progress, "Odosielanie e-mailov", std::ssize(queue));
     bool all_went = true;
     for (const Record& mail : queue) {
-        const Value record = mail.value("id_riadok");
+        const qint64 record = mail.get(id_riadok);
         if (mail.get(lsended))
             continue;  // It went in an interrupted run; the end of this one deletes it.
         rvkmail.chtmlstr = mail.get(e_mail_text).trimmed();
@@ -43,7 +43,7 @@ bool RowJobs::sendemails() {
 
         if (rvkmail.send() == 1) {
             // Marked at once, so that a run that breaks off later does not send it again.
-            database.update(table, {{lsended, true}}, Sql("\"id_riadok\" = ?", {record}));
+            database.update(table, {{lsended, true}}, id_riadok == record);
             if (runner.lhistory && context.oapp.lsql) {
                 try {
                     database.insert(e_email_hist::table,
@@ -63,7 +63,7 @@ bool RowJobs::sendemails() {
         }
         context.progress.advance();
     }
-    database.erase(table, compare(quoted(lsended.name()), Comparison::Equal, true));
+    database.erase(table, lsended == true);
     return all_went;
 }
 

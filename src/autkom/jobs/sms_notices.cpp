@@ -67,8 +67,8 @@ void SmsNotices::read_fee() {
     Database& database = context_.database();
     if (!database.has_table(v_ohlas::table))
         return;
-    const std::optional<Record> notice = database.select_first(
-        v_ohlas::table, compare(quoted("id_oznam"), Comparison::Equal, "S"), "id_riadok");
+    const std::optional<Record> notice =
+        database.select_first(v_ohlas::table, v_ohlas::id_oznam == "S", "id_riadok");
     if (!notice || !notice->get(v_ohlas::uctovat) || notice->empty(v_ohlas::skl_cislo))
         return;
     cgensklcis = notice->get(v_ohlas::skl_cislo);
@@ -112,7 +112,7 @@ void SmsNotices::mark_notified(const QString& number, bool with_fee) {
                          {o_polozky::datumcas, now},
                          {o_polozky::username, "au"}});
     }
-    database.update(zakazka::table, changes, Sql("\"id_riadok\" = ?", {order->value("id_riadok")}));
+    database.update(zakazka::table, changes, id_riadok == order->get(id_riadok));
     saving.commit();
 }
 
@@ -121,13 +121,11 @@ bool SmsNotices::senddavka(bool& found) {
     name_log();
     Sql mobile;
     for (const QString& prefix : mobile_prefixes)
-        mobile = mobile.is_empty() ? compare_beginning(quoted("telefon"), prefix)
-                                   : mobile || compare_beginning(quoted("telefon"), prefix);
-    const Sql selected = Sql("(") + mobile + Sql(")") &&
-                         compare(quoted("stav"), Comparison::Equal, "K") &&
-                         (compare(quoted("id_servis"), Comparison::Equal, "") ||
-                          compare(quoted("dat_prexs"), Comparison::NotEqual, QDate())) &&
-                         compare(quoted("doprvyd"), Comparison::Equal, "O");
+        mobile = mobile.is_empty() ? zakazka::telefon.begins_with(prefix)
+                                   : mobile || zakazka::telefon.begins_with(prefix);
+    const Sql selected = Sql("(") + mobile + Sql(")") && zakazka::stav == "K" &&
+                         (zakazka::id_servis.is_empty() || zakazka::dat_prexs != QDate()) &&
+                         zakazka::doprvyd == "O";
     const Records orders = database.select(zakazka::table, selected, "id_riadok");
     found = !orders.empty();
     if (!found)
@@ -163,8 +161,7 @@ bool SmsNotices::sendbatch(bool& found) {
     found = false;
     if (!database.has_table(table))
         return true;
-    const Records waiting =
-        database.select(table, compare(quoted("sent"), Comparison::Equal, QDate()), "id_riadok");
+    const Records waiting = database.select(table, sent.is_empty(), "id_riadok");
     found = !waiting.empty();
     ProgressScope progress(context_.progress, "Odoslanie SMS", std::ssize(waiting));
     for (const Record& row : waiting) {
@@ -177,8 +174,7 @@ bool SmsNotices::sendbatch(bool& found) {
             return false;  // The rest waits for the next run.
         append_to_file(log_path_, "  ...OK");
         // Stored at once, so that a run that breaks off later does not send it again.
-        database.update(table, {{sent, context_.clock.now()}},
-                        Sql("\"id_riadok\" = ?", {row.value("id_riadok")}));
+        database.update(table, {{sent, context_.clock.now()}}, id_riadok == row.get(id_riadok));
         if (row.get(ident).trimmed().startsWith("VU"))
             mark_notified(row.get(e_sms_temp::zakazka).trimmed(), false);
         context_.progress.advance();

@@ -10,6 +10,7 @@
 #include "print/ui/designer.h"
 #include "print/ui/preview.h"
 #include "print/ui/report_picker.h"
+#include "schema/reports.h"
 
 #include <QFileDialog>
 #include <QHeaderView>
@@ -235,8 +236,7 @@ void register_print_forms(FormRegistry& registry) {
         otlac.host.crepodaba = arguments.empty() ? QString("servrepo") : arguments[0].as<QString>();
         Cursor* catalogue = otlac.catalogue();
         if (!catalogue || arguments.size() < 2 ||
-            !catalogue->find(compare(quoted("report1"), Comparison::Equal,
-                                     arguments[1].as<QString>().trimmed().toUpper())))
+            !catalogue->find(servrepo::report1 == arguments[1].as<QString>().trimmed().toUpper()))
             throw Error("Zostava nie je v katalógu.");
         const bool plain = arguments.size() > 2 && arguments[2].as<QString>() == "O";
         otlac.modirepo(!plain, plain);
