@@ -36,9 +36,9 @@ using Skv = std::vector<ReceiptLine>;
 
 /// A row of `skvnonfis`, the lines of a non-fiscal receipt.
 struct NonFiscalLine {
-    QString druh;
-    Decimal mnozstvo;
-    Decimal cenasdph;
+    QString druh;      ///< Name.
+    Decimal mnozstvo;  ///< Quantity.
+    Decimal cenasdph;  ///< Unit price with VAT.
 };
 
 /// What a caller sets before `tlacfis`, in the home currency.
@@ -70,9 +70,10 @@ struct ReceiptResults {
 
 /// `ekasa`: what a driver could learn of its device. Each driver writes what it knows.
 struct Ekasa {
-    QString model, fw, sn, plucount;
+    QString model, fw, sn;          ///< The device's model, firmware version and serial number.
+    QString plucount;               ///< The size of its table of articles (PLU).
     QString cstatus;                ///< The eKasa state in words.
-    QString certdays, certvalidto;  ///< Of the certificate.
+    QString certdays, certvalidto;  ///< The certificate's days left and its end date.
     QString drc;                    ///< The VAT id stored in the device.
     QString offline;                ///< Receipts waiting to be sent.
     QString chdufree;               ///< Free space of the protected store.
@@ -81,18 +82,24 @@ struct Ekasa {
 /// `efox_rozpis`: the drawer's figures of the day, as `stav_zasuvky` leaves them.
 struct DrawerFigures {
     bool podpora = false;  ///< The device keeps figures per means of payment.
-    Decimal d_hot, n_hot, d_fakt, n_fakt, d_sek, n_sek, d_karta, n_karta, vklad, n_vklad, vyber,
-        n_vyber, zasuvka, d_refund;
+    Decimal d_hot, n_hot;      ///< Cash sales, and their count.
+    Decimal d_fakt, n_fakt;    ///< Invoices' payments, and their count.
+    Decimal d_sek, n_sek;      ///< Voucher sales, and their count.
+    Decimal d_karta, n_karta;  ///< Card sales, and their count.
+    Decimal vklad, n_vklad;    ///< Deposits, and their count.
+    Decimal vyber, n_vyber;    ///< Withdrawals, and their count.
+    Decimal zasuvka;           ///< Cash in the drawer.
+    Decimal d_refund;          ///< Refunds.
 };
 
 /// The day's figures that `x_datastate` reads without printing.
 struct DayFigures {
-    Decimal x_trzba;    ///< Sales.
-    Decimal x_refund;   ///< Refunds, with the sign the device gives them.
-    Decimal x_doklady;  ///< Receipts.
-    Decimal x_faktury;  ///< Invoices' payments.
-    Decimal x_karta, x_sek, x_hot;
-    Decimal x_vklad, x_vyber;
+    Decimal x_trzba;                     ///< Sales.
+    Decimal x_refund;                    ///< Refunds, with the sign the device gives them.
+    Decimal x_doklady;                   ///< Receipts.
+    Decimal x_faktury;                   ///< Invoices' payments.
+    Decimal x_karta, x_sek, x_hot;       ///< Paid by card, by voucher and in cash.
+    Decimal x_vklad, x_vyber;            ///< Deposits and withdrawals.
     Decimal x_zasuvka_ps, x_zasuvka_ks;  ///< In the drawer at the start and now.
 };
 
@@ -129,18 +136,19 @@ public:
     virtual bool vklad(const Decimal& suma, const QString& popis = {});
     /// Cash taken out, a positive amount.
     virtual bool vyber(const Decimal& suma, const QString& popis = {});
-    virtual bool x_duzaver();  ///< The X report.
-    virtual bool z_duzaver();  ///< The daily closure.
-    virtual bool kopia_doklad();
-    virtual bool otvor_zasuvku(const QString& zasuvka = {});
-    virtual bool getstate(Ekasa& ekasa);
-    virtual bool stav_zasuvky(DrawerFigures& efox_rozpis);
+    virtual bool x_duzaver();                                 ///< The X report.
+    virtual bool z_duzaver();                                 ///< The daily closure.
+    virtual bool kopia_doklad();                              ///< A copy of the last receipt.
+    virtual bool otvor_zasuvku(const QString& zasuvka = {});  ///< Opens the cash drawer.
+    virtual bool getstate(Ekasa& ekasa);                      ///< What the device tells of itself.
+    virtual bool stav_zasuvky(DrawerFigures& efox_rozpis);    ///< The drawer's figures of the day.
     /// Fills `x` without printing.
     virtual bool x_datastate();
-    virtual bool tlacnonfiskal();
-    virtual bool nastav_cas();
-    virtual bool display_text(const QStringList& rows);
-    virtual bool rozpis_platidiel();
+    virtual bool tlacnonfiskal();  ///< The non-fiscal receipt of `skvnonfis`.
+    virtual bool nastav_cas();     ///< Sets the device's clock.
+    virtual bool
+    display_text(const QStringList& rows);  ///< Shows the rows on the customer display.
+    virtual bool rozpis_platidiel();        ///< Prints the day's invoices' payments.
 
     ReceiptInputs in;
     ReceiptResults out;
@@ -174,6 +182,7 @@ std::unique_ptr<FiskZariadenie> make_driver(FiskInputs inputs);
 /// This computer's register row: that of `r_kasa`. Nothing when there is none.
 std::optional<Record> register_row(const Context& context);
 
+/// The message for a computer whose `r_kasa` names no register row.
 inline constexpr auto nespravne_erp = "Nesprávne číslo ERP...";
 
 }  // namespace ravik

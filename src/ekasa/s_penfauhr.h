@@ -36,25 +36,25 @@ public:
     /// taken or 0.
     Value retval() const;
 
-    QString caption = "Úhrada faktúry cez fiskálnu pokladnicu";
-    QString lbltitle = "Úhrada faktúry";
-    QString lblucel = "Číslo uhrádzanej faktúry";
-    QString cboco = "F";
-    QString ckasy;     ///< The register, from `r_kasa`.
-    QString cdokladu;  ///< The opener's internal number.
-    QString formauhr = "H";
-    QString ctextdole;   ///< The customer block that the receipt carries.
-    QString txtfaktura;  ///< The invoice's or the order's number.
-    Decimal txtvklad;    ///< The amount.
-    QString txtprij;     ///< The customer's code.
+    QString caption = "Úhrada faktúry cez fiskálnu pokladnicu";  ///< The window's title.
+    QString lbltitle = "Úhrada faktúry";                         ///< The heading above the fields.
+    QString lblucel = "Číslo uhrádzanej faktúry";                ///< The number field's label.
+    QString cboco = "F";     ///< What is paid: "F" an invoice, "P" an order's deposit.
+    QString ckasy;           ///< The register, from `r_kasa`.
+    QString cdokladu;        ///< The opener's internal number.
+    QString formauhr = "H";  ///< How it is paid: "H" in cash, "K" by card.
+    QString ctextdole;       ///< The customer block that the receipt carries.
+    QString txtfaktura;      ///< The invoice's or the order's number.
+    Decimal txtvklad;        ///< The amount.
+    QString txtprij;         ///< The customer's code.
     bool is_number_enabled = true;
     bool is_customer_shown = true;
     bool is_card_shown = true;
     /// Shown only when the payment went through.
     QString coznamkoniec = "Zápis o úhrade faktúry bol uskutočený...";
-    QString ccaptionmess = "Vklad hotovosti";
-    bool paid = false;     ///< The last action's outcome.
-    bool has_run = false;  ///< The register was asked, or there is none to ask.
+    QString ccaptionmess = "Vklad hotovosti";  ///< The title of its messages.
+    bool paid = false;                         ///< The last action's outcome.
+    bool has_run = false;                      ///< The register was asked, or there is none to ask.
 
     /// The customer's name and town, for the picker's line.
     QString customer_line() const;
