@@ -29,8 +29,8 @@ const StartName start_names[] = {
 std::vector<JobRow> read_job_table(Database& program) {
     std::vector<JobRow> rows;
     for (const Record& row : program.select(e_autkom::table, {}, "id_riadok"))
-        rows.push_back({row.get(e_autkom::typprenosu), row.get(e_autkom::firma),
-                        row.get(e_autkom::adresar), row.get(e_autkom::id_term)});
+        rows.push_back(
+            {row.get(e_autkom::typprenosu), row.get(e_autkom::firma), row.get(e_autkom::adresar)});
     return rows;
 }
 

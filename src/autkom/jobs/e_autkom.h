@@ -6,10 +6,9 @@ namespace ravik {
 
 /// One row of the job table.
 struct JobRow {
-    QString typprenosu;
-    QString firma;
-    QString adresar;
-    int id_term = 0;
+    QString typprenosu;  ///< The job's code.
+    QString firma;       ///< The company's name.
+    QString adresar;     ///< The company's folder.
 };
 
 /// What a job row came to, for the line that each row writes.

@@ -12,11 +12,11 @@ public:
     RowJobs(E_autkom& runner, const JobRow& row, const Context& context)
         : runner(runner), row(row), context(context) {}
 
-    bool sendwww();
-    bool sendeshop(const QString& code);
-    bool sendvydaje(const QString& peer);
-    bool sendemails();
-    bool sendgsm(const QString& code);
+    bool sendwww();                        ///< The orders' states to the web.
+    bool sendeshop(const QString& code);   ///< One of the hosted database's updates.
+    bool sendvydaje(const QString& peer);  ///< The exchange with a head office or a branch.
+    bool sendemails();                     ///< The queued mails.
+    bool sendgsm(const QString& code);     ///< The notices of finished repairs, or the SMS queue.
     /// A job that a later version builds: it says so, and fails.
     bool not_available(const QString& job);
 

@@ -11,6 +11,8 @@ public:
     SmsNotices(const Context& context, Sms& sender) : context_(context), sender_(sender) {}
 
     QString cpredloha;  ///< The template of a notice.
+    // What the template's placeholders read: the order's number, its device's type and maker,
+    // and the price to pay.
     QString czakazka;
     QString ctyp;
     QString cvyrobca;

@@ -18,9 +18,9 @@ public:
     void describe_job(const QString& text) override;
     void outcome(const JobOutcome&) override {}
 
-    QLabel* lblpopis() const { return lblpopis_; }
-    QLabel* lbltepl() const { return lbltepl_; }
-    QProgressBar* oletep() const { return oletep_; }
+    QLabel* lblpopis() const { return lblpopis_; }    ///< The current job.
+    QLabel* lbltepl() const { return lbltepl_; }      ///< What it is doing.
+    QProgressBar* oletep() const { return oletep_; }  ///< How far it has come.
 
 protected:
     void closeEvent(QCloseEvent* event) override;
