@@ -17,7 +17,7 @@ public:
     bool sendvydaje(const QString& peer);  ///< The exchange with a head office or a branch.
     bool sendemails();                     ///< The queued mails.
     bool sendgsm(const QString& code);     ///< The notices of finished repairs, or the SMS queue.
-    /// A job that a later version builds: it says so, and fails.
+    /// A job that this version does not offer: it says so, and fails.
     bool not_available(const QString& job);
 
     bool idle = false;  ///< The job found nothing to do.
