@@ -64,8 +64,8 @@ public:
     bool ftpgetfile();
     /// Uploads `lcsource` to `lctarget`.
     bool ftpsendfile();
-    bool ftpputfile(const QString& local,
-                    const QString& remote);          ///< Uploads, and deletes nothing.
+    /// Uploads, and deletes nothing.
+    bool ftpputfile(const QString& local, const QString& remote);
     bool ftpdeletefile(const QString& remote);       ///< Deletes a remote file.
     bool ftpcreatedirectory(const QString& remote);  ///< Makes a remote folder.
 

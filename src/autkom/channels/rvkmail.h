@@ -16,8 +16,8 @@ struct MailProperties {
     QString csubject;    ///< The subject.
     QString cmessage;    ///< The text; it counts as HTML when it contains "<body".
     QString csmtphost;   ///< The server; empty: `e_smsmai`.
-    bool smtp_html =
-        true;  ///< Send `chtmlstr` or `cmhtfile`, where there is one, and not `cmessage`.
+    /// Send `chtmlstr` or `cmhtfile`, where there is one, and not `cmessage`.
+    bool smtp_html = true;
     QString cattachment;  ///< A file to attach; for the socket channel several, divided by ",".
 
     bool ldirect = false;   ///< Send by SMTP, and not through a mail program.
