@@ -144,9 +144,9 @@ bool S_sqlproc::aktualizuj_eshop(const QString& cco_given, const QString& cpol, 
     Q_UNUSED(cpol);
     Q_UNUSED(ckon);
     const QString cco = upper(cco_given.trimmed());
-    // Of the e-shop's operations only the hosted order states are built; the others say so
-    // before anything is connected, and fail.
-    // A code counts by its beginning, as the stock module has always called them.
+    // Of the e-shop's operations only the hosted order states are built; the others, and so the
+    // items that they would narrow, say so before anything is connected, and fail. A code counts
+    // by its beginning: the stock module's callers add to it.
     if (!cco.startsWith("ZAK"))
         return not_available("Operácia e-shopu " + cco, "Aktualizácia e-shopu");
     const QString caption = "Odosielane stavu zákaziek...";

@@ -13,10 +13,10 @@ public:
     /// `caption` is the host's label for progress texts, where it has one.
     explicit S_sqlproc(const Context& context, std::function<void(const QString&)> caption = {});
 
-    QString web_iplink;  ///< The remote server, which also names the link.
-    QString web_id;      ///< The remote database.
-    QString web_user;    ///< The remote login; empty: each local login is itself.
-    QString web_pass;
+    QString web_iplink;         ///< The remote server, which also names the link.
+    QString web_id;             ///< The remote database.
+    QString web_user;           ///< The remote login; empty: each local login is itself.
+    QString web_pass;           ///< Its password.
     bool web_link_ok = false;   ///< The link answered its last test.
     bool web_lbatch = false;    ///< Answer the outcome and show no success text.
     bool lnotep = false;        ///< No progress window: the caption goes to the host's label.
@@ -25,9 +25,10 @@ public:
     QString eshop_type;         ///< "WRV" once a remote side was chosen.
     QString eshop_id;           ///< Its directory id.
     QString eshop_conn;         ///< The id for which `osqlweb` was connected and the link tested.
-    std::unique_ptr<Sqlweb> osqlweb;
+    std::unique_ptr<Sqlweb> osqlweb;  ///< The connection to the remote side's directory entry.
 
-    /// The one entry of the e-shop exchange. Answers the operation's outcome, in both modes.
+    /// The one entry of the e-shop exchange: `cco` names the operation, `cpol` and `ckon` narrow
+    /// what it sends. Answers the operation's outcome, in both modes.
     bool aktualizuj_eshop(const QString& cco, const QString& cpol = "ALL", const QString& ckon = {},
                           const std::optional<QString>& eshop = {});
     /// The head-office and branch exchange. Answers its outcome.
@@ -39,7 +40,7 @@ public:
     bool web_linkserver();
     /// Tests the link; success sets `web_link_ok`, failure leaves it.
     bool web_testlink();
-    void web_droplinkserver();
+    void web_droplinkserver();  ///< Drops the link, if it is there.
     /// Creates the link afresh with the login that the directory holds for the customer.
     bool web_linkservzak(const QString& customer);
 

@@ -12,7 +12,7 @@ inline constexpr Column<QString> id{"id", text(20)};  ///< "rs_" and five charac
 inline constexpr Column<QString> meno_mdf{"meno_mdf", text(128)};  ///< The customer's database.
 inline constexpr Column<QString> user_mdf{"user_mdf", text(128)};  ///< Its login.
 inline constexpr Column<QString> pasword_mdf{"pasword_mdf", text(128)};  ///< Its password.
-inline constexpr Column<bool> anonym{"anonym", logical};
+inline constexpr Column<bool> anonym{"anonym", logical};  ///< The installation is not named.
 }  // namespace master_pristup
 
 /// The connection to a remote web database, `osqlweb`.
@@ -21,7 +21,8 @@ public:
     explicit Sqlweb(const Context& context) : context_(context) {}
 
     bool lservravik = false;  ///< Resolve ids through the directory of web databases.
-    QString cserver;          ///< What the id resolved to.
+    // What the id resolved to: the server, the database, the login and its password.
+    QString cserver;
     QString cdatabaza;
     QString cuid;
     QString cpwd;
@@ -32,8 +33,7 @@ public:
     bool pripojwebdir(const QString& id);
     /// Connects to what was resolved.
     bool pripojext();
-    bool connected() const { return connection_ != nullptr; }  ///< `nsqlhndl` is not 0.
-    Database* nsqlhndl() const { return connection_.get(); }
+    bool connected() const { return connection_ != nullptr; }
 
 private:
     std::shared_ptr<Database> connect(const QString& server, const QString& database,
