@@ -25,22 +25,22 @@ class Wwwzak {
 public:
     Wwwzak(const Context& context, WwwzakHost host) : context_(context), host_(std::move(host)) {}
 
-    QString cadresar;   ///< The folder of both files; empty or relative: the company folder.
-    QString csuborzak;  ///< The name of the order-state file; mandatory.
-    QString csuborpol;  ///< The name of the item file.
-    bool lpoloz = false;
+    QString cadresar;      ///< The folder of both files; empty or relative: the company folder.
+    QString csuborzak;     ///< The name of the order-state file; mandatory.
+    QString csuborpol;     ///< The name of the item file.
+    bool lpoloz = false;   ///< Also write the item file.
     int nexpsub = 1;       ///< 1 files only, 2 e-mail, 3 FTP.
     QString cktore = "A";  ///< "V" adds the orders handed over within `npocdni` days.
-    int npocdni = 0;
-    QString cadrftp;  ///< The remote folder; empty: where the login lands.
-    QString cserver;
-    QString cuser;
-    QString cheslo;  ///< Never shown or logged.
-    QString cport;   ///< Digits; empty: the protocol's own.
-    QString cproxy;
-    bool lperm = false;  ///< The line is always up.
-    QString cprgafter;   ///< A program run afterwards, when the file exists.
-    bool lrvks = false;  ///< Also refresh the hosted order-status database.
+    int npocdni = 0;       ///< For "V": how many days back.
+    QString cadrftp;       ///< The remote folder; empty: where the login lands.
+    QString cserver;       ///< The FTP server.
+    QString cuser;         ///< Its login.
+    QString cheslo;        ///< Its password, never shown or logged.
+    QString cport;         ///< Its port, in digits; empty: the protocol's own.
+    QString cproxy;        ///< An FTP proxy.
+    bool lperm = false;    ///< The line is always up.
+    QString cprgafter;     ///< A program run afterwards, when the file exists.
+    bool lrvks = false;    ///< Also refresh the hosted order-status database.
 
     /// Writes the files and delivers them. True when everything that was asked for happened.
     bool sendwww();
