@@ -89,6 +89,19 @@ Sql with_condition(const QString& statement, const Sql& condition) {
            Sql(" " + statement.mid(end));
 }
 
+/// The filter that keeps only the form's own row; empty when the form prints all of its rows.
+QString own_row(qint64 record) {
+    return record ? "RECNO() = " + QString::number(record) : QString();
+}
+
+/// Adds a copy of a row, by the fields of the cursor that it came from.
+void append_copy(Cursor& made, const Fields& fields, const Values& values) {
+    std::vector<Cell> cells;
+    for (size_t n = 0; n < fields.size(); ++n)
+        cells.emplace_back(fields[n].name, values[n]);
+    made.append(Record(std::move(cells)));
+}
+
 }  // namespace
 
 Cursor* Otlac::catalogue() {
@@ -236,7 +249,7 @@ void Otlac::pripravdata() {
 }
 
 QString Otlac::combined_filter() const {
-    const QString own = host.one_record ? "RECNO() = " + QString::number(host.one_record) : "";
+    const QString own = own_row(host.one_record);
     if (pfilter.trimmed().isEmpty())
         return own;
     return own.isEmpty() ? pfilter : "(" + pfilter + ") .AND. " + own;
@@ -299,10 +312,7 @@ void Otlac::make_one_row_cursor() {
     rows.go_to(kept);
     context_.workspace.close(ctlalias);
     Cursor& made = context_.workspace.create(Table{ctlalias.toLower(), fields, {}});
-    std::vector<Cell> cells;
-    for (size_t n = 0; n < fields.size(); ++n)
-        cells.emplace_back(fields[n].name, values[n]);
-    made.append(Record(std::move(cells)));
+    append_copy(made, fields, values);
     made.first();
 }
 
@@ -318,13 +328,7 @@ void Otlac::prepare_from_source(const QString& source) {
     const Fields fields = from->fields();
     workspace.close(ctlalias);
     Cursor& made = workspace.create(Table{ctlalias.toLower(), fields, {}});
-    const auto add = [&](const Cursor& row) {
-        std::vector<Cell> cells;
-        const Values values = row.values();
-        for (size_t n = 0; n < fields.size(); ++n)
-            cells.emplace_back(fields[n].name, values[n]);
-        made.append(Record(std::move(cells)));
-    };
+    const auto add = [&](const Cursor& row) { append_copy(made, fields, row.values()); };
     if (llabels && !lqrrand) {
         for (Cursor& row : *from)
             for (int copy = 0; copy < std::max(1, nlabelsdruh); ++copy)
@@ -335,10 +339,7 @@ void Otlac::prepare_from_source(const QString& source) {
                                       {.alias = "_otlac_zdroj", .buffering = Buffering::None});
         const auto closing = qScopeGuard([&] { workspace.close("_otlac_zdroj"); });
         if (!whereclause.isEmpty() || host.one_record)
-            walk.set_filter(lzakazwhere
-                                ? (host.one_record ? "RECNO() = " + QString::number(host.one_record)
-                                                   : QString())
-                                : combined_filter());
+            walk.set_filter(lzakazwhere ? own_row(host.one_record) : combined_filter());
         walk.set_order(porder);
         for (Cursor& row : walk)
             add(row);
@@ -380,9 +381,7 @@ void Otlac::prepare_query() {
         // limits it to that row.
         Cursor& rows = context_.workspace[calias];
         const QString filter =
-            lzakazwhere || has_where
-                ? (host.one_record ? "RECNO() = " + QString::number(host.one_record) : QString())
-                : combined_filter();
+            lzakazwhere || has_where ? own_row(host.one_record) : combined_filter();
         const FilterSource of{"", rows.fields(), quoted("id_riadok"), Sql("1 = 0")};
         const SplitFilter split = split_filter(Expression(filter), of, rows.scope());
         if (!split.rest.is_empty())
