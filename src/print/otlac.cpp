@@ -114,10 +114,9 @@ ReportDocument Otlac::render_report() {
     if (!rows)
         throw Error("Zostava " + creport + " nemá z čoho tlačiť: alias " + alias +
                     " nie je otvorený.");
-    const QString condition = forclause.startsWith("FOR ") ? forclause.mid(4) : forclause;
     const qint64 kept = rows->record();
     const auto back = qScopeGuard([&] { rows->go_to(kept); });
-    CursorRows data(*rows, condition, host.texts, rvar);
+    CursorRows data(*rows, for_condition(), host.texts, rvar);
     RenderOptions options;
     options.date_format = date_format;
     if (const auto pictures = context_.oapp.find_on_path("OBRAZKY"))

@@ -187,6 +187,11 @@ public:
     QString cformexport = "e_repoexp";
     Settings rvar;  ///< The report variables; layouts read them as `rvar.name`.
 
+    /// The condition of `forclause`, without its "FOR ".
+    QString for_condition() const {
+        return forclause.startsWith("FOR ") ? forclause.mid(4) : forclause;
+    }
+
     int ncopies() const { return ncopies_; }
     void set_ncopies(int copies);
 

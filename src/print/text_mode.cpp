@@ -47,8 +47,7 @@ void Otlac::tlacasciidos() {
     const QString alias =
         !ctlalias.isEmpty() && context_.workspace.is_open(ctlalias) ? ctlalias : calias;
     Cursor& rows = context_.workspace[alias];
-    const QString condition = forclause.startsWith("FOR ") ? forclause.mid(4) : forclause;
-    CursorRows data(rows, condition, host.texts, rvar);
+    CursorRows data(rows, for_condition(), host.texts, rvar);
     const QString text = render_text(layout_of(*layout_file), data, {100, 82});
     if (text.trimmed().isEmpty()) {
         context_.dialogs.notice("Zostava je prázdna !");
@@ -59,18 +58,17 @@ void Otlac::tlacasciidos() {
 
 namespace {
 
-/// Prepares as from the catalogue's current row, whatever was printed before.
-template <class Work>
-void from_current_row(Otlac& otlac, Work work) {
+/// Prepares the data as from the catalogue's current row, whatever was printed before.
+void prepare_from_current_row(Otlac& otlac) {
     const bool printing = std::exchange(otlac.lcitlac, false);
     const auto back = qScopeGuard([&] { otlac.lcitlac = printing; });
-    work();
+    otlac.pripravdata();
 }
 
 }  // namespace
 
 void Otlac::prehlad() {
-    from_current_row(*this, [&] { pripravdata(); });
+    prepare_from_current_row(*this);
     if (!ldataok) {
         context_.dialogs.stop("Chyba vytvorenia dát, prehľad nebude zobrazený...",
                               "Prehľad údajov");
@@ -79,12 +77,11 @@ void Otlac::prehlad() {
     }
     const QString alias = ctlalias.isEmpty() ? cselected : ctlalias;
     cselected = alias;
-    devices_.browse(context_, alias, forclause.startsWith("FOR ") ? forclause.mid(4) : forclause,
-                    cpopisrepo);
+    devices_.browse(context_, alias, for_condition(), cpopisrepo);
 }
 
 void Otlac::graf() {
-    from_current_row(*this, [&] { pripravdata(); });
+    prepare_from_current_row(*this);
     if (!ldataok) {
         context_.dialogs.stop("Chyba vytvorenia dát, graf nebude zobrazený...", "Graf");
         lciok = false;
@@ -95,7 +92,7 @@ void Otlac::graf() {
 }
 
 void Otlac::exportexcel() {
-    from_current_row(*this, [&] { pripravdata(); });
+    prepare_from_current_row(*this);
     if (!ldataok) {
         rvmessagebox(context_, {"Chyba vytvorenia dát, údaje nebudú exportované...",
                                 "Export MS Excel", Icon::Stop});
