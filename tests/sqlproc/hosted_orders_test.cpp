@@ -84,7 +84,7 @@ TEST_F(HostedOrders, ReplacesTheHostedOrdersWithThoseNotHandedOver) {
     EXPECT_THAT(captions, ElementsAre("Odosielane stavu zákaziek..."));
     EXPECT_THAT(dialogs.take(), IsEmpty()) << "no success text";
 
-    database.erase(zakazka::table, compare(quoted("zakazka"), Comparison::Equal, "ZP"));
+    database.erase(zakazka::table, zakazka::zakazka == "ZP");
     ASSERT_TRUE(exchange.aktualizuj_eshop("ZAK")) << "the connection and the link are reused";
     EXPECT_THAT(hosted_orders(), ElementsAre("ZH", "ZK", "ZR"));
 

@@ -271,8 +271,7 @@ protected:
                                          {zakazka::koncena, Decimal::scaled(125, 1)}});
     }
     QString state_of(const QString& number) {
-        return database
-            .select_first(zakazka::table, compare(quoted("zakazka"), Comparison::Equal, number))
+        return database.select_first(zakazka::table, zakazka::zakazka == number)
             ->get(zakazka::stav);
     }
     QString folder() const { return program.path() + "/" + company.caktfirma; }
@@ -308,8 +307,7 @@ TEST_F(SmsJobs, TellsCustomersUntilAMessageFailsAndChargesTheFee) {
     EXPECT_EQ(state_of("Z1"), "H");
     EXPECT_EQ(state_of("Z2"), "K");
     EXPECT_EQ(state_of("Z3"), "K");
-    const Record first =
-        *database.select_first(zakazka::table, compare(quoted("zakazka"), Comparison::Equal, "Z1"));
+    const Record first = *database.select_first(zakazka::table, zakazka::zakazka == "Z1");
     EXPECT_EQ(first.get(zakazka::koncena), Decimal(14));
     EXPECT_EQ(first.get(zakazka::priorita), "92");
     EXPECT_EQ(first.get(zakazka::id_techozn), "au");
@@ -334,7 +332,7 @@ TEST_F(SmsJobs, TheQueueMarksWhatWentAndTellsOfItsOrder) {
                                         {e_sms_temp::message, "Iné"},
                                         {e_sms_temp::ident, "XX"},
                                         {e_sms_temp::zakazka, "Z2"}});
-    database.erase(zakazka::table, compare(quoted("zakazka"), Comparison::Equal, "Z2"));
+    database.erase(zakazka::table, zakazka::zakazka == "Z2");
     database.update(zakazka::table, {{zakazka::doprvyd, "K"}}, {});  // No notice batch.
 
     EXPECT_TRUE(E_autkom(oapp, "RIZUDED", view).run()) << "RIZUDED runs no SMS rows";
@@ -353,8 +351,7 @@ TEST_F(SmsJobs, ASingleNoticeSaysHowItWent) {
     add_order("Z1", "+421905111111");
     add_order("Z2", "0905-222222");
     const auto order = [&](const char* number) {
-        return *database.select_first(zakazka::table,
-                                      compare(quoted("zakazka"), Comparison::Equal, number));
+        return *database.select_first(zakazka::table, zakazka::zakazka == number);
     };
     const auto port = make_system_port({});
     Sms sender(settings, *port, clock, dialogs);
