@@ -99,10 +99,14 @@ void RegisterWindow::perform(const std::function<bool(FiskZariadenie&)>& operati
 }
 
 void RegisterWindow::show_figures(const DayFigures& x) {
-    const std::pair<const char*, Decimal> lines[] = {
+    const struct {
+        const char* caption;
+        Decimal value;
+        bool is_count = false;
+    } lines[] = {
         {"Tržba", x.x_trzba},
         {"Vrátené", x.x_refund},
-        {"Počet dokladov", x.x_doklady},
+        {"Počet dokladov", x.x_doklady, true},
         {"Úhrady faktúr", x.x_faktury},
         {"Kartou", x.x_karta},
         {"Šekmi", x.x_sek},
@@ -113,10 +117,10 @@ void RegisterWindow::show_figures(const DayFigures& x) {
         {"V zásuvke teraz", x.x_zasuvka_ks},
     };
     QStringList text;
-    // Written as the amounts in the fields are: with a decimal comma.
-    for (const auto& [caption, value] : lines)
+    // Amounts are written as the fields write them: with a decimal comma.
+    for (const auto& [caption, value, is_count] : lines)
         text << translated(caption) + ": " +
-                    (&value == &lines[2].second ? value.text() : value.text(2).replace('.', ','));
+                    (is_count ? value.text() : value.text(2).replace('.', ','));
     answer_->setText(text.join('\n'));
 }
 
