@@ -114,9 +114,10 @@ TEST_F(RegisterWindows, TheRegistersWindowHasAButtonForEachOperation) {
     show_window(window);
     agent.expect({head("CLOSURE_REPORT") + "\r\nTYPE;X\r\nCREATED-BY;Jana\r\nNOPRINT;1",
                   "OK\r\nTOTAL_POSITIVE;500.00\r\nTOTAL_NEGATIVE;-20.00\r\nCARD;100.00\r\n"
-                  "BALANCE;380.00\r\n"});
+                  "BALANCE;380.00\r\nCOUNT;7\r\n"});
     click(window, "Stav zásuvky");
     const QString shown = visible_text(window);
+    EXPECT_THAT(shown.toStdString(), testing::HasSubstr("Počet dokladov: 7\n"));
     EXPECT_THAT(shown.toStdString(), testing::HasSubstr("Hotovosť: 380,00"));
     EXPECT_THAT(shown.toStdString(), testing::HasSubstr("V zásuvke teraz: 380,00"));
     screenshot(window, "ekasa_register");
