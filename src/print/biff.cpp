@@ -35,24 +35,9 @@ public:
         data_.append(char(value));
         return *this;
     }
-    Bytes& u16(quint16 value) {
-        char raw[2];
-        qToLittleEndian(value, raw);
-        data_.append(raw, 2);
-        return *this;
-    }
-    Bytes& u32(quint32 value) {
-        char raw[4];
-        qToLittleEndian(value, raw);
-        data_.append(raw, 4);
-        return *this;
-    }
-    Bytes& f64(double value) {
-        char raw[8];
-        qToLittleEndian(value, raw);
-        data_.append(raw, 8);
-        return *this;
-    }
+    Bytes& u16(quint16 value) { return little_endian(value); }
+    Bytes& u32(quint32 value) { return little_endian(value); }
+    Bytes& f64(double value) { return little_endian(value); }
     Bytes& raw(const QByteArray& bytes) {
         data_.append(bytes);
         return *this;
@@ -60,6 +45,14 @@ public:
     const QByteArray& data() const { return data_; }
 
 private:
+    template <class T>
+    Bytes& little_endian(T value) {
+        char raw[sizeof(T)];
+        qToLittleEndian(value, raw);
+        data_.append(raw, sizeof(T));
+        return *this;
+    }
+
     QByteArray data_;
 };
 

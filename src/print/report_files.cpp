@@ -25,6 +25,11 @@ std::optional<ReportLayout> writable_layout(const QString& path) {
     return load_layout(path);
 }
 
+/// A layout whose printer setup may be stored: nothing for a file that this user may not change.
+std::optional<ReportLayout> layout_for_setup(const QString& path) {
+    return QFileInfo(path).isWritable() ? writable_layout(path) : std::nullopt;
+}
+
 /// Makes `setup` the report's printer setup, in place of the raw setups of the engine that made it.
 void store_setup(ReportLayout& layout, const QString& setup) {
     layout.header.expr = setup;
@@ -211,9 +216,7 @@ void Otlac::overmodif(const QString& ktoryreport) {
 
 void Otlac::upravfrx() {
     // A report that this user may not change prints with the setup it has.
-    if (!QFileInfo(cskreport).isWritable())
-        return;
-    auto layout = writable_layout(cskreport);
+    auto layout = layout_for_setup(cskreport);
     if (!layout)
         return;
     // The report keeps its own orientation and takes the rest from the printer. Without one of
@@ -252,9 +255,7 @@ void Otlac::printerzapdefa() {
 }
 
 void Otlac::printerzapvyb() {
-    if (!QFileInfo(cskreport).isWritable())
-        return;
-    auto layout = writable_layout(cskreport);
+    auto layout = layout_for_setup(cskreport);
     if (!layout)
         return;
     const std::optional<QString> chosen = devices_.page_setup(layout->header.expr);
