@@ -82,43 +82,53 @@ public:
 
     // Print, preview and export: otlac.cpp
 
-    /// `mreport` empty: the catalogue's current row names the report.
+    /// Prints; `mreport` empty: the catalogue's current row names the report.
     void tlac(const std::optional<QString>& mreport = {});
-    void tlpreview(const std::optional<QString>& mreport = {});
+    void tlpreview(const std::optional<QString>& mreport = {});  ///< Shows it on the screen.
     /// To `csubor` as PDF, or with `cmail` by e-mail, through the form `cformexport`.
     void tlexport(const std::optional<QString>& mreport, const QString& csubor,
                   const QString& cmail);
+    /// Activates the report, or in direct mode resolves its file, before any output.
     void print_before(const std::optional<QString>& lcmreport);
+    /// Removes the temporary copy and the print cursor, and selects the rows selected before.
     void print_after();
+    /// The hook of a failed print: unless the error is 1957 the printer dialog comes next time.
     void chybaprint(int error_number);
     /// The report as it would run now, after `print_before`. Throws `ReportError`.
     ReportDocument render_report();
 
     // Catalogue and data: catalogue.cpp
 
+    /// "Activate the report": takes it from the catalogue and prepares its data; with `lenmeno`
+    /// only its name and kind.
     bool aktivujreport(const std::optional<QString>& mreport, bool lenmeno = false);
-    void pripravdata();
-    void vytvorobjektprem();
-    void runprikaz();
+    void pripravdata();       ///< "Prepare the data": makes the print cursor by the report's kind.
+    void vytvorobjektprem();  ///< Fills `rvar` from the catalogue's variable lines.
+    void runprikaz();         ///< Runs the catalogue's script of queries.
     /// The catalogue under the alias `reports`, on the report's row; null when it cannot be opened.
     Cursor* catalogue();
 
     // Report files: report_files.cpp
 
-    /// Without `lenkomplet` the catalogue lookup comes first.
+    /// Resolves the report's file; without `lenkomplet` the catalogue lookup comes first.
     void overreport(bool lenkomplet = false);
+    /// Whether the machine's profile folder and the user copies' folder hold that file.
     void overmodif(const QString& ktoryreport);
+    /// Stores the printer in the resolved file, which keeps its own orientation.
     void upravfrx();
     /// Translates the labels of the store's temporary copy and stores the printer in it.
     void upravfrxtmp();
-    void printerzapdefa();
+    void printerzapdefa();  ///< Stores the current printer's setup in the resolved file.
     /// As `printerzapdefa`, with the setup that the user chooses from the report's own; nothing
     /// changes when the user gives up or the file may not be changed.
     void printerzapvyb();
+    /// Edits the report in the designer and keeps the result as the user copy; `cimodif` starts
+    /// from that copy, `lenorig` edits the plain file itself.
     void modirepo(bool cimodif, bool lenorig);
-    void modizrus();
-    void frxln();
-    void frxunln();
+    void modizrus();  ///< Deletes the user copy of the catalogue's current report, after asking.
+    void frxln();     ///< Turns the resolved file's labels into translated fields.
+    void frxunln();   ///< Turns them back into labels.
+    // The margins of the resolved file: read, shift across, undo that shift, shift down.
     void hposzistiorig();
     void hposuprav();
     void hposreset();
@@ -128,64 +138,71 @@ public:
 
     // Text mode, overview and spreadsheet: text_mode.cpp
 
-    void tlacasciidos();
-    void prehlad();
-    void graf();
-    void exportexcel();
+    void tlacasciidos();  ///< Prints the report's text layout on a text printer.
+    void prehlad();       ///< Shows the report's data as a list.
+    void graf();          ///< Prepares the report's data for a chart.
+    void exportexcel();   ///< Lets the user export the report's data.
 
     // The properties, by their names.
 
-    QString creport;
-    QString creporttype = "R";
-    int ncisloreportu = 1;
-    QString cpopisrepo;
-    QString cpredmet;  ///< The subject of an exported report's mail; empty: `cpopisrepo`.
-    QString reports = "reports";
-    QString calias, pfilter, porder;
+    QString creport;            ///< The report being printed, in capitals, without extension.
+    QString creporttype = "R";  ///< Its kind in the catalogue: "L" a label layout, else a report.
+    int ncisloreportu = 1;      ///< The report variant: which of `report1` to `report6` is meant.
+    QString cpopisrepo;         ///< Its description, for the preview's title and the export.
+    QString cpredmet;           ///< The subject of an exported report's mail; empty: `cpopisrepo`.
+    QString reports = "reports";      ///< The alias of the open catalogue.
+    QString calias, pfilter, porder;  ///< The form's main alias, filter and order, as last copied.
+    // The filter and the order as clauses: "WHERE ...", "ORDER BY ..." and the rows' "FOR ...".
     QString whereclause, orderbyclause, forclause;
-    QString ctlalias;
-    QString
-        cselected;  ///< The alias that is selected: the rows a report of the form's data runs over.
-    QString ccursorzavri;
+    QString ctlalias;  ///< The print cursor; empty: the report runs over the selected rows.
+    /// The alias that is selected: the rows a report of the form's data runs over.
+    QString cselected;
+    QString ccursorzavri;  ///< The print cursors made so far, by commas; closed at the end.
+    // The alias selected when the preparation began, and its record then.
     QString cpovalias;
     qint64 npovzaznam = 0;
-    QString cpovaliasbrowser;
-    bool ltvordata = true;
-    bool lzakazwhere = false;
+    QString cpovaliasbrowser;  ///< The browse window's alias, for the preparation programs.
+    bool ltvordata = true;     ///< Prepare the data by the catalogue's kind; else the host has.
+    bool lzakazwhere = false;  ///< The filter does not reach the preparation.
+    // Labels from the cursor `_tllabels`: so many copies of each, or with `lqrrand` each once,
+    // filtered and ordered like any source.
     bool llabels = false;
     int nlabelsdruh = 1;
     bool lqrrand = false;
-    bool lcitlac = false;
-    bool lvytvorprostredie = false;
-    bool ldataok = false;
-    bool lciok = false;
-    bool ldirect = false;
-    bool lgraf = false;
-    QString cskreport;
-    QString cextrepo = "FRX";
-    QString cregion;
-    QString creport_cj;
-    bool lpreklad = true;
-    QString cadrmodirepo = "USERREPO";
+    bool lcitlac = false;  ///< A print, preview or export: the preparation resolves the file.
+    bool lvytvorprostredie = false;     ///< The print data are to be built.
+    bool ldataok = false;               ///< The print data are ready.
+    bool lciok = false;                 ///< The report is ready to run.
+    bool ldirect = false;               ///< The host names the report and has prepared its data.
+    bool lgraf = false;                 ///< Chart mode: no report is activated.
+    QString cskreport;                  ///< The resolved report file, a path or a bare name.
+    QString cextrepo = "FRX";           ///< Its extension: "FRX" or "LBX".
+    QString cregion;                    ///< The region whose language variants are looked for.
+    QString creport_cj;                 ///< The name of the language variant.
+    bool lpreklad = true;               ///< Translate the report's labels; not those of a variant.
+    QString cadrmodirepo = "USERREPO";  ///< The folder of user copies, in the program folder.
+    // Whether the machine's profile folder, or the user copies' folder, holds the file.
     bool lexisthwrepo = false;
     bool lexistmodifrepo = false;
+    // The margins: the report's own left offset, the user's horizontal and vertical shifts, and
+    // whether the vertical one is in use.
     int norigoffset = 0, nposunoffset = 0, nposunvert = 0;
     bool lpovposunvert = false;
     bool ltlactmpreport = false;  ///< Store mode: reports come from the store as temporary copies.
     QString crepoapp = "UZOST";  ///< The report store: a folder of that name in the program folder.
-    QString ctmpreport, ctmprepofrt;
-    bool lrpbh9 = false;
-    bool lciprompt = true;
-    QString cwinprintername;
-    bool lprinttoxps = false;
-    QString cxpsdir;
-    QString cxpsfile;  ///< The file of this print on the XPS route.
-    bool lzmcopies = false;
-    bool lzakazuprfrx = false;
-    bool ltlacdos = false;
-    bool ltldosexform = false;  ///< The text printer is this object's own.
-    QString cformexport = "e_repoexp";
-    Settings rvar;  ///< The report variables; layouts read them as `rvar.name`.
+    QString ctmpreport, ctmprepofrt;    ///< In store mode, the temporary copy and its companion.
+    bool lrpbh9 = false;                ///< Listener mode.
+    bool lciprompt = true;              ///< Show the printer dialog first.
+    QString cwinprintername;            ///< The printer to print on.
+    bool lprinttoxps = false;           ///< This print goes to a file, on the XPS route.
+    QString cxpsdir;                    ///< The folder of those files.
+    QString cxpsfile;                   ///< The file of this print on the XPS route.
+    bool lzmcopies = false;             ///< `ncopies` was given another value than it had.
+    bool lzakazuprfrx = false;          ///< A classic print leaves the file's printer setup alone.
+    bool ltlacdos = false;              ///< Text mode.
+    bool ltldosexform = false;          ///< The text printer is this object's own.
+    QString cformexport = "e_repoexp";  ///< The form that exports a report.
+    Settings rvar;                      ///< The report variables; layouts read them as `rvar.name`.
 
     /// The condition of `forclause`, without its "FOR ".
     QString for_condition() const {
