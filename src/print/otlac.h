@@ -90,7 +90,8 @@ public:
                   const QString& cmail);
     /// Activates the report, or in direct mode resolves its file, before any output.
     void print_before(const std::optional<QString>& lcmreport);
-    /// Removes the temporary copy and the print cursor, and selects the rows selected before.
+    /// Removes the temporary copy and, outside direct mode, the print cursor; the rows selected
+    /// before are selected again.
     void print_after();
     /// The hook of a failed print: unless the error is 1957 the printer dialog comes next time.
     void chybaprint(int error_number);
