@@ -29,20 +29,23 @@ public:
 
     /// `export`: by `ctypexportu`. False when nothing was written.
     bool export_data();
+    /// "Prepare the cursor": the rows to export, filtered and ordered, in a work cursor.
     bool pripravcursor();
     /// Today's workbook, under `cmenosub` exactly as written.
     bool exp_excel();
-    bool exp_xls();
-    bool exp_xml();
-    bool exp_dbf();
-    bool exp_csv();
+    bool exp_xls();  ///< An Excel 5.0 workbook.
+    bool exp_xml();  ///< XML with its schema.
+    bool exp_dbf();  ///< A DBF table.
+    bool exp_csv();  ///< Text with ";" between the values.
     /// The second CSV export, which writes what `exp_csv` writes.
     bool exp_csvsimple() { return exp_csv(); }
     /// Hands `cmenosub` to the desktop's program for files of its kind. 0 when it was handed
     /// over; 2 when the file is missing; 31 when this computer has no such program.
     int runexcel();
+    /// "Make the import cursor": `ccursorimp` with the text columns of `cpolia`.
     bool vytvimpcursor();
-    bool imp_xls();
+    bool imp_xls();  ///< Reads the first sheet of an XLS workbook into the import cursor.
+    /// "Error": the spreadsheet program cannot be started; says so and sets `excelchyba`.
     void chyba();
     /// The file that the last writer wrote.
     const QString& written() const { return written_; }
