@@ -38,9 +38,9 @@ public:
     /// Exchanges `txtbatch`, leaving the reply in `txtresponse`; true when the register took it.
     bool send_to_iskfile();
 
-    QString rport;   ///< The exchange folder.
-    QString isk_kp;  ///< The register's eKasa code.
-    QString isk_tcp;
+    QString rport;                       ///< The exchange folder.
+    QString isk_kp;                      ///< The register's eKasa code.
+    QString isk_tcp;                     ///< The register's address, as the agent reaches it.
     QString isk_username, isk_password;  ///< The agent's account; the password in the clear.
     QString pata1, pata2;                ///< Footer lines of receipts.
     QString polia_tl;     ///< "T" adds the additional text, "S" the stock number, "E" the EAN.
