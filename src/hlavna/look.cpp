@@ -62,6 +62,25 @@ QPalette product_palette() {
     return palette;
 }
 
+/// Qt 6 asks for the texts of the standard buttons (the print dialog's "Cancel") under a context
+/// that the Slovak catalogue of Qt 6.4 lacks; it still holds them under the one Qt 5 asked for.
+class StandardButtons : public QTranslator {
+public:
+    StandardButtons(const QTranslator& slovak, QObject* parent)
+        : QTranslator(parent), slovak_(slovak) {}
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* text, const char* disambiguation,
+                      int n) const override {
+        if (qstrcmp(context, "QPlatformTheme") != 0)
+            return {};
+        return slovak_.translate("QDialogButtonBox", text, disambiguation, n);
+    }
+
+private:
+    const QTranslator& slovak_;
+};
+
 }  // namespace
 
 void apply_look(QApplication& application) {
@@ -76,8 +95,10 @@ void apply_look(QApplication& application) {
 
     QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
     auto* slovak = new QTranslator(&application);
-    if (slovak->load("qtbase_sk", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (slovak->load("qtbase_sk", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(slovak);
+        QApplication::installTranslator(new StandardButtons(*slovak, slovak));
+    }
 }
 
 QIcon line_icon(const QString& name) {

@@ -13,10 +13,13 @@
 #include "schema/catalogue.h"
 #include "suite/suite_windows.h"
 
+#include <QScreen>
+
 namespace ravik {
 namespace {
 
 constexpr int columns_in_one_group = 10;
+constexpr std::size_t groups_in_a_row = 3;  ///< More make a form wider than the screen.
 constexpr int columns_in_list = 6;
 constexpr int long_text = 60;  ///< Wider texts get the whole width of the form.
 
@@ -97,7 +100,16 @@ void lay_out_fields(Frm_hlavni& window, const Context& context, RecordForm& form
                               : f.field(column, {.label = label, .tooltip = field.name})});
         ++in_group;
     }
-    std::vector<QWidget*> parts{side_by_side(groups)};
+    std::vector<QWidget*> parts;
+    for (std::size_t first = 0; first < groups.size(); first += groups_in_a_row) {
+        std::vector<QWidget*> row(groups.begin() + static_cast<std::ptrdiff_t>(first),
+                                  groups.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                       first + groups_in_a_row, groups.size())));
+        // A short last row keeps the columns of the rows above.
+        while (groups.size() > groups_in_a_row && row.size() < groups_in_a_row)
+            row.push_back(new QWidget);
+        parts.push_back(side_by_side(row));
+    }
     if (has_wide)
         parts.push_back(wide);
     else
@@ -115,6 +127,11 @@ QString edit_row(const Context& caller, const TableDeclaration& declared, const 
     window.setObjectName("ciselnik_" + declared.structure.name);
     window.closes_when_done = true;
     lay_out_fields(window, own, form, declared);
+    // Left to itself, a window opens at most two thirds of the screen wide, which cuts the last
+    // group of a wide table off; this one takes the room its groups need, as far as there is.
+    const QSize room = window.screen()->availableGeometry().size();
+    window.resize(std::min(window.sizeHint().width(), room.width()),
+                  std::min(window.sizeHint().height(), room.height() * 2 / 3));
     window.remember_position(own, "ciselnik_" + declared.structure.name);
     const Opening opening = call.is_new ? Opening::New : Opening::Edit;
     if (!form.ckluc.isEmpty()) {

@@ -358,8 +358,9 @@ void ServisShell::set_caption(const QString& text) {
 }
 
 void ServisShell::ehelpweb(const QString& topic) {
-    if (!oapp_.lwebhelp)
-        return Shell::ehelpweb(topic);
+    if (!oapp_.lwebhelp)  // Nothing is shipped to show, so the user is told where it is set.
+        throw Error("Pomocník nie je nastavený: správca zadá jeho adresu (Adresa pomocníka) v "
+                    "ponuke Správa → Nastavenia → Prostredie.");
     if (!QDesktopServices::openUrl(QUrl(oapp_.chelpdir + topic)))
         throw Error(QString("Pomocník sa nepodarilo otvoriť: %1").arg(oapp_.chelpdir + topic));
 }

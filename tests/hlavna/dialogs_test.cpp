@@ -1,7 +1,11 @@
 #include "hlavna/frm_vypocet.h"
+#include "hlavna/look.h"
 #include "hlavna/window_dialogs.h"
 #include "support/frame/company_test.h"
 #include "support/ui/windows.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
 
 namespace ravik {
 namespace {
@@ -93,6 +97,18 @@ TEST_F(Windows, OpenInTheSizeThatTheyWereClosedIn) {
         EXPECT_EQ(window.size(), QSize(432, 321));
         window.close();
     }
+}
+
+TEST(WindowDialogs, QtsOwnDialogsSpeakSlovakOnTheirStandardButtons) {
+    apply_look(*qApp);
+    QDialogButtonBox buttons;  // The print dialog's buttons come from the same place.
+    const std::pair<QDialogButtonBox::StandardButton, const char*> cases[] = {
+        {QDialogButtonBox::Cancel, "Zrušiť"},
+        {QDialogButtonBox::Close, "Zavrieť"},
+        {QDialogButtonBox::Save, "Uložiť"},
+    };
+    for (const auto& [which, slovak] : cases)
+        EXPECT_EQ(buttons.addButton(which)->text().remove(u'&'), slovak);
 }
 
 }  // namespace

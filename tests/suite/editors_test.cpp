@@ -13,6 +13,8 @@
 #include "support/ui/windows.h"
 
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
 
 namespace ravik {
 namespace {
@@ -158,6 +160,25 @@ TEST_F(Editors, ARegistersPasswordIsTypedMaskedAndStoredSealed) {
         });
     registry.open(forms::ciselnik, context, {"s_kasy"});
     EXPECT_EQ(oapp.unseal(stored()), "tajné");
+}
+
+TEST_F(Editors, AWideCodeTablesFormFitsTheDesignedScreenAndUsesTheRoomThereIs) {
+    ModalUser user;
+    user.then([](QWidget& list) {
+            type_keys("{Insert}");
+            click(list, "Zavrieť");
+        })
+        .then([&](QWidget& form) {
+            screenshot(form, "ciselnik_s_kasy_wide");
+            const auto* area = form.findChild<QScrollArea*>();
+            ASSERT_TRUE(area);
+            // The many columns of the registers lie in rows of groups, not in one long row.
+            EXPECT_LE(area->widget()->sizeHint().width(), 1366);
+            EXPECT_GT(form.width(), form.screen()->availableGeometry().width() * 2 / 3);
+            dialogs.answers.push_back(Answer::Yes);  // Leave the new row unsaved.
+            type_keys("{Esc}");
+        });
+    registry.open(forms::ciselnik, context, {"s_kasy"});
 }
 
 }  // namespace

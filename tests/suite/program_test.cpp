@@ -170,5 +170,15 @@ TEST_F(NewInstallation, TheEndClosesAWindowBesideTheMainOneFirstAndThenAsks) {
     EXPECT_TRUE(shell.window().isVisible());
 }
 
+TEST_F(NewInstallation, HelpWithoutPagesSaysWhereTheirAddressIsSet) {
+    ASSERT_FALSE(oapp.lwebhelp);
+    try {
+        oapp.gowebhelp();
+        FAIL();
+    } catch (const Error& error) {
+        EXPECT_THAT(error.text().toStdString(), HasSubstr("Správa → Nastavenia → Prostredie"));
+    }
+}
+
 }  // namespace
 }  // namespace ravik

@@ -6,6 +6,7 @@
 #include "servis/ui/action_dialog.h"
 #include "servis/ui/device_history_dialog.h"
 #include "servis/ui/lines_dialog.h"
+#include "servis/ui/material_overview_dialog.h"
 #include "servis/ui/status_dialog.h"
 #include "servis/ui/supplementary_dialog.h"
 #include "servis/ui/wages_dialog.h"
@@ -33,7 +34,6 @@ Value device_history(const Context& context, const Values& arguments,
 
 /// Dialogs that later work brings; until then they say so.
 constexpr std::pair<const char*, const char*> not_yet[] = {
-    {"o_polobj", "Prehľad materiálu"},
     {"v_vydajsl", "Výdaj materiálu na opravu"},
     {"v_zakexplog", "Log komunikácie s portálom"},
     {"v_zak_hodnzak", "Hodnotenie zákazníka"},
@@ -52,6 +52,10 @@ void register_repair_dialogs(OrderDialogs& dialogs) {
     }
     dialogs.add("o_zak", [](OrderSession& order, const Values&) {
         LinesDialog(order).run();
+        return Value();
+    });
+    dialogs.add("o_polobj", [](OrderSession& order, const Values&) {
+        MaterialOverviewDialog(order).run();
         return Value();
     });
     dialogs.add("o_zakmzdy", [](OrderSession& order, const Values&) {

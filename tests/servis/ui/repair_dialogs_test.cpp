@@ -9,6 +9,7 @@
 #include "servis/ui/action_dialog.h"
 #include "servis/ui/device_history_dialog.h"
 #include "servis/ui/lines_dialog.h"
+#include "servis/ui/material_overview_dialog.h"
 #include "servis/ui/repair_dialogs.h"
 #include "servis/ui/status_dialog.h"
 #include "servis/ui/supplementary_dialog.h"
@@ -17,8 +18,10 @@
 #include "support/testing.h"
 #include "support/ui/windows.h"
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
+#include <QTableWidget>
 
 namespace ravik {
 namespace {
@@ -197,16 +200,88 @@ TEST_F(RepairWindows, SupplementaryDataAreEditedOnlyWhileTheOrderIs) {
     EXPECT_TRUE(shown.fields()[v_zakaz_dudaje::autor_code.name()].widget->isEnabled());
 }
 
+TEST_F(RepairWindows, TheMaterialOverviewFollowsEachMaterialLineFromRequestToIssue) {
+    using namespace o_polozky;
+    database.insert(druh_skl::table, {{druh_skl::skl_cislo, "ZDR-1"},
+                                      {druh_skl::druh, "Zdroj"},
+                                      {druh_skl::dopl_nazov, "12 V"},
+                                      {druh_skl::mer_jed, "ks"}});
+    database.insert(druh_skl::table, {{druh_skl::skl_cislo, "PRACA"}, {druh_skl::praca, true}});
+    database.create_table({"o_polvyst",
+                           {{"obj_cislo", types::text(10)},
+                            {"skl_cislo", types::text(15)},
+                            {"real_dokl", types::text(10)},
+                            {"real_datum", {Kind::Date}},
+                            {"real_mnoz", types::quantity}}});
+    database.insert("o_polvyst", {{"obj_cislo", "OBJ-7"},
+                                  {"skl_cislo", "ZDR-1"},
+                                  {"real_dokl", "PRI-3"},
+                                  {"real_datum", QDate(2026, 3, 12)},
+                                  {"real_mnoz", 2}});
+    const struct {
+        const char* card;
+        const char* name;
+        int quantity;
+        bool work;
+    } lines[] = {
+        {"ZDR-1", "", 3, false},        // requested 3, ordered, 2 received, issued and billed
+        {"", "Skrutky", 0, false},      // counted, not shown
+        {"PRACA", "Montáž", 1, false},  // its card says it is work
+        {"", "Tesnenie", 1, true},      // work by its own flag, which counts only elsewhere
+    };
+    for (const auto& line : lines)
+        database.insert(table, {{id_obj, "1"},
+                                {skl_cislo, line.card},
+                                {druh, line.name},
+                                {mnozstvo, line.quantity},
+                                {praca, line.work},
+                                {username, "AD"},
+                                {obj_mnoz, 3},
+                                {obj_dokl, line.quantity == 3 ? "OBJ-7" : ""},
+                                {real_mnoz, 1},
+                                {vyuctovane, 1}});
+    const std::vector<MaterialProgress> shown = material_progress(order);
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0].por_c, 1);
+    EXPECT_EQ(shown[0].druh + '/' + shown[0].mer_jed, "Zdroj  12 V/ks");
+    EXPECT_EQ(shown[0].pozadovane, 3);
+    EXPECT_EQ(shown[0].prijate.text() + ' ' + shown[0].prijemka, "2 PRI-3");
+    EXPECT_EQ(shown[0].vydane, 2);
+    EXPECT_EQ(shown[1].por_c, 3) << "A line of quantity 0 is counted.";
+    EXPECT_EQ(shown[1].druh, "Tesnenie");
+
+    oapp.ctypapl = "T";  // There a line's own flag says what it is, and not its card.
+    QStringList names;
+    for (const MaterialProgress& line : material_progress(order))
+        names << line.druh;
+    EXPECT_THAT(names, ElementsAre("Zdroj  12 V", "Montáž"));
+    oapp.ctypapl = "V";
+
+    MaterialOverviewDialog overview(order);
+    show_window(overview);
+    screenshot(overview, "material_overview");
+    const auto* grid = overview.findChild<QTableWidget*>();
+    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(grid->item(0, 1)->text() + ' ' + grid->item(0, 2)->text(), "Zdroj  12 V 3,000");
+    const auto box = [&](const QString& name) {
+        return overview.findChild<QLineEdit*>(name)->text();
+    };
+    EXPECT_EQ(box("Prijaté množstvo") + ' ' + box("Prijaté dňa") + ' ' + box("Prijaté doklad"),
+              "2,000 12.03.2026 PRI-3");
+    type_keys("{Down}");
+    EXPECT_EQ(box("Požiadavka množstvo") + ' ' + box("Požiadavka doklad"), "1,000 AD");
+}
+
 TEST_F(RepairWindows, LaterDialogsSayThatTheyAreNotAvailableYet) {
     OrderDialogs all;
     register_repair_dialogs(all);
-    for (const char* name : {"o_polobj", "v_zakexplog", "v_zak_hodnzak", "v_zakimp"})
+    for (const char* name : {"v_zakexplog", "v_zak_hodnzak", "v_zakimp"})
         all.open(name, order, {"1"});
-    EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("Prehľad materiálu zatiaľ nie je"),
-                                            Mentions("zatiaľ nie je k dispozícii"),
+    EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("zatiaľ nie je k dispozícii"),
                                             Mentions("zatiaľ nie je k dispozícii"),
                                             Mentions("Import zákazky zatiaľ nie je")));
-    EXPECT_TRUE(all.has("v_oprukon") && all.has("V_ZMSTATUS") && all.has("o_zak"));
+    EXPECT_TRUE(all.has("v_oprukon") && all.has("V_ZMSTATUS") && all.has("o_zak") &&
+                all.has("o_polobj"));
 }
 
 }  // namespace
