@@ -1,12 +1,10 @@
 #include "print/printing.h"
 
 #include "forms/order_session.h"
-#include "frame/data_workspace.h"
 #include "frame/opendbf.h"
 #include "frame/startapp.h"
 #include "platform/core/code_page.h"
 #include "platform/os/files.h"
-#include "platform/store/workspace.h"
 #include "schema/environment.h"
 #include "schema/guarantors.h"
 #include "schema/order_codes.h"

@@ -1,4 +1,3 @@
-#include "platform/core/text.h"
 #include "schema/environment.h"
 #include "schema/web_exchange.h"
 #include "schema/zakazka.h"

@@ -2,7 +2,6 @@
 
 #include "frame/startapp.h"
 #include "platform/core/code_page.h"
-#include "platform/core/text.h"
 #include "platform/os/files.h"
 #include "platform/store/transaction.h"
 #include "schema/order_lines.h"

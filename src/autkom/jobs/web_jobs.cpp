@@ -1,5 +1,4 @@
 #include "autkom/jobs/row_jobs.h"
-#include "platform/core/text.h"
 #include "platform/os/files.h"
 #include "schema/catalogue.h"
 #include "schema/stock.h"

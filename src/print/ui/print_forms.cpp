@@ -2,10 +2,7 @@
 
 #include "frame/data_workspace.h"
 #include "frame/form_registry.h"
-#include "frame/opendbf.h"
 #include "hlavna/grid_model.h"
-#include "hlavna/window_dialogs.h"
-#include "platform/store/workspace.h"
 #include "print/dataexcel.h"
 #include "print/ui/designer.h"
 #include "print/ui/preview.h"

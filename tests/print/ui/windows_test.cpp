@@ -1,6 +1,5 @@
 #include "frame/opendbf.h"
 #include "platform/os/files.h"
-#include "platform/store/workspace.h"
 #include "print/report_rows.h"
 #include "print/ui/designer.h"
 #include "print/ui/preview.h"
