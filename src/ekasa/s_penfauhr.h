@@ -68,7 +68,4 @@ private:
     OutsideForms outside_forms_;
 };
 
-/// The customer block of a receipt: "Odberateľ: ", the name, and the address under it.
-QString customer_block(const Record& partner);
-
 }  // namespace ravik

@@ -25,7 +25,7 @@ constexpr auto text_sheet = "V_PRIJZAK";
 /// The code with which the system refuses a printer name that it does not know.
 constexpr int unknown_printer = 1801;
 
-/// The shop writes these files itself: in UTF-8 today, in Windows-1250 before.
+/// The shop writes these files itself, in UTF-8 or, in older ones, in Windows-1250.
 QString text_of_file(const QString& path) {
     const QByteArray bytes = read_file(path);
     QStringDecoder utf8{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
@@ -79,8 +79,8 @@ PrintHost host_of(RecordForm& form, const FormReports& reports) {
     return host;
 }
 
-}  // namespace
-
+/// The texts that a service sheet prints besides the order's row: the guarantor's intake text, the
+/// ways of transport and the contract texts that the order form's profile names.
 Settings sheet_texts(const Context& context, const Row& order) {
     Settings texts;
     const std::optional<Record> guarantor = guarantor_of(context, order);
@@ -94,11 +94,14 @@ Settings sheet_texts(const Context& context, const Row& order) {
     return texts;
 }
 
+/// The report name with the guarantor's language, as "v_prijzak_HU", when the order has one.
 QString guarantor_variant(const Context& context, const Row& order, const QString& report) {
     const std::optional<Record> guarantor = guarantor_of(context, order);
     const QString language = guarantor ? guarantor->get(v_garant::langtlac).trimmed() : QString();
     return language.isEmpty() ? report : report + "_" + language;
 }
+
+}  // namespace
 
 bool Printing::run(Otlac& otlac, PrintAction action, const QString& report,
                    const FormReports& reports) {

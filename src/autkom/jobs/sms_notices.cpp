@@ -26,12 +26,13 @@ QString text_of_file(const QByteArray& bytes) {
     return utf8.hasError() ? decode(bytes) : text;
 }
 
-}  // namespace
-
+/// A mobile number: one of the prefixes that count as such.
 bool is_mobile_number(const QString& number) {
     return std::ranges::any_of(mobile_prefixes,
                                [&](const QString& prefix) { return number.startsWith(prefix); });
 }
+
+}  // namespace
 
 void SmsNotices::generujtext() {
     const std::pair<const char*, QString> placeholders[] = {
