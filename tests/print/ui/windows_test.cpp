@@ -119,6 +119,10 @@ TEST_F(PrintWindows, ThePageSetupStartsFromTheReportsOwnAndGivesBackTheChoice) {
     EXPECT_FALSE(devices.page_setup("PAPERSIZE=9"));
 }
 
+TEST_F(PrintWindows, DoesNotTakeAPrinterThatTheSystemLacksForOneThatIsThere) {
+    EXPECT_FALSE(WindowDevices().has_printer("Etikety, ktoré tu nie sú"));
+}
+
 TEST_F(PrintWindows, TheOverviewShowsTheRowsOfItsConditionAndOutlivesItsForm) {
     store_order("26000418", {{zakazka::firma, "Druhý"}});
     workspace.select_into("zakazxx", Sql("SELECT * FROM zakazka"));
