@@ -1,10 +1,9 @@
 #include "print/printing.h"
 
 #include "forms/order_session.h"
+#include "frame/ini_text.h"
 #include "frame/opendbf.h"
 #include "frame/startapp.h"
-#include "platform/core/code_page.h"
-#include "platform/os/files.h"
 #include "schema/environment.h"
 #include "schema/guarantors.h"
 #include "schema/order_codes.h"
@@ -12,8 +11,6 @@
 #include "schema/service_lists.h"
 #include "schema/serviini.h"
 #include "schema/zakazka.h"
-
-#include <QStringDecoder>
 
 namespace ravik {
 
@@ -24,14 +21,6 @@ constexpr auto mail_copy = "V_PRIJZEM";
 constexpr auto text_sheet = "V_PRIJZAK";
 /// The code with which the system refuses a printer name that it does not know.
 constexpr int unknown_printer = 1801;
-
-/// The shop writes these files itself, in UTF-8 or, in older ones, in Windows-1250.
-QString text_of_file(const QString& path) {
-    const QByteArray bytes = read_file(path);
-    QStringDecoder utf8{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
-    const QString text = utf8(bytes);
-    return utf8.hasError() ? decode(bytes) : text;
-}
 
 QString transport_name(const Context& context, const QString& code) {
     if (code.trimmed().isEmpty() || code.trimmed() == in_person)
@@ -89,7 +78,7 @@ Settings sheet_texts(const Context& context, const Row& order) {
     texts.set("pxvydaj", transport_name(context, order.get(zakazka::doprvyd)));
     for (const auto& [name, file] : plain_profile().contract_texts) {
         const auto path = context.oapp.find_on_path(file);
-        texts.set(name, path ? text_of_file(*path) : QString());
+        texts.set(name, path ? read_ini_text(*path) : QString());
     }
     return texts;
 }

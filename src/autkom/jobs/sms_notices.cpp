@@ -1,5 +1,6 @@
 #include "autkom/jobs/sms_notices.h"
 
+#include "frame/ini_text.h"
 #include "frame/startapp.h"
 #include "platform/core/code_page.h"
 #include "platform/os/files.h"
@@ -9,8 +10,6 @@
 #include "schema/unattended.h"
 #include "schema/zakazka.h"
 
-#include <QStringDecoder>
-
 namespace ravik {
 namespace {
 
@@ -18,12 +17,6 @@ const QStringList mobile_prefixes = {"09", "60", "72", "73", "77"};
 
 Sql with_number(const QString& column, const QString& number) {
     return compare("TRIM(" + quoted(column) + ")", Comparison::Equal, number.trimmed());
-}
-
-QString text_of_file(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(bytes);
-    return utf8.hasError() ? decode(bytes) : text;
 }
 
 /// A mobile number: one of the prefixes that count as such.
@@ -60,7 +53,7 @@ void SmsNotices::log(const QString& text) {
 
 void SmsNotices::read_template() {
     if (const auto path = find_path(context_.oapp.current_folder(), "sms.txt"))
-        cpredloha = text_of_file(read_file(*path));
+        cpredloha = read_ini_text(*path);
 }
 
 void SmsNotices::read_fee() {
