@@ -15,10 +15,6 @@ namespace {
 
 const QStringList mobile_prefixes = {"09", "60", "72", "73", "77"};
 
-Sql with_number(const QString& column, const QString& number) {
-    return compare("TRIM(" + quoted(column) + ")", Comparison::Equal, number.trimmed());
-}
-
 /// A mobile number: one of the prefixes that count as such.
 bool is_mobile_number(const QString& number) {
     return std::ranges::any_of(mobile_prefixes,
@@ -67,8 +63,8 @@ void SmsNotices::read_fee() {
     cgensklcis = notice->get(v_ohlas::skl_cislo);
     if (!database.has_table(druh_skl::table))
         return;
-    const std::optional<Record> card =
-        database.select_first(druh_skl::table, with_number("skl_cislo", cgensklcis), "id_riadok");
+    const std::optional<Record> card = database.select_first(
+        druh_skl::table, druh_skl::skl_cislo.equals_trimmed(cgensklcis), "id_riadok");
     if (!card)
         return;
     ngencena = card->get(druh_skl::p_cdi);
@@ -79,7 +75,7 @@ void SmsNotices::read_fee() {
 void SmsNotices::mark_notified(const QString& number, bool with_fee) {
     Database& database = context_.database();
     const std::optional<Record> order =
-        database.select_first(zakazka::table, with_number("zakazka", number), "id_riadok");
+        database.select_first(zakazka::table, zakazka::zakazka.equals_trimmed(number), "id_riadok");
     if (!order)
         return;
     const QString state = order->get(zakazka::stav).trimmed();
