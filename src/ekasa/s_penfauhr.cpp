@@ -13,13 +13,14 @@ namespace {
 constexpr auto deposit_prefix = "Preddavok ";
 const QString indent(11, u' ');
 
-}  // namespace
-
+/// The customer block of a receipt: "Odberateľ: ", the name, and the address under it.
 QString customer_block(const Record& customer) {
     return "Odberateľ: " + customer.get(partner::nazov).trimmed() + "\r\n" + indent +
            customer.get(partner::adresa).trimmed() + "\r\n" + indent +
            customer.get(partner::psc).trimmed() + " " + customer.get(partner::mesto).trimmed();
 }
+
+}  // namespace
 
 S_penfauhr::S_penfauhr(const Context& context, OutsideForms outside_forms)
     : ckasy(context[r_kasa]), context_(context), outside_forms_(std::move(outside_forms)) {}

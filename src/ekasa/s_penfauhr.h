@@ -23,11 +23,15 @@ public:
     /// Takes the money by `formauhr`. The dialog closes after it, whatever the register said; a
     /// negative amount is refused before anything is written, and the dialog stays.
     void akcia();
+    /// Payments go by card until what it answers ends; then by cash again.
+    [[nodiscard]] auto by_card() {
+        formauhr = "K";
+        return qScopeGuard([this] { formauhr = "H"; });
+    }
     /// `akcia` by card. A payment refused before the register was asked leaves the dialog open,
     /// and its next "Hotovosť" is cash again.
     void karta() {
-        formauhr = "K";
-        const auto cash_again = qScopeGuard([this] { formauhr = "H"; });
+        const auto card = by_card();
         akcia();
     }
 
@@ -67,8 +71,5 @@ private:
     Context context_;
     OutsideForms outside_forms_;
 };
-
-/// The customer block of a receipt: "Odberateľ: ", the name, and the address under it.
-QString customer_block(const Record& partner);
 
 }  // namespace ravik

@@ -50,10 +50,9 @@ public:
     /// The file that the last writer wrote.
     const QString& written() const { return written_; }
 
+private:
     /// Where the formats' writers put the file: `cmenosub` with that extension.
     QString file_with(const QString& extension) const;
-
-private:
     QStringList columns() const;
     /// The columns that `cpolia` chooses, or all of those of `rows` when it chooses none.
     QStringList exported_columns(const Cursor& rows) const;

@@ -4,7 +4,6 @@
 #include "frame/messages.h"
 #include "frame/startapp.h"
 #include "platform/os/files.h"
-#include "platform/store/workspace.h"
 #include "print/report_rows.h"
 #include "schema/environment.h"
 

@@ -1,12 +1,9 @@
 #include "print/printing.h"
 
 #include "forms/order_session.h"
-#include "frame/data_workspace.h"
+#include "frame/ini_text.h"
 #include "frame/opendbf.h"
 #include "frame/startapp.h"
-#include "platform/core/code_page.h"
-#include "platform/os/files.h"
-#include "platform/store/workspace.h"
 #include "schema/environment.h"
 #include "schema/guarantors.h"
 #include "schema/order_codes.h"
@@ -14,8 +11,6 @@
 #include "schema/service_lists.h"
 #include "schema/serviini.h"
 #include "schema/zakazka.h"
-
-#include <QStringDecoder>
 
 namespace ravik {
 
@@ -26,14 +21,6 @@ constexpr auto mail_copy = "V_PRIJZEM";
 constexpr auto text_sheet = "V_PRIJZAK";
 /// The code with which the system refuses a printer name that it does not know.
 constexpr int unknown_printer = 1801;
-
-/// The shop writes these files itself: in UTF-8 today, in Windows-1250 before.
-QString text_of_file(const QString& path) {
-    const QByteArray bytes = read_file(path);
-    QStringDecoder utf8{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
-    const QString text = utf8(bytes);
-    return utf8.hasError() ? decode(bytes) : text;
-}
 
 QString transport_name(const Context& context, const QString& code) {
     if (code.trimmed().isEmpty() || code.trimmed() == in_person)
@@ -81,8 +68,8 @@ PrintHost host_of(RecordForm& form, const FormReports& reports) {
     return host;
 }
 
-}  // namespace
-
+/// The texts that a service sheet prints besides the order's row: the guarantor's intake text, the
+/// ways of transport and the contract texts that the order form's profile names.
 Settings sheet_texts(const Context& context, const Row& order) {
     Settings texts;
     const std::optional<Record> guarantor = guarantor_of(context, order);
@@ -91,16 +78,19 @@ Settings sheet_texts(const Context& context, const Row& order) {
     texts.set("pxvydaj", transport_name(context, order.get(zakazka::doprvyd)));
     for (const auto& [name, file] : plain_profile().contract_texts) {
         const auto path = context.oapp.find_on_path(file);
-        texts.set(name, path ? text_of_file(*path) : QString());
+        texts.set(name, path ? read_ini_text(*path) : QString());
     }
     return texts;
 }
 
+/// The report name with the guarantor's language, as "v_prijzak_HU", when the order has one.
 QString guarantor_variant(const Context& context, const Row& order, const QString& report) {
     const std::optional<Record> guarantor = guarantor_of(context, order);
     const QString language = guarantor ? guarantor->get(v_garant::langtlac).trimmed() : QString();
     return language.isEmpty() ? report : report + "_" + language;
 }
+
+}  // namespace
 
 bool Printing::run(Otlac& otlac, PrintAction action, const QString& report,
                    const FormReports& reports) {

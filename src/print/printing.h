@@ -43,12 +43,6 @@ private:
     PrintDevices& devices_;
 };
 
-/// The texts that a service sheet prints besides the order's row: the guarantor's intake text, the
-/// ways of transport and the contract texts that the order form's profile names.
-Settings sheet_texts(const Context& context, const Row& order);
-/// The report name with the guarantor's language, as "v_prijzak_HU", when the order has one.
-QString guarantor_variant(const Context& context, const Row& order, const QString& report);
-
 /// `ravik print`: one order's report into a PDF file. False, after one message, when the report,
 /// the order or the file fails.
 bool print_order_to_pdf(const Context& context, const QString& report, const QString& order,

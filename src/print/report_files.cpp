@@ -2,7 +2,6 @@
 #include "frame/startapp.h"
 #include "platform/os/files.h"
 #include "platform/report/layout.h"
-#include "platform/store/workspace.h"
 #include "print/otlac.h"
 
 #include "schema/environment.h"

@@ -1,6 +1,5 @@
 #include "frame/messages.h"
 #include "platform/core/code_page.h"
-#include "platform/store/workspace.h"
 #include "print/otlac.h"
 #include "print/report_rows.h"
 

@@ -6,10 +6,14 @@
 #include "schema/web_exchange.h"
 
 namespace ravik {
+namespace {
 
+/// The hosted status database's id: "rs_" and the first five characters of the registration.
 QString hosted_status_id(const QString& e_regcis) {
     return "rs_" + e_regcis.trimmed().left(5);
 }
+
+}  // namespace
 
 S_sqlproc::S_sqlproc(const Context& context, std::function<void(const QString&)> caption)
     : web_iplink(context.settings[e_webiplink].trimmed()),

@@ -59,7 +59,4 @@ private:
     QString company_;  ///< For which the remote side was chosen.
 };
 
-/// The hosted status database's id: "rs_" and the first five characters of the registration.
-QString hosted_status_id(const QString& e_regcis);
-
 }  // namespace ravik

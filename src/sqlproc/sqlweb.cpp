@@ -1,7 +1,6 @@
 #include "sqlproc/sqlweb.h"
 
 #include "frame/startapp.h"
-#include "platform/core/text.h"
 #include "schema/web_exchange.h"
 
 namespace ravik {

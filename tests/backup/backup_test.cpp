@@ -1,7 +1,6 @@
 #include "backup/company_backup.h"
 #include "backup/zalohy.h"
 #include "platform/os/files.h"
-#include "platform/store/inserter.h"
 #include "schema/guarantors.h"
 #include "schema/order_sides.h"
 #include "schema/table_lists.h"

@@ -1,3 +1,4 @@
+#include "ekasa/s_penfauhr.h"
 #include "forms/plain_form.h"
 #include "register_fixture.h"
 #include "schema/cash_movements.h"

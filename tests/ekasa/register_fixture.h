@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ekasa/s_penfauhr.h"
+#include "ekasa/fisk_zariadenie.h"
 #include "frame/startapp.h"
 #include "schema/cash_registers.h"
 #include "schema/partner.h"

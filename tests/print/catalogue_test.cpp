@@ -1,7 +1,6 @@
 #include "frame/messages.h"
 #include "platform/os/files.h"
 #include "platform/report/layout.h"
-#include "platform/store/workspace.h"
 #include "print/otlac.h"
 #include "print/preparations.h"
 #include "schema/environment.h"

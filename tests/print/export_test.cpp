@@ -1,6 +1,5 @@
 #include "platform/core/code_page.h"
 #include "platform/os/files.h"
-#include "platform/store/workspace.h"
 #include "print/biff.h"
 #include "print/dataexcel.h"
 #include "support/files.h"

@@ -1,4 +1,3 @@
-#include "platform/core/text.h"
 #include "schema/environment.h"
 #include "schema/web_exchange.h"
 #include "schema/zakazka.h"
@@ -146,7 +145,7 @@ TEST_F(HostedOrders, ALinkWithTheDirectorysLoginForACustomer) {
     EXPECT_FALSE(exchange.web_testlink());
 }
 
-TEST_F(HostedOrders, OperationsOfLaterIssuesSayTheyAreNotAvailable) {
+TEST_F(HostedOrders, OperationsThatThisVersionLacksSayTheyAreNotAvailable) {
     EXPECT_FALSE(exchange.aktualizuj_eshop("STA", "ALL"));
     EXPECT_FALSE(exchange.aktualizuj_centrala("SYP", true));
     EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("nie je v tejto verzii dostupná"),

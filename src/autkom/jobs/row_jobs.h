@@ -2,7 +2,6 @@
 
 #include "autkom/channels/ftp_internet.h"
 #include "autkom/jobs/e_autkom.h"
-#include "frame/data_workspace.h"
 
 namespace ravik {
 

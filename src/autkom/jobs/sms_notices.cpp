@@ -1,8 +1,8 @@
 #include "autkom/jobs/sms_notices.h"
 
+#include "frame/ini_text.h"
 #include "frame/startapp.h"
 #include "platform/core/code_page.h"
-#include "platform/core/text.h"
 #include "platform/os/files.h"
 #include "platform/store/transaction.h"
 #include "schema/order_lines.h"
@@ -10,29 +10,18 @@
 #include "schema/unattended.h"
 #include "schema/zakazka.h"
 
-#include <QStringDecoder>
-
 namespace ravik {
 namespace {
 
 const QStringList mobile_prefixes = {"09", "60", "72", "73", "77"};
 
-Sql with_number(const QString& column, const QString& number) {
-    return compare("TRIM(" + quoted(column) + ")", Comparison::Equal, number.trimmed());
-}
-
-QString text_of_file(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(bytes);
-    return utf8.hasError() ? decode(bytes) : text;
-}
-
-}  // namespace
-
+/// A mobile number: one of the prefixes that count as such.
 bool is_mobile_number(const QString& number) {
     return std::ranges::any_of(mobile_prefixes,
                                [&](const QString& prefix) { return number.startsWith(prefix); });
 }
+
+}  // namespace
 
 void SmsNotices::generujtext() {
     const std::pair<const char*, QString> placeholders[] = {
@@ -60,7 +49,7 @@ void SmsNotices::log(const QString& text) {
 
 void SmsNotices::read_template() {
     if (const auto path = find_path(context_.oapp.current_folder(), "sms.txt"))
-        cpredloha = text_of_file(read_file(*path));
+        cpredloha = read_ini_text(*path);
 }
 
 void SmsNotices::read_fee() {
@@ -74,8 +63,8 @@ void SmsNotices::read_fee() {
     cgensklcis = notice->get(v_ohlas::skl_cislo);
     if (!database.has_table(druh_skl::table))
         return;
-    const std::optional<Record> card =
-        database.select_first(druh_skl::table, with_number("skl_cislo", cgensklcis), "id_riadok");
+    const std::optional<Record> card = database.select_first(
+        druh_skl::table, druh_skl::skl_cislo.equals_trimmed(cgensklcis), "id_riadok");
     if (!card)
         return;
     ngencena = card->get(druh_skl::p_cdi);
@@ -86,7 +75,7 @@ void SmsNotices::read_fee() {
 void SmsNotices::mark_notified(const QString& number, bool with_fee) {
     Database& database = context_.database();
     const std::optional<Record> order =
-        database.select_first(zakazka::table, with_number("zakazka", number), "id_riadok");
+        database.select_first(zakazka::table, zakazka::zakazka.equals_trimmed(number), "id_riadok");
     if (!order)
         return;
     const QString state = order->get(zakazka::stav).trimmed();

@@ -46,7 +46,4 @@ private:
     QString log_path_;
 };
 
-/// A mobile number: one of the prefixes that count as such.
-bool is_mobile_number(const QString& number);
-
 }  // namespace ravik

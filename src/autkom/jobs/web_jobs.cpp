@@ -1,5 +1,4 @@
 #include "autkom/jobs/row_jobs.h"
-#include "platform/core/text.h"
 #include "platform/os/files.h"
 #include "schema/catalogue.h"
 #include "schema/stock.h"
@@ -27,19 +26,6 @@ void copy_optional(const Settings& saved, const Setting<T>& setting, T& property
 }
 
 }  // namespace
-
-std::unique_ptr<Ftp_internet> RowJobs::make_ftp() const {
-    auto ftp = std::make_unique<Ftp_internet>(context.settings, context.dialogs, context.progress,
-                                              runner.start_name());
-    ftp->ldelsourceftp = true;
-    return ftp;
-}
-
-bool RowJobs::not_available(const QString& job) {
-    context.dialogs.stop(job + " nie je v tejto verzii dostupná, úloha sa neuskutočnila.",
-                         "RAVIK - automatická komunikácia");
-    return false;
-}
 
 bool RowJobs::sendwww() {
     runner.view.describe_job("Odosielanie stavu opráv na WWW server...");

@@ -32,12 +32,13 @@ public:
     QString defadrive;                   ///< Chosen at first; by default the current volume.
     std::function<void()> zmenahodnoty;  ///< At every setting of the value.
 
+    /// Chooses `defadrive`, the current volume when it is empty, and fills the list.
     void Init();
-    /// A local disk other than the current one is the better default, since a backup should not
-    /// share a disk with its data.
+    /// "Fill the list". A local disk other than the current one is the better default, since a
+    /// backup should not share a disk with its data.
     void naplnlist();
-    QString vdrive() const { return value().as<QString>(); }
-    void vdrive_assign(const QString& target);
+    QString vdrive() const { return value().as<QString>(); }  ///< The chosen value.
+    void vdrive_assign(const QString& target);  ///< Chooses it, and tells `zmenahodnoty`.
 
 private:
     struct Entry {

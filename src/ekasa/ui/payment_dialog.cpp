@@ -62,9 +62,7 @@ PaymentDialog::PaymentDialog(const Context& context, S_penfauhr::OutsideForms ou
                                            return;
                                        // A refused amount keeps the dialog open, and its
                                        // "Hotovosť" must not pay by card.
-                                       payment_->formauhr = "K";
-                                       const auto cash_again =
-                                           qScopeGuard([this] { payment_->formauhr = "H"; });
+                                       const auto card = payment_->by_card();
                                        vypocet();
                                    },
                                    {});

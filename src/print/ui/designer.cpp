@@ -1,7 +1,6 @@
 #include "print/ui/designer.h"
 
 #include "frame/startapp.h"
-#include "platform/store/workspace.h"
 #include "print/report_rows.h"
 #include "print/ui/preview.h"
 

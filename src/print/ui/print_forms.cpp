@@ -1,19 +1,14 @@
 #include "print/ui/print_forms.h"
 
-#include "frame/data_workspace.h"
 #include "frame/form_registry.h"
-#include "frame/opendbf.h"
-#include "hlavna/grid_model.h"
-#include "hlavna/window_dialogs.h"
-#include "platform/store/workspace.h"
 #include "print/dataexcel.h"
 #include "print/ui/designer.h"
+#include "print/ui/overview.h"
 #include "print/ui/preview.h"
 #include "print/ui/report_picker.h"
 #include "schema/reports.h"
 
 #include <QFileDialog>
-#include <QHeaderView>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -25,60 +20,6 @@
 namespace ravik {
 
 namespace {
-
-/// The overview's own workspace, made before the window, so that the window never reads the one
-/// of the form that opened it.
-struct OwnRows {
-    OwnRows(const Context& context, Cursor& source, const QString& condition) : own(context) {
-        Cursor& copy = own.context().workspace.create(source.structure());
-        const qint64 at = source.record();
-        for (Cursor& row : source)
-            if (condition.trimmed().isEmpty() || row.evaluate(condition).as<bool>())
-                copy.append(row.to_record());
-        if (at > 0)
-            source.go_to(at);
-        rows = &copy;
-    }
-    DataWorkspace own;
-    Cursor* rows = nullptr;
-};
-
-/// A copy of the rows of a report's data, which nobody can change here. It stays open after the
-/// form that opened it has closed.
-class Overview : private OwnRows, public Frm_dialog {
-public:
-    Overview(const Context& context, Cursor& source, const QString& condition,
-             const QString& caption)
-        : OwnRows(context, source, condition),
-          Frm_dialog(own.context(), caption.isEmpty() ? "Prehľad údajov" : caption) {
-        setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-        setAttribute(Qt::WA_DeleteOnClose);
-        setModal(false);
-        GridColumns columns;
-        for (const Field& field : rows->fields())
-            columns.push_back({field.name});
-        model_.set_source(rows, columns);
-        model_.reload();  // The model reads no rows until it is told to.
-        auto* view = new QTableView;
-        view->setModel(&model_);
-        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        view->verticalHeader()->hide();
-        // Of the rows read so far, a page however many there are, and never narrower than the
-        // column's caption.
-        view->resizeColumnsToContents();
-        for (int column = 0; column < model_.columnCount(); ++column)
-            view->setColumnWidth(column,
-                                 std::max(view->columnWidth(column),
-                                          view->horizontalHeader()->sectionSizeHint(column) + 12));
-        view->setMinimumSize(900, 480);
-        add(view, 1);
-        add_ok("Zavrieť");
-        remember_position(own.context(), "prehlad");
-    }
-
-private:
-    GridModel model_;
-};
 
 /// The paper sizes that a stored setup names by the printer drivers' numbers.
 const std::pair<int, QPageSize::PageSizeId> paper_numbers[] = {
@@ -147,8 +88,7 @@ void WindowDevices::print_raw(const std::vector<QByteArray>& pieces, const QStri
 
 void WindowDevices::browse(const Context& context, const QString& alias, const QString& condition,
                            const QString& caption) {
-    auto* window = new Overview(context, context.workspace[alias], condition, caption);
-    window->show();
+    show_overview(context, context.workspace[alias], condition, caption);
 }
 
 void WindowDevices::design(const Context& context, const QString& path, const QString& alias) {

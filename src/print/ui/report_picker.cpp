@@ -1,7 +1,6 @@
 #include "print/ui/report_picker.h"
 
 #include "frame/opendbf.h"
-#include "platform/store/workspace.h"
 #include "schema/reports.h"
 
 #include <QFileDialog>

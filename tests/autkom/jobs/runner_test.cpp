@@ -84,7 +84,7 @@ TEST_F(Runner, WithoutAJobTableNothingRuns) {
     EXPECT_THAT(view.outcomes, IsEmpty());
 }
 
-TEST_F(Runner, ABadFolderSkipsItsRowAndJobsOfLaterVersionsFail) {
+TEST_F(Runner, ABadFolderSkipsItsRowAndJobsThatThisVersionLacksFail) {
     add_job("_esh", "NIKDE");
     add_job("_mas");
     add_job("_q7");

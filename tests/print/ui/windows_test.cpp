@@ -1,6 +1,5 @@
 #include "frame/opendbf.h"
 #include "platform/os/files.h"
-#include "platform/store/workspace.h"
 #include "print/report_rows.h"
 #include "print/ui/designer.h"
 #include "print/ui/preview.h"
@@ -118,6 +117,10 @@ TEST_F(PrintWindows, ThePageSetupStartsFromTheReportsOwnAndGivesBackTheChoice) {
     ModalUser user;
     user.then([&](QWidget& window) { static_cast<QDialog&>(window).reject(); });
     EXPECT_FALSE(devices.page_setup("PAPERSIZE=9"));
+}
+
+TEST_F(PrintWindows, DoesNotTakeAPrinterThatTheSystemLacksForOneThatIsThere) {
+    EXPECT_FALSE(WindowDevices().has_printer("Etikety, ktoré tu nie sú"));
 }
 
 TEST_F(PrintWindows, TheOverviewShowsTheRowsOfItsConditionAndOutlivesItsForm) {

@@ -1,6 +1,5 @@
 #include "autkom/jobs/ui/runner_window.h"
 
-#include "support/testing.h"
 #include "support/ui/windows.h"
 
 #include <QLabel>
