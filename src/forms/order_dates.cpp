@@ -21,10 +21,6 @@ int ask_guarantor(OrderSession& order, const Values& arguments) {
     }
 }
 
-QString day_text(QDate day) {
-    return day.toString("dd.MM.yyyy");
-}
-
 void warn_of_repeated_repair(OrderSession& order, QDate sold) {
     const Choices guarantors = order.control(zakazka::id_garant).choices.value_or(Choices());
     const auto shown = std::ranges::find(guarantors, Value(order.get(zakazka::id_garant).trimmed()),
@@ -38,7 +34,7 @@ void warn_of_repeated_repair(OrderSession& order, QDate sold) {
         if (!other.get(zakazka::typ).trimmed().startsWith(type))
             continue;
         listed += "\r\nZák. č. " + other.get(zakazka::zakazka).trimmed() + " zo  " +
-                  day_text(other.get(zakazka::datum).date()) + "  " +
+                  date_text(other.get(zakazka::datum).date()) + "  " +
                   other.get(zakazka::firma).trimmed();
     }
     if (!listed.isEmpty())
@@ -72,7 +68,7 @@ bool sale_date_left(OrderSession& order, bool /*changed*/) {
     if (warranty && !routine.isEmpty() && !routine.contains("LG")) {
         const int answer =
             ask_guarantor(order, {Value(order.get(zakazka::vyr_cislo).trimmed()),
-                                  Value(day_text(sold)), Value("Z"), Value("DATVYR")});
+                                  Value(date_text(sold)), Value("Z"), Value("DATVYR")});
         if (answer == 2)
             order.dialogs().warn("Zariadenie je mimo záručnej doby výrobcu !!!",
                                  "Kontrola záručnej doby výrobcu");

@@ -20,10 +20,10 @@ int ask_guarantor(OrderSession& order, const QString& serial) {
     const QString kind =
         order.get(zakazka::typzaropr).trimmed() == warranty_kind::pre_sale ? "P" : "Z";
     try {
-        const Value answer = order.host().run(
-            order.flags.terms.cprgkvyrcis,
-            {Value(serial), Value(order.context().clock.today().toString("dd.MM.yyyy")),
-             Value(kind), Value("VYRCIS")});
+        const Value answer =
+            order.host().run(order.flags.terms.cprgkvyrcis,
+                             {Value(serial), Value(date_text(order.context().clock.today())),
+                              Value(kind), Value("VYRCIS")});
         return answer.is_empty() ? 0 : answer.as<int>();
     } catch (const Error&) {
         return no_connection;

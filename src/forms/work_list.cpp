@@ -4,7 +4,6 @@
 #include "forms/order_session.h"
 #include "forms/repair_profile.h"
 #include "frame/vat_rates.h"
-#include "platform/core/text.h"
 #include "schema/environment.h"
 #include "schema/order_lines.h"
 #include "schema/serviini.h"
