@@ -196,6 +196,11 @@ void OrderSession::store_at_once(const Record& values) {
     storing.commit();
 }
 
+int OrderSession::progress_number() const {
+    const QString priority = get(zakazka::priorita);
+    return !priority.isEmpty() && priority.front().isDigit() ? priority.front().digitValue() : 0;
+}
+
 QString OrderSession::priority_digit() const {
     if (type() == repair_type::complaint)
         return type_digit::complaint;

@@ -98,6 +98,10 @@ public:
     QString state() const { return get(zakazka::stav); }
     QDate intake_day() const { return get(zakazka::datum).date(); }
     bool is_warranty() const { return profile_.is_warranty(type()); }
+    /// An order of material has no device; every other repair type has one.
+    bool has_device() const { return type() != repair_type::material; }
+    /// The progress status, the first character of `priorita`, as a number; a letter counts as 0.
+    int progress_number() const;
     /// The second character of `priorita` that the repair type calls for.
     QString priority_digit() const;
     /// The row of the order's guarantor in `v_garant`.
