@@ -106,6 +106,9 @@ public:
     QString priority_digit() const;
     /// The row of the order's guarantor in `v_garant`.
     std::optional<Record> guarantor() const;
+    /// The answer of the guarantor's routine `cprgkvyrcis`, found by its name among the program's,
+    /// to these arguments; 0 for none. Nothing when no routine answers to the name, or it fails.
+    std::optional<int> ask_guarantor(const Values& arguments);
     /// What the centre list shows: `stredisko` in a service network, otherwise `id_servis`.
     const Column<QString>& centre_column() const;
     bool has_own_centres() const;
