@@ -1,6 +1,6 @@
 #include "controls/browcontrol.h"
 
-#include "frame/texts.h"
+#include "frame/text_lists.h"
 #include "hlavna/look.h"
 #include "platform/core/text.h"
 

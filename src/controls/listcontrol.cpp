@@ -1,7 +1,7 @@
 #include "controls/listcontrol.h"
 
 #include "controls/rules/sources.h"
-#include "frame/texts.h"
+#include "frame/text_lists.h"
 #include "hlavna/look.h"
 #include "platform/core/text.h"
 #include "schema/browsing.h"

@@ -1,7 +1,7 @@
 #include "controls/rows_control.h"
 
 #include "controls/rules/sources.h"
-#include "frame/texts.h"
+#include "frame/text_lists.h"
 #include "hlavna/grid_model.h"
 #include "hlavna/layout.h"
 #include "hlavna/look.h"

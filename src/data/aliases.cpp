@@ -1,7 +1,7 @@
 #include "data/aliases.h"
 
 #include "frame/opendbf.h"
-#include "frame/texts.h"
+#include "frame/text_lists.h"
 
 namespace ravik {
 

@@ -2,6 +2,7 @@
 
 #include "data/autcis.h"
 #include "data/data.h"
+#include "frame/app_facts.h"
 
 namespace ravik {
 
@@ -17,9 +18,9 @@ enum class FormMode { Browsing, Adding, Editing };
 
 /// The toolbar's buttons; true means disabled.
 struct ToolbarFlags {
-    bool ltlbsave, ltlbundo;
-    bool ltlbtop, ltlbback, ltlbnext, ltlbbott;
-    bool ltlbnew, ltlbcopy, ltlbedit, ltlbdel;
+    bool ltlbsave, ltlbundo;                     ///< Save, and drop the changes.
+    bool ltlbtop, ltlbback, ltlbnext, ltlbbott;  ///< First, previous, next and last row.
+    bool ltlbnew, ltlbcopy, ltlbedit, ltlbdel;   ///< Add, copy, edit and delete a row.
 };
 
 /// The rules of a record form, with no window: browsing the rows of one table, and adding, copying,
@@ -29,8 +30,6 @@ struct ToolbarFlags {
 /// the user of a refusal. A particular form overrides the protected hooks, or wraps a command.
 class RecordForm : public DataHost {
 public:
-    static constexpr int administrator_level = 9;
-
     /// The form works on `alias` of the context's workspace, which `Init` opens if need be.
     RecordForm(const Context& context, const QString& alias, Numbering numbering = {});
 

@@ -9,15 +9,15 @@ namespace ravik {
 
 /// A row of the list `v_zozsl`. Each carries only what its source gave.
 struct DeviceHistoryRow {
-    QString zakazka;
-    QDate datum;
-    QString typopravy;
-    QDate dat_ukon;
-    QString popis;
-    QString popisoprav;
-    QString id_technik;
-    QString archiv;  ///< Empty for an order of the current period.
-    bool lfiserp = false;
+    QString zakazka;       ///< The order's number.
+    QDate datum;           ///< The day of the intake.
+    QString typopravy;     ///< The type of repair.
+    QDate dat_ukon;        ///< The day the repair was finished.
+    QString popis;         ///< The fault, as described at the intake.
+    QString popisoprav;    ///< The repair, as described by the technician.
+    QString id_technik;    ///< The technician.
+    QString archiv;        ///< Empty for an order of the current period.
+    bool lfiserp = false;  ///< The device is a fiscal cash register.
 };
 
 /// `vytvorzoznam`: the current orders, then the archive table, then each archive folder, without
@@ -31,7 +31,7 @@ std::vector<DeviceHistoryRow> vytvorzoznam(const Context& context, const QString
 std::optional<QString> archive_of(const Context& context, const QString& archiv);
 
 /// The arguments of the form "zakazka" that show the row's order; nothing, after a message, when
-/// its archive is missing. Until the variant forms exist, every order opens in the plain one.
+/// its archive is missing. Every order opens in the plain form.
 std::optional<Values> opening_of(const Context& context, const DeviceHistoryRow& row);
 
 }  // namespace ravik

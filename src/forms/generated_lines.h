@@ -2,8 +2,6 @@
 
 // The rows that a new order gets in the stock module's tables. All are steps of its save.
 
-#include "platform/store/record.h"
-
 namespace ravik {
 
 class OrderSession;

@@ -1,5 +1,6 @@
 // What the order form's combos offer.
 
+#include "forms/code_choices.h"
 #include "forms/order_session.h"
 #include "forms/plain_form.h"
 #include "schema/guarantors.h"
@@ -13,13 +14,6 @@ namespace {
 
 using namespace control;
 
-Choices choices_of(std::span<const CodeName> names) {
-    Choices choices;
-    for (const CodeName& name : names)
-        choices.push_back({name.name, QString(name.code)});
-    return choices;
-}
-
 Choices repair_types_offered(OrderSession& order) {
     Choices choices;
     for (const CodeName& type : repair_types) {
@@ -29,13 +23,6 @@ Choices repair_types_offered(OrderSession& order) {
             type.code == QString(repair_type::warranty) && order.is_head_office();
         choices.push_back({pays_guarantor ? "Hradí garant" : type.name, QString(type.code)});
     }
-    return choices;
-}
-
-Choices states_offered(OrderSession& order) {
-    Choices choices = choices_of(order_states);
-    if (order[v_zarpre])
-        std::ranges::move(choices_of(extended_warranty_states), std::back_inserter(choices));
     return choices;
 }
 
@@ -208,7 +195,7 @@ bool technician_left(OrderSession& order, bool /*changed*/) {
 
 void add_order_choices(OrderProfile& profile) {
     profile.lists[zakazka::typopravy] = repair_types_offered;
-    profile.lists[zakazka::stav] = states_offered;
+    profile.lists[zakazka::stav] = order_states_offered;
     profile.lists[cbozmeny] = progress_offered;
     profile.lists[zakazka::id_garant] = guarantors_offered;
     profile.lists[zakazka::typzaropr] = warranty_kinds_offered;

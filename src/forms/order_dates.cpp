@@ -11,20 +11,6 @@ using namespace control;
 constexpr int month_before_end = 700;
 constexpr int two_years = 730;
 
-/// The guarantor's routine in one of its date modes; a name that nothing answers to says nothing.
-int ask_guarantor(OrderSession& order, const Values& arguments) {
-    try {
-        const Value answer = order.host().run(order.flags.terms.cprgkvyrcis, arguments);
-        return answer.is_empty() ? 0 : answer.as<int>();
-    } catch (const Error&) {
-        return 0;
-    }
-}
-
-QString day_text(QDate day) {
-    return day.toString("dd.MM.yyyy");
-}
-
 void warn_of_repeated_repair(OrderSession& order, QDate sold) {
     const Choices guarantors = order.control(zakazka::id_garant).choices.value_or(Choices());
     const auto shown = std::ranges::find(guarantors, Value(order.get(zakazka::id_garant).trimmed()),
@@ -38,7 +24,7 @@ void warn_of_repeated_repair(OrderSession& order, QDate sold) {
         if (!other.get(zakazka::typ).trimmed().startsWith(type))
             continue;
         listed += "\r\nZák. č. " + other.get(zakazka::zakazka).trimmed() + " zo  " +
-                  day_text(other.get(zakazka::datum).date()) + "  " +
+                  date_text(other.get(zakazka::datum).date()) + "  " +
                   other.get(zakazka::firma).trimmed();
     }
     if (!listed.isEmpty())
@@ -70,9 +56,11 @@ bool sale_date_left(OrderSession& order, bool /*changed*/) {
 
     const QString routine = order.flags.terms.cprgkvyrcis;
     if (warranty && !routine.isEmpty() && !routine.contains("LG")) {
-        const int answer =
-            ask_guarantor(order, {Value(order.get(zakazka::vyr_cislo).trimmed()),
-                                  Value(day_text(sold)), Value("Z"), Value("DATVYR")});
+        // The routine in its date mode; one that nothing answers to says nothing.
+        const int answer = order
+                               .ask_guarantor({Value(order.get(zakazka::vyr_cislo).trimmed()),
+                                               Value(date_text(sold)), Value("Z"), Value("DATVYR")})
+                               .value_or(0);
         if (answer == 2)
             order.dialogs().warn("Zariadenie je mimo záručnej doby výrobcu !!!",
                                  "Kontrola záručnej doby výrobcu");
@@ -120,8 +108,9 @@ bool complaint_date_left(OrderSession& order, bool /*changed*/) {
         }
         if (order.get(zakazka::typzaropr).trimmed() == warranty_kind::pre_sale &&
             !order.flags.terms.cprgkvyrcis.isEmpty() &&
-            ask_guarantor(order, {Value(order.get(zakazka::vyr_cislo).trimmed()), Value(complained),
-                                  Value("P")}) == 2)
+            order.ask_guarantor({Value(order.get(zakazka::vyr_cislo).trimmed()), Value(complained),
+                                 Value("P")})
+                    .value_or(0) == 2)
             order.dialogs().warn("Zariadenie je mimo záručnej doby !!!", "Kontrola záručnej doby");
     }
     order.put(zakazka::termin, DateTime(deadline));

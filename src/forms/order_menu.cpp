@@ -38,16 +38,11 @@ bool is_waiting_for_external(const OrderSession& order) {
     return !order.empty(id_servis) && order.empty(dat_odexs);
 }
 
-/// The progress status as a number; a letter counts as 0.
-int progress_number(const OrderSession& order) {
-    const QChar status = order.get(priorita).isEmpty() ? QChar() : order.get(priorita).at(0);
-    return status.isDigit() ? status.digitValue() : 0;
-}
-
 OrderAction opening(const QString& name) {
     return [name](OrderSession& order) { open_order_dialog(order, name); };
 }
 
+/// "Guarantor's statement", in the dialog of the guarantor's portal.
 void vyjgarant(OrderSession& order) {
     const Portal portal = order.flags.terms.portal;
     open_order_dialog(order, portal == Portal::Sony3C  ? "v_oprvyjg3c"
@@ -55,6 +50,7 @@ void vyjgarant(OrderSession& order) {
                                                        : "v_oprvyjgz");
 }
 
+/// "Hand the device over"; the dialog is told whether the order has been handed over already.
 void vydajzar(OrderSession& order) {
     const bool is_handed_over = order.state() == order_state::handed_over;
     open_order_dialog(order, "v_oprvydaj", is_handed_over ? Values{true} : Values{});
@@ -68,10 +64,12 @@ void zmenpopis(OrderSession& order) {
         perform(order, *repair_action("zmenpopis"), {{popisoprav, *text}});
 }
 
+/// "Change the supplementary data": the form is edited with only these fields open.
 void zmendopludaje(OrderSession& order) {
     order.uprava_only({imei, vymtyp, vymkod, preprdokl, preprdoklv, vynkod, control::edtvynkod});
 }
 
+/// "Rating" of the customer.
 void hodnotenie(OrderSession& order) {
     open_order_dialog(order, "v_zak_hodnzak");
 }
@@ -159,7 +157,7 @@ std::vector<MenuRow> menu_rows() {
          "Příjem s ext. servisu",
          {},
          [](const OrderSession& order) {
-             return progress_number(order) < 8 || is_waiting_for_external(order);
+             return order.progress_number() < 8 || is_waiting_for_external(order);
          },
          opening("v_oprextsimp")},
         line,

@@ -196,6 +196,20 @@ void OrderSession::store_at_once(const Record& values) {
     storing.commit();
 }
 
+std::optional<int> OrderSession::ask_guarantor(const Values& arguments) {
+    try {
+        const Value answer = host().run(flags.terms.cprgkvyrcis, arguments);
+        return answer.is_empty() ? 0 : answer.as<int>();
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+int OrderSession::progress_number() const {
+    const QString priority = get(zakazka::priorita);
+    return !priority.isEmpty() && priority.front().isDigit() ? priority.front().digitValue() : 0;
+}
+
 QString OrderSession::priority_digit() const {
     if (type() == repair_type::complaint)
         return type_digit::complaint;

@@ -98,10 +98,17 @@ public:
     QString state() const { return get(zakazka::stav); }
     QDate intake_day() const { return get(zakazka::datum).date(); }
     bool is_warranty() const { return profile_.is_warranty(type()); }
+    /// An order of material has no device; every other repair type has one.
+    bool has_device() const { return type() != repair_type::material; }
+    /// The progress status, the first character of `priorita`, as a number; a letter counts as 0.
+    int progress_number() const;
     /// The second character of `priorita` that the repair type calls for.
     QString priority_digit() const;
     /// The row of the order's guarantor in `v_garant`.
     std::optional<Record> guarantor() const;
+    /// The answer of the guarantor's routine `cprgkvyrcis`, found by its name among the program's,
+    /// to these arguments; 0 for none. Nothing when no routine answers to the name, or it fails.
+    std::optional<int> ask_guarantor(const Values& arguments);
     /// What the centre list shows: `stredisko` in a service network, otherwise `id_servis`.
     const Column<QString>& centre_column() const;
     bool has_own_centres() const;

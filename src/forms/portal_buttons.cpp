@@ -22,23 +22,14 @@ constexpr auto no_export = "Garant nemá nastavený export !";
 constexpr auto export_title = "Export zákazky";
 constexpr auto talking = "On-line komunikácia...";
 
-class NotInstalled : public PortalModule {
-public:
-    PortalAnswer servexp(OrderSession& order, const PortalRequest&) override {
-        tell(order);
-        return {};
-    }
-    bool expdir3c_sonar(OrderSession& order, bool) override {
-        tell(order);
-        return false;
-    }
-
-private:
-    static void tell(OrderSession& order) {
-        order.dialogs().warn("Modul komunikácie s portálmi výrobcov nie je nainštalovaný.",
-                             "Portál výrobcu");
-    }
-};
+/// `_zakeacem` for the order shown.
+Record zakeacem_of(const OrderSession& order) {
+    Record row = order.row().to_record();
+    row.set(Cell("objedn", order.get(zakazka::firma)));
+    row.set(Cell("sendstat", QString(10, ' ')));
+    row.set(Cell("sendreas", QString(10, ' ')));
+    return row;
+}
 
 QString caption_of(const OrderSession& order, const ControlId& id) {
     return order.control(id).caption.value_or(QString());
@@ -299,18 +290,6 @@ void decorate_portal(OrderSession& order) {
 }
 
 }  // namespace
-
-std::shared_ptr<PortalModule> portal_module_not_installed() {
-    return std::make_shared<NotInstalled>();
-}
-
-Record zakeacem_of(const OrderSession& order) {
-    Record row = order.row().to_record();
-    row.set(Cell("objedn", order.get(zakazka::firma)));
-    row.set(Cell("sendstat", QString(10, ' ')));
-    row.set(Cell("sendreas", QString(10, ' ')));
-    return row;
-}
 
 void add_portal_buttons(OrderProfile& profile, std::shared_ptr<PortalModule> module) {
     const auto buttons = std::make_shared<PortalButtons>(std::move(module));

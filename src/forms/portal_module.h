@@ -20,6 +20,7 @@ struct PortalRequest {
     Records aktzakobr;  ///< The attachments to send.
 };
 
+/// What `servexp` answers.
 struct PortalAnswer {
     bool done = false;           ///< False when the module did not get through.
     QString lcretqc = "COMMER";  ///< A quality check's answer; "COMMER" when there is none.
@@ -38,8 +39,5 @@ public:
 
 /// What the product has: it says that the portal module is not installed, and answers failure.
 std::shared_ptr<PortalModule> portal_module_not_installed();
-
-/// `_zakeacem` for the order shown.
-Record zakeacem_of(const OrderSession& order);
 
 }  // namespace ravik

@@ -1,5 +1,6 @@
 #include "forms/repair_actions.h"
 
+#include "forms/code_choices.h"
 #include "forms/order_history.h"
 #include "forms/order_session.h"
 #include "frame/startapp.h"
@@ -42,10 +43,7 @@ Choices warranty_kinds(const OrderSession& order) {
 }
 
 Choices repair_types(const OrderSession&) {
-    Choices choices;
-    for (const CodeName& type : ravik::repair_types)
-        choices.push_back({type.name, QString(type.code)});
-    return choices;
+    return choices_of(ravik::repair_types);
 }
 
 Value now(const OrderSession& order) {

@@ -6,11 +6,13 @@
 namespace ravik {
 namespace {
 
+/// The device's history, by its serial number.
 void cmdzardet(OrderSession& order) {
     if (!order.empty(zakazka::vyr_cislo))
         open_order_dialog(order, "v_zardet", {order.get(zakazka::vyr_cislo).trimmed()});
 }
 
+/// The dialog that changes the order's state.
 void cmdstav(OrderSession& order) {
     try {
         order.host().run("v_zmstatus");

@@ -70,9 +70,7 @@ bool always(const OrderSession&) {
     return true;
 }
 
-bool has_device(const OrderSession& order) {
-    return order.type() != repair_type::material;
-}
+constexpr auto has_device = &OrderSession::has_device;
 
 bool needs_sale_data(const OrderSession& order) {
     return order.type() == repair_type::warranty &&

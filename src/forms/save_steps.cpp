@@ -20,10 +20,6 @@ constexpr int web_code_length = 8;
 /// Without "0" and "O", which a customer cannot tell apart on paper.
 constexpr QStringView web_code_alphabet = u"123456789ABCDEFGHIJKLMNPQRSTUVWXYZ";
 
-bool has_device(const OrderSession& order) {
-    return order.type() != repair_type::material;
-}
-
 /// `v_typs` 1: guarantors pay a flat price, which is known as soon as the device is received.
 bool bills_warranty_at_intake(const OrderSession& order) {
     return order[v_typs] == 1;
@@ -67,7 +63,7 @@ void complete_new_row(OrderSession& order) {
     order.put({{zakazka::priorita, progress_status::entered + order.priority_digit()},
                {zakazka::nazov, order.get(zakazka::druh).trimmed() + ' ' + order.get(zakazka::typ)},
                {zakazka::id_techpr, order.technician_id()}});
-    if (has_device(order) && order[v_ablok] && order[v_pnblok] > 0)
+    if (order.has_device() && order[v_ablok] && order[v_pnblok] > 0)
         order.put(zakazka::blok, true);
     order.flags.ltlachned = order[v_auttl];
 }
@@ -84,7 +80,7 @@ void unplace_announced_device(OrderSession& order) {
 }
 
 void register_device(OrderSession& order) {
-    if (!has_device(order) || order.flags.lexistzar)
+    if (!order.has_device() || order.flags.lexistzar)
         return;
     // The register only serves lists, so it never costs a shop an order.
     quietly(order.context().oapp, [&] {
@@ -167,7 +163,7 @@ void accept_claim(OrderSession& order, const EditFlags& saved) {
 }
 
 void free_queue(OrderSession& order, const EditFlags&) {
-    if (!order[v_ablok] || !has_device(order))
+    if (!order[v_ablok] || !order.has_device())
         return;
     Blokzak(order.context()).odblokuj();
     order.refresh();

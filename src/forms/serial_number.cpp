@@ -14,20 +14,15 @@ using namespace control;
 constexpr auto title = "Kontrola výrobného čísla";
 constexpr auto no_connection = 5;
 
-/// The guarantor's routine, found by its name among those of the program; a name that nothing
-/// answers to is as good as a server that cannot be reached.
-int ask_guarantor(OrderSession& order, const QString& serial) {
+/// The guarantor's verdict on a serial number. A routine that nothing answers to is as good as a
+/// server that cannot be reached.
+int guarantors_verdict(OrderSession& order, const QString& serial) {
     const QString kind =
         order.get(zakazka::typzaropr).trimmed() == warranty_kind::pre_sale ? "P" : "Z";
-    try {
-        const Value answer = order.host().run(
-            order.flags.terms.cprgkvyrcis,
-            {Value(serial), Value(order.context().clock.today().toString("dd.MM.yyyy")),
-             Value(kind), Value("VYRCIS")});
-        return answer.is_empty() ? 0 : answer.as<int>();
-    } catch (const Error&) {
-        return no_connection;
-    }
+    return order
+        .ask_guarantor({Value(serial), Value(date_text(order.context().clock.today())), Value(kind),
+                        Value("VYRCIS")})
+        .value_or(no_connection);
 }
 
 void verify_with_guarantor(OrderSession& order, const QString& serial) {
@@ -38,7 +33,8 @@ void verify_with_guarantor(OrderSession& order, const QString& serial) {
         {2, "Zariadenie je mimo záruky výrobcu !!!"},
         {3, "Nesprávne výrobné číslo !!!"},
         {no_connection, "Overenie sa nepodarilo, chyba pripojenia na server..."}};
-    if (const auto message = messages.find(ask_guarantor(order, serial)); message != messages.end())
+    if (const auto message = messages.find(guarantors_verdict(order, serial));
+        message != messages.end())
         order.dialogs().warn(message->second, "Kontrola správnosti VČ");
 }
 

@@ -1,5 +1,6 @@
 #include "forms/status_change.h"
 
+#include "forms/code_choices.h"
 #include "forms/order_history.h"
 #include "forms/order_session.h"
 #include "frame/dates.h"
@@ -18,13 +19,6 @@ using namespace zakazka;
 
 bool is_stock_application(const OrderSession& order) {
     return order.context().oapp.ctypapl == "S";
-}
-
-Choices choices_of(std::initializer_list<CodeName> names) {
-    Choices choices;
-    for (const CodeName& name : names)
-        choices.push_back({name.name, QString(name.code)});
-    return choices;
 }
 
 /// The pending action that a material status stands for; null for an ordinary status.
@@ -85,14 +79,7 @@ Choices status_states(const OrderSession& order) {
                            {order_state::in_work, "Rozpracovaná"},
                            {order_state::finished, "Uzatvorená"},
                            {order_state::handed_over, "Vyúčtovaná"}});
-    Choices choices;
-    for (const CodeName& state : order_states)
-        choices.push_back({state.name, QString(state.code)});
-    if (order[v_zarpre]) {
-        for (const CodeName& state : extended_warranty_states)
-            choices.push_back({state.name, QString(state.code)});
-    }
-    return choices;
+    return order_states_offered(order);
 }
 
 Choices material_statuses(const QString& state) {

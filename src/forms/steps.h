@@ -8,8 +8,8 @@
 
 namespace ravik {
 
-/// A procedure as a list of named steps, so that another configuration can drop, replace and add
-/// some. Naming a step that is not there is a programming error.
+/// A procedure as a list of named steps, so that another configuration can drop some and add its
+/// own. Naming a step that is not there is a programming error.
 template <class Signature>
 class Steps {
 public:
@@ -22,12 +22,6 @@ public:
     Steps(std::initializer_list<Step> steps) : steps_(steps) {}
 
     void append(Step step) { steps_.push_back(std::move(step)); }
-    void insert_before(const std::string& name, Step step) {
-        steps_.insert(find(name), std::move(step));
-    }
-    void replace(const std::string& name, std::function<Signature> run) {
-        find(name)->run = std::move(run);
-    }
     void remove(const std::string& name) { steps_.erase(find(name)); }
 
     auto begin() const { return steps_.begin(); }

@@ -4,7 +4,6 @@
 #include "forms/order_session.h"
 #include "forms/repair_profile.h"
 #include "frame/vat_rates.h"
-#include "platform/core/text.h"
 #include "schema/environment.h"
 #include "schema/order_lines.h"
 #include "schema/serviini.h"
@@ -25,11 +24,6 @@ qint64 entered_lines(const OrderSession& order) {
                                                         o_polozky::aut_gen != true);
 }
 
-int progress_number(const QString& priority) {
-    const QChar status = priority.isEmpty() ? QChar() : priority.at(0);
-    return status.isDigit() ? status.digitValue() : 0;
-}
-
 /// Any line moves a waiting order into work; without lines, one that has not come far goes back.
 Record state_after_lines(const OrderSession& order, qint64 lines) {
     const QString state = order.state();
@@ -39,7 +33,7 @@ Record state_after_lines(const OrderSession& order, qint64 lines) {
                                      order_state::home_service_requested};
     if (lines > 0 && waiting.contains(state))
         return {{stav, QString(order_state::in_work)}};
-    if (lines == 0 && state == order_state::in_work && progress_number(priority) < 6)
+    if (lines == 0 && state == order_state::in_work && order.progress_number() < 6)
         return {{stav, QString(order_state::received)},
                 {priorita, progress_status::entered + priority.mid(1, 1)}};
     return {};

@@ -61,7 +61,7 @@ About about_box(const Context& context, const Values& arguments) {
                 program.isEmpty() ? std::nullopt : find_path(oapp.program_folder(), program);
             if (file && is_running_program(*file) && !oapp.caktver_cis.isEmpty()) {
                 about.cverzia = oapp.caktver_cis;
-                about.cdatumkomp = oapp.caktver_dat.toString("dd.MM.yyyy");
+                about.cdatumkomp = date_text(oapp.caktver_dat);
             }
             break;
         }

@@ -42,6 +42,9 @@ struct MachineFacts {
     QString sql_client;           ///< The ODBC driver.
 };
 
+inline constexpr int ordinary_level = 5;       ///< The access level of an ordinary user.
+inline constexpr int administrator_level = 9;  ///< The lowest access level of an administrator.
+
 /// Who is logged in.
 struct UserFacts {
     QString cusername;       ///< Login name; it names the user's profile folder.
@@ -53,7 +56,7 @@ struct UserFacts {
     QByteArray cuser_sign;   ///< Image of the signature.
     QByteArray cuser_img;    ///< Photo.
     QString caplpravo;       ///< Letters of the user's rights in the application.
-    int cpristup = 0;        ///< Access level in the application; 9 and above is an administrator.
+    int cpristup = 0;        ///< Access level in the application; see `administrator_level`.
 };
 
 /// A company and how it is reached.

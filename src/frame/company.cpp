@@ -1,7 +1,7 @@
 #include "frame/messages.h"
 #include "frame/opendbf.h"
+#include "frame/payment_texts.h"
 #include "frame/startapp.h"
-#include "frame/texts.h"
 #include "frame/vat_rates.h"
 #include "platform/core/text.h"
 #include "platform/os/files.h"

@@ -2,6 +2,7 @@
 #include "frame/messages.h"
 #include "frame/startapp.h"
 #include "frame/tmrapl.h"
+#include "schema/channels.h"
 
 namespace ravik {
 namespace {
@@ -84,7 +85,7 @@ void Startapp::scrrightclick() {
     menu.push_back({"Obnova menu", [this] { domenu(); }});
     separate();
     menu.push_back({"Poslať správu", opening("e_aktlog"), !settings[e_nosprava], "send"});
-    if (!settings.find("e_smstyp").value_or(Value()).is_empty())
+    if (!settings.find(e_smstyp.name).value_or(Value()).is_empty())
         menu.push_back({"Poslať SMS", opening("e_sms"), true, "send"});
     separate();
     menu.push_back({"Prostredie", opening("ravikini"), true, "preferences"});

@@ -20,4 +20,8 @@ Value FormRegistry::open(const QString& name, const Context& context,
     return (*found)(context, arguments);
 }
 
+QString argument_text(const Values& arguments, std::size_t at) {
+    return at < arguments.size() && !arguments[at].is_empty() ? arguments[at].text() : QString();
+}
+
 }  // namespace ravik

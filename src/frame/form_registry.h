@@ -31,4 +31,7 @@ private:
     QMap<QString, Opener> openers_;
 };
 
+/// An opener's argument at that place, as text; empty when it is missing or empty.
+QString argument_text(const Values& arguments, std::size_t at);
+
 }  // namespace ravik

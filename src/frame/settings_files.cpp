@@ -2,10 +2,11 @@
 #include "frame/ini_text.h"
 #include "frame/messages.h"
 #include "frame/startapp.h"
-#include "frame/texts.h"
+#include "frame/text_cipher.h"
 #include "platform/core/text.h"
 #include "platform/os/files.h"
 #include "platform/os/saved_variables.h"
+#include "schema/channels.h"
 
 namespace ravik {
 namespace {
@@ -18,9 +19,9 @@ constexpr std::pair<const char*, const char*> module_tables[] = {
 
 void copy_scanner_settings(Settings& settings, const QString& application) {
     const QString prefix = application == "D" ? "d_" : application == "H" ? "h_" : "s_";
-    if (const auto attached = settings.find("e_scan"))
+    if (const auto attached = settings.find(e_scan.name))
         settings.set(prefix + "scan", *attached);
-    if (const auto port = settings.find("e_scport"); port && application != "H")
+    if (const auto port = settings.find(e_scport.name); port && application != "H")
         settings.set(prefix + "scport", *port);
 }
 

@@ -37,7 +37,7 @@ public:
     /// Reads the environment's settings and applies a waiting update. It creates no file.
     Startapp(const QString& program_folder, const QString& program_name, Clock& clock,
              Dialogs& dialogs, Progress& progress);
-    /// Logs out. It no longer touches the shell: see `destroy`.
+    /// Logs out, and leaves the shell alone: `destroy` is what lets go of it.
     ~Startapp();
     Q_DISABLE_COPY_MOVE(Startapp)
 

@@ -1,7 +1,7 @@
 #include "install/login_check.h"
 
 #include "frame/startapp.h"
-#include "frame/texts.h"
+#include "frame/text_lists.h"
 #include "platform/core/text.h"
 
 namespace ravik {

@@ -12,9 +12,6 @@ public:
     using Error::Error;
 };
 
-inline constexpr int ordinary_level = 5;
-inline constexpr int administrator_level = 9;
-
 /// The user's level in an application. `cpristapl` holds a letter and a digit for each, such as
 /// "V9 S5"; an application that it leaves out has the ordinary level.
 int access_level(const Row& user, const QString& application);

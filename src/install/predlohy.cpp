@@ -1,7 +1,7 @@
 #include "install/predlohy.h"
 
-#include "frame/opendbf.h"
 #include "install/structures.h"
+#include "platform/store/transaction.h"
 
 namespace ravik {
 
@@ -12,10 +12,6 @@ void predlohy(Database& database, Home home, const Catalogue& declared) {
             konstrutable(database, table);
     }
     creating.commit();
-}
-
-Cursor& predlohy(const Context& context, const QString& table) {
-    return rvtabini(context, table);
 }
 
 }  // namespace ravik

@@ -2,7 +2,7 @@
 
 // Templates: what a folder needs besides a company's business tables.
 
-#include "frame/context.h"
+#include "platform/store/database.h"
 #include "schema/catalogue.h"
 
 namespace ravik {
@@ -10,8 +10,5 @@ namespace ravik {
 /// Creates the missing tables of that home in a folder's database, and completes the others.
 /// Settings files need no template, since a missing one means the declared defaults.
 void predlohy(Database& database, Home home, const Catalogue& declared = catalogue());
-
-/// Opens one table, which is created from its declaration when it is missing.
-Cursor& predlohy(const Context& context, const QString& table);
 
 }  // namespace ravik

@@ -2,7 +2,7 @@
 
 #include "frame/messages.h"
 #include "frame/startapp.h"
-#include "frame/texts.h"
+#include "frame/text_cipher.h"
 #include "platform/core/text.h"
 #include "platform/os/files.h"
 #include "platform/os/saved_variables.h"

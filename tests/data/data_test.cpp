@@ -72,6 +72,30 @@ TEST_P(Saving, AnEditListsItsChangedColumns) {
     EXPECT_EQ(host.confirmed, 0);
 }
 
+TEST_P(Saving, AHistoryRowIsWrittenDirectlyFromTheObjectsProperties) {
+    Data direct{context};
+    goods.first();
+    direct.zapishistzmeny();
+    EXPECT_EQ(database.count("tovar_hist"), 0) << "no history table named";
+
+    direct.cdbfhistory = "tovar_hist";
+    direct.cklhodnota = "tovar.doklad";
+    direct.cpopiszmeny = "Zmena statusu opravy - P --> R";
+    direct.zapishistzmeny();
+
+    const Records rows = database.select("tovar_hist");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].get(history::kluc), "F0001");
+    EXPECT_EQ(rows[0].get(history::username), "admin");
+    EXPECT_EQ(rows[0].get(history::popis), "Zmena statusu opravy - P --> R");
+    EXPECT_TRUE(rows[0].empty(history::zmeny) && rows[0].empty(history::dovody));
+    if (on_server())
+        EXPECT_FALSE(rows[0].empty(history::datum)) << "the server's time";
+    else
+        EXPECT_EQ(rows[0].get(history::datum), clock.now());
+    EXPECT_THAT(stored("tovar", stav), ElementsAre("P", "P")) << "the table itself is untouched";
+}
+
 TEST_P(Saving, RefusedDataAreToldAndDropped) {
     goods.last();
     host.nzaznam = goods.record();

@@ -270,6 +270,39 @@ TEST_F(Fields, AGuarantorsCheckThatCannotBeReachedOnlyWarns) {
     EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("chyba pripojenia")));
 }
 
+TEST_F(Fields, TheGuarantorsRoutineJudgesTheSaleDateAndIsQuietWhenItCannotBeReached) {
+    add_guarantor({{v_garant::prgkontvc, "KONTVC"}});
+    open(Opening::New);
+    order.enter(zakazka::typopravy, QString(repair_type::warranty));
+    order.enter(zakazka::id_garant, QString("SAM"));
+    order.put(zakazka::vyr_cislo, QString("SN-777"));
+    int verdict = 0;
+    host.on_run = [&](const QString& name, const Values&) -> Value {
+        if (name == "KONTVC")
+            return verdict;
+        throw Error("Formulár " + name + " nie je dostupný.");
+    };
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {2, "NOSUCH", ""},
+        {2, "KONTVC", "mimo záručnej doby výrobcu"},
+        {3, "KONTVC", "starší ako dátum výroby"},
+        {0, "KONTVC", ""},
+    };
+    int day = 1;
+    for (const auto& [answer, routine, message] : cases) {
+        verdict = answer;
+        order.flags.terms.cprgkvyrcis = routine;
+        const QDate sold(2026, 3, day++);
+        EXPECT_TRUE(order.enter(zakazka::dat_predaj, sold)) << routine << answer;
+        if (QString(message).isEmpty())
+            EXPECT_THAT(dialogs.take(), IsEmpty()) << routine << answer;
+        else
+            EXPECT_THAT(dialogs.take(), ElementsAre(Mentions(message))) << answer;
+        EXPECT_THAT(host.take(),
+                    ElementsAre(routine + (" SN-777 " + date_text(sold)) + " Z DATVYR"));
+    }
+}
+
 TEST_F(Fields, TheSaleDateTellsTheWarrantysAge) {
     add_guarantor({{v_garant::lkont2rok, true}});
     open(Opening::New);

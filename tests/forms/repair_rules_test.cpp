@@ -271,7 +271,7 @@ protected:
         OrderProfile profile = plain_profile();
         add_portal_buttons(profile, portal);
         desk.emplace(context, profile);
-        desk->order.cpristup = RecordForm::administrator_level;
+        desk->order.cpristup = administrator_level;
         add_guarantor({{v_garant::prgonline, "EXPDIRSAM4"}});
     }
     OrderSession& form() { return desk->order; }

@@ -1,5 +1,6 @@
 #include "frame/dates.h"
-#include "frame/texts.h"
+#include "frame/payment_texts.h"
+#include "frame/text_lists.h"
 #include "support/testing.h"
 
 namespace ravik {

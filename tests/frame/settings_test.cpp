@@ -1,6 +1,6 @@
 #include "frame/messages.h"
 #include "frame/rwpropini.h"
-#include "frame/texts.h"
+#include "frame/text_cipher.h"
 #include "platform/os/saved_variables.h"
 #include "schema/cash_registers.h"
 #include "schema/serviini.h"

@@ -6,7 +6,9 @@
 #include "support/frame/company_test.h"
 #include "support/processes.h"
 
+#include <sched.h>
 #include <sstream>
+#include <unistd.h>
 
 namespace ravik {
 namespace {
@@ -98,6 +100,58 @@ TEST(Getsystem, TellsSummerFromWinterAndFromZonesWithoutEither) {
     EXPECT_TRUE(holds("CET-1CEST,M3.5.0,M10.5.0/3", 7, 2));
     EXPECT_TRUE(holds("CET-1CEST,M3.5.0,M10.5.0/3", 11, 1));
     EXPECT_TRUE(holds("UTC0", 7, 0));
+}
+
+TEST(Getsystem, GivesTheVolumeSerialAsASignedNumber) {
+    // `stat` prints the file system's id in hexadecimal, the serial's 32 bits first.
+    const auto serial_by_stat = [](const QString& path) {
+        const QString id = run("stat", {"-f", "-c", "%i", path}).out.trimmed();
+        return QString::number(
+            static_cast<qint32>(id.rightJustified(16, u'0').left(8).toUInt(nullptr, 16)));
+    };
+    const TempFolder folder;
+    EXPECT_EQ(Getsystem::getvolumename(), serial_by_stat("/"));
+    EXPECT_EQ(Getsystem::getvolumename(folder.path()), serial_by_stat(folder.path()));
+    EXPECT_EQ(Getsystem::getvolumename(folder / "missing/x"), "0");
+}
+
+TEST(Getsystem, IsOnlineWhileThereIsARouteToTheOutside) {
+    // A network of its own, which has no route until the child gives it one. The child is root
+    // there, so that `ip` may change it.
+    const auto online_in_own_network = [](bool with_route) {
+        return ChildProcess([=](const auto&) {
+                   const auto write = [](const QString& path, const QString& line) {
+                       QFile file(path);
+                       if (!file.open(QIODevice::WriteOnly) || file.write(line.toLatin1()) < 0)
+                           throw Error(path);
+                   };
+                   const uid_t user = getuid();
+                   const gid_t group = getgid();
+                   if (unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0)
+                       throw Error("unshare");
+                   write("/proc/self/setgroups", "deny");
+                   write("/proc/self/uid_map", QString("0 %1 1").arg(user));
+                   write("/proc/self/gid_map", QString("0 %1 1").arg(group));
+                   if (with_route &&
+                       (run("ip", {"link", "set", "lo", "up"}).status != 0 ||
+                        run("ip", {"route", "add", "default", "dev", "lo"}).status != 0))
+                       throw Error("ip route");
+                   if (Getsystem::isinetonline() != with_route)
+                       throw Error("isinetonline");
+               })
+            .succeeded();
+    };
+    EXPECT_TRUE(online_in_own_network(false));
+    EXPECT_TRUE(online_in_own_network(true));
+}
+
+TEST(Getsystem, CannotListTheNetworksComputersAndSaysSo) {
+    ScriptedDialogs dialogs;
+    EXPECT_FALSE(Getsystem::getnetcomp(dialogs));
+    ASSERT_EQ(dialogs.messages.size(), 1U);
+    EXPECT_EQ(dialogs.messages[0].text,
+              "V tejto verzii operačného systému funkcia nie je dostupná...");
+    EXPECT_EQ(dialogs.messages[0].icon, Icon::Warning);
 }
 
 TEST(CommandLine, TakesTheCommonOptionsOutAndTurnsErrorsIntoExitCodes) {

@@ -1,6 +1,6 @@
 #include "controls/rules/memoengine.h"
 
-#include "frame/texts.h"
+#include "frame/text_lists.h"
 #include "platform/core/text.h"
 
 namespace ravik {

@@ -3,7 +3,7 @@
 #include "controls/rules/condition_text.h"
 #include "controls/rules/sources.h"
 #include "frame/opendbf.h"
-#include "frame/texts.h"
+#include "frame/text_lists.h"
 #include "platform/core/text.h"
 
 namespace ravik {

@@ -3,24 +3,18 @@
 #include "forms/ui/order_window.h"
 
 namespace ravik {
-namespace {
-
-QString argument(const Values& arguments, std::size_t at) {
-    return at < arguments.size() && !arguments[at].is_empty() ? arguments[at].text().trimmed()
-                                                              : QString();
-}
-
-}  // namespace
-
 void register_order_forms(FormRegistry& registry, const OrderDialogs& dialogs,
                           RecordPrinting* printing) {
     register_service_lists(registry);
     const OrderWindowSeams seams{.dialogs = &dialogs, .registry = &registry, .printing = printing};
     registry.add("zakazka", [seams](const Context& context, const Values& arguments) {
-        const bool is_new = argument(arguments, 1).compare("N", Qt::CaseInsensitive) == 0;
-        auto* window = new OrderWindow(context, seams, {.archive = argument(arguments, 2)});
+        const bool is_new =
+            argument_text(arguments, 1).trimmed().compare("N", Qt::CaseInsensitive) == 0;
+        auto* window =
+            new OrderWindow(context, seams, {.archive = argument_text(arguments, 2).trimmed()});
         window->setAttribute(Qt::WA_DeleteOnClose);
-        if (!window->open(argument(arguments, 0), is_new ? Opening::New : Opening::Show)) {
+        if (!window->open(argument_text(arguments, 0).trimmed(),
+                          is_new ? Opening::New : Opening::Show)) {
             delete window;
             return Value();
         }

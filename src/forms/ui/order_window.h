@@ -58,7 +58,6 @@ public:
     using Frm_hlavni::open;  // The dialog's own, which shows it modally.
     /// A code from the scanner, as the rules hear it.
     void scanned(const QString& code);
-    QMenu* order_menu() const { return order_menu_; }
 
     // OrderHost
     std::optional<Record> pick(const RowPick& list) override;

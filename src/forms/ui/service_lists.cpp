@@ -16,10 +16,6 @@
 namespace ravik {
 namespace {
 
-QString argument(const Values& arguments, std::size_t at) {
-    return at < arguments.size() && !arguments[at].is_empty() ? arguments[at].text() : QString();
-}
-
 /// The fault codes of one guarantor's list; the code picked, or nothing.
 FormRegistry::Opener fault_codes(const QString& list) {
     return [list](const Context& context, const Values& arguments) -> Value {
@@ -27,7 +23,7 @@ FormRegistry::Opener fault_codes(const QString& list) {
         codes.restrict_to(v_zavady::zoznam == list);
         Frm_grvyb picker(context, codes, "Výber kódu poruchy",
                          grid_columns("kod,nazov", "Kód,Názov", "10,60"), v_zavady::kod.name());
-        if (!picker.vyber(argument(arguments, 0).trimmed()))
+        if (!picker.vyber(argument_text(arguments, 0).trimmed()))
             return {};
         return codes.value(v_zavady::kod).text().trimmed();
     };
@@ -52,7 +48,7 @@ FormRegistry::Opener read_only(const QString& table, const QString& title, const
 
 /// The address goes to the desktop's browser, and never through a shell.
 Value open_in_browser(const Context& context, const Values& arguments) {
-    const QUrl address(argument(arguments, 0), QUrl::StrictMode);
+    const QUrl address(argument_text(arguments, 0), QUrl::StrictMode);
     const bool is_web =
         address.isValid() && (address.scheme() == "https" || address.scheme() == "http");
     if (!is_web || !QDesktopServices::openUrl(address)) {
@@ -64,10 +60,10 @@ Value open_in_browser(const Context& context, const Values& arguments) {
 
 /// The order form hands "0," before the stored code; a cancel answers nothing.
 Value iris_editor(const Context& context, const Values& arguments) {
-    QString code = argument(arguments, 0);
+    QString code = argument_text(arguments, 0);
     if (code.startsWith("0,"))
         code = code.mid(2);
-    const auto composed = v_iris(context, code, argument(arguments, 2));
+    const auto composed = v_iris(context, code, argument_text(arguments, 2));
     return composed ? Value(*composed) : Value();
 }
 
@@ -79,7 +75,7 @@ void register_service_lists(FormRegistry& registry) {
         registry.add(list, fault_codes(list));
     registry.add("v_iris", iris_editor);
     registry.add("v_nstatzo", [](const Context&, const Values& arguments) -> Value {
-        return v_nstatzo(argument(arguments, 0), argument(arguments, 1));
+        return v_nstatzo(argument_text(arguments, 0), argument_text(arguments, 1));
     });
     registry.add("v_clist", read_only(v_clist::table, "Čierna listina výrobných čísiel",
                                       "vyr_cislo,datum,popis", "Výrobné číslo,Dátum,Dôvod"));

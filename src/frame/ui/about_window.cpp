@@ -23,27 +23,25 @@ AboutWindow::AboutWindow(const About& about, QWidget* parent) : QDialog(parent) 
         picture->setAlignment(Qt::AlignCenter);
         layout->addWidget(picture);
     }
-    lblprg = new QLabel(about.cprogram);
-    QFont title = lblprg->font();
+    auto* program = new QLabel(about.cprogram);
+    QFont title = program->font();
     title.setPointSizeF(title.pointSizeF() * 1.5);
     title.setBold(true);
-    lblprg->setFont(title);
-    lblprg->setAlignment(Qt::AlignCenter);
-    layout->addWidget(lblprg);
+    program->setFont(title);
+    program->setAlignment(Qt::AlignCenter);
+    layout->addWidget(program);
 
     auto* facts = new QFormLayout;
-    lblapp = new QLabel(about.ccastprogramu);
-    lblverzia = new QLabel(about.cverzia);
-    lbldatumkomp = new QLabel(about.cdatumkomp);
-    for (QLabel* value : {lblapp, lblverzia, lbldatumkomp})
+    for (const auto& [caption, text] : {std::pair{"Časť programu:", about.ccastprogramu},
+                                        {"Verzia programu:", about.cverzia},
+                                        {"Dátum kompilácie:", about.cdatumkomp}}) {
+        auto* value = new QLabel(text);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    facts->addRow("Časť programu:", lblapp);
-    facts->addRow("Verzia programu:", lblverzia);
-    facts->addRow("Dátum kompilácie:", lbldatumkomp);
+        facts->addRow(caption, value);
+    }
     layout->addLayout(facts);
 
-    lblfox = new QLabel(about.environment);
-    layout->addWidget(lblfox);
+    layout->addWidget(new QLabel(about.environment));
     if (!about.web_address.isEmpty()) {
         auto* visit = new QHBoxLayout;
         visit->addWidget(new QLabel("Navštívte našu lokalitu"));
@@ -56,12 +54,12 @@ AboutWindow::AboutWindow(const About& about, QWidget* parent) : QDialog(parent) 
         visit->addStretch();
         layout->addLayout(visit);
     }
-    cmdkoniec = new QPushButton("Koniec");
-    cmdkoniec->setDefault(true);
-    connect(cmdkoniec, &QPushButton::clicked, this, &QDialog::reject);
+    auto* close = new QPushButton("Koniec");
+    close->setDefault(true);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(cmdkoniec);
+    buttons->addWidget(close);
     layout->addLayout(buttons);
     setMinimumWidth(380);
 }

@@ -5,22 +5,12 @@
 
 #include <QDialog>
 
-class QLabel;
-class QPushButton;
-
 namespace ravik {
 
 /// The about box: the program, the running module, its version and compile date.
 class AboutWindow : public QDialog {
 public:
     explicit AboutWindow(const About& about, QWidget* parent = nullptr);
-
-    QLabel* lblprg = nullptr;
-    QLabel* lblapp = nullptr;
-    QLabel* lblverzia = nullptr;
-    QLabel* lbldatumkomp = nullptr;
-    QLabel* lblfox = nullptr;
-    QPushButton* cmdkoniec = nullptr;
 };
 
 /// Adds "about": the about box, with the arguments of `about_box`.

@@ -1,7 +1,7 @@
 #include "servis/ui/device_history_dialog.h"
 
-#include "frame/dates.h"
 #include "hlavna/layout.h"
+#include "platform/core/date_time.h"
 
 #include <QHeaderView>
 #include <QPlainTextEdit>
@@ -22,20 +22,15 @@ QPlainTextEdit* memo_box() {
     return box;
 }
 
-QString day_text(QDate day) {
-    return day.isValid() ? day.toString("dd.MM.yyyy") : QString();
-}
-
 }  // namespace
 
 DeviceHistoryDialog::DeviceHistoryDialog(const Context& context, const QString& key, bool by_type,
                                          OpenOrder open_order, QWidget* parent)
     : Frm_dialog(context, "Údaje o servisovanom zariadení", parent), context_(context),
-      cvyr_cislo_(key.trimmed()), open_order_(std::move(open_order)),
-      list_(new QTableWidget(0, headers.size())), popis_(memo_box()), popisoprav_(memo_box()),
-      open_(make_button("Servisný list", "open")) {
-    QString serial = by_type ? QString() : cvyr_cislo_;
-    QString type = by_type ? cvyr_cislo_ : QString();
+      open_order_(std::move(open_order)), list_(new QTableWidget(0, headers.size())),
+      popis_(memo_box()), popisoprav_(memo_box()), open_(make_button("Servisný list", "open")) {
+    QString serial = by_type ? QString() : key.trimmed();
+    QString type = by_type ? key.trimmed() : QString();
     Binder& f = fields();
     auto* device = new Group("Zariadenie");
     device->row({f.variable("vyr_cislo", serial, new Txttextbox(20),
@@ -63,7 +58,7 @@ DeviceHistoryDialog::DeviceHistoryDialog(const Context& context, const QString& 
                       stacked({make_label("Popis opravy"), popisoprav_})}));
     add_cancel("Zavrieť");
     remember_position(context, "v_zardet");
-    rows_ = vytvorzoznam(context, cvyr_cislo_, by_type);
+    rows_ = vytvorzoznam(context, key.trimmed(), by_type);
     naplnobsah();
     f.refresh();
 }
@@ -73,8 +68,8 @@ void DeviceHistoryDialog::naplnobsah() {
     list_->setRowCount(static_cast<int>(rows_.size()));
     int row = 0;
     for (const DeviceHistoryRow& order : rows_) {
-        const QStringList texts{order.zakazka,    day_text(order.datum),
-                                order.typopravy,  day_text(order.dat_ukon),
+        const QStringList texts{order.zakazka,    date_text(order.datum),
+                                order.typopravy,  date_text(order.dat_ukon),
                                 order.id_technik, order.archiv};
         for (int column = 0; column < texts.size(); ++column)
             list_->setItem(row, column, new QTableWidgetItem(texts[column]));

@@ -21,12 +21,11 @@ public:
     const std::vector<DeviceHistoryRow>& rows() const { return rows_; }
 
 private:
-    void naplnobsah();
-    void zmenahodnoty();
-    void uprava();
+    void naplnobsah();    ///< "Fill the contents": the list from `rows_`.
+    void zmenahodnoty();  ///< "Change of value": the descriptions of the row chosen.
+    void uprava();        ///< "Edit": opens the chosen order.
 
     Context context_;
-    QString cvyr_cislo_;
     OpenOrder open_order_;
     std::vector<DeviceHistoryRow> rows_;
     QTableWidget* list_;

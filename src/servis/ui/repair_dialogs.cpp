@@ -24,7 +24,7 @@ bool is_editable(const Values& arguments) {
 /// (the order's number or a mode, the key[, device-type mode]); an empty key opens nothing.
 Value device_history(const Context& context, const Values& arguments,
                      DeviceHistoryDialog::OpenOrder open_order) {
-    const QString key = arguments.size() > 1 ? arguments[1].text().trimmed() : QString();
+    const QString key = argument_text(arguments, 1).trimmed();
     if (key.isEmpty())
         return {};
     DeviceHistoryDialog dialog(context, key, arguments.size() > 2, std::move(open_order));
@@ -32,8 +32,8 @@ Value device_history(const Context& context, const Values& arguments,
     return {};
 }
 
-/// Dialogs that later work brings; until then they say so.
-constexpr std::pair<const char*, const char*> not_yet[] = {
+/// Dialogs that this edition does not have; each says so.
+constexpr std::pair<const char*, const char*> not_available[] = {
     {"v_vydajsl", "Výdaj materiálu na opravu"},
     {"v_zakexplog", "Log komunikácie s portálom"},
     {"v_zak_hodnzak", "Hodnotenie zákazníka"},
@@ -80,12 +80,11 @@ void register_repair_dialogs(OrderDialogs& dialogs) {
                     });
     }
     dialogs.add("e_openurl", [](OrderSession&, const Values& arguments) {
-        const QUrl address(arguments.size() > 1 ? arguments[1].text() : QString(),
-                           QUrl::StrictMode);
+        const QUrl address(argument_text(arguments, 1), QUrl::StrictMode);
         const bool is_web = address.scheme() == "http" || address.scheme() == "https";
         return Value(is_web && QDesktopServices::openUrl(address));
     });
-    for (const auto& [name, caption] : not_yet) {
+    for (const auto& [name, caption] : not_available) {
         dialogs.add(name, [caption](OrderSession& order, const Values&) {
             order.dialogs().inform(QString(caption) + " zatiaľ nie je k dispozícii.", caption);
             return Value();

@@ -51,7 +51,7 @@ Value ScriptedOrderHost::run(const QString& name, const Values& arguments) {
 
 OrderDesk::OrderDesk(const Context& context, OrderProfile profile)
     : order(context, host, std::move(profile)) {
-    order.cpristup = RecordForm::administrator_level;
+    order.cpristup = administrator_level;
 }
 
 void OrderDesk::open(Opening cinnost, const Value& key) {

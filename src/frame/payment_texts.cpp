@@ -1,20 +1,10 @@
-#include "frame/texts.h"
+#include "frame/payment_texts.h"
 
 #include "platform/core/text.h"
-#include "platform/os/secrets.h"
+
+#include <QRegularExpression>
 
 namespace ravik {
-
-QString addtostring(const QString& item, const QString& list, const QString& delimiter) {
-    return is_blank(list) ? item : list + (delimiter == "CRLF" ? "\r\n" : delimiter) + item;
-}
-
-QStringList aretaz(const QString& list, const QString& delimiter) {
-    QStringList pieces = is_blank(list) ? QStringList() : list.split(delimiter);
-    for (QString& piece : pieces)
-        piece = alltrim(piece);
-    return pieces;
-}
 
 QString u_convinttostr(Decimal amount) {
     if (amount.is_zero())
@@ -39,20 +29,6 @@ QString e_convucettoiban(const QString& account, const QString& bank_code) {
     for (const QChar digit : number + "282000")
         remainder = (remainder * 10 + digit.digitValue()) % 97;
     return "SK" + pad_left(QString::number(98 - remainder), 2, u'0') + number;
-}
-
-QString q_encrypt(const QString& text, const QString& key) {
-    if (key.isEmpty())
-        throw BadValue("Šifrovací kľúč e_sifra nie je nastavený.");
-    return text.isEmpty() ? text : encipher(text, key);
-}
-
-QString q_decrypt(const QString& enciphered, const QString& key) {
-    if (enciphered.isEmpty())
-        return {};
-    if (const auto text = decipher(enciphered, key))
-        return *text;
-    throw WrongKey("Text sa nedá dešifrovať kľúčom e_sifra.");
 }
 
 }  // namespace ravik

@@ -1,0 +1,20 @@
+#pragma once
+
+// What printed payment forms show: an amount split into the boxes of its whole part and its
+// hundredths, and an account as its IBAN.
+
+#include "platform/core/decimal.h"
+
+#include <QString>
+
+namespace ravik {
+
+/// The whole part of an amount: empty for zero, "-0" for -0.50.
+QString u_convinttostr(Decimal amount);
+/// Its hundredths in two digits; with `beznul`, empty for zero.
+QString u_convdestostr(Decimal amount, bool beznul = false);
+
+/// The IBAN of a Slovak account ("19-8742637541") at a bank; empty when they are no such numbers.
+QString e_convucettoiban(const QString& account, const QString& bank_code);
+
+}  // namespace ravik
