@@ -27,10 +27,6 @@ public:
     Frm_vysled(const Context& context, BrowseSetup setup, QWidget* parent = nullptr);
     ~Frm_vysled() override;
 
-    /// One more thing to do with the current row: a button and an entry of the row's menu. The
-    /// list is read again afterwards. With no icon it is in the menu only.
-    QAction* add_row_action(const QString& caption, const QString& icon, const QKeySequence& keys,
-                            std::function<void(Cursor& row)> work);
     /// Reads the table again and stands on the row of that key; with none, where it stood.
     void reload(const QString& key = {});
     /// Shows only rows that hold each of the words.
@@ -67,9 +63,8 @@ private:
     QWidget* make_side_panel();
     QWidget* make_status_bar();
     QAction* add_command(const QString& caption, const QString& icon,
-                         const QList<QKeySequence>& keys, std::function<void()> work,
-                         QAction* before = nullptr);
-    QAction* add_separator();
+                         const QList<QKeySequence>& keys, std::function<void()> work);
+    void add_separator();
     void add_row_commands();
     void add_list_commands();
     QAction* add_switch(const QString& caption, const QString& icon, bool& shown);
@@ -112,7 +107,6 @@ private:
     QTimer typing_pause_;
     QToolBar* toolbar_;
     QMenu* row_menu_;
-    QAction* row_actions_end_;  ///< The separator before which the host's actions go.
     QAction* tree_switch_;
     QAction* filter_switch_;
     QList<QAction*> mark_actions_;
