@@ -19,7 +19,7 @@
 #include "schema/zakazka.h"
 #include "servis/ui/repair_dialogs.h"
 #include "suite/login_form.h"
-#include "suite/main_window.h"
+#include "suite/servis_shell.h"
 #include "suite/suite_forms.h"
 #include "support/ekasa/llarik_agent.h"
 #include "support/files.h"

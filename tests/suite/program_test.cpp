@@ -4,7 +4,7 @@
 #include "install/administration.h"
 #include "schema/service_lists.h"
 #include "suite/login_form.h"
-#include "suite/main_window.h"
+#include "suite/servis_shell.h"
 #include "suite/suite_forms.h"
 #include "support/files.h"
 #include "support/scripted.h"
