@@ -1,7 +1,7 @@
 #include "suite/main_window.h"
 
-#include "controls/browse_setup.h"
 #include "controls/frm_vysled.h"
+#include "controls/order_list.h"
 #include "frame/data_workspace.h"
 #include "frame/messages.h"
 #include "frame/startapp.h"

@@ -2,6 +2,7 @@
 #include "controls/frm_vysled.h"
 #include "controls/itemcbocontrol.h"
 #include "controls/lstpodmienka.h"
+#include "controls/order_list.h"
 #include "controls/treeviewcontrol.h"
 #include "hlavna/look.h"
 #include "hlavna/record_printing.h"
