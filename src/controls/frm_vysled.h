@@ -36,6 +36,7 @@ public:
 
     void activatefilter();  ///< Joins the conditions, filters the grid and counts.
     void do_detail();       ///< Opens the current row in the detail form.
+    /// The same as `do_detail`.
     void uprava() { do_detail(); }
     void pridaj();       ///< Opens the detail form for a new row.
     void do_filter();    ///< Opens the condition window.
@@ -68,6 +69,7 @@ private:
     void add_row_commands();
     void add_list_commands();
     QAction* add_switch(const QString& caption, const QString& icon, bool& shown);
+    /// Shows the panels, switches and grid lines that the options ask for.
     void upravvelkost();
     void remember_layout();
     void show_count(std::optional<qint64> count);
@@ -100,9 +102,9 @@ private:
     bool marking_ = false;  ///< The column of marks is shown.
 
     Grdgrid* grid_;
-    Itemcbocontrol* olecbo_;
-    Treeviewcontrol* oletree_;
-    Lstpodmienka* olefilter_;
+    Itemcbocontrol* olecbo_;    ///< The combo of the views.
+    Treeviewcontrol* oletree_;  ///< The view's tree.
+    Lstpodmienka* olefilter_;   ///< The list of conditions.
     Txttextbox* search_;
     QTimer typing_pause_;
     QToolBar* toolbar_;
@@ -110,7 +112,7 @@ private:
     QAction* tree_switch_;
     QAction* filter_switch_;
     QList<QAction*> mark_actions_;
-    QSplitter* predel_;
+    QSplitter* predel_;  ///< Between the side panel and the grid.
     QLabel* count_;
     QLabel* in_force_;
 };
