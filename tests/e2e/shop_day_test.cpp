@@ -114,9 +114,6 @@ protected:
     Record order(Database& database) const {
         return database.select_first(zakazka::table, zakazka::zakazka == number).value();
     }
-    Outcome ravik(const QStringList& words, const QByteArray& input = {}) const {
-        return run(program_path("ravik"), QStringList{"-C", program.path()} + words, input);
-    }
     void succeed(const QString& program_name, const QStringList& words,
                  const QByteArray& input = {}) const {
         const Outcome outcome =

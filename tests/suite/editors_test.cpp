@@ -59,22 +59,15 @@ TEST_F(Editors, OnlyAnAdministratorOpensThem) {
                                                                 {forms::uzivatelia, {}},
                                                                 {forms::firmy, {}},
                                                                 {forms::cislovanie, {}}}) {
-        try {
-            registry.open(name, context, {argument});
-            ADD_FAILURE() << name;
-        } catch (const Error& error) {
-            EXPECT_EQ(error.text(), "Túto prácu môže robiť iba správca.") << name;
-        }
+        EXPECT_EQ(error_of([&] { registry.open(name, context, {argument}); }),
+                  "Túto prácu môže robiť iba správca.")
+            << name;
     }
 }
 
 TEST_F(Editors, OnlyADeclaredCodeTableIsEdited) {
-    try {
-        registry.open(forms::ciselnik, context, {"zakazka"});
-        FAIL();
-    } catch (const Error& error) {
-        EXPECT_EQ(error.text(), "zakazka nie je číselník.");
-    }
+    EXPECT_EQ(error_of([&] { registry.open(forms::ciselnik, context, {"zakazka"}); }),
+              "zakazka nie je číselník.");
 }
 
 TEST_F(Editors, TheUsersRegisterAddsAndEditsUsersAndKeepsALevelThatItDoesNotShow) {

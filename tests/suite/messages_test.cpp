@@ -43,12 +43,8 @@ TEST_F(Messages, ALiveLoginGetsWhatIsSentToItAndNobodyElseDoes) {
 
 TEST_F(Messages, NobodySendsWhenMessagesAreOff) {
     settings.set(e_nosprava, true);
-    try {
-        registry.open(forms::e_aktlog, context);
-        FAIL();
-    } catch (const Error& error) {
-        EXPECT_EQ(error.text(), "Posielanie správ je vypnuté v nastaveniach prostredia.");
-    }
+    EXPECT_EQ(error_of([&] { registry.open(forms::e_aktlog, context); }),
+              "Posielanie správ je vypnuté v nastaveniach prostredia.");
 }
 
 }  // namespace
