@@ -84,10 +84,8 @@ TEST_F(Editors, TheUsersRegisterAddsAndEditsUsersAndKeepsALevelThatItDoesNotShow
     user.then([&](QWidget& list) {
         screenshot(list, "users");
         click(list, "Nový");
-        auto& grid = *list.findChild<Grdgrid*>();
-        for (int row = 0; row < grid.rows().rowCount(); ++row)
-            if (grid.rows().index(row, 0).data() == "peter")
-                grid.setCurrentIndex(grid.rows().index(row, 0));
+        Grdgrid& grid = grid_of(list);
+        EXPECT_TRUE(choose_row(grid, "peter"));
         EXPECT_EQ(grid.source()->get(uzivatel::username).trimmed(), "peter");
         click(list, "Upraviť");
         click(list, "Zavrieť");
