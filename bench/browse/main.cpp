@@ -1,6 +1,7 @@
 // The order list's first screen must not depend on the length of the table.
 
 #include "controls/frm_vysled.h"
+#include "controls/order_list.h"
 #include "frame/data_workspace.h"
 #include "hlavna/look.h"
 #include "measure.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "hlavna/grid_model.h"
-#include "platform/core/clock.h"
 
 namespace ravik {
 
@@ -46,9 +45,5 @@ struct BrowseSetup {
     decltype(GridModel::cell_look) cell_look;
     QStringList also_read;  ///< Columns that `cell_look` needs.
 };
-
-/// The list of service orders: its columns, views, conditions and colours. The caller adds the
-/// detail form. The clock must outlive the window.
-BrowseSetup order_list(const Clock& clock);
 
 }  // namespace ravik

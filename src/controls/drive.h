@@ -24,8 +24,11 @@ public:
     bool lftp = false;                   ///< FTP too.
     std::function<void()> zmenahodnoty;  ///< At every setting of the value.
 
+    /// Fills the list and chooses `defadrive`.
     void init();
+    /// Fills the list with the drives of the kinds offered.
     void naplnobsah();
+    /// The chosen drive: a volume's root, or "FTP".
     const QString& vdrive() const { return vdrive_; }
     void set_vdrive(const QString& key);
 

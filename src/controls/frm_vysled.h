@@ -27,10 +27,6 @@ public:
     Frm_vysled(const Context& context, BrowseSetup setup, QWidget* parent = nullptr);
     ~Frm_vysled() override;
 
-    /// One more thing to do with the current row: a button and an entry of the row's menu. The
-    /// list is read again afterwards. With no icon it is in the menu only.
-    QAction* add_row_action(const QString& caption, const QString& icon, const QKeySequence& keys,
-                            std::function<void(Cursor& row)> work);
     /// Reads the table again and stands on the row of that key; with none, where it stood.
     void reload(const QString& key = {});
     /// Shows only rows that hold each of the words.
@@ -40,6 +36,7 @@ public:
 
     void activatefilter();  ///< Joins the conditions, filters the grid and counts.
     void do_detail();       ///< Opens the current row in the detail form.
+    /// The same as `do_detail`.
     void uprava() { do_detail(); }
     void pridaj();       ///< Opens the detail form for a new row.
     void do_filter();    ///< Opens the condition window.
@@ -67,12 +64,12 @@ private:
     QWidget* make_side_panel();
     QWidget* make_status_bar();
     QAction* add_command(const QString& caption, const QString& icon,
-                         const QList<QKeySequence>& keys, std::function<void()> work,
-                         QAction* before = nullptr);
-    QAction* add_separator();
+                         const QList<QKeySequence>& keys, std::function<void()> work);
+    void add_separator();
     void add_row_commands();
     void add_list_commands();
     QAction* add_switch(const QString& caption, const QString& icon, bool& shown);
+    /// Shows the panels, switches and grid lines that the options ask for.
     void upravvelkost();
     void remember_layout();
     void show_count(std::optional<qint64> count);
@@ -105,18 +102,17 @@ private:
     bool marking_ = false;  ///< The column of marks is shown.
 
     Grdgrid* grid_;
-    Itemcbocontrol* olecbo_;
-    Treeviewcontrol* oletree_;
-    Lstpodmienka* olefilter_;
+    Itemcbocontrol* olecbo_;    ///< The combo of the views.
+    Treeviewcontrol* oletree_;  ///< The view's tree.
+    Lstpodmienka* olefilter_;   ///< The list of conditions.
     Txttextbox* search_;
     QTimer typing_pause_;
     QToolBar* toolbar_;
     QMenu* row_menu_;
-    QAction* row_actions_end_;  ///< The separator before which the host's actions go.
     QAction* tree_switch_;
     QAction* filter_switch_;
     QList<QAction*> mark_actions_;
-    QSplitter* predel_;
+    QSplitter* predel_;  ///< Between the side panel and the grid.
     QLabel* count_;
     QLabel* in_force_;
 };

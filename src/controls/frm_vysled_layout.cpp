@@ -72,7 +72,7 @@ QWidget* Frm_vysled::make_toolbar() {
     toolbar_->addWidget(olecbo_);
     toolbar_->addSeparator();
     add_row_commands();
-    row_actions_end_ = add_separator();
+    add_separator();
     add_list_commands();
 
     auto* gap = new QWidget;
@@ -136,8 +136,7 @@ void Frm_vysled::add_list_commands() {
 
 /// Every command is in the row's menu too, which the keyboard reaches.
 QAction* Frm_vysled::add_command(const QString& caption, const QString& icon,
-                                 const QList<QKeySequence>& keys, std::function<void()> work,
-                                 QAction* before) {
+                                 const QList<QKeySequence>& keys, std::function<void()> work) {
     auto* action = new QAction(line_icon(icon), translated(caption), this);
     action->setShortcuts(keys);
     action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -146,16 +145,14 @@ QAction* Frm_vysled::add_command(const QString& caption, const QString& icon,
         action->setToolTip(action->text() + " (" + action->shortcut().toString() + ')');
     connect(action, &QAction::triggered, this, std::move(work));
     addAction(action);
-    row_menu_->insertAction(before, action);
+    row_menu_->addAction(action);
     if (!icon.isEmpty())
-        toolbar_->insertAction(before, action);
+        toolbar_->addAction(action);
     return action;
 }
 
-QAction* Frm_vysled::add_separator() {
-    QAction* separator = toolbar_->addSeparator();
-    row_menu_->addAction(separator);
-    return separator;
+void Frm_vysled::add_separator() {
+    row_menu_->addAction(toolbar_->addSeparator());
 }
 
 QAction* Frm_vysled::add_switch(const QString& caption, const QString& icon, bool& shown) {
@@ -170,12 +167,6 @@ QAction* Frm_vysled::add_switch(const QString& caption, const QString& icon, boo
     });
     action->setCheckable(true);
     return action;
-}
-
-QAction* Frm_vysled::add_row_action(const QString& caption, const QString& icon,
-                                    const QKeySequence& keys, std::function<void(Cursor&)> work) {
-    return add_command(
-        caption, icon, {keys}, [this, work] { on_current_row(work); }, row_actions_end_);
 }
 
 QWidget* Frm_vysled::make_search_box() {

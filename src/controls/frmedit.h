@@ -24,7 +24,7 @@ private:
     bool write();
 
     Edtbox* text_;
-    QString csubor_;
+    QString csubor_;  ///< The file shown in place of the text; empty for none.
 };
 
 /// Shows `text`. True when the user wrote it, and `text` is then the new one.

@@ -26,7 +26,7 @@ private:
 
     Settings& variables_;
     QString digit_;
-    QFrame* shcolor_;
+    QFrame* shcolor_;  ///< The swatch of the colour.
 };
 
 }  // namespace ravik

@@ -17,6 +17,7 @@ public:
 
     /// False when the catalogue offers nothing.
     bool naplnobsah();
+    /// The chosen view's code.
     const QString& vhodnota() const { return vhodnota_; }
     void set_vhodnota(const QString& code);
     /// Null when the value names no view that is offered.

@@ -37,6 +37,7 @@ public:
     void zavriupravy() override;
     /// The host's add action, also where rows are edited in place; false when it was cancelled.
     bool pridajitem();
+    /// Changes the look of the list.
     void czmenzobraz(Look look);
 
     void fill_item_menu(QMenu& menu) override;

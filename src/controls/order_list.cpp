@@ -1,4 +1,4 @@
-#include "controls/browse_setup.h"
+#include "controls/order_list.h"
 
 #include "hlavna/look.h"
 #include "schema/browsing.h"

@@ -42,10 +42,10 @@ public:
     std::function<void()> cmduprav_click;
     std::function<void()> cmdvymaz_click;
 
-    QPushButton* const cmdpridat;
-    QPushButton* const cmduprav;
-    QPushButton* const cmdvymaz;
-    QPushButton* const cmduloz;
+    QPushButton* const cmdpridat;  ///< "Pridať": adds a row.
+    QPushButton* const cmduprav;   ///< "Upraviť": edits the current row.
+    QPushButton* const cmdvymaz;   ///< "Odobrať": removes it.
+    QPushButton* const cmduloz;    ///< "Uložiť": stores the row edited in place.
 
     /// The row that is being edited in place.
     Record edit_variables;
@@ -53,9 +53,9 @@ public:
     /// Shows the source as it is now. Without `nezakazuj`, a list allows no editing or removing
     /// until another row is chosen.
     virtual void naplnobsah(bool nezakazuj = false) = 0;
-    virtual void pridaj() = 0;
-    virtual void uprava() = 0;
-    virtual void vymaz() = 0;
+    virtual void pridaj() = 0;  ///< Adds a row through the host's action, or from the boxes.
+    virtual void uprava() = 0;  ///< Edits the current row the same way.
+    virtual void vymaz() = 0;   ///< Removes the current row, unless `vymazbefore` keeps it.
     /// Makes the current row the default one.
     void nastavdefault();
     /// Ends in-place editing without storing.
@@ -64,7 +64,9 @@ public:
     void refresh();
 
     bool lpovoluprav() const;  ///< Editing and removing are allowed now.
+    /// The current row is being edited in place.
     bool lupravuje() const { return in_place_ == InPlace::Editing; }
+    /// A new row is being typed in place.
     bool lpridaj() const { return in_place_ == InPlace::Adding; }
 
 protected:
@@ -93,7 +95,7 @@ private:
     void set_in_place(InPlace state);
     void save_boxes();
 
-    std::unique_ptr<Memoengine> memoeng_;
+    std::unique_ptr<Memoengine> memoeng_;  ///< The rows of the memo, where that is the source.
     Binder boxes_;
     InPlace in_place_ = InPlace::Idle;
 };

@@ -15,6 +15,7 @@ struct Shmenu {
     /// Fills the further popup that an action beginning with "ACTI" names in its last word.
     std::function<void(QMenu& popup, const QString& name)> fill_popup;
 
+    /// Adds the rows of the menu table to `sklfun`, in their order.
     void menu(const Context& context, QMenu& sklfun) const;
 };
 

@@ -22,6 +22,7 @@ public:
     void init() override { naplnobsah(); }
     /// Builds the nodes anew; false when there is no `cdaba`.
     bool naplnobsah();
+    /// Opens every node, or with `lenozn` those with a check mark.
     void nodeexpand();
     void fill_item_menu(QMenu& menu) override;
 

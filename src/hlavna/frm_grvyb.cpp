@@ -9,14 +9,30 @@
 
 namespace ravik {
 
+namespace {
+
+/// A word that has no letters is found in a column as it is, since folding changes only letters.
+bool has_letters(const QString& word) {
+    return upper(word) != lower(word);
+}
+
+}  // namespace
+
+/// Each word is folded on every row of a scan, so the words that need no folding come first: the
+/// engine stops at the first word that a row lacks.
 Sql search_condition(const Table& table, const QStringList& columns, const QString& search) {
+    QStringList words = upper(search).split(' ', Qt::SkipEmptyParts);
+    std::ranges::stable_partition(words, [](const QString& word) { return !has_letters(word); });
     Sql every_word;
-    for (const QString& word : upper(search).split(' ', Qt::SkipEmptyParts)) {
+    for (const QString& word : words) {
         Sql somewhere = !Sql();
         for (const QString& column : columns) {
             const Field* field = table.find_field(column);
-            if (field && field->type.is_text())
-                somewhere = somewhere || compare_containing("UPPER(" + quoted(column) + ")", word);
+            if (!field || !field->type.is_text())
+                continue;
+            const QString operand =
+                has_letters(word) ? "UPPER(" + quoted(column) + ")" : quoted(column);
+            somewhere = somewhere || compare_containing(operand, word);
         }
         every_word = every_word && somewhere;
     }

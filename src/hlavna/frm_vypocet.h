@@ -22,6 +22,7 @@ public:
     QString ccaptionmess;           ///< The title of the closing notices.
     QString coznamkoniec;           ///< The notice of success; may be empty.
     QString coznamneuspech;         ///< The notice of failure; may be empty.
+    /// How the closing notices are given.
     EndNotice noznamkoniec = EndNotice::Message;
     bool lukoncipoakcii = true;  ///< Success closes the dialog; a failure keeps what was typed.
     bool retval = false;         ///< The last action succeeded.

@@ -47,8 +47,8 @@ private:
     QElapsedTimer drawn_;
     QTimer due_;  ///< For a job that pauses rather than takes steps.
     QPointer<QWidget> window_;
-    QLabel* popis_ = nullptr;
-    QProgressBar* teplomer_ = nullptr;
+    QLabel* popis_ = nullptr;           ///< What the job is doing.
+    QProgressBar* teplomer_ = nullptr;  ///< How far it has got.
 };
 
 /// During its pauses windows are redrawn, but keys and clicks wait.

@@ -62,7 +62,7 @@ Control& secret_field(Binder& f, const Context& context, RecordForm& form, const
             try {
                 return context.oapp.unseal(row.value(ColumnInfo(name)).text());
             } catch (const Error&) {
-                return QString();
+                return QString();  // Sealed under another key, which this form cannot open.
             }
         },
         [&context, &form, name](const Value& value) {

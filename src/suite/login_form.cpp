@@ -76,12 +76,12 @@ public:
 private:
     bool install() {
         if (needs_user_ && password_ != again_) {
-            dialogs().stop(translated("Heslá sa nezhodujú."), translated("Prvé spustenie"));
+            rvmessagebox(oapp_, {"Heslá sa nezhodujú.", "Prvé spustenie", Icon::Stop});
             fields().focus("heslo");
             return false;
         }
         if (needs_user_ && is_blank(initials_)) {
-            dialogs().stop(translated("Zadajte iniciály správcu."), translated("Prvé spustenie"));
+            rvmessagebox(oapp_, {"Zadajte iniciály správcu.", "Prvé spustenie", Icon::Stop});
             fields().focus("cuserinic");
             return false;
         }

@@ -5,12 +5,9 @@
 #include "hlavna/grdgrid.h"
 #include "hlavna/look.h"
 #include "install/login_check.h"
-#include "platform/core/version.h"
 #include "schema/environment.h"
 #include "schema/frame_tables.h"
 #include "suite/suite_windows.h"
-
-#include <QMessageBox>
 
 namespace ravik {
 namespace {
@@ -105,15 +102,6 @@ void show_live_logins(const Context& caller) {
     form.add_cancel("Zavrieť");
     form.resize(620, 460);
     form.run();
-}
-
-void show_about(const Context& context) {
-    const Startapp& oapp = context.oapp;
-    QMessageBox::about(QApplication::activeWindow(), translated("O programe"),
-                       QString("<b>RAVIK</b> %1<br>%2<br><br>%3 %4<br>%5 %6")
-                           .arg(version(), translated("Servis: zákazky od príjmu po výdaj"),
-                                translated("Firma:"), oapp.caktfirma.toHtmlEscaped(),
-                                translated("Používateľ:"), oapp.cuzivatel.toHtmlEscaped()));
 }
 
 }  // namespace ravik

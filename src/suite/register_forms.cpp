@@ -64,8 +64,19 @@ public:
         grid_->setFocus();
     }
 
+    /// The buttons that add a row and edit the one in front; Enter and a double click edit too.
+    /// `edit` is handed no row for a new one, and answers true once it has stored its row.
+    void add_editing(const QString& new_caption, std::function<bool(const Cursor* row)> edit) {
+        add_row_button(
+            new_caption, "add", [edit](Cursor&) { edit(nullptr); }, false);
+        add_row_button("&Upraviť", "edit", [edit](Cursor& row) { edit(&row); });
+        grid_->on_activate = [this, edit] {
+            if (grid_->stand_on_current() && edit(&rows_))
+                fill();
+        };
+    }
+
     std::function<Records()> read_rows;
-    Grdgrid& grid() const { return *grid_; }
 
 private:
     DataWorkspace own_;
@@ -74,26 +85,44 @@ private:
     GridColumns columns_;
 };
 
-Table user_table() {
-    Table table{.name = "uzivatel_zoznam"};
-    for (const Field& field : uzivatel::fields())
-        if (field.type.kind != Kind::Blob && field.name != uzivatel::heslo.name())
-            table.fields.push_back(field);
-    table.fields.push_back(spravca);
+/// A register as its window lists it: the declared columns that `shown` lets through, and `derived`.
+Table listed_table(const QString& name, const Fields& declared,
+                   const std::function<bool(const Field&)>& shown, const Field& derived) {
+    Table table{.name = name};
+    std::ranges::copy_if(declared, std::back_inserter(table.fields), shown);
+    table.fields.push_back(derived);
     return table;
 }
 
-Records users(Startapp& oapp) {
+/// The rows of such a list, from the register's records; `derive` gives the derived column.
+Records listed_rows(const Table& table, const Records& records, const Column<bool>& derived,
+                    const std::function<bool(const Record&)>& derive) {
     Records rows;
-    for (const Record& user : Registers(oapp).nacitajuser()) {
+    for (const Record& record : records) {
         Record row;
-        for (const Field& field : user_table().fields)
-            if (user.has(field.name))
-                row.set(Cell(field.name, user.value(field.name)));
-        row.set(spravca, access_level(user, service_application) >= administrator_level);
+        for (const Field& field : table.fields)
+            if (record.has(field.name))
+                row.set(Cell(field.name, record.value(field.name)));
+        row.set(derived, derive(record));
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+Table user_table() {
+    return listed_table(
+        "uzivatel_zoznam", uzivatel::fields(),
+        [](const Field& field) {
+            return field.type.kind != Kind::Blob && field.name != uzivatel::heslo.name();
+        },
+        spravca);
+}
+
+Records users(Startapp& oapp) {
+    return listed_rows(user_table(), Registers(oapp).nacitajuser(), spravca,
+                       [](const Record& user) {
+                           return access_level(user, service_application) >= administrator_level;
+                       });
 }
 
 /// The form of one user; a new one when `row` is null. True once it is stored.
@@ -163,25 +192,14 @@ bool edit_user(const Context& context, const Cursor* row) {
 }
 
 Table company_table() {
-    Table table{.name = "firmy_zoznam"};
-    for (const Field& field : firmy::fields())
-        if (field.name != firmy::sqlpass.name())
-            table.fields.push_back(field);
-    table.fields.push_back(na_serveri);
-    return table;
+    return listed_table(
+        "firmy_zoznam", firmy::fields(),
+        [](const Field& field) { return field.name != firmy::sqlpass.name(); }, na_serveri);
 }
 
 Records companies(Startapp& oapp) {
-    Records rows;
-    for (const Record& company : Registers(oapp).nacitajzoznam()) {
-        Record row;
-        for (const Field& field : company_table().fields)
-            if (company.has(field.name))
-                row.set(Cell(field.name, company.value(field.name)));
-        row.set(na_serveri, firmy::is_on_server(company));
-        rows.push_back(std::move(row));
-    }
-    return rows;
+    return listed_rows(company_table(), Registers(oapp).nacitajzoznam(), na_serveri,
+                       firmy::is_on_server);
 }
 
 bool edit_company(const Context& context, const Cursor* row) {
@@ -262,18 +280,12 @@ void edit_users(const Context& context) {
                           "username,meno,cuserinic,spravca,e_mail,telefon");
     window.setObjectName("uzivatelia");
     window.read_rows = [&] { return users(context.oapp); };
-    window.add_row_button(
-        "&Nový", "add", [&](Cursor&) { edit_user(context, nullptr); }, false);
-    window.add_row_button("&Upraviť", "edit", [&](Cursor& row) { edit_user(context, &row); });
+    window.add_editing("&Nový", [&](const Cursor* row) { return edit_user(context, row); });
     window.add_row_button("&Vymazať", "delete", [&](Cursor& row) {
         const QString login = row.get(uzivatel::username).trimmed();
         if (confirmed(context, QString("Vymazať používateľa %1?").arg(login), "Používatelia"))
             remove_user(context.oapp, login);
     });
-    window.grid().on_activate = [&] {
-        if (window.grid().stand_on_current() && edit_user(context, window.grid().source()))
-            window.fill();
-    };
     window.add_cancel("Zavrieť");
     window.fill();
     window.run();
@@ -285,9 +297,7 @@ void edit_companies(const Context& context) {
                           "adresar,firma,poradie,uzivatelia,na_serveri,sqlserver");
     window.setObjectName("firmy");
     window.read_rows = [&] { return companies(context.oapp); };
-    window.add_row_button(
-        "&Nová", "add", [&](Cursor&) { edit_company(context, nullptr); }, false);
-    window.add_row_button("&Upraviť", "edit", [&](Cursor& row) { edit_company(context, &row); });
+    window.add_editing("&Nová", [&](const Cursor* row) { return edit_company(context, row); });
     window.add_row_button("&Odstrániť zo zoznamu", "delete", [&](Cursor& row) {
         const QString folder = row.get(firmy::adresar).trimmed();
         if (confirmed(
@@ -296,10 +306,6 @@ void edit_companies(const Context& context) {
                 "Firmy"))
             unregister_company(context.oapp, folder);
     });
-    window.grid().on_activate = [&] {
-        if (window.grid().stand_on_current() && edit_company(context, window.grid().source()))
-            window.fill();
-    };
     window.add_cancel("Zavrieť");
     window.fill();
     window.run();

@@ -61,8 +61,6 @@ void register_suite(FormRegistry& registry) {
                  }));
     registry.add(forms::e_aktlog,
                  plain([](const Context& context, const Values&) { show_live_logins(context); }));
-    registry.add(forms::about,
-                 plain([](const Context& context, const Values&) { show_about(context); }));
     registry.add(forms::ciselnik, plain([](const Context& context, const Values& arguments) {
                      edit_code_table(context, argument(arguments, 0));
                  }));

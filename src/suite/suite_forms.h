@@ -7,9 +7,9 @@
 namespace ravik {
 
 namespace forms {
-inline constexpr auto e_message = "e_message";  ///< [0] text, [1] sender, [2] this login's id.
-inline constexpr auto e_aktlog = "e_aktlog";    ///< The live logins, to send one a message.
-inline constexpr auto about = "about";
+inline constexpr auto e_message = "e_message";    ///< [0] text, [1] sender, [2] this login's id.
+inline constexpr auto e_aktlog = "e_aktlog";      ///< The live logins, to send one a message.
+inline constexpr auto about = "about";            ///< The about box, which the frame's windows add.
 inline constexpr auto ciselnik = "ciselnik";      ///< [0] a declared code table.
 inline constexpr auto nastavenia = "nastavenia";  ///< [0] a declared settings file.
 inline constexpr auto ravikini = "ravikini";      ///< The environment's settings.
@@ -23,7 +23,8 @@ std::vector<std::pair<QString, QString>> code_tables();
 /// The declared settings files, by their captions.
 std::vector<std::pair<QString, QString>> settings_files();
 
-/// Adds the forms above. The administrators' forms refuse anybody else, whoever opens them.
+/// Adds the forms above but the about box. The administrators' forms refuse anybody else, whoever
+/// opens them.
 void register_suite(FormRegistry& registry);
 
 }  // namespace ravik

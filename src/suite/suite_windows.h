@@ -12,7 +12,6 @@ void show_message(const Context& context, const QString& text, const QString& se
                   const QString& receiver);
 /// The live logins; the user sends one or all of them a message.
 void show_live_logins(const Context& context);
-void show_about(const Context& context);
 
 /// Throws `Error` unless the user is an administrator of the service program.
 void require_administrator(const Context& context);

@@ -2,6 +2,7 @@
 #include "controls/frm_vysled.h"
 #include "controls/itemcbocontrol.h"
 #include "controls/lstpodmienka.h"
+#include "controls/order_list.h"
 #include "controls/treeviewcontrol.h"
 #include "data/record_printing.h"
 #include "hlavna/look.h"

@@ -136,9 +136,11 @@ TEST_F(Lists, ListEditsAMemoInPlaceAndRefusesAComma) {
     list.ljednoform = true;
     show_memo(list);
     click(list, "Pridať");
+    EXPECT_TRUE(list.lpridaj());
     type_keys("a{Tab}b");
     screenshot(list, "listcontrol_in_place");
     click(list, "Uložiť");
+    EXPECT_FALSE(list.lpridaj());
     EXPECT_EQ(memo_text(), "x,y\r\nz,w\r\na,b\r\n");
 
     click(list, "Pridať");
@@ -170,6 +172,25 @@ TEST_F(Lists, GridTicksItsCheckColumnAndTellsOfEachMove) {
     type_keys("{Right}");
     EXPECT_EQ(changes, 3);
     screenshot(grid, "browcontrol");
+}
+
+TEST_F(Lists, GridShowsAPictureNamedAfterTheListIsFilledOnlyOnceAsked) {
+    Cursor& pictures = work_table(workspace, {"obrazky", {{"nazov", text(20)}, {"obr", text(20)}}},
+                                  {{{"nazov", "Motor"}}});
+    Browcontrol grid(context);
+    grid.lciobrazky = true;
+    grid.cdaba = "obrazky";
+    grid.cpolia = "nazov";
+    show(grid);
+    const GridModel& model = grid.grid().rows();
+    const QModelIndex picture = model.index(0, model.columnCount() - 1);
+    EXPECT_TRUE(model.data(picture, Qt::DecorationRole).value<QIcon>().isNull());
+
+    pictures.set_value("obr", "add");
+    EXPECT_TRUE(model.data(picture, Qt::DecorationRole).value<QIcon>().isNull());
+    grid.refreshobr();
+    EXPECT_FALSE(model.data(picture, Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_EQ(pictures.record(), 1);
 }
 
 TEST_F(Lists, GridGoesToTheNearestShownRowAfterARemoval) {
@@ -205,11 +226,22 @@ TEST_F(Lists, GridStoresBoxesWithWhatTheHostAdds) {
     grid.ulozbefore = [&] { grid.edit_variables.set({"b", "host"}); };
     show_memo(grid);
     click(grid, "Pridať");
+    EXPECT_TRUE(grid.lpridaj());
+    EXPECT_FALSE(grid.lupravuje());
     type_keys("n");
     click(grid, "Uložiť");
     EXPECT_EQ(memo_text(), "x,y\r\nz,w\r\nn,host\r\n");
     EXPECT_TRUE(grid.lbolazmena);
     EXPECT_FALSE(grid.cmduloz->isEnabled());
+    EXPECT_FALSE(grid.lpridaj());
+
+    click(grid, "Upraviť");
+    EXPECT_TRUE(grid.lupravuje());
+    EXPECT_FALSE(grid.lpridaj());
+    type_keys("{Ctrl+A}m");
+    click(grid, "Uložiť");
+    EXPECT_FALSE(grid.lupravuje());
+    EXPECT_EQ(memo_text(), "x,y\r\nz,w\r\nm,host\r\n");
 }
 
 class Trees : public CompanyTest {};

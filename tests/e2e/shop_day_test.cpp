@@ -19,10 +19,11 @@
 #include "schema/zakazka.h"
 #include "servis/ui/repair_dialogs.h"
 #include "suite/login_form.h"
-#include "suite/main_window.h"
+#include "suite/servis_shell.h"
 #include "suite/suite_forms.h"
 #include "support/ekasa/llarik_agent.h"
 #include "support/files.h"
+#include "support/forms/ui/order_typing.h"
 #include "support/net/scripted_peer.h"
 #include "support/net/servers.h"
 #include "support/processes.h"
@@ -110,17 +111,8 @@ protected:
                 return *window;
         throw Error("No order window is open.");
     }
-    /// Tabs, as a person would, until the field has the keyboard.
-    static void tab_to(OrderWindow& window, const QString& id) {
-        for (int presses = 0; presses < 60 && window.focused() != id; ++presses)
-            type_keys("{Tab}");
-        ASSERT_EQ(window.focused(), id);
-    }
     Record order(Database& database) const {
         return database.select_first(zakazka::table, zakazka::zakazka == number).value();
-    }
-    Outcome ravik(const QStringList& words, const QByteArray& input = {}) const {
-        return run(program_path("ravik"), QStringList{"-C", program.path()} + words, input);
     }
     void succeed(const QString& program_name, const QStringList& words,
                  const QByteArray& input = {}) const {
@@ -180,22 +172,15 @@ TEST_F(ShopDay, FromTheFirstStartToARestoreOnTheServer) {
     EXPECT_LE(window.frameGeometry().width(), 1366);
     EXPECT_LE(window.frameGeometry().height(), 768);
     // A type that the list does not know names the device, and leaves its category to be typed.
-    tab_to(window, zakazka::typ.name());
-    type_keys("UE40{Tab}");
-    tab_to(window, zakazka::garkat.name());
-    type_keys("TV");
-    tab_to(window, zakazka::vyrobca.name());
-    type_keys("Samsung");
-    tab_to(window, zakazka::vyr_cislo.name());
-    type_keys("sn-1001");
-    tab_to(window, zakazka::popis.name());
-    type_keys("Nejde obraz");
-    tab_to(window, zakazka::firma.name());
-    type_keys("Kováč{Tab}Ľubomír{Tab}Hlavná 12{Tab}010 01{Tab}Žilina{Tab}0905/123 456");
-    tab_to(window, zakazka::cena.name());
-    type_keys("50");
-    tab_to(window, zakazka::doprprij.name());
-    type_keys("o{Tab}o{Tab}");
+    type_order(window, {{zakazka::typ, "UE40{Tab}"},
+                        {zakazka::garkat, "TV"},
+                        {zakazka::vyrobca, "Samsung"},
+                        {zakazka::vyr_cislo, "sn-1001"},
+                        {zakazka::popis, "Nejde obraz"},
+                        {zakazka::firma,
+                         "Kováč{Tab}Ľubomír{Tab}Hlavná 12{Tab}010 01{Tab}Žilina{Tab}0905/123 456"},
+                        {zakazka::cena, "50"},
+                        {zakazka::doprprij, "o{Tab}o{Tab}"}});
     screenshot(window, "day_intake");
     type_keys("{Ctrl+S}");
     EXPECT_THAT(dialogs.take(), IsEmpty());

@@ -75,7 +75,9 @@ TEST_F(Windows, AnActionDialogClosesOnlyAfterSuccess) {
                 throw FileError("Disk je plný.");
             return tries == 3;
         }
+        void akcia_after() override { outcomes.push_back(retval); }
         int tries = 0;
+        std::vector<bool> outcomes;  ///< `retval` as each completed action left it.
     } window(context, "Zmena statusu opravy");
     window.set_explanation({"Zmena statusu opravy zamení aktuálny ", "status zákazky"});
     window.coznamkoniec = "Zapísané";
@@ -85,6 +87,7 @@ TEST_F(Windows, AnActionDialogClosesOnlyAfterSuccess) {
     EXPECT_TRUE(window.run());
     EXPECT_TRUE(window.retval);
     EXPECT_THAT(dialogs.take(), ElementsAre("Disk je plný.", "Nezapísané", "Zapísané"));
+    EXPECT_THAT(window.outcomes, ElementsAre(false, true));
 }
 
 TEST_F(Windows, OpenInTheSizeThatTheyWereClosedIn) {

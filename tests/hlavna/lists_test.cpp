@@ -85,6 +85,19 @@ TEST_P(Lists, DrawingNeverCommitsARowThatIsBeingEdited) {
     EXPECT_FALSE(database.exists(partner::table, partner::nazov == "Rozpísané"));
 }
 
+TEST_P(Lists, ASearchFindsEachWordInSomeColumnInAnyCase) {
+    const struct {
+        QString search;
+        qint64 rows;
+    } cases[] = {{"69 koš", 17}, {"Koš 69", 17}, {"čier", 1}, {"700 firma", 1},
+                 {"0 Ž", 1},     {"1 0 0", 214}, {"%", 0}};
+    const QStringList columns{"partner", "nazov", "mesto"};
+    for (const auto& [search, rows] : cases) {
+        const Sql condition = search_condition(partners().structure(), columns, search);
+        EXPECT_EQ(database.count(partner::table, condition), rows) << search;
+    }
+}
+
 TEST_P(Lists, ThePickerNarrowsAsOneTypesAndLeavesTheTableAsItWas) {
     ModalUser user;
     Frm_grvyb picker(context, partners(), "Výber", grid_columns("partner,nazov,mesto"), "partner");

@@ -61,22 +61,15 @@ TEST_F(Editors, OnlyAnAdministratorOpensThem) {
                                                                 {forms::uzivatelia, {}},
                                                                 {forms::firmy, {}},
                                                                 {forms::cislovanie, {}}}) {
-        try {
-            registry.open(name, context, {argument});
-            ADD_FAILURE() << name;
-        } catch (const Error& error) {
-            EXPECT_EQ(error.text(), "Túto prácu môže robiť iba správca.") << name;
-        }
+        EXPECT_EQ(error_of([&] { registry.open(name, context, {argument}); }),
+                  "Túto prácu môže robiť iba správca.")
+            << name;
     }
 }
 
 TEST_F(Editors, OnlyADeclaredCodeTableIsEdited) {
-    try {
-        registry.open(forms::ciselnik, context, {"zakazka"});
-        FAIL();
-    } catch (const Error& error) {
-        EXPECT_EQ(error.text(), "zakazka nie je číselník.");
-    }
+    EXPECT_EQ(error_of([&] { registry.open(forms::ciselnik, context, {"zakazka"}); }),
+              "zakazka nie je číselník.");
 }
 
 TEST_F(Editors, TheUsersRegisterAddsAndEditsUsersAndKeepsALevelThatItDoesNotShow) {
@@ -93,10 +86,8 @@ TEST_F(Editors, TheUsersRegisterAddsAndEditsUsersAndKeepsALevelThatItDoesNotShow
     user.then([&](QWidget& list) {
         screenshot(list, "users");
         click(list, "Nový");
-        auto& grid = *list.findChild<Grdgrid*>();
-        for (int row = 0; row < grid.rows().rowCount(); ++row)
-            if (grid.rows().index(row, 0).data() == "peter")
-                grid.setCurrentIndex(grid.rows().index(row, 0));
+        Grdgrid& grid = grid_of(list);
+        EXPECT_TRUE(choose_row(grid, "peter"));
         EXPECT_EQ(grid.source()->get(uzivatel::username).trimmed(), "peter");
         click(list, "Upraviť");
         click(list, "Zavrieť");

@@ -20,15 +20,9 @@ TEST_F(Messages, ALiveLoginGetsWhatIsSentToItAndNobodyElseDoes) {
     ModalUser user;
     user.then([](QWidget& logins) {
         screenshot(logins, "e_aktlog");
-        for (QWidget* widget : logins.findChildren<QWidget*>())
-            if (auto* grid = dynamic_cast<Grdgrid*>(widget)) {
-                grid->setFocus();
-                const int row = grid->rows()
-                                    .match(grid->rows().index(0, 0), Qt::DisplayRole, "jana")
-                                    .value(0)
-                                    .row();
-                grid->setCurrentIndex(grid->rows().index(row, 0));
-            }
+        Grdgrid& grid = grid_of(logins);
+        grid.setFocus();
+        EXPECT_TRUE(choose_row(grid, "jana"));
         type_keys("{Tab}{Tab}Príďte k pultu.");
         click(logins, "Poslať");
     });
@@ -43,12 +37,8 @@ TEST_F(Messages, ALiveLoginGetsWhatIsSentToItAndNobodyElseDoes) {
 
 TEST_F(Messages, NobodySendsWhenMessagesAreOff) {
     settings.set(e_nosprava, true);
-    try {
-        registry.open(forms::e_aktlog, context);
-        FAIL();
-    } catch (const Error& error) {
-        EXPECT_EQ(error.text(), "Posielanie správ je vypnuté v nastaveniach prostredia.");
-    }
+    EXPECT_EQ(error_of([&] { registry.open(forms::e_aktlog, context); }),
+              "Posielanie správ je vypnuté v nastaveniach prostredia.");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "install/administration.h"
 #include "schema/service_lists.h"
 #include "suite/login_form.h"
-#include "suite/main_window.h"
+#include "suite/servis_shell.h"
 #include "suite/suite_forms.h"
 #include "support/files.h"
 #include "support/scripted.h"
@@ -49,20 +49,6 @@ protected:
     ServisShell shell{oapp, registry};
 };
 
-Grdgrid& grid_of(QWidget& window) {
-    for (QWidget* widget : window.findChildren<QWidget*>())
-        if (auto* grid = dynamic_cast<Grdgrid*>(widget))
-            return *grid;
-    throw Error("The window has no grid.");
-}
-
-QStringList shown(const Grdgrid& grid, int column) {
-    QStringList texts;
-    for (int row = 0; row < grid.rows().rowCount(); ++row)
-        texts << grid.rows().index(row, column).data().toString();
-    return texts;
-}
-
 TEST_F(NewInstallation, StartsLogsInAndEditsACodeTableByKeyboard) {
     ModalUser user;
     user.then([&](QWidget& first) {
@@ -91,17 +77,17 @@ TEST_F(NewInstallation, StartsLogsInAndEditsACodeTableByKeyboard) {
         grid.setFocus();
         type_keys("{Insert}");
         type_keys("{F2}");
-        EXPECT_THAT(shown(grid, 1), testing::Contains("Výmena lampy"));
+        EXPECT_THAT(column_of(grid.rows(), 1), testing::Contains("Výmena lampy"));
 
         grid.setFocus();
         type_keys("{Right}{Ctrl+Down}");
-        EXPECT_EQ(shown(grid, 1).first(), "Výmena lampy");
+        EXPECT_EQ(column_of(grid.rows(), 1).first(), "Výmena lampy");
         type_keys("{Ctrl+Up}");
-        EXPECT_EQ(shown(grid, 1).first(), "Bez závady");
+        EXPECT_EQ(column_of(grid.rows(), 1).first(), "Bez závady");
 
         type_keys("{Ctrl+F}lamp");
-        EXPECT_TRUE(wait_until([&] { return shown(grid, 0) == QStringList{"X"}; }))
-            << shown(grid, 0).join(' ').toStdString();
+        EXPECT_TRUE(wait_until([&] { return column_of(grid.rows(), 0) == QStringList{"X"}; }))
+            << column_of(grid.rows(), 0).join(' ').toStdString();
         screenshot(table, "code_table_searched");
         click(table, "Zavrieť");
     });

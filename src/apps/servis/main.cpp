@@ -11,7 +11,7 @@
 #include "print/ui/print_forms.h"
 #include "servis/ui/repair_dialogs.h"
 #include "suite/login_form.h"
-#include "suite/main_window.h"
+#include "suite/servis_shell.h"
 #include "suite/suite_forms.h"
 
 #include <QApplication>

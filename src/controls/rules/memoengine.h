@@ -37,7 +37,7 @@ private:
     Context context_;
     MemoSource source_;
     QString ccursor_;
-    qsizetype ncurpocpoli_;
+    qsizetype ncurpocpoli_;  ///< How many of the leading columns are stored.
 };
 
 }  // namespace ravik

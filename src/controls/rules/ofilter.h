@@ -15,13 +15,14 @@ struct Filters {
 
 /// One item of a code list such as "!S,P,j".
 struct ConditionCode {
-    QString written;
+    QString written;         ///< The item as it stands in the list.
     QString kod;             ///< As the catalogue has it.
     bool inserted = false;   ///< Otherwise only the condition window offers it.
     bool mandatory = false;  ///< "!" or "@".
     bool hidden = false;     ///< "@".
 };
 
+/// The items of a code list, in its order.
 std::vector<ConditionCode> parse_code_list(const QString& codes);
 
 /// The filter builder: it keeps the cursor of conditions, which it creates when that is missing.
@@ -45,7 +46,7 @@ public:
     Filters vytvorvyraz() const;
     /// Lists what was added and is in use, and hides what was added and is not.
     void upravzoznam();
-    void podmvytvor() { upravzoznam(); }
+    void podmvytvor() { upravzoznam(); }  ///< The same, by the name the condition window calls.
 
     std::optional<Record> find(const QString& kod) const;
     /// Puts the condition of that code in use, in its own row or a new one.
@@ -56,6 +57,7 @@ public:
     /// Makes a node the tree's one condition; an empty value takes that out of use. `exactly` is
     /// for a code that other codes begin with.
     void choose_node(const QString& column, const Value& tag, bool exactly = false);
+    /// Lists the tree's condition among the others, or hides it there.
     void show_tree_rows(bool show);
 
     QString calias;              ///< The browsed alias; may be empty.
@@ -68,7 +70,7 @@ private:
     void update(const Record& values, const Sql& condition);
 
     Context context_;
-    QString cdabafilter_;
+    QString cdabafilter_;  ///< The alias of the cursor of conditions.
 };
 
 }  // namespace ravik

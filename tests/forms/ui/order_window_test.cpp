@@ -5,6 +5,7 @@
 #include "schema/guarantors.h"
 #include "schema/service_lists.h"
 #include "support/files.h"
+#include "support/forms/ui/order_typing.h"
 #include "support/frame/company_test.h"
 #include "support/serial/pty.h"
 #include "support/ui/windows.h"
@@ -27,12 +28,6 @@ protected:
                                           {v_garant::pocdnigar, 14}});
     }
 
-    /// Tabs, as a person would, until the field has the keyboard.
-    void tab_to(OrderWindow& window, const QString& id) {
-        for (int presses = 0; presses < 60 && window.focused() != id; ++presses)
-            type_keys("{Tab}");
-        ASSERT_EQ(window.focused(), id);
-    }
     Record stored(const QString& serial) {
         return database.select_first(zakazka::table, zakazka::vyr_cislo == serial).value();
     }
@@ -50,18 +45,13 @@ TEST_F(OrderWindowTest, TakesInAPaidAndAWarrantyRepairByKeyboardAlone) {
     EXPECT_LE(window.frameGeometry().height(), 768);
     EXPECT_EQ(window.focused(), zakazka::typopravy.name());
 
-    tab_to(window, zakazka::typ.name());
-    type_keys("ue40{Tab}");
-    tab_to(window, zakazka::vyr_cislo.name());
-    type_keys("sn-1001{Tab}");
-    tab_to(window, zakazka::popis.name());
-    type_keys("Nejde obraz");
-    tab_to(window, zakazka::firma.name());
-    type_keys("Kováč{Tab}Ľubomír{Tab}Hlavná 12{Tab}010 01{Tab}Žilina{Tab}0905/123 456");
-    tab_to(window, zakazka::cena.name());
-    type_keys("50");
-    tab_to(window, zakazka::doprprij.name());
-    type_keys("o{Tab}o{Tab}");
+    type_order(window, {{zakazka::typ, "ue40{Tab}"},
+                        {zakazka::vyr_cislo, "sn-1001{Tab}"},
+                        {zakazka::popis, "Nejde obraz"},
+                        {zakazka::firma,
+                         "Kováč{Tab}Ľubomír{Tab}Hlavná 12{Tab}010 01{Tab}Žilina{Tab}0905/123 456"},
+                        {zakazka::cena, "50"},
+                        {zakazka::doprprij, "o{Tab}o{Tab}"}});
     screenshot(window, "order_paid_intake");
     type_keys("{Ctrl+S}");
     EXPECT_THAT(dialogs.take(), IsEmpty());
@@ -83,24 +73,16 @@ TEST_F(OrderWindowTest, TakesInAPaidAndAWarrantyRepairByKeyboardAlone) {
     type_keys("{Ctrl+N}");
     EXPECT_EQ(window.focused(), zakazka::typopravy.name());
     type_keys("z{Tab}");
-    tab_to(window, zakazka::typ.name());
-    type_keys("ue40");
-    tab_to(window, zakazka::vyr_cislo.name());
-    type_keys("sn-2002");
-    tab_to(window, zakazka::popis.name());
-    type_keys("Nezapne sa");
-    tab_to(window, zakazka::firma.name());
-    type_keys("Horváthová{Tab}Eva{Tab}Štúrova 3{Tab}811 02{Tab}Bratislava");
-    tab_to(window, zakazka::id_garant.name());
-    type_keys("s{Tab}");
-    tab_to(window, zakazka::typzaropr.name());
-    type_keys("z{Tab}");
-    tab_to(window, zakazka::dat_predaj.name());
-    type_keys("1.12.2025{Tab}");
-    tab_to(window, zakazka::predajca.name());
-    type_keys("Elektro Mráz");
-    tab_to(window, zakazka::doprprij.name());
-    type_keys("o{Tab}o{Tab}");
+    type_order(window,
+               {{zakazka::typ, "ue40"},
+                {zakazka::vyr_cislo, "sn-2002"},
+                {zakazka::popis, "Nezapne sa"},
+                {zakazka::firma, "Horváthová{Tab}Eva{Tab}Štúrova 3{Tab}811 02{Tab}Bratislava"},
+                {zakazka::id_garant, "s{Tab}"},
+                {zakazka::typzaropr, "z{Tab}"},
+                {zakazka::dat_predaj, "1.12.2025{Tab}"},
+                {zakazka::predajca, "Elektro Mráz"},
+                {zakazka::doprprij, "o{Tab}o{Tab}"}});
     screenshot(window, "order_warranty_intake");
     EXPECT_FALSE(window.fields()["cena"].widget->isVisible());
     type_keys("{Ctrl+S}");

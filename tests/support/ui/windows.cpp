@@ -1,5 +1,6 @@
 #include "support/ui/windows.h"
 
+#include "hlavna/grdgrid.h"
 #include "hlavna/look.h"
 #include "platform/core/error.h"
 #include "support/testing.h"
@@ -101,6 +102,28 @@ QString visible_text(const QWidget& window) {
     }
     texts.removeAll(QString(""));
     return texts.join('\n');
+}
+
+QStringList column_of(const QAbstractItemModel& model, int column) {
+    QStringList texts;
+    for (int row = 0; row < model.rowCount(); ++row)
+        texts << model.index(row, column).data().toString();
+    return texts;
+}
+
+Grdgrid& grid_of(QWidget& window) {
+    if (auto* grid = window.findChild<Grdgrid*>())
+        return *grid;
+    throw Error("The window has no grid.");
+}
+
+bool choose_row(Grdgrid& grid, const QString& text) {
+    const QModelIndexList found =
+        grid.rows().match(grid.rows().index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly);
+    if (found.isEmpty())
+        return false;
+    grid.setCurrentIndex(found.first());
+    return true;
 }
 
 void screenshot(QWidget& window, const QString& name) {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QAbstractItemModel>
 #include <QTimer>
 #include <QWidget>
 #include <deque>
 #include <functional>
 
 namespace ravik {
+
+class Grdgrid;
 
 /// Shows a window with the product's look, and waits until it has the keyboard.
 void show_window(QWidget& window);
@@ -19,6 +22,13 @@ bool wait_until(const std::function<bool()>& done);
 QString visible_text(const QWidget& window);
 /// Saves NAME.png into the folder that RAVIK_SCREENSHOTS names; without it, does nothing.
 void screenshot(QWidget& window, const QString& name);
+
+/// The texts of one column of a model's top rows, as shown.
+QStringList column_of(const QAbstractItemModel& model, int column = 0);
+/// The first grid of a window. Throws when it has none.
+Grdgrid& grid_of(QWidget& window);
+/// Makes current the row whose first column shows `text`, as an arrow would. False when none does.
+bool choose_row(Grdgrid& grid, const QString& text);
 
 /// Plays the user in modal windows, each step in the next one that opens:
 ///
