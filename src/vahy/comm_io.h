@@ -21,7 +21,7 @@ public:
     /// Takes the port for itself, in place of one that is still open.
     bool open(const QString& name);
     void close() { port_.close(); }
-    bool isopen() const { return port_.is_open(); }
+    bool isopen() const { return port_.is_open(); }  ///< Whether it holds the port.
 
     /// Sets the line by this object's own definition.
     bool nastav_port() { return setserialparamstr(definition_); }
@@ -41,7 +41,7 @@ public:
     /// Whether a read would find a byte at once. Nothing when the port failed.
     std::optional<bool> has_input();
 
-    const QString& getlasterror() const { return last_error_; }
+    const QString& getlasterror() const { return last_error_; }  ///< Why the last one failed.
 
 private:
     bool attempt(const std::function<void()>& operation);
