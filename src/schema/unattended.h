@@ -4,7 +4,6 @@
 // fill, and the settings of the web export.
 
 #include "platform/core/settings.h"
-#include "platform/store/table.h"
 #include "schema/service_types.h"
 
 namespace ravik {

@@ -4,7 +4,6 @@
 // hosted order-status database.
 
 #include "platform/core/settings.h"
-#include "platform/store/table.h"
 #include "schema/service_types.h"
 
 namespace ravik {
