@@ -82,6 +82,7 @@ inline constexpr Column<QString> sms_text{"sms_text", memo, "Text"};           /
 inline constexpr Column<int> uzzobr{"uzzobr", number(1),
                                     "Zobrazená"};  ///< Already shown; left empty.
 
+/// The table `name`, in lower case, with these columns.
 Table structure(const QString& name);
 }  // namespace dezo
 
