@@ -1,7 +1,7 @@
 #pragma once
 
 // The unattended run: its job table, the queues of mails and SMS that other parts of the suite
-// fill, and the settings of the web export.
+// fill, the kinds of notice that those SMS carry, and the settings of the web export.
 
 #include "platform/core/settings.h"
 #include "schema/service_types.h"
