@@ -5,6 +5,7 @@
 
 #include "schema/service_types.h"
 
+/// A table that keeps a customer says `using namespace customer` and lists these columns.
 namespace ravik::customer {
 using namespace types;
 
