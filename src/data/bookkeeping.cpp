@@ -1,8 +1,8 @@
 #include "data/bookkeeping.h"
 
 #include "platform/core/text.h"
+#include "schema/accounting.h"
 #include "schema/environment.h"
-#include "schema/records.h"
 
 namespace ravik {
 

@@ -2,7 +2,7 @@
 
 #include "frame/startapp.h"
 #include "platform/core/text.h"
-#include "schema/records.h"
+#include "schema/accounting.h"
 
 namespace ravik {
 namespace {

@@ -1,5 +1,7 @@
 #include "schema/backups.h"
 
+#include "schema/catalogue.h"
+
 namespace ravik {
 
 void declare_backups(Catalogue& all) {

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "schema/catalogue.h"
+// The password of ZIP backups, kept in the installation's settings.
+
+#include "platform/core/settings.h"
 
 namespace ravik {
 

@@ -75,32 +75,37 @@ Table pompodm::structure(const QString& alias) {
              farba, povinne, cidefault, neukazovat, tree, kod, objekt}};
 }
 
+namespace podmienky {
+static TableDeclaration declaration() {
+    return {
+        .structure = {table,
+                      {kod, nazov, pole, operator_, vyrazslk, vyrazfox, defavalue, typpola,
+                       defaprem, defacheck, podmienka, kategoria, prvok},
+                      {{"kod", "kod", TagKind::Primary}}},
+        .caption = "Podmienky filtra",
+        .home = Home::Program,
+        .module = Module::Shared,
+        .starting_rows = conditions(),
+    };
+}
+}  // namespace podmienky
+
+namespace ecomitem {
+static TableDeclaration declaration() {
+    return {
+        .structure = {table,
+                      {kmendbf, zobrdbf, ecomitem::text, image, pole, poletext, podmienka,
+                       defapodm}},
+        .caption = "Pohľady prehliadača",
+        .home = Home::Program,
+        .module = Module::Shared,
+        .starting_rows = views(),
+    };
+}
+}  // namespace ecomitem
+
 void declare_browsing(Catalogue& all) {
-    {
-        using namespace podmienky;
-        all.tables.push_back({
-            .structure = {table,
-                          {kod, nazov, pole, operator_, vyrazslk, vyrazfox, defavalue, typpola,
-                           defaprem, defacheck, podmienka, kategoria, prvok},
-                          {{"kod", "kod", TagKind::Primary}}},
-            .caption = "Podmienky filtra",
-            .home = Home::Program,
-            .module = Module::Shared,
-            .starting_rows = conditions(),
-        });
-    }
-    {
-        using namespace ecomitem;
-        all.tables.push_back({
-            .structure = {table,
-                          {kmendbf, zobrdbf, ecomitem::text, image, pole, poletext, podmienka,
-                           defapodm}},
-            .caption = "Pohľady prehliadača",
-            .home = Home::Program,
-            .module = Module::Shared,
-            .starting_rows = views(),
-        });
-    }
+    all.tables.insert(all.tables.end(), {podmienky::declaration(), ecomitem::declaration()});
 }
 
 }  // namespace ravik

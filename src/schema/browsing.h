@@ -88,6 +88,7 @@ inline constexpr Column<bool> tree{"tree", logical};                ///< The tre
 inline constexpr Column<QString> kod{"kod", text(5)};               ///< Its code in `podmienky`.
 inline constexpr Column<QString> objekt{"objekt", text(10)};        ///< The element that wrote it.
 
+/// A work cursor of these columns, called `alias`.
 Table structure(const QString& alias);
 }  // namespace pompodm
 

@@ -20,25 +20,29 @@ std::span<const RegisterSetting> register_settings() {
     return all;
 }
 
+namespace s_kasy {
+static TableDeclaration declaration() {
+    return {.structure = {table,
+                          {kasa,      typfm,     rport,    share,     port_baud, ip_adresa, ip_port,
+                           sppripoj,  ecr_type,  pocetplu, kp,        username,  password,  sklad,
+                           stredisko, cenuroven, hozskl,   hozcu,     hozla,     hotsam,    noodb,
+                           otvu,      ltnokey,   okuch,    ulhmd,     prfm,      prcp,      typuct,
+                           epsriadky, papier,    poldl,    neodst,    pospap,    orez,      seky,
+                           prsek,     pocdesm,   polia_tl, dopl_text, lpokl,     lcas,      odber,
+                           logo1,     logo2,     logo3,    logo4,     logo1bold, tmhlpred,  pata1,
+                           pata2,     glogo1,    glogo2,   exdisp,    export_,   exrekl,    exrri1,
+                           exrri2,    exrsc1,    exrsc2},
+                          {{"kasa", "kasa", TagKind::Primary}}},
+            .caption = "Pokladnice",
+            .module = Module::Shared,
+            .is_code_table = true,
+            .default_order = "kasa",
+            .secret_columns = {password.name()}};
+}
+}  // namespace s_kasy
+
 void declare_cash_registers(Catalogue& all) {
-    using namespace s_kasy;
-    all.tables.push_back(
-        {.structure = {table,
-                       {kasa,      typfm,     rport,    share,     port_baud, ip_adresa, ip_port,
-                        sppripoj,  ecr_type,  pocetplu, kp,        username,  password,  sklad,
-                        stredisko, cenuroven, hozskl,   hozcu,     hozla,     hotsam,    noodb,
-                        otvu,      ltnokey,   okuch,    ulhmd,     prfm,      prcp,      typuct,
-                        epsriadky, papier,    poldl,    neodst,    pospap,    orez,      seky,
-                        prsek,     pocdesm,   polia_tl, dopl_text, lpokl,     lcas,      odber,
-                        logo1,     logo2,     logo3,    logo4,     logo1bold, tmhlpred,  pata1,
-                        pata2,     glogo1,    glogo2,   exdisp,    export_,   exrekl,    exrri1,
-                        exrri2,    exrsc1,    exrsc2},
-                       {{"kasa", "kasa", TagKind::Primary}}},
-         .caption = "Pokladnice",
-         .module = Module::Shared,
-         .is_code_table = true,
-         .default_order = "kasa",
-         .secret_columns = {password.name()}});
+    all.tables.push_back(s_kasy::declaration());
 
     SettingsDeclaration retaxini{"retaxini", "Pokladnica", Home::CompanyFolder, {&r_kasa}};
     for (const RegisterSetting& copied : register_settings())

@@ -78,10 +78,11 @@ inline constexpr Column<QString> prikaz{"prikaz", text(15), "Príkaz"};  ///< Le
 inline constexpr Column<QString> tel_cislo{"tel_cislo", text(15), "Telefón"};  ///< The sender.
 inline constexpr Column<DateTime> cas_pos{"cas_pos", date_time, "Odoslaná"};  ///< When it was sent.
 inline constexpr Column<DateTime> cas_zap{"cas_zap", date_time, "Prečítaná"};  ///< When we read it.
-inline constexpr Column<QString> sms_text{"sms_text", memo, "Text"};
+inline constexpr Column<QString> sms_text{"sms_text", memo, "Text"};           ///< The message.
 inline constexpr Column<int> uzzobr{"uzzobr", number(1),
                                     "Zobrazená"};  ///< Already shown; left empty.
 
+/// The table `name`, in lower case, with these columns.
 Table structure(const QString& name);
 }  // namespace dezo
 

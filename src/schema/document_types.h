@@ -1,5 +1,7 @@
 #pragma once
 
+// The kinds of accounting document, whose number series the company keeps.
+
 #include "schema/catalogue.h"
 
 namespace ravik {

@@ -14,41 +14,47 @@ Records slovak_vat_rates() {
             from({2007, 1, 1}, 10, 19), from({2011, 1, 1}, 10, 20), from({2025, 1, 1}, 19, 23)};
 }
 
-TableDeclaration userlog_table() {
-    using namespace userlog;
+}  // namespace
+
+namespace userlog {
+static TableDeclaration declaration() {
     return {.structure = {table, {username, apl, machine, winver, firma, datcas, idlogin, lockfa}},
             .caption = "Prihlásení používatelia",
             .home = Home::Program,
             .module = Module::Shared};
 }
+}  // namespace userlog
 
-TableDeclaration e_usermsg_table() {
-    using namespace e_usermsg;
+namespace e_usermsg {
+static TableDeclaration declaration() {
     return {.structure = {table, {idlogin, idmessage, nstatus, uzivatel, timesend, csprava}},
             .caption = "Správy používateľom",
             .home = Home::Program,
             .module = Module::Shared};
 }
+}  // namespace e_usermsg
 
-TableDeclaration paktable_table() {
-    using namespace paktable;
+namespace paktable {
+static TableDeclaration declaration() {
     return {.structure = {table, {daba}},
             .caption = "Tabuľky na pakovanie",
             .home = Home::CompanyFolder,
             .module = Module::Shared};
 }
+}  // namespace paktable
 
-TableDeclaration u_uctobd_table() {
-    using namespace u_uctobd;
+namespace u_uctobd {
+static TableDeclaration declaration() {
     return {.structure = {table, {rok, zac_uo, kon_uo}, {{"rok", "rok", TagKind::Primary}}},
             .caption = "Účtovné obdobia",
             .module = Module::Shared,
             .is_code_table = true,
             .default_order = "rok"};
 }
+}  // namespace u_uctobd
 
-TableDeclaration sadzbydph_table() {
-    using namespace sadzbydph;
+namespace sadzbydph {
+static TableDeclaration declaration() {
     return {.structure = {table,
                           {platnost, znizena, zakladna},
                           {{"platnost", "platnost", TagKind::Primary}}},
@@ -58,12 +64,12 @@ TableDeclaration sadzbydph_table() {
             .default_order = "platnost",
             .starting_rows = slovak_vat_rates()};
 }
-
-}  // namespace
+}  // namespace sadzbydph
 
 void declare_frame_tables(Catalogue& all) {
-    all.tables.insert(all.tables.end(), {userlog_table(), e_usermsg_table(), paktable_table(),
-                                         u_uctobd_table(), sadzbydph_table()});
+    all.tables.insert(all.tables.end(),
+                      {userlog::declaration(), e_usermsg::declaration(), paktable::declaration(),
+                       u_uctobd::declaration(), sadzbydph::declaration()});
 }
 
 }  // namespace ravik

@@ -127,7 +127,7 @@ inline constexpr auto table = "v_typyzo";
 inline constexpr Column<QString> typzaropr{"typzaropr", text(1), "Kód"};
 /// The name.
 inline constexpr Column<QString> typ_zo{"typ_zo", text(30), "Typ záručnej opravy"};
-
+/// The column that says whether `guarantor` accepts the kind.
 inline Column<bool> accepted_by(const QString& guarantor) {
     return Column<bool>("g_" + guarantor.trimmed());
 }

@@ -2,8 +2,8 @@
 
 // What is kept beside an order, by its number.
 
+#include "schema/customer_columns.h"
 #include "schema/records.h"
-#include "schema/service_types.h"
 
 namespace ravik {
 
@@ -56,25 +56,12 @@ inline constexpr Column<QString> statcomm{"statcomm", text(70), "Komentár"};
 /// Supplementary data: at most one row for an order.
 namespace v_zakaz_dudaje {
 using namespace types;
+using namespace customer;
 inline constexpr auto table = "v_zakaz_dudaje";
 /// The order.
 inline constexpr Column<QString> zakazka{"zakazka", order_key, "Číslo SL"};
 
-// The end customer, where a dealer brought the device
-/// Firm or surname.
-inline constexpr Column<QString> firma{"firma", text(50), "Firma / priezvisko"};
-/// First name, or the firm's contact.
-inline constexpr Column<QString> meno{"meno", text(30), "Meno"};
-/// Street and house number.
-inline constexpr Column<QString> adresa{"adresa", text(50), "Adresa"};
-/// Postcode, as "811 01".
-inline constexpr Column<QString> psc{"psc", text(6), "PSČ"};
-/// Town.
-inline constexpr Column<QString> mesto{"mesto", text(40), "Mesto"};
-/// Phone.
-inline constexpr Column<QString> telefon{"telefon", text(30), "Telefón"};
-/// E-mail address.
-inline constexpr Column<QString> e_mail{"e_mail", text(100), "E-mail"};
+// The end customer, where a dealer brought the device, is in the `customer` columns.
 
 // Condition
 /// Incomplete.

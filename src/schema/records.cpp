@@ -19,20 +19,31 @@ TableDeclaration notes_table(const QString& name, const QString& caption) {
             .caption = caption};
 }
 
-void declare_records(Catalogue& catalogue) {
-    using namespace autcisl;
-    catalogue.tables.push_back({
-        .structure = {autcisl::table, {doklad, ine, oth, typobratu, blok, primcislo, datcas}},
+namespace autcisl {
+static TableDeclaration declaration() {
+    return {
+        .structure = {table, {doklad, ine, oth, typobratu, blok, primcislo, datcas}},
         .caption = "Rezervované čísla dokladov",
         .home = Home::CompanyFolder,
         .module = Module::Shared,
-    });
-    catalogue.tables.push_back({
-        .structure = {updatetable::table, {updatetable::ctable, updatetable::id_update}},
+    };
+}
+}  // namespace autcisl
+
+namespace updatetable {
+static TableDeclaration declaration() {
+    return {
+        .structure = {table, {ctable, id_update}},
         .caption = "Posledné uloženia tabuliek",
         .home = Home::CompanyFolder,
         .module = Module::Shared,
-    });
+    };
+}
+}  // namespace updatetable
+
+void declare_records(Catalogue& catalogue) {
+    catalogue.tables.insert(catalogue.tables.end(),
+                            {autcisl::declaration(), updatetable::declaration()});
 }
 
 }  // namespace ravik

@@ -62,16 +62,6 @@ inline constexpr Column<QString> ctable{"ctable", text(20), "Tabuľka"};        
 inline constexpr Column<QString> id_update{"id_update", text(10), "Uloženie"};  ///< New each save.
 }  // namespace updatetable
 
-// Accounting settings for a document's currency symbols.
-inline constexpr Setting<QString> u_symeur{"u_symeur", "",
-                                           "Euros as letters (T) or as a sign (G)."};
-inline constexpr Setting<QString> u_symskk{"u_symskk", "", "Crowns as SKK (T), otherwise as Sk."};
-
-// Accounting settings for journal texts in other languages.
-inline constexpr Setting<bool> u_cjazyk{"u_cjazyk", false, "Journal texts have translations."};
-inline constexpr Setting<QString> u_jazyky{"u_jazyky", "", "The languages of those translations."};
-inline constexpr Setting<QString> u_cjdefa{"u_cjdefa", "", "The default one among them."};
-
 void declare_records(Catalogue& catalogue);
 
 }  // namespace ravik

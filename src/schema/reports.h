@@ -11,7 +11,7 @@ namespace ravik {
 namespace servrepo {
 using namespace types;
 inline constexpr auto table = "servrepo";
-/// The report names of the variants 1 to 6.
+// The report names of the variants 1 to 6.
 inline constexpr Column<QString> report1{"report1", text(20), "Zostava 1"};
 inline constexpr Column<QString> report2{"report2", text(20), "Zostava 2"};
 inline constexpr Column<QString> report3{"report3", text(20), "Zostava 3"};
@@ -39,7 +39,7 @@ inline constexpr Column<QString> programfox{"programfox", types::text(60), "Prog
 inline constexpr Column<QString> programsql{"programsql", memo, "SQL"};
 /// The source table of kinds 2 and 3.
 inline constexpr Column<QString> zdrojalias{"zdrojalias", types::text(20), "Zdrojový alias"};
-/// Report-variable lines, NAME=value, of the variants 1 to 4.
+// Report-variable lines, NAME=value, of the variants 1 to 4.
 inline constexpr Column<QString> prem1{"prem1", memo, "Premenné 1"};
 inline constexpr Column<QString> prem2{"prem2", memo, "Premenné 2"};
 inline constexpr Column<QString> prem3{"prem3", memo, "Premenné 3"};

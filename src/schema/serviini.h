@@ -6,6 +6,7 @@
 
 namespace ravik {
 
+/// The service module's settings file.
 inline constexpr auto serviini = "serviini";
 
 // Intake, mandatory data and deadlines

@@ -26,6 +26,7 @@ inline constexpr Column<QString> dokpdoklad{"dokpdoklad", text(12), "Posledné �
 inline constexpr Column<int> dokpocnul{"dokpocnul", number(2), "Počet číslic"};
 inline constexpr Column<bool> dokvpravo{"dokvpravo", logical, "Vpravo"};  ///< Right-aligned.
 
+// The second series, as the `dok` columns.
 inline constexpr Column<bool> ineautcis{"ineautcis", dokautcis.type()};
 inline constexpr Column<QString> ineprem{"ineprem", dokprem.type()};
 inline constexpr Column<QString> inepred{"inepred", dokpred.type()};
@@ -34,6 +35,7 @@ inline constexpr Column<QString> inepdoklad{"inepdoklad", dokpdoklad.type()};
 inline constexpr Column<int> inepocnul{"inepocnul", dokpocnul.type()};
 inline constexpr Column<bool> inevpravo{"inevpravo", dokvpravo.type()};
 
+// The third series, as the `dok` columns; it keeps no last number.
 inline constexpr Column<bool> othautcis{"othautcis", dokautcis.type()};
 inline constexpr Column<QString> othprem{"othprem", dokprem.type()};
 inline constexpr Column<QString> othpred{"othpred", dokpred.type()};

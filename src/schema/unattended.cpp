@@ -4,52 +4,65 @@
 
 namespace ravik {
 
-void declare_unattended(Catalogue& all) {
-    using namespace types;
-    all.tables.push_back({
-        .structure = {e_autkom::table,
-                      {e_autkom::typprenosu, e_autkom::firma, e_autkom::adresar,
-                       e_autkom::id_term}},
+namespace e_autkom {
+static TableDeclaration declaration() {
+    return {
+        .structure = {table, {typprenosu, firma, adresar, id_term}},
         .caption = "Automatická komunikácia",
         .home = Home::Program,
         .module = Module::Shared,
-    });
-    {
-        using namespace e_email_temp;
-        all.tables.push_back({
-            .structure = {table,
-                          {e_mail_type, faktura, partner, e_mail_text, e_mail_att1, e_mail_fatt1,
-                           e_mail_to, e_mail_cc, e_mail_bcc, e_mail_head, e_mail_from, e_mail_host,
-                           lsended}},
-            .caption = "E-maily na odoslanie",
-            .module = Module::Shared,
-        });
-    }
-    {
-        using namespace e_email_hist;
-        all.tables.push_back({
-            .structure = {table,
-                          {e_mail_to, e_mail_cc, partner, faktura, send, e_mail_type, statussend}},
-            .caption = "Odoslané e-maily",
-            .module = Module::Shared,
-        });
-    }
-    {
-        using namespace e_sms_temp;
-        all.tables.push_back({
-            .structure = {table, {telefon, message, sent, ident, zakazka}},
-            .caption = "SMS na odoslanie",
-            .module = Module::Shared,
-        });
-    }
-    {
-        using namespace v_ohlas;
-        all.tables.push_back({
-            .structure = {table, {id_oznam, nazov, uctovat, skl_cislo}, {{"id_oznam", "id_oznam"}}},
-            .caption = "Druhy oznámení",
-            .is_code_table = true,
-        });
-    }
+    };
+}
+}  // namespace e_autkom
+
+namespace e_email_temp {
+static TableDeclaration declaration() {
+    return {
+        .structure = {table,
+                      {e_mail_type, faktura, partner, e_mail_text, e_mail_att1, e_mail_fatt1,
+                       e_mail_to, e_mail_cc, e_mail_bcc, e_mail_head, e_mail_from, e_mail_host,
+                       lsended}},
+        .caption = "E-maily na odoslanie",
+        .module = Module::Shared,
+    };
+}
+}  // namespace e_email_temp
+
+namespace e_email_hist {
+static TableDeclaration declaration() {
+    return {
+        .structure = {table,
+                      {e_mail_to, e_mail_cc, partner, faktura, send, e_mail_type, statussend}},
+        .caption = "Odoslané e-maily",
+        .module = Module::Shared,
+    };
+}
+}  // namespace e_email_hist
+
+namespace e_sms_temp {
+static TableDeclaration declaration() {
+    return {
+        .structure = {table, {telefon, message, sent, ident, zakazka}},
+        .caption = "SMS na odoslanie",
+        .module = Module::Shared,
+    };
+}
+}  // namespace e_sms_temp
+
+namespace v_ohlas {
+static TableDeclaration declaration() {
+    return {
+        .structure = {table, {id_oznam, nazov, uctovat, skl_cislo}, {{"id_oznam", "id_oznam"}}},
+        .caption = "Druhy oznámení",
+        .is_code_table = true,
+    };
+}
+}  // namespace v_ohlas
+
+void declare_unattended(Catalogue& all) {
+    all.tables.insert(all.tables.end(), {e_autkom::declaration(), e_email_temp::declaration(),
+                                         e_email_hist::declaration(), e_sms_temp::declaration(),
+                                         v_ohlas::declaration()});
     all.settings_files.push_back(
         {v_wwwzak_file,
          "Export stavu zákaziek na web",

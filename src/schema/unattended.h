@@ -1,10 +1,9 @@
 #pragma once
 
 // The unattended run: its job table, the queues of mails and SMS that other parts of the suite
-// fill, and the settings of the web export.
+// fill, the kinds of notice that those SMS carry, and the settings of the web export.
 
 #include "platform/core/settings.h"
-#include "platform/store/table.h"
 #include "schema/service_types.h"
 
 namespace ravik {
@@ -34,11 +33,15 @@ inline constexpr Column<QString> partner{"partner", partner_key, "Partner"};
 inline constexpr Column<QString> e_mail_text{"e_mail_text", memo, "Text"};  ///< As HTML.
 /// The content of the one attachment; empty: none.
 inline constexpr Column<QByteArray> e_mail_att1{"e_mail_att1", blob, "Príloha"};
+/// The attachment's file name.
 inline constexpr Column<QString> e_mail_fatt1{"e_mail_fatt1", text(100), "Meno prílohy"};
+/// The addressees; likewise the copies and the blind copies.
 inline constexpr Column<QString> e_mail_to{"e_mail_to", text(254), "Komu"};
 inline constexpr Column<QString> e_mail_cc{"e_mail_cc", text(254), "Kópia"};
 inline constexpr Column<QString> e_mail_bcc{"e_mail_bcc", text(254), "Skrytá kópia"};
+/// The subject.
 inline constexpr Column<QString> e_mail_head{"e_mail_head", text(254), "Predmet"};
+/// The sender's address.
 inline constexpr Column<QString> e_mail_from{"e_mail_from", text(100), "Odosielateľ"};
 /// The SMTP server of this mail; empty: the sender's own setting.
 inline constexpr Column<QString> e_mail_host{"e_mail_host", text(100), "SMTP server"};
@@ -50,13 +53,15 @@ inline constexpr Column<bool> lsended{"lsended", logical, "Odoslaný"};
 namespace e_email_hist {
 using namespace types;
 inline constexpr auto table = "e_email_hist";
+/// The addressees and the copies, as the mail had them.
 inline constexpr Column<QString> e_mail_to{"e_mail_to", text(254), "Komu"};
 inline constexpr Column<QString> e_mail_cc{"e_mail_cc", text(254), "Kópia"};
 inline constexpr Column<QString> partner{"partner", partner_key, "Partner"};
+/// The document that the mail carried.
 inline constexpr Column<QString> faktura{"faktura", text(24), "Doklad"};
 inline constexpr Column<DateTime> send{"send", date_time, "Odoslaný"};  ///< The server's time.
-inline constexpr Column<QString> e_mail_type{"e_mail_type", text(10), "Druh"};
-inline constexpr Column<QString> statussend{"statussend", text(1), "Stav"};  ///< "1": it went.
+inline constexpr Column<QString> e_mail_type{"e_mail_type", text(10), "Druh"};  ///< Kind of mail.
+inline constexpr Column<QString> statussend{"statussend", text(1), "Stav"};     ///< "1": it went.
 }  // namespace e_email_hist
 
 /// SMS that wait to be sent, in the company.
@@ -69,7 +74,7 @@ inline constexpr Column<QString> message{"message", memo, "Text"};  ///< Sent as
 inline constexpr Column<DateTime> sent{"sent", date_time, "Odoslaná"};
 /// Its kind; "VU..." tells the customer of a service order.
 inline constexpr Column<QString> ident{"ident", text(10), "Druh"};
-inline constexpr Column<QString> zakazka{"zakazka", order_key, "Zákazka"};
+inline constexpr Column<QString> zakazka{"zakazka", order_key, "Zákazka"};  ///< The order.
 }  // namespace e_sms_temp
 
 /// Notice kinds and what they cost.
@@ -77,8 +82,8 @@ namespace v_ohlas {
 using namespace types;
 inline constexpr auto table = "v_ohlas";
 inline constexpr Column<QString> id_oznam{"id_oznam", text(1), "Kód"};  ///< "S": by SMS.
-inline constexpr Column<QString> nazov{"nazov", text(30), "Názov"};
-inline constexpr Column<bool> uctovat{"uctovat", logical, "Účtovať"};  ///< The notice is charged.
+inline constexpr Column<QString> nazov{"nazov", text(30), "Názov"};     ///< Its name.
+inline constexpr Column<bool> uctovat{"uctovat", logical, "Účtovať"};   ///< The notice is charged.
 /// The stock card of the fee.
 inline constexpr Column<QString> skl_cislo{"skl_cislo", stock_key, "Skladové číslo"};
 }  // namespace v_ohlas

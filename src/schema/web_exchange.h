@@ -4,7 +4,6 @@
 // hosted order-status database.
 
 #include "platform/core/settings.h"
-#include "platform/store/table.h"
 #include "schema/service_types.h"
 
 namespace ravik {
@@ -15,17 +14,21 @@ using namespace types;
 inline constexpr auto table = "s_esh_shops";
 /// Its id in the directory of web databases.
 inline constexpr Column<QString> id_shop{"id_shop", text(20), "Identifikátor"};
-inline constexpr Column<QString> nazov{"nazov", text(50), "Názov"};
+inline constexpr Column<QString> nazov{"nazov", text(50), "Názov"};  ///< Its name.
 /// "WRV" a linked database, "KW3" and "B9M" hosted feeds, "NDO" feed files over FTP, "CEN" the
 /// head office.
 inline constexpr Column<QString> type_shop{"type_shop", text(3), "Typ"};
 /// The warehouse whose stock is sent; empty: the total.
 inline constexpr Column<QString> sklad{"sklad", text(10), "Sklad"};
+// The FTP account of feed files.
 inline constexpr Column<QString> ftp_server{"ftp_server", text(100), "FTP server"};
 inline constexpr Column<QString> ftp_user{"ftp_user", text(50), "FTP používateľ"};
 inline constexpr Column<QString> ftp_heslo{"ftp_heslo", text(100), "FTP heslo"};  ///< Sealed.
+/// The remote folder.
 inline constexpr Column<QString> ftp_remdir{"ftp_remdir", text(100), "FTP adresár"};
+/// The subfolder within it.
 inline constexpr Column<QString> ftp_adr{"ftp_adr", text(100), "FTP podadresár"};
+/// Passive mode.
 inline constexpr Column<bool> ftp_pasmod{"ftp_pasmod", logical, "Pasívny režim"};
 inline constexpr Column<int> ftp_port{"ftp_port", number(5), "FTP port"};
 inline constexpr Column<QString> ftp_proxy{"ftp_proxy", text(100), "FTP proxy"};
@@ -35,10 +38,13 @@ inline constexpr Column<QString> ftp_proxy{"ftp_proxy", text(100), "FTP proxy"};
 namespace terminal {
 using namespace types;
 inline constexpr auto table = "terminal";
-inline constexpr Column<QString> cislo{"cislo", text(10), "Číslo"};
-inline constexpr Column<QString> nazov{"nazov", text(50), "Názov"};
+inline constexpr Column<QString> cislo{"cislo", text(10), "Číslo"};  ///< The peer's number.
+inline constexpr Column<QString> nazov{"nazov", text(50), "Názov"};  ///< Its name.
+/// Its database server.
 inline constexpr Column<QString> sqlserver{"sqlserver", text(100), "Server"};
+/// The database on that server.
 inline constexpr Column<QString> sqldata{"sqldata", text(50), "Databáza"};
+/// The login to it.
 inline constexpr Column<QString> sqluser{"sqluser", text(30), "Prihlásenie"};
 inline constexpr Column<QString> sqlpass{"sqlpass", text(100), "Heslo"};  ///< Sealed.
 inline constexpr Column<QString> sklad{"sklad", text(10), "Sklad"};       ///< The peer's warehouse.

@@ -2,13 +2,14 @@
 
 // The service order. Its letter codes are named in order_codes.h.
 
-#include "schema/service_types.h"
+#include "schema/customer_columns.h"
 
 namespace ravik {
 
 /// Service orders: one row for each device received.
 namespace zakazka {
 using namespace types;
+using namespace customer;
 inline constexpr auto table = "zakazka";
 
 // Identity and audit
@@ -83,25 +84,11 @@ inline constexpr Column<QString> popisoprav{"popisoprav", memo, "Popis opravy"};
 /// The technician's statement.
 inline constexpr Column<QString> vyjadrenie{"vyjadrenie", memo, "Vyjadrenie"};
 
-// Customer
+// Customer: the name, address and contacts are the `customer` columns.
 /// The ordering partner; empty for a walk-in customer.
 inline constexpr Column<QString> partner{"partner", partner_key, "Partner"};
-/// Firm or surname.
-inline constexpr Column<QString> firma{"firma", text(50), "Firma / priezvisko"};
-/// First name, or the firm's contact.
-inline constexpr Column<QString> meno{"meno", text(30), "Meno"};
-/// Street and house number.
-inline constexpr Column<QString> adresa{"adresa", text(50), "Adresa"};
-/// Postcode, as "811 01".
-inline constexpr Column<QString> psc{"psc", text(6), "PSČ"};
-/// Town.
-inline constexpr Column<QString> mesto{"mesto", text(40), "Mesto"};
-/// Phone.
-inline constexpr Column<QString> telefon{"telefon", text(30), "Telefón"};
 /// Fax.
 inline constexpr Column<QString> telefax{"telefax", text(30), "Fax"};
-/// E-mail address.
-inline constexpr Column<QString> e_mail{"e_mail", text(100), "E-mail"};
 /// The customer must not be contacted.
 inline constexpr Column<bool> zakaz_tel{"zakaz_tel", logical, "Neoslovovať"};
 

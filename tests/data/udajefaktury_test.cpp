@@ -1,6 +1,6 @@
 #include "data/udajefaktury.h"
 
-#include "schema/records.h"
+#include "schema/accounting.h"
 #include "support/frame/company_test.h"
 
 namespace ravik {

@@ -83,7 +83,7 @@ public:
         mscabd_cabinet* next = open(path);
         if (library_->append(library_.get(), last_, next) != MSPACK_ERR_OK)
             throw damaged_archive(path);
-        std::ignore = unjoined_.back().release();  // Closing the first volume now closes this too.
+        std::ignore = unjoined_.back().release();  // Closing the first volume closes this one too.
         last_ = next;
     }
 

@@ -10,21 +10,6 @@ void ByteCounter::move_to(qint64 done) {
         progress_(std::min(done_, total_), total_);
 }
 
-bool DeferredError::attempt(const std::function<void()>& action) noexcept {
-    try {
-        action();
-        return true;
-    } catch (...) {
-        error_ = std::current_exception();
-        return false;
-    }
-}
-
-void DeferredError::rethrow() {
-    if (error_)
-        std::rethrow_exception(std::exchange(error_, nullptr));
-}
-
 Unpacking::~Unpacking() {
     files_.clear();
     for (const QString& folder : made_folders_)

@@ -4,6 +4,7 @@
 
 #include "platform/archive/archive.h"
 #include "platform/core/code_page.h"
+#include "platform/core/deferred_error.h"
 #include "platform/os/files.h"
 
 #include <deque>
@@ -24,18 +25,6 @@ private:
     ArchiveProgress progress_;
     qint64 total_;
     qint64 done_ = 0;
-};
-
-/// Carries an exception across a C library, which can only be told that its callback failed.
-class DeferredError {
-public:
-    /// False when `action` threw.
-    bool attempt(const std::function<void()>& action) noexcept;
-    bool is_set() const { return error_ != nullptr; }
-    void rethrow();
-
-private:
-    std::exception_ptr error_;
 };
 
 /// The files that come out of one archive. They all appear at `commit`; without it the folder is

@@ -4,20 +4,6 @@
 
 namespace ravik {
 
-QString csv_line(const QStringList& cells, QChar separator) {
-    const auto is_special = [&](QChar c) {
-        return c == separator || c == u'"' || c == u'\r' || c == u'\n';
-    };
-    QStringList written;
-    for (QString cell : cells) {
-        // A lone empty cell would otherwise be an empty line, which is no record.
-        const bool is_quoted = std::ranges::any_of(cell, is_special) || cell.startsWith(' ') ||
-                               cell.endsWith(' ') || (cell.isEmpty() && cells.size() == 1);
-        written << (is_quoted ? '"' + cell.replace('"', "\"\"") + '"' : cell);
-    }
-    return written.join(separator) + "\r\n";
-}
-
 CsvReader::CsvReader(QString text, QString name, QChar separator)
     : text_(std::move(text)), name_(std::move(name)), separator_(separator) {
     take(QChar::ByteOrderMark);

@@ -5,10 +5,6 @@
 
 namespace ravik {
 
-/// One record with its CR LF. A cell is quoted when it holds the separator, a quote or a line
-/// break, or has a blank at either end.
-QString csv_line(const QStringList& cells, QChar separator = u',');
-
 struct CsvRecord {
     QStringList cells;
     int line = 0;  ///< Where it begins, from 1.

@@ -73,8 +73,7 @@ void CurlHandle::perform(Streams streams) {
     last_reply_.clear();
     const CURLcode code = curl_easy_perform(curl_.get());
     streams_ = {};
-    if (thrown_)
-        std::rethrow_exception(std::exchange(thrown_, nullptr));
+    thrown_.rethrow();
     if (code != CURLE_OK)
         fail(code);
 }
@@ -96,15 +95,7 @@ int CurlHandle::response_code() const {
 
 /// An exception must not pass through libcurl, so it is kept until the request has ended.
 bool CurlHandle::guarded(const std::function<void()>& step) {
-    if (thrown_)
-        return false;
-    try {
-        step();
-        return true;
-    } catch (...) {
-        thrown_ = std::current_exception();
-        return false;
-    }
+    return !thrown_.is_set() && thrown_.attempt(step);
 }
 
 size_t CurlHandle::on_write(char* data, size_t, size_t size, void* self) {

@@ -2,12 +2,12 @@
 
 // For the sources of this folder only: nobody else sees libcurl.
 
+#include "platform/core/deferred_error.h"
 #include "platform/net/net_error.h"
 
 #include <QByteArrayList>
 #include <chrono>
 #include <curl/curl.h>
-#include <exception>
 #include <functional>
 #include <memory>
 
@@ -62,7 +62,7 @@ private:
     QString password_;
     QString last_reply_;
     Streams streams_;
-    std::exception_ptr thrown_;
+    DeferredError thrown_;
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> list_{nullptr, curl_slist_free_all};
     /// Last, since saying goodbye to the server still uses the members above.
     std::unique_ptr<CURL, void (*)(CURL*)> curl_{curl_easy_init(), curl_easy_cleanup};

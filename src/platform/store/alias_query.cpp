@@ -33,15 +33,9 @@ const std::pair<int, Comparison> comparisons[] = {
 };
 
 /// No exception may pass through SQLite.
-template <class Action>
-int guarded(sqlite3_vtab* table, Action action) {
-    try {
-        action();
-        return SQLITE_OK;
-    } catch (...) {
-        static_cast<AliasTable*>(table)->shared.failure = std::current_exception();
-        return SQLITE_ERROR;
-    }
+int guarded(sqlite3_vtab* table, const std::function<void()>& action) {
+    return static_cast<AliasTable*>(table)->shared.failure.attempt(action) ? SQLITE_OK
+                                                                           : SQLITE_ERROR;
 }
 
 int connect(sqlite3* handle, void* data, int, const char* const* arguments, sqlite3_vtab** table,
@@ -241,8 +235,7 @@ void AliasQuery::each_row(const std::function<void(const Fields&, Values)>& take
             take(fields_, std::move(row));
         });
     } catch (const StoreError&) {
-        if (shared_.failure)
-            std::rethrow_exception(shared_.failure);
+        shared_.failure.rethrow();
         throw;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/deferred_error.h"
 #include "platform/store/sqlite.h"
 #include "platform/store/workspace.h"
 
@@ -19,7 +20,7 @@ public:
     /// What the virtual tables share.
     struct Shared {
         Workspace& workspace;
-        std::exception_ptr failure;  ///< Of an alias's own engine, which SQLite would flatten.
+        DeferredError failure;  ///< Of an alias's own engine, which SQLite would flatten.
     };
 
 private:

@@ -55,7 +55,7 @@ void Cursor::restrict_to(const Sql& condition) {
 
 void Cursor::set_filter(const QString& expression) {
     const Expression filter(expression);
-    split(filter);  // Finds unknown names and mixed types now.
+    split(filter);  // Unknown names and mixed types throw here, and not at the first read.
     selection_changed();
     filter_ = filter;
 }

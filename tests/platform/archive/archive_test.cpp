@@ -206,7 +206,7 @@ TEST_F(Archive, EntriesThatLeadOutsideAreRefused) {
     pack_zip(packed / "sound.zip", entries);
     for (const QString kind : {".cab", ".zip"}) {
         for (const char* name :
-             {"../escape", "a\\..\\..\\x", "/tmp/evil", "\\tmp\\evil", "C:\\escape"}) {
+             {"../escape", "a\\..\\..\\x", "/usr/evil", "\\usr\\evil", "C:\\escape"}) {
             packed.write("evil" + kind, packed.read("sound" + kind).replace("NAME_HERE", name));
             refusal_of<UnsafeEntry>("evil" + kind);
         }

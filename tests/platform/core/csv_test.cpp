@@ -14,15 +14,11 @@ QStringList records_of(const QString& text) {
     return records;
 }
 
-TEST(Csv, QuotesOnlyWhatNeedsIt) {
-    EXPECT_EQ(csv_line({"1,5", "a;b", "5\" disk", "x\ny", " z", ""}, u';'),
-              "1,5;\"a;b\";\"5\"\" disk\";\"x\ny\";\" z\";\r\n");
-    EXPECT_THAT(records_of(csv_line({""}) + csv_line({"\"\""})), ElementsAre("1:", "2:\"\""));
-}
-
 TEST(Csv, ReadsRecordsWithTheirLines) {
     EXPECT_THAT(records_of("\uFEFFa;b\r\n\r\n\"x\r\n;\"\"y\";\n5\" disk\r;"),
                 ElementsAre("1:a|b", "3:x\r\n;\"y|", "5:5\" disk", "6:|"));
+    // A quoted empty cell is a record, unlike an empty line.
+    EXPECT_THAT(records_of("\"\"\r\n\"\"\"\"\"\"\r\n"), ElementsAre("1:", "2:\"\""));
     EXPECT_THAT(records_of(""), IsEmpty());
 }
 
