@@ -35,6 +35,10 @@ struct HistoryEntry {
     QString dovody;  ///< "Reasons": why the user made the change.
 };
 
+/// Adds the entry's row to its table in `database`: now (the server's time on a server), the login
+/// name, the key and each text whose column the table has. A failure is thrown.
+void insert_history_row(const Context& context, Database& database, const HistoryEntry& entry);
+
 /// The form data object: saves and reverts buffered rows, with stamps and history. Where an alias
 /// may be left out, the host's `calias` is meant.
 class Data : public Bookkeeping {

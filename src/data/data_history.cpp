@@ -28,6 +28,21 @@ std::optional<QString> history_text(const Value& value, Kind kind, bool century)
 
 }  // namespace
 
+void insert_history_row(const Context& context, Database& database, const HistoryEntry& entry) {
+    using namespace history;
+    const bool on_server = database.is_server();
+    Record row{{datum, on_server ? database.server_time() : context.clock.now()},
+               {username, context.oapp.cusername},
+               {kluc, entry.kluc}};
+    const Table table = database.structure(entry.table);
+    for (const auto& [column, text] :
+         {std::pair{zmeny, entry.zmeny}, {popis, entry.popis}, {dovody, entry.dovody}}) {
+        if (holds(table, column))
+            row.set(column, on_server ? alltrim(text) : text);
+    }
+    database.insert(entry.table, row);
+}
+
 QString Data::zistihistzmeny(const QString& malias) const {
     const Cursor& rows = cursor(malias);
     const bool century = context_[e_centur];
@@ -75,24 +90,12 @@ void Data::zapishistzmeny() {
 }
 
 void Data::write_history(const HistoryEntry& entry) const {
-    using namespace history;
     if (entry.table.isEmpty())
         return;
-    const bool on_server = context_.database().is_server();
     try {
-        Database& database = database_of(context_, entry.table);
-        Record row{{datum, on_server ? database.server_time() : context_.clock.now()},
-                   {username, context_.oapp.cusername},
-                   {kluc, entry.kluc}};
-        const Table table = database.structure(entry.table);
-        for (const auto& [column, text] :
-             {std::pair{zmeny, entry.zmeny}, {popis, entry.popis}, {dovody, entry.dovody}}) {
-            if (holds(table, column))
-                row.set(column, on_server ? alltrim(text) : text);
-        }
-        database.insert(entry.table, row);
+        insert_history_row(context_, database_of(context_, entry.table), entry);
     } catch (const StoreError& error) {
-        if (!on_server)
+        if (!context_.database().is_server())
             throw;
         log_error(context_.oapp, error.text());
     }

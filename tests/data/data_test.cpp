@@ -94,6 +94,14 @@ TEST_P(Saving, AHistoryRowIsWrittenDirectlyFromTheObjectsProperties) {
     else
         EXPECT_EQ(rows[0].get(history::datum), clock.now());
     EXPECT_THAT(stored("tovar", stav), ElementsAre("P", "P")) << "the table itself is untouched";
+
+    database.create_table(
+        {"stary_hist", {history::datum, history::username, history::kluc, history::zmeny}});
+    direct.cdbfhistory = "stary_hist";
+    direct.ctextzmeny = "Stav,P,R\r\n";
+    direct.zapishistzmeny();
+    EXPECT_THAT(stored("stary_hist", history::zmeny), ElementsAre("Stav,P,R\r\n"))
+        << "an older table without a description or reasons";
 }
 
 TEST_P(Saving, RefusedDataAreToldAndDropped) {
