@@ -41,11 +41,59 @@ ravik_precompiled(pch_widgets HEADERS ${core_headers} ${widget_headers} USES Qt6
 ravik_precompiled(pch_support_core HEADERS ${core_headers} <gmock/gmock.h> USES Qt6::Core)
 ravik_precompiled(pch_support_widgets HEADERS ${core_headers} ${widget_headers} <gmock/gmock.h>
                   USES Qt6::Widgets)
-# The test programs, compiled with RAVIK_TEST_OPTIONS.
-ravik_precompiled(pch_test_core HEADERS ${core_headers} <gmock/gmock.h> USES Qt6::Core
+# The test programs, compiled with RAVIK_TEST_OPTIONS. Those that start a company get its
+# fixture's headers precompiled too: see ravik_precompile_test.
+set(test_headers <gmock/gmock.h> [["support/testing.h"]])
+set(company_headers ${test_headers} [["support/frame/company_test.h"]])
+ravik_precompiled(pch_test_core HEADERS ${core_headers} ${test_headers} USES Qt6::Core
                   OPTIONS ${test_options})
-ravik_precompiled(pch_test_widgets HEADERS ${core_headers} ${widget_headers} <gmock/gmock.h>
+ravik_precompiled(pch_test_widgets HEADERS ${core_headers} ${widget_headers} ${test_headers}
                   USES Qt6::Widgets OPTIONS ${test_options})
+ravik_precompiled(pch_test_company_core HEADERS ${core_headers} ${company_headers}
+                  USES Qt6::Core OPTIONS ${test_options})
+ravik_precompiled(pch_test_company_widgets HEADERS ${core_headers} ${widget_headers}
+                  ${company_headers} USES Qt6::Widgets OPTIONS ${test_options})
+foreach(pch IN ITEMS pch_test_core pch_test_widgets pch_test_company_core
+                     pch_test_company_widgets)
+    target_include_directories(${pch} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+endforeach()
+
+# Sets `result` to whether `target` is built on `wanted`, directly or through other targets.
+function(ravik_depends_on target wanted result)
+    set(seen ${target})
+    set(todo ${target})
+    while(todo)
+        list(POP_FRONT todo current)
+        get_target_property(libraries ${current} LINK_LIBRARIES)
+        foreach(library IN LISTS libraries)
+            if(library STREQUAL wanted)
+                set(${result} TRUE PARENT_SCOPE)
+                return()
+            endif()
+            if(TARGET ${library} AND NOT library IN_LIST seen)
+                list(APPEND seen ${library})
+                list(APPEND todo ${library})
+            endif()
+        endforeach()
+    endwhile()
+    set(${result} FALSE PARENT_SCOPE)
+endfunction()
+
+# Gives a test program its precompiled header once every target is known. The company's fixture
+# comes precompiled only to the tests that are built on it, so that a test of a lower folder sees
+# no header of a higher one.
+function(ravik_precompile_test target widgets)
+    ravik_depends_on(${target} support_frame company)
+    set(pch pch_test)
+    if(company)
+        set(pch pch_test_company)
+    endif()
+    if(widgets)
+        target_precompile_headers(${target} REUSE_FROM ${pch}_widgets)
+    else()
+        target_precompile_headers(${target} REUSE_FROM ${pch}_core)
+    endif()
+endfunction()
 
 # The main() of the test programs, compiled once for all of them.
 foreach(main IN ITEMS main main_widgets)
@@ -78,6 +126,10 @@ macro(ravik_configure target pch)
     set_target_properties(${target} PROPERTIES AUTOMOC ${ARG_MOC})
     if(ARG_WIDGETS)
         target_link_libraries(${target} PUBLIC Qt6::Widgets)
+    endif()
+    if("${pch}" STREQUAL "")
+        # A test program gets its own later, from ravik_precompile_test.
+    elseif(ARG_WIDGETS)
         target_precompile_headers(${target} REUSE_FROM ${pch}_widgets)
     else()
         target_precompile_headers(${target} REUSE_FROM ${pch}_core)
@@ -134,7 +186,10 @@ function(ravik_test)
     else()
         target_link_libraries(test_${name} PRIVATE test_main)
     endif()
-    ravik_configure(test_${name} pch_test)
+    ravik_configure(test_${name} "")
+    # A deferred call reads its arguments when it runs: EVAL fixes them now.
+    cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]]
+                   CALL ravik_precompile_test [[test_${name}]] [[${ARG_WIDGETS}]])")
     target_compile_options(test_${name} PRIVATE ${test_options})
     target_link_libraries(test_${name} PRIVATE support)
     set_target_properties(test_${name} PROPERTIES
