@@ -11,13 +11,20 @@ function(ravik_add_folders root)
     endforeach()
 endfunction()
 
-# A precompiled header that many targets share.
+# A precompiled header that many targets share. The targets that reuse it must be compiled with
+# the same OPTIONS, or the compiler refuses the header.
 function(ravik_precompiled name)
-    cmake_parse_arguments(ARG "" "" "HEADERS;USES" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "HEADERS;USES;OPTIONS" ${ARGN})
     add_library(${name} OBJECT EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/cmake/precompiled.cpp)
     target_link_libraries(${name} PRIVATE ${ARG_USES})
+    target_compile_options(${name} PRIVATE ${ARG_OPTIONS})
     target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
 endfunction()
+
+# The sources of the test programs call the product's code, which keeps the preset's optimisation;
+# their own code gains little from the optimiser and costs the most to optimise.
+set(RAVIK_TEST_OPTIONS "" CACHE STRING "Compiler options for the sources of the test programs")
+separate_arguments(test_options UNIX_COMMAND "${RAVIK_TEST_OPTIONS}")
 
 set(core_headers
     <algorithm> <chrono> <functional> <map> <memory> <optional> <set> <span> <variant> <vector>
@@ -27,11 +34,76 @@ set(widget_headers
     <QAction> <QApplication> <QBoxLayout> <QCheckBox> <QComboBox> <QDialog> <QDialogButtonBox>
     <QFormLayout> <QGroupBox> <QHeaderView> <QKeyEvent> <QLabel> <QLineEdit> <QMenu> <QPainter>
     <QPlainTextEdit> <QPushButton> <QTableView> <QToolBar> <QToolButton> <QTreeView>)
+# The product: src/.
 ravik_precompiled(pch_core HEADERS ${core_headers} USES Qt6::Core)
 ravik_precompiled(pch_widgets HEADERS ${core_headers} ${widget_headers} USES Qt6::Widgets)
-ravik_precompiled(pch_test_core HEADERS ${core_headers} <gmock/gmock.h> USES Qt6::Core)
-ravik_precompiled(pch_test_widgets HEADERS ${core_headers} ${widget_headers} <gmock/gmock.h>
+# Fixtures, benches and drills, compiled like the product.
+ravik_precompiled(pch_support_core HEADERS ${core_headers} <gmock/gmock.h> USES Qt6::Core)
+ravik_precompiled(pch_support_widgets HEADERS ${core_headers} ${widget_headers} <gmock/gmock.h>
                   USES Qt6::Widgets)
+# The test programs, compiled with RAVIK_TEST_OPTIONS. Those that start a company get its
+# fixture's headers precompiled too: see ravik_precompile_test.
+set(test_headers <gmock/gmock.h> [["support/testing.h"]])
+set(company_headers ${test_headers} [["support/frame/company_test.h"]])
+ravik_precompiled(pch_test_core HEADERS ${core_headers} ${test_headers} USES Qt6::Core
+                  OPTIONS ${test_options})
+ravik_precompiled(pch_test_widgets HEADERS ${core_headers} ${widget_headers} ${test_headers}
+                  USES Qt6::Widgets OPTIONS ${test_options})
+ravik_precompiled(pch_test_company_core HEADERS ${core_headers} ${company_headers}
+                  USES Qt6::Core OPTIONS ${test_options})
+ravik_precompiled(pch_test_company_widgets HEADERS ${core_headers} ${widget_headers}
+                  ${company_headers} USES Qt6::Widgets OPTIONS ${test_options})
+foreach(pch IN ITEMS pch_test_core pch_test_widgets pch_test_company_core
+                     pch_test_company_widgets)
+    target_include_directories(${pch} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+endforeach()
+
+# Sets `result` to whether `target` is built on `wanted`, directly or through other targets.
+function(ravik_depends_on target wanted result)
+    set(seen ${target})
+    set(todo ${target})
+    while(todo)
+        list(POP_FRONT todo current)
+        get_target_property(libraries ${current} LINK_LIBRARIES)
+        foreach(library IN LISTS libraries)
+            if(library STREQUAL wanted)
+                set(${result} TRUE PARENT_SCOPE)
+                return()
+            endif()
+            if(TARGET ${library} AND NOT library IN_LIST seen)
+                list(APPEND seen ${library})
+                list(APPEND todo ${library})
+            endif()
+        endforeach()
+    endwhile()
+    set(${result} FALSE PARENT_SCOPE)
+endfunction()
+
+# Gives a test program its precompiled header once every target is known. The company's fixture
+# comes precompiled only to the tests that are built on it, so that a test of a lower folder sees
+# no header of a higher one.
+function(ravik_precompile_test target widgets)
+    ravik_depends_on(${target} support_frame company)
+    set(pch pch_test)
+    if(company)
+        set(pch pch_test_company)
+    endif()
+    if(widgets)
+        target_precompile_headers(${target} REUSE_FROM ${pch}_widgets)
+    else()
+        target_precompile_headers(${target} REUSE_FROM ${pch}_core)
+    endif()
+endfunction()
+
+# The main() of the test programs, compiled once for all of them.
+foreach(main IN ITEMS main main_widgets)
+    add_library(test_${main} OBJECT EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/tests/${main}.cpp)
+    target_compile_options(test_${main} PRIVATE ${test_options})
+endforeach()
+target_link_libraries(test_main PRIVATE Qt6::Core)
+target_precompile_headers(test_main REUSE_FROM pch_test_core)
+target_link_libraries(test_main_widgets PRIVATE Qt6::Widgets)
+target_precompile_headers(test_main_widgets REUSE_FROM pch_test_widgets)
 
 # Sets `name`, `sources` and `ARG_*` for the current folder, which lies under `root`.
 macro(ravik_read_folder root)
@@ -54,6 +126,10 @@ macro(ravik_configure target pch)
     set_target_properties(${target} PROPERTIES AUTOMOC ${ARG_MOC})
     if(ARG_WIDGETS)
         target_link_libraries(${target} PUBLIC Qt6::Widgets)
+    endif()
+    if("${pch}" STREQUAL "")
+        # A test program gets its own later, from ravik_precompile_test.
+    elseif(ARG_WIDGETS)
         target_precompile_headers(${target} REUSE_FROM ${pch}_widgets)
     else()
         target_precompile_headers(${target} REUSE_FROM ${pch}_core)
@@ -97,20 +173,24 @@ endfunction()
 function(ravik_test_library)
     ravik_read_folder(tests ${ARGN})
     add_library(${name} STATIC ${sources})
-    ravik_configure(${name} pch_test)
+    ravik_configure(${name} pch_support)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name} PUBLIC gmock gtest)
 endfunction()
 
 function(ravik_test)
     ravik_read_folder(tests ${ARGN})
+    add_executable(test_${name} ${sources})
     if(ARG_WIDGETS)
-        add_executable(test_${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/main_widgets.cpp)
-        target_link_libraries(test_${name} PRIVATE Qt6::Test)
+        target_link_libraries(test_${name} PRIVATE test_main_widgets Qt6::Test)
     else()
-        add_executable(test_${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/main.cpp)
+        target_link_libraries(test_${name} PRIVATE test_main)
     endif()
-    ravik_configure(test_${name} pch_test)
+    ravik_configure(test_${name} "")
+    # A deferred call reads its arguments when it runs: EVAL fixes them now.
+    cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]]
+                   CALL ravik_precompile_test [[test_${name}]] [[${ARG_WIDGETS}]])")
+    target_compile_options(test_${name} PRIVATE ${test_options})
     target_link_libraries(test_${name} PRIVATE support)
     set_target_properties(test_${name} PROPERTIES
         RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
@@ -123,7 +203,7 @@ endfunction()
 function(ravik_bench)
     ravik_read_folder(bench ${ARGN})
     add_executable(bench_${name} ${sources})
-    ravik_configure(bench_${name} pch_test)
+    ravik_configure(bench_${name} pch_support)
     target_link_libraries(bench_${name} PRIVATE measure)
     set_target_properties(bench_${name} PROPERTIES
         RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
