@@ -84,7 +84,13 @@ TEST_F(RepairWindows, LinesArePickedFromStockCardsAndTotalled) {
     type_keys(" {Tab}Diagnostika{Tab}{Ctrl+A}1{Tab}{Ctrl+A}25{Tab}");
     click(lines, "Pridať");
     screenshot(lines, "lines");
-    EXPECT_THAT(visible_text(lines), Mentions("Práca: 25.00    Materiál: 25.00    Spolu: 50.00"));
+    EXPECT_THAT(visible_text(lines), Mentions("Práca: 25,00    Materiál: 25,00    Spolu: 50,00"));
+    const auto* table = lines.findChild<QTableWidget*>();
+    ASSERT_EQ(table->rowCount(), 2);
+    QStringList numbers;
+    for (const int column : {3, 4, 5})
+        numbers << table->item(0, column)->text();
+    EXPECT_EQ(numbers, (QStringList{"2,000", "12,50", "25,00"}));
     QStringList stored_lines;
     for (const Record& line : database.select(o_polozky::table, o_polozky::id_obj == "1"))
         stored_lines << line.get(o_polozky::druh) + " " + line.get(o_polozky::mnozstvo).text() +
