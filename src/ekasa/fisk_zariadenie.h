@@ -81,7 +81,7 @@ struct Ekasa {
 
 /// `efox_rozpis`: the drawer's figures of the day, as `stav_zasuvky` leaves them.
 struct DrawerFigures {
-    bool podpora = false;  ///< The device keeps figures per means of payment.
+    bool podpora = false;      ///< The device keeps figures per means of payment.
     Decimal d_hot, n_hot;      ///< Cash sales, and their count.
     Decimal d_fakt, n_fakt;    ///< Invoices' payments, and their count.
     Decimal d_sek, n_sek;      ///< Voucher sales, and their count.
