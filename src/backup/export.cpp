@@ -228,13 +228,21 @@ void Zalohy::table_export(const ListedTable& table, Database& source) {
             Icon::Warning, "Zálohovanie údajov");
 }
 
-void Zalohy::ini_export() {
+QStringList Zalohy::listed_settings_files() {
     const QString letter = ctypapl == "E" ? QString() : ctypapl;
     const DataWorkspace own(context_);
+    QStringList files;
     for (const Cursor& row : opendbf_copy(own, datakfg::table)) {
-        const QString file = path_inside(cadrdata, row.get(datakfg::subor));
-        if ((row.empty(datakfg::trieda) || row.get(datakfg::trieda).contains(letter)) &&
-            file_exists(file))
+        if (row.empty(datakfg::trieda) || row.get(datakfg::trieda).contains(letter))
+            files << row.get(datakfg::subor).trimmed();
+    }
+    return files;
+}
+
+void Zalohy::ini_export() {
+    for (const QString& name : listed_settings_files()) {
+        const QString file = path_inside(cadrdata, name);
+        if (file_exists(file))
             copy_file(file, cadrzapak + '/' + QFileInfo(file).fileName());
     }
 }

@@ -33,7 +33,7 @@ struct BackupOptions {
     bool lciselnik = false;    ///< A restore takes the code tables; of all applications only them.
     bool luzivatelia = false;  ///< A list of all applications takes those of class "K" too.
     bool lobrazky = false;     ///< The picture tables too.
-    bool lzalohaini = false;   ///< A backup takes the settings files of `datakfg` too.
+    bool lzalohaini = false;   ///< The settings files of `datakfg` go into a backup, and back.
     bool lzrusnull = false;    ///< Leave out the server's column `f_timestamp`.
 
     // Transfers between installations.

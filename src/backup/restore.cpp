@@ -120,7 +120,17 @@ bool Zalohy::restore_from(const QString& archive, int passes) {
     bool restored = true;
     while (!llenrozpak && passes-- > 0)
         restored &= pridajdata();
+    if (restored && lzalohaini && !llenrozpak && !limport && !lvymena)
+        restored = attempt([&] { ini_import(); });
     return restored;
+}
+
+/// The company's own settings files are replaced only once its tables have been.
+void Zalohy::ini_import() {
+    for (const QString& name : listed_settings_files()) {
+        if (const auto file = find_path(cadrzaloha, name))
+            copy_file(*file, path_inside(cadrdata, name));
+    }
 }
 
 bool Zalohy::is_merged(const ListedTable& table) const {

@@ -85,6 +85,8 @@ private:
     void export_whole_folder();
     void table_export(const ListedTable& table, Database& source);
     QString export_condition(const ListedTable& table) const;
+    /// The names of the settings files of `datakfg` that the application letter takes.
+    QStringList listed_settings_files();
     void ini_export();
     bool pack_for_medium();
     void deliver();
@@ -102,6 +104,8 @@ private:
     void fetch();
     bool restore_from(const QString& archive, int passes);
     bool restore_received(int passes);
+    /// Puts the settings files that the backup holds into the company's folder.
+    void ini_import();
     /// "Add the data": the pass over the listed tables that brings the backup's rows in.
     bool pridajdata();
     bool is_merged(const ListedTable& table) const;

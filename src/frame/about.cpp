@@ -1,11 +1,12 @@
 #include "frame/about.h"
 
 #include "frame/startapp.h"
+#include "platform/core/date_time.h"
 #include "platform/core/text.h"
+#include "platform/core/version.h"
 #include "platform/os/files.h"
 #include "schema/versions.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace ravik {
@@ -29,18 +30,14 @@ QString field(const Record& row, const char* name) {
     return row.has(name) ? row.value(name).as<QString>().trimmed() : QString();
 }
 
-/// Whether that file is the program that runs now, whose version this build knows.
-bool is_running_program(const QString& path) {
-    const QString running = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
-    return !running.isEmpty() && QFileInfo(path).canonicalFilePath() == running;
-}
-
 }  // namespace
 
 About about_box(const Context& context, const Values& arguments) {
     Startapp& oapp = context.oapp;
     About about;
     about.cprogram = text_argument(arguments, 3).value_or("RAVIK 3.7");
+    about.cverzia = version();
+    about.cdatumkomp = date_text(oapp.caktver_dat);
     if (auto version = text_argument(arguments, 1))
         about.cverzia = *version;
     if (auto date = text_argument(arguments, 2))
@@ -56,13 +53,6 @@ About about_box(const Context& context, const Values& arguments) {
             if (const QString picture = field(row, "obrazok"); !picture.isEmpty())
                 if (const auto found = oapp.find_on_path(picture))
                     about.picture = *found;
-            const QString program = field(row, "stprogram");
-            const auto file =
-                program.isEmpty() ? std::nullopt : find_path(oapp.program_folder(), program);
-            if (file && is_running_program(*file) && !oapp.caktver_cis.isEmpty()) {
-                about.cverzia = oapp.caktver_cis;
-                about.cdatumkomp = date_text(oapp.caktver_dat);
-            }
             break;
         }
     }

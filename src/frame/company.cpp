@@ -1,3 +1,4 @@
+#include "frame/ini_text.h"
 #include "frame/messages.h"
 #include "frame/opendbf.h"
 #include "frame/payment_texts.h"
@@ -26,6 +27,18 @@ std::shared_ptr<Database> shared(std::weak_ptr<Database>& known, Open open) {
 std::optional<QString> find_company_folder(const Startapp& oapp, const CompanyFacts& company) {
     return is_safe_name(company.caktfirma) ? find_path(oapp.program_folder(), company.caktfirma)
                                            : std::nullopt;
+}
+
+/// Takes the driver that the installation's settings name now: a server company, with its driver,
+/// may have been added since this program started.
+void reread_driver(Startapp& oapp) {
+    const SettingsDeclaration& installation = *catalogue().find_settings_file("ravikini");
+    quietly(oapp, [&] {
+        const auto path = find_path(oapp.program_folder(), installation.file_name());
+        for (const IniLine& line : path ? parse_ini(read_ini_text(*path)) : std::vector<IniLine>())
+            if (same_name(line.name, QString(e_sqldriver.name)) && line.value.is(Value::Type::Text))
+                oapp.settings.set(e_sqldriver, line.value.as<QString>());
+    });
 }
 
 /// The row of `u_uctobd` for a year, or else for a day.
@@ -108,6 +121,8 @@ void Startapp::select_company(const CompanyFacts& chosen) {
     const auto folder = find_company_folder(*this, company);
     if (!folder || !(company.lsql || Database::exists_in(*folder)))
         throw FileError(QString("Údaje firmy %1 sa nenašli.").arg(company.caktfirma));
+    if (company.lsql)
+        reread_driver(*this);
     company_database_ =
         company.lsql ? server_database(company, company.caktfirma) : database_in(*folder);
     CompanyFacts::operator=(company);

@@ -141,8 +141,23 @@ Settings Startapp::read_settings(const SettingsDeclaration& file, const QString&
         for (const IniLine& line : parse_ini(read_ini_text(path)))
             values.set(line.name, line.value);
     }
-    for (const QString& name : values.names())
-        values.set(name, usable_form(*this, *values.find(name)));
+    // A secret sealed under another installation's key reads as empty, so that the file's other
+    // settings stay usable and a new value can be written over it.
+    QStringList unreadable;
+    QString reason;
+    for (const QString& name : values.names()) {
+        try {
+            values.set(name, usable_form(*this, *values.find(name)));
+        } catch (const WrongKey& error) {
+            values.set(name, QString());
+            unreadable << name;
+            reason = error.text();
+        }
+    }
+    if (!unreadable.isEmpty())
+        rvmessagebox(*this,
+                     {QString("%1, %2: %3").arg(file.file_name(), unreadable.join(", "), reason),
+                      "Nastavenia", Icon::Warning});
     return values;
 }
 

@@ -136,6 +136,8 @@ public:
     /// The declared file's path in `folder`; by default in its home.
     QString settings_path(const SettingsDeclaration& file, const QString& folder = {}) const;
     /// What that one INI or `*.mem` file holds, with usable secrets; nothing when it is missing.
+    /// A secret that this installation's key cannot open reads as empty, after a message that
+    /// names it.
     Settings read_settings(const SettingsDeclaration& file, const QString& folder = {});
     /// Replaces the file by `values`, with secrets sealed; a `*.mem` file also gets the declared
     /// defaults. The settings in force do not change.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QHeaderView>
 #include <QLibraryInfo>
 #include <QPalette>
 #include <QProxyStyle>
@@ -10,6 +11,21 @@ namespace ravik {
 namespace {
 
 constexpr const char* caption_context = "lncap";
+
+/// Where a list header's caption goes. The style sheet keeps room for the sort mark at the end of
+/// every section; one without the mark gives that room back, so that a number column's caption ends
+/// where its values do.
+QRect caption_room(const QStyleOptionHeader& header, const QWidget* widget) {
+    const auto* view = qobject_cast<const QHeaderView*>(widget);
+    if (!view || header.orientation != Qt::Horizontal ||
+        header.sortIndicator != QStyleOptionHeader::None)
+        return header.rect;
+    const int start = view->sectionViewportPosition(header.section);
+    const int padding = header.rect.left() - start;
+    QRect room = header.rect;
+    room.setRight(std::max(room.right(), start + view->sectionSize(header.section) - 1 - padding));
+    return padding < 0 ? header.rect : room;
+}
 
 /// Fusion, with our own icons in message boxes and toolbars, and none on dialog buttons.
 class Style : public QProxyStyle {
@@ -23,6 +39,19 @@ public:
         case SH_DialogButtonLayout: return 0;  // The confirming button first.
         default: return QProxyStyle::styleHint(hint, option, widget, result);
         }
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
+        if (element != CE_HeaderLabel || !header || !header->icon.isNull())
+            return QProxyStyle::drawControl(element, option, painter, widget);
+        // A caption wider than its column ends in "…" instead of being cut mid-letter.
+        const QRect room = caption_room(*header, widget);
+        const QString text =
+            header->fontMetrics.elidedText(header->text, Qt::ElideRight, room.width());
+        drawItemText(painter, room, int(header->textAlignment), header->palette,
+                     header->state & State_Enabled, text, QPalette::ButtonText);
     }
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option,

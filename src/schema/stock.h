@@ -75,6 +75,23 @@ inline constexpr Column<Decimal> nak_cena{"nak_cena", money, "Nákupná cena"};
 inline constexpr Column<int> blok{"blok", number(1), "Uzamknutý"};
 }  // namespace skl_dokl
 
+/// The lines of the supplier orders. The stock module keeps them where a company has it, and the
+/// service only reads them, so the table is not made by this program.
+namespace o_polvyst {
+using namespace types;
+inline constexpr auto table = "o_polvyst";
+/// The supplier order.
+inline constexpr Column<QString> obj_cislo{"obj_cislo", text(10), "Objednávka"};
+/// The stock card.
+inline constexpr Column<QString> skl_cislo{"skl_cislo", stock_key, "Skladové číslo"};
+/// The receipt that brought it in.
+inline constexpr Column<QString> real_dokl{"real_dokl", text(10), "Príjemka"};
+/// The day of that receipt.
+inline constexpr Column<QDate> real_datum{"real_datum", date, "Prijaté dňa"};
+/// The quantity received.
+inline constexpr Column<Decimal> real_mnoz{"real_mnoz", quantity, "Prijaté množstvo"};
+}  // namespace o_polvyst
+
 // With both on, closing an order in the stock application locks its stock documents, and opening
 // it again unlocks them.
 inline constexpr Setting<bool> s_uzamk{"s_uzamk", false, "Stock documents may be locked.",

@@ -38,6 +38,20 @@ QLabel* heading(const QString& text) {
     return label;
 }
 
+/// Gives the row labels of the cards one width, so that the fields of all start in one column.
+void line_up_labels(const std::vector<QWidget*>& cards) {
+    QList<QLabel*> labels;
+    for (const QWidget* card : cards)
+        labels += card->findChildren<QLabel*>("caption");
+    int widest = 0;
+    for (QLabel* label : labels) {
+        label->ensurePolished();
+        widest = std::max(widest, label->sizeHint().width());
+    }
+    for (QLabel* label : labels)
+        label->setMinimumWidth(widest);
+}
+
 /// The first company and its administrator, in a folder that has neither yet.
 class FirstStart : public Frm_dialog {
 public:
@@ -48,15 +62,18 @@ public:
         Binder& f = fields();
         add(heading("V tomto adresári programu ešte nie je žiadna firma alebo používateľ. Založte "
                     "ich; správca potom zakladá ďalších používateľov v ponuke Správa."));
+        std::vector<QWidget*> cards;
         if (needs_company_)
-            add((new Group("Prvá firma"))
+            add(cards.emplace_back(
+                (new Group("Prvá firma"))
                     ->row({f.variable("adresar", folder_, new Txttextbox(20, InputRule::Capitals),
                                       {.label = "Adresár",
                                        .tooltip = "Názov adresára firmy v adresári programu"})})
                     ->row({f.variable("firma", name_, new Txttextbox(20),
-                                      {.label = "Názov firmy"})}));
+                                      {.label = "Názov firmy"})})));
         if (needs_user_)
-            add((new Group("Správca"))
+            add(cards.emplace_back(
+                (new Group("Správca"))
                     ->row({f.variable("username", login_, new Txttextbox(14),
                                       {.label = "Prihlasovacie meno"})})
                     ->row({f.variable("meno", full_name_, new Txttextbox(30), {.label = "Meno"})})
@@ -66,7 +83,8 @@ public:
                     ->row({f.variable("heslo", password_, new Txttextbox(0, InputRule::Password),
                                       {.label = "Heslo"})})
                     ->row({f.variable("heslo2", again_, new Txttextbox(0, InputRule::Password),
-                                      {.label = "Heslo znova"})}));
+                                      {.label = "Heslo znova"})})));
+        line_up_labels(cards);
         add_ok("Založiť", [this] { return install(); });
         add_cancel("Zrušiť");
     }

@@ -96,6 +96,11 @@ ON_BOTH_ENGINES(Backup);
 
 TEST_P(Backup, EveryValueMovesIntoAFreshCompanyOfEitherKind) {
     fill_company(database);
+    const SettingsDeclaration& firmaini = *catalogue().find_settings_file("firmaini");
+    Settings details;
+    details.set(f_ulica, "Hlavná 5");
+    details.set(f_ico, "12345678");
+    oapp.write_settings(firmaini, details);
     const std::pair<Packing, Engine> moves[] = {{Packing::None, Engine::Local},
                                                 {Packing::Cab, Engine::Server},
                                                 {Packing::Zip, Engine::Local}};
@@ -106,11 +111,15 @@ TEST_P(Backup, EveryValueMovesIntoAFreshCompanyOfEitherKind) {
 
         const TestInstallation elsewhere(engine);
         Workstation fresh(elsewhere);
+        elsewhere.program.write(elsewhere.company.caktfirma + "/firma.ini", "f_nazov='Nová'");
         fresh.oapp.cpristup = 9;
         fresh.dialogs.answers = {Answer::Yes};
         ASSERT_TRUE(restore_company(fresh.context, target, "tajné"))
             << fresh.dialogs.take().join('\n');
         expect_same_content(database, fresh.database);
+        const Settings restored = fresh.oapp.read_settings(firmaini);
+        EXPECT_EQ(restored[f_ulica] + ' ' + restored[f_ico], "Hlavná 5 12345678");
+        EXPECT_FALSE(restored.find(f_nazov.name)) << "the backup's file replaces the company's";
     }
     EXPECT_THAT(list_files(oapp.caktadr + "/TEMP/ZAZAL"), IsEmpty());
 }

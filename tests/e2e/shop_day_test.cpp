@@ -223,7 +223,7 @@ TEST_F(ShopDay, FromTheFirstStartToARestoreOnTheServer) {
         click(lines, "Pridať");
         screenshot(lines, "day_lines");
         EXPECT_THAT(visible_text(lines),
-                    Mentions("Práca: 25.00    Materiál: 25.00    Spolu: 50.00"));
+                    Mentions("Práca: 25,00    Materiál: 25,00    Spolu: 50,00"));
         click(lines, "Zavrieť");
     });
     choose(window, "Úprava položiek");

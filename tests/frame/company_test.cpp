@@ -4,6 +4,7 @@
 #include "schema/cash_registers.h"
 #include "schema/frame_tables.h"
 #include "schema/serviini.h"
+#include "schema/zakazka.h"
 
 namespace ravik {
 namespace {
@@ -39,6 +40,26 @@ TEST_P(OpenCompany, NothingOfOneCompanyReachesTheNext) {
         EXPECT_THROW(runner.open_company({.caktfirma = folder}), FileError);
     EXPECT_FALSE(runner.has_company());
     EXPECT_FALSE(runner.lsql);
+}
+
+class ServerCompanyAdded : public testing::Test, public TestInstallation {
+protected:
+    ServerCompanyAdded() : TestInstallation(Engine::Server) {}
+
+    ScriptedClock clock;
+    ScriptedDialogs dialogs;
+    ScriptedProgress progress;
+};
+
+TEST_F(ServerCompanyAdded, ARunningProgramOpensItWithTheDriverNamedSinceItStarted) {
+    const QByteArray with_driver = program.read("ravikini.ini");
+    program.write("ravikini.ini", "");
+    Startapp running{program.path(), "servis", clock, dialogs, progress};
+    program.write("ravikini.ini", with_driver);
+    running.select_company(company);
+    EXPECT_TRUE(running.lsql);
+    EXPECT_TRUE(running.sqlhndl().has_table(zakazka::table));
+    EXPECT_THAT(dialogs.take(), IsEmpty());
 }
 
 TEST_P(OpenCompany, TheAccountingPeriodNeedNotFollowTheCalendar) {

@@ -1,6 +1,7 @@
 #include "frame/messages.h"
 #include "frame/rwpropini.h"
 #include "frame/text_cipher.h"
+#include "platform/os/files.h"
 #include "platform/os/saved_variables.h"
 #include "schema/cash_registers.h"
 #include "schema/serviini.h"
@@ -115,6 +116,31 @@ TEST_F(SettingsFiles, SecretsAreSealedOnDiskAndUsableInMemory) {
     EXPECT_EQ(without_key.settings[e_sifra], "");
     EXPECT_THAT(QString(program.read(error_log_name)), Mentions("ravik.key"));
     EXPECT_FALSE(QFile::exists(oapp.key_path()));
+}
+
+TEST_F(SettingsFiles, ASecretOfAnotherInstallationReadsAsEmptyAndCanBeTypedAgain) {
+    oapp.key();
+    const QString foreign = SecretKey::open_or_create(program / "other.key").seal("cudzie");
+    const SettingsDeclaration saved{"test.mem", "", Home::CompanyFolder, {&e_sifra, &e_mena}};
+    for (const SettingsDeclaration* file : {&ravikini, &saved}) {
+        Settings values;
+        values.set(e_sifra, foreign);
+        values.set(e_mena, "CZK");
+        oapp.write_settings(*file, values);
+        const QByteArray stored = read_file(oapp.settings_path(*file));
+        ASSERT_TRUE(stored.contains(foreign.toUtf8())) << file->file_name();
+
+        values = oapp.read_settings(*file);
+        EXPECT_EQ(values[e_sifra], "");
+        EXPECT_EQ(values[e_mena], "CZK");
+        EXPECT_THAT(dialogs.take(), ElementsAre(AllOf(Mentions(file->file_name() + ", e_sifra"),
+                                                      Mentions("zadajte ho znova"))));
+        values.set(e_sifra, "nové");
+        oapp.write_settings(*file, values);
+        EXPECT_EQ(oapp.read_settings(*file)[e_sifra], "nové");
+        EXPECT_EQ(oapp.read_settings(*file)[e_mena], "CZK");
+        EXPECT_THAT(dialogs.take(), IsEmpty());
+    }
 }
 
 TEST_F(SettingsFiles, AnEncipheredFileIsReadAndStaysEnciphered) {

@@ -58,6 +58,38 @@ TEST_P(Lists, TheGridShowsAPageFirstAndKeepsTheCursorOnItsRow) {
     EXPECT_EQ(current(), "P0001");
 }
 
+TEST_P(Lists, AHeaderCaptionIsShortenedAndANumbersCaptionEndsWhereItsValuesDo) {
+    Grdgrid grid(context);
+    GridColumns columns = grid_columns("partner,nazov,dlh,mesto");
+    columns[2].caption = "Neuhradený dlh";
+    grid.vytvorpolia(&partners(), columns);
+    grid.sort_by(0, Qt::AscendingOrder);
+    show_window(grid);
+    const QHeaderView& header = *grid.horizontalHeader();
+    // The caption's dark pixels in its section, by their distance from the section's start.
+    const auto caption_of = [&](int column, int width) {
+        grid.setColumnWidth(column, width);
+        const QImage drawn = grid.horizontalHeader()->grab().toImage();
+        const int start = header.sectionViewportPosition(column);
+        std::map<int, std::pair<int, int>> rows_at;  // From the top one to the bottom one.
+        for (int x = 0; x < width; ++x) {
+            for (int y = 0; y < drawn.height(); ++y) {
+                if (qGray(drawn.pixel(start + x, y)) >= 150)
+                    continue;
+                auto [top, bottom] = rows_at.try_emplace(x, y, y).first->second;
+                rows_at[x] = {std::min(top, y), std::max(bottom, y)};
+            }
+        }
+        return rows_at;
+    };
+    EXPECT_GE(caption_of(2, 160).rbegin()->first, 160 - 8)
+        << "a number's caption ends at the right";
+    const auto shortened = caption_of(2, 60);
+    const auto [top, bottom] = shortened.rbegin()->second;
+    EXPECT_LE(bottom - top, 3) << "a caption too long ends in the dots of an ellipsis";
+    EXPECT_LE(shortened.rbegin()->first, 60 - 5);
+}
+
 TEST_P(Lists, CellsAreEditedInPlace) {
     Grdgrid grid(context);
     int stored = 0;

@@ -53,6 +53,10 @@ TEST_F(NewInstallation, StartsLogsInAndEditsACodeTableByKeyboard) {
     ModalUser user;
     user.then([&](QWidget& first) {
         screenshot(first, "first_start");
+        const auto left_of = [&](const char* field) {
+            return first.findChild<QWidget*>(field)->mapTo(&first, QPoint()).x();
+        };
+        EXPECT_EQ(left_of("adresar"), left_of("username")) << "the fields of both cards in line";
         type_keys("FIRMA{Tab}Servis Test{Tab}jana{Tab}Jana Malá{Tab}jm{Tab}tajne{Tab}inak{Return}");
         EXPECT_THAT(dialogs.take(), ElementsAre("Heslá sa nezhodujú."));
         type_keys("{Ctrl+A}tajne{Tab}{Ctrl+A}tajne{Return}");

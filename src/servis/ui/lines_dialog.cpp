@@ -2,7 +2,9 @@
 
 #include "forms/order_session.h"
 #include "frame/startapp.h"
+#include "hlavna/editors.h"
 #include "hlavna/layout.h"
+#include "platform/core/text.h"
 #include "schema/order_lines.h"
 #include "schema/stock.h"
 
@@ -141,9 +143,12 @@ void LinesDialog::show_lines() {
         (is_work ? work : material) += total;
         shown_.push_back(line.get(id_riadok));
         const QStringList texts{
-            line.get(o_polozky::skl_cislo),    line.get(o_polozky::druh),
-            is_work ? "práca" : "materiál",    line.get(o_polozky::mnozstvo).text(),
-            line.get(o_polozky::cena).text(2), total.text(2)};
+            line.get(o_polozky::skl_cislo),
+            line.get(o_polozky::druh),
+            is_work ? "práca" : "materiál",
+            shown_text(line.value(o_polozky::mnozstvo), o_polozky::mnozstvo.type()),
+            shown_text(line.value(o_polozky::cena), o_polozky::cena.type()),
+            amount_text(total)};
         for (int column = 0; column < texts.size(); ++column)
             table_->setItem(row, column, cell(texts[column], column >= 3));
         ++row;
@@ -153,8 +158,9 @@ void LinesDialog::show_lines() {
         if (widths[column] > 0)
             table_->setColumnWidth(column, widths[column]);
     }
-    totals_->setText(QString("Práca: %1    Materiál: %2    Spolu: %3")
-                         .arg(work.text(2), material.text(2), (work + material).text(2)));
+    totals_->setText(
+        QString("Práca: %1    Materiál: %2    Spolu: %3")
+            .arg(amount_text(work), amount_text(material), amount_text(work + material)));
 }
 
 }  // namespace ravik

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "hlavna/frm_dialog.h"
-#include "platform/core/decimal.h"
-
-#include <QDate>
+#include "servis/material_progress.h"
 
 class QLineEdit;
 class QTableWidget;
@@ -11,29 +9,6 @@ class QTableWidget;
 namespace ravik {
 
 class OrderSession;
-
-/// One material line of an order, as far as it has come: requested, ordered from the supplier,
-/// received and issued.
-struct MaterialProgress {
-    int por_c = 0;  ///< Its place among the order's material lines, counting those of quantity 0.
-    QString sklcis, druh, mer_jed;
-    Decimal pozadovane;
-    QString pozusername;
-    QString pozdatcas;
-    Decimal objednane;
-    QString objvyst;
-    QDate objvdatum;
-    Decimal prijate;
-    QString prijemka;
-    QDate prijdatum;
-    Decimal vydane;  ///< Issued and billed.
-    QString vydajka;
-    QDate vyddatum;
-};
-
-/// `natiahnidata`: the material lines of the order, without its work and without lines of
-/// quantity 0.
-std::vector<MaterialProgress> material_progress(OrderSession& order);
 
 /// `O_POLOBJ`, "Detailný prehľad položiek": how far each material line of the order has come. It
 /// only reads.

@@ -1,5 +1,6 @@
 #include "frame/ui/about_window.h"
 
+#include "platform/core/version.h"
 #include "platform/os/files.h"
 #include "support/frame/company_test.h"
 #include "support/ui/windows.h"
@@ -36,8 +37,9 @@ TEST_F(AboutBox, NamesTheRunningModule) {
     ASSERT_EQ(user.seen.size(), 1);
     EXPECT_THAT(user.seen[0], Mentions("RAVIK 3.7"));
     EXPECT_THAT(user.seen[0], Mentions("Servis"));
-    EXPECT_THAT(user.seen[0], Mentions("vývoj")) << "no version of another program file";
-    EXPECT_THAT(user.seen[0], Mentions("nekompilované"));
+    EXPECT_THAT(user.seen[0], Mentions(version())) << "as --version says";
+    EXPECT_THAT(user.seen[0], Mentions(date_text(oapp.caktver_dat)));
+    EXPECT_TRUE(oapp.caktver_dat.isValid());
     EXPECT_THAT(user.seen[0], Mentions("Prostredie :  Qt 6."));
 }
 

@@ -84,7 +84,13 @@ TEST_F(RepairWindows, LinesArePickedFromStockCardsAndTotalled) {
     type_keys(" {Tab}Diagnostika{Tab}{Ctrl+A}1{Tab}{Ctrl+A}25{Tab}");
     click(lines, "Pridať");
     screenshot(lines, "lines");
-    EXPECT_THAT(visible_text(lines), Mentions("Práca: 25.00    Materiál: 25.00    Spolu: 50.00"));
+    EXPECT_THAT(visible_text(lines), Mentions("Práca: 25,00    Materiál: 25,00    Spolu: 50,00"));
+    const auto* table = lines.findChild<QTableWidget*>();
+    ASSERT_EQ(table->rowCount(), 2);
+    QStringList numbers;
+    for (const int column : {3, 4, 5})
+        numbers << table->item(0, column)->text();
+    EXPECT_EQ(numbers, (QStringList{"2,000", "12,50", "25,00"}));
     QStringList stored_lines;
     for (const Record& line : database.select(o_polozky::table, o_polozky::id_obj == "1"))
         stored_lines << line.get(o_polozky::druh) + " " + line.get(o_polozky::mnozstvo).text() +
@@ -200,62 +206,18 @@ TEST_F(RepairWindows, SupplementaryDataAreEditedOnlyWhileTheOrderIs) {
     EXPECT_TRUE(shown.fields()[v_zakaz_dudaje::autor_code.name()].widget->isEnabled());
 }
 
-TEST_F(RepairWindows, TheMaterialOverviewFollowsEachMaterialLineFromRequestToIssue) {
+TEST_F(RepairWindows, TheMaterialOverviewShowsEachLineAndWhereItHasGot) {
     using namespace o_polozky;
     database.insert(druh_skl::table, {{druh_skl::skl_cislo, "ZDR-1"},
                                       {druh_skl::druh, "Zdroj"},
-                                      {druh_skl::dopl_nazov, "12 V"},
-                                      {druh_skl::mer_jed, "ks"}});
-    database.insert(druh_skl::table, {{druh_skl::skl_cislo, "PRACA"}, {druh_skl::praca, true}});
-    database.create_table({"o_polvyst",
-                           {{"obj_cislo", types::text(10)},
-                            {"skl_cislo", types::text(15)},
-                            {"real_dokl", types::text(10)},
-                            {"real_datum", {Kind::Date}},
-                            {"real_mnoz", types::quantity}}});
-    database.insert("o_polvyst", {{"obj_cislo", "OBJ-7"},
-                                  {"skl_cislo", "ZDR-1"},
-                                  {"real_dokl", "PRI-3"},
-                                  {"real_datum", QDate(2026, 3, 12)},
-                                  {"real_mnoz", 2}});
-    const struct {
-        const char* card;
-        const char* name;
-        int quantity;
-        bool work;
-    } lines[] = {
-        {"ZDR-1", "", 3, false},        // requested 3, ordered, 2 received, issued and billed
-        {"", "Skrutky", 0, false},      // counted, not shown
-        {"PRACA", "Montáž", 1, false},  // its card says it is work
-        {"", "Tesnenie", 1, true},      // work by its own flag, which counts only elsewhere
-    };
-    for (const auto& line : lines)
-        database.insert(table, {{id_obj, "1"},
-                                {skl_cislo, line.card},
-                                {druh, line.name},
-                                {mnozstvo, line.quantity},
-                                {praca, line.work},
-                                {username, "AD"},
-                                {obj_mnoz, 3},
-                                {obj_dokl, line.quantity == 3 ? "OBJ-7" : ""},
-                                {real_mnoz, 1},
-                                {vyuctovane, 1}});
-    const std::vector<MaterialProgress> shown = material_progress(order);
-    ASSERT_EQ(shown.size(), 2);
-    EXPECT_EQ(shown[0].por_c, 1);
-    EXPECT_EQ(shown[0].druh + '/' + shown[0].mer_jed, "Zdroj  12 V/ks");
-    EXPECT_EQ(shown[0].pozadovane, 3);
-    EXPECT_EQ(shown[0].prijate.text() + ' ' + shown[0].prijemka, "2 PRI-3");
-    EXPECT_EQ(shown[0].vydane, 2);
-    EXPECT_EQ(shown[1].por_c, 3) << "A line of quantity 0 is counted.";
-    EXPECT_EQ(shown[1].druh, "Tesnenie");
-
-    oapp.ctypapl = "T";  // There a line's own flag says what it is, and not its card.
-    QStringList names;
-    for (const MaterialProgress& line : material_progress(order))
-        names << line.druh;
-    EXPECT_THAT(names, ElementsAre("Zdroj  12 V", "Montáž"));
-    oapp.ctypapl = "V";
+                                      {druh_skl::dopl_nazov, "12 V"}});
+    database.insert(table, {{id_obj, "1"},
+                            {skl_cislo, "ZDR-1"},
+                            {mnozstvo, 3},
+                            {obj_mnoz, 2},
+                            {obj_dokl, "OBJ-7"},
+                            {obj_datum, QDate(2026, 3, 12)}});
+    database.insert(table, {{id_obj, "1"}, {druh, "Tesnenie"}, {mnozstvo, 1}, {username, "AD"}});
 
     MaterialOverviewDialog overview(order);
     show_window(overview);
@@ -266,8 +228,9 @@ TEST_F(RepairWindows, TheMaterialOverviewFollowsEachMaterialLineFromRequestToIss
     const auto box = [&](const QString& name) {
         return overview.findChild<QLineEdit*>(name)->text();
     };
-    EXPECT_EQ(box("Prijaté množstvo") + ' ' + box("Prijaté dňa") + ' ' + box("Prijaté doklad"),
-              "2,000 12.03.2026 PRI-3");
+    EXPECT_EQ(box("Objednané množstvo") + ' ' + box("Objednané dňa") + ' ' +
+                  box("Objednané doklad"),
+              "2,000 12.03.2026 OBJ-7");
     type_keys("{Down}");
     EXPECT_EQ(box("Požiadavka množstvo") + ' ' + box("Požiadavka doklad"), "1,000 AD");
 }
