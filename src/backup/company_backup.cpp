@@ -2,6 +2,7 @@
 
 #include "backup/marker.h"
 #include "backup/zalohy.h"
+#include "frame/error_handling.h"
 #include "frame/messages.h"
 #include "frame/startapp.h"
 #include "install/login_check.h"

@@ -1,3 +1,4 @@
+#include "frame/error_handling.h"
 #include "frame/messages.h"
 #include "frame/opendbf.h"
 #include "frame/payment_texts.h"

@@ -1,6 +1,6 @@
 #include "frame/rwpropini.h"
 
-#include "frame/messages.h"
+#include "frame/error_handling.h"
 #include "frame/startapp.h"
 #include "platform/core/text.h"
 #include "platform/os/files.h"

@@ -1,8 +1,8 @@
 #include "frame/startapp.h"
 
+#include "frame/error_handling.h"
 #include "frame/getsystem.h"
 #include "frame/login_register.h"
-#include "frame/messages.h"
 #include "frame/self_update.h"
 #include "frame/tmrapl.h"
 #include "frame/translations.h"
