@@ -2,7 +2,7 @@
 
 #include "frame/messages.h"
 #include "frame/startapp.h"
-#include "platform/core/text.h"
+#include "platform/core/date_time.h"
 #include "platform/os/files.h"
 
 #include <iostream>
