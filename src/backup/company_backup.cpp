@@ -2,9 +2,10 @@
 
 #include "backup/marker.h"
 #include "backup/zalohy.h"
+#include "frame/app_facts.h"
+#include "frame/error_handling.h"
 #include "frame/messages.h"
 #include "frame/startapp.h"
-#include "install/login_check.h"
 #include "platform/os/files.h"
 #include "platform/store/locks.h"
 

@@ -3,6 +3,7 @@
 #include "backup/folders.h"
 #include "backup/marker.h"
 #include "backup/zalohy.h"
+#include "frame/error_handling.h"
 #include "frame/messages.h"
 #include "frame/opendbf.h"
 #include "frame/startapp.h"

@@ -1,6 +1,7 @@
 #include "backup/zalohy.h"
 
 #include "backup/marker.h"
+#include "frame/error_handling.h"
 #include "frame/messages.h"
 #include "frame/opendbf.h"
 #include "frame/startapp.h"

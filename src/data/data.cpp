@@ -3,6 +3,7 @@
 #include "data/data.h"
 
 #include "data/aliases.h"
+#include "frame/error_handling.h"
 #include "frame/messages.h"
 #include "frame/startapp.h"
 #include "schema/records.h"

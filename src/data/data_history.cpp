@@ -2,7 +2,7 @@
 
 #include "data/aliases.h"
 #include "data/data.h"
-#include "frame/messages.h"
+#include "frame/error_handling.h"
 #include "frame/opendbf.h"
 #include "frame/startapp.h"
 #include "platform/core/text.h"

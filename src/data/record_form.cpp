@@ -1,6 +1,7 @@
 #include "data/record_form.h"
 
 #include "data/aliases.h"
+#include "frame/error_handling.h"
 #include "frame/messages.h"
 #include "frame/startapp.h"
 #include "schema/records.h"

@@ -146,9 +146,9 @@ public:
     virtual bool x_datastate();
     virtual bool tlacnonfiskal();  ///< The non-fiscal receipt of `skvnonfis`.
     virtual bool nastav_cas();     ///< Sets the device's clock.
-    virtual bool
-    display_text(const QStringList& rows);  ///< Shows the rows on the customer display.
-    virtual bool rozpis_platidiel();        ///< Prints the day's invoices' payments.
+    /// Shows the rows on the customer display.
+    virtual bool display_text(const QStringList& rows);
+    virtual bool rozpis_platidiel();  ///< Prints the day's invoices' payments.
 
     ReceiptInputs in;
     ReceiptResults out;

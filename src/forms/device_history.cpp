@@ -1,6 +1,6 @@
 #include "forms/device_history.h"
 
-#include "frame/messages.h"
+#include "frame/error_handling.h"
 #include "frame/startapp.h"
 #include "platform/os/files.h"
 #include "schema/service_registers.h"

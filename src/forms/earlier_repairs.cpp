@@ -1,6 +1,6 @@
 #include "forms/earlier_repairs.h"
 
-#include "frame/messages.h"
+#include "frame/error_handling.h"
 #include "platform/core/text.h"
 #include "schema/service_registers.h"
 #include "schema/zakazka.h"

@@ -3,29 +3,18 @@
 #include "forms/order_session.h"
 #include "forms/plain_form.h"
 #include "frame/startapp.h"
-#include "platform/core/code_page.h"
 #include "platform/os/files.h"
 #include "schema/service_staff.h"
-
-#include <QStringDecoder>
 
 namespace ravik {
 namespace {
 
 using namespace control;
 
-/// The shop writes these files itself: in UTF-8 today, in Windows-1250 before.
-QString text_of_file(const QString& path) {
-    const QByteArray bytes = read_file(path);
-    QStringDecoder utf8{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
-    const QString text = utf8(bytes);
-    return utf8.hasError() ? decode(bytes) : text;
-}
-
 void load_contract_texts(OrderSession& order) {
     for (const auto& [name, file] : order.profile().contract_texts) {
         const auto path = order.context().oapp.find_on_path(file);
-        order.contract_texts.set(name, path ? text_of_file(*path) : QString());
+        order.contract_texts.set(name, path ? read_shop_text(*path) : QString());
     }
 }
 

@@ -3,9 +3,8 @@
 #include "forms/order_session.h"
 
 #include "forms/order_removal.h"
-#include "frame/messages.h"
+#include "frame/error_handling.h"
 #include "frame/startapp.h"
-#include "platform/core/text.h"
 #include "schema/guarantors.h"
 #include "schema/order_sides.h"
 #include "schema/service_registers.h"

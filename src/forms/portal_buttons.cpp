@@ -6,7 +6,7 @@
 #include "forms/portal_module.h"
 #include "forms/repair_profile.h"
 #include "forms/supplementary_data.h"
-#include "frame/messages.h"
+#include "frame/error_handling.h"
 #include "platform/os/files.h"
 #include "schema/guarantors.h"
 #include "schema/order_sides.h"

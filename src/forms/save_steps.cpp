@@ -4,7 +4,7 @@
 #include "forms/generated_lines.h"
 #include "forms/order_session.h"
 #include "forms/plain_form.h"
-#include "frame/messages.h"
+#include "frame/error_handling.h"
 #include "platform/os/secrets.h"
 #include "schema/environment.h"
 #include "schema/guarantors.h"

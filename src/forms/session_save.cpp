@@ -1,7 +1,7 @@
 // The road of a save. What is checked, stored and done afterwards is the profile's.
 
 #include "forms/order_session.h"
-#include "frame/messages.h"
+#include "frame/error_handling.h"
 
 namespace ravik {
 

@@ -4,7 +4,7 @@
 #include "forms/order_history.h"
 #include "forms/order_session.h"
 #include "frame/dates.h"
-#include "frame/messages.h"
+#include "frame/error_handling.h"
 #include "frame/startapp.h"
 #include "schema/order_sides.h"
 #include "schema/service_lists.h"

@@ -5,14 +5,13 @@
 #include "platform/core/text.h"
 #include "platform/core/version.h"
 #include "platform/os/files.h"
+#include "schema/frame_tables.h"
 #include "schema/versions.h"
 
 #include <QFileInfo>
 
 namespace ravik {
 namespace {
-
-constexpr auto modules_table = "e_zozapl";
 
 std::optional<QString> text_argument(const Values& arguments, size_t place) {
     if (place < arguments.size() && arguments[place].is(Value::Type::Text))
@@ -22,12 +21,12 @@ std::optional<QString> text_argument(const Values& arguments, size_t place) {
 
 Records module_rows(Startapp& oapp) {
     Database& program = oapp.program_database();
-    return program.has_table(modules_table) ? program.select(modules_table, {}, "id_riadok")
-                                            : Records{};
+    return program.has_table(e_zozapl::table) ? program.select(e_zozapl::table, {}, "id_riadok")
+                                              : Records{};
 }
 
-QString field(const Record& row, const char* name) {
-    return row.has(name) ? row.value(name).as<QString>().trimmed() : QString();
+QString field(const Record& row, const Column<QString>& column) {
+    return row.has(column) ? row.get(column).trimmed() : QString();
 }
 
 }  // namespace
@@ -46,11 +45,11 @@ About about_box(const Context& context, const Values& arguments) {
         about.ccastprogramu = *module;
     } else if (!oapp.ctypapl.isEmpty()) {
         for (const Record& row : module_rows(oapp)) {
-            if (field(row, "oznacenie") != oapp.ctypapl)
+            if (field(row, e_zozapl::oznacenie) != oapp.ctypapl)
                 continue;
-            about.ccastprogramu = field(row, "popis");
-            about.icon = field(row, "ikona");
-            if (const QString picture = field(row, "obrazok"); !picture.isEmpty())
+            about.ccastprogramu = field(row, e_zozapl::popis);
+            about.icon = field(row, e_zozapl::ikona);
+            if (const QString picture = field(row, e_zozapl::obrazok); !picture.isEmpty())
                 if (const auto found = oapp.find_on_path(picture))
                     about.picture = *found;
             break;
@@ -77,12 +76,12 @@ void Overzie::zistiverzie() {
         {"H", {"Majetok - zostavy", "HZOST.APP"}},
     };
     for (const Record& row : module_rows(context_.oapp)) {
-        const QString letter = field(row, "oznacenie");
-        const QString program = field(row, "stprogram");
+        const QString letter = field(row, e_zozapl::oznacenie);
+        const QString program = field(row, e_zozapl::stprogram);
         if (letter == "K" || letter == "O" || program.isEmpty())
             continue;
         appl.push_back(
-            {.appl = field(row, "popis"), .ozn = letter, .subor = program, .ukaz = true});
+            {.appl = field(row, e_zozapl::popis), .ozn = letter, .subor = program, .ukaz = true});
         if (reports.contains(letter)) {
             const auto& [description, file] = reports.at(letter);
             appl.push_back({.appl = description, .ozn = letter, .subor = file});

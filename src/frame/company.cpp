@@ -1,3 +1,4 @@
+#include "frame/error_handling.h"
 #include "frame/ini_text.h"
 #include "frame/messages.h"
 #include "frame/opendbf.h"
@@ -35,7 +36,7 @@ void reread_driver(Startapp& oapp) {
     const SettingsDeclaration& installation = *catalogue().find_settings_file("ravikini");
     quietly(oapp, [&] {
         const auto path = find_path(oapp.program_folder(), installation.file_name());
-        for (const IniLine& line : path ? parse_ini(read_ini_text(*path)) : std::vector<IniLine>())
+        for (const IniLine& line : path ? parse_ini(read_shop_text(*path)) : std::vector<IniLine>())
             if (same_name(line.name, QString(e_sqldriver.name)) && line.value.is(Value::Type::Text))
                 oapp.settings.set(e_sqldriver, line.value.as<QString>());
     });

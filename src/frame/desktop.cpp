@@ -1,3 +1,4 @@
+#include "frame/error_handling.h"
 #include "frame/getsystem.h"
 #include "frame/messages.h"
 #include "frame/startapp.h"

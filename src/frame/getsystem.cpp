@@ -1,6 +1,6 @@
 #include "frame/getsystem.h"
 
-#include "frame/messages.h"
+#include "frame/error_handling.h"
 #include "frame/startapp.h"
 #include "platform/os/process.h"
 #include "platform/os/system.h"

@@ -1,12 +1,8 @@
 #include "frame/ini_text.h"
 
-#include "platform/core/code_page.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
 #include "platform/core/text.h"
-#include "platform/os/files.h"
-
-#include <QStringDecoder>
 
 namespace ravik {
 namespace {
@@ -64,13 +60,6 @@ QString literal_of(const Value& value) {
 }
 
 }  // namespace
-
-QString read_ini_text(const QString& path) {
-    const QByteArray bytes = read_file(path);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(bytes);
-    return utf8.hasError() ? decode(bytes) : text;
-}
 
 std::vector<IniLine> parse_ini(const QString& text) {
     std::vector<IniLine> lines;

@@ -11,9 +11,6 @@ struct IniLine {
     Value value;
 };
 
-/// A file's text, which is UTF-8 or, from older installations, Windows-1250.
-QString read_ini_text(const QString& path);
-
 /// The lines that pair a name with a literal. Nothing else is read, and nothing is evaluated.
 std::vector<IniLine> parse_ini(const QString& text);
 /// One line with its CR LF. Throws `BadValue` when it is too long to be read back.

@@ -1,3 +1,4 @@
+#include "frame/error_handling.h"
 #include "frame/login_register.h"
 #include "frame/messages.h"
 #include "frame/opendbf.h"

@@ -3,9 +3,6 @@
 #include "frame/startapp.h"
 #include "frame/translations.h"
 #include "platform/core/text.h"
-#include "platform/os/files.h"
-
-#include <iostream>
 
 namespace ravik {
 namespace {
@@ -18,11 +15,6 @@ Message translated(Startapp& oapp, Message message) {
     message.text = lncap(oapp, message.text);
     message.title = lncap(oapp, message.title);
     return message;
-}
-
-void report(Startapp& oapp, Dialogs& dialogs, const std::exception& error) {
-    log_error(oapp, error.what());
-    dialogs.show(translated(oapp, {error.what(), "Chyba", Icon::Stop}));
 }
 
 }  // namespace
@@ -53,49 +45,6 @@ Answer rvmessagebox(const Context& context, const Message& message) {
 
 Answer rvmessagebox(Startapp& oapp, const Message& message) {
     return oapp.dialogs.show(translated(oapp, message));
-}
-
-void e_errhand(const Context& context, const std::exception& error) {
-    report(context.oapp, context.dialogs, error);
-}
-
-void e_errhand(Startapp& oapp, const std::exception& error) {
-    report(oapp, oapp.dialogs, error);
-}
-
-bool guarded(const Context& context, const std::function<void()>& action) {
-    try {
-        action();
-        return true;
-    } catch (const std::exception& error) {
-        e_errhand(context, error);
-        return false;
-    }
-}
-
-void log_error(const Startapp& oapp, const QString& text) {
-    const QStringList parts{iso_text(oapp.clock.now()),
-                            oapp.caktappl,
-                            oapp.cwinmachinename,
-                            oapp.cusername,
-                            oapp.caktfirma,
-                            text.simplified()};
-    const QByteArray line = parts.join(u'\t').toUtf8() + '\n';
-    try {
-        append_to_file(resolve_path(oapp.program_folder(), error_log_name), line);
-    } catch (const FileError&) {
-        std::cerr << line.constData();
-    }
-}
-
-bool quietly(const Startapp& oapp, const std::function<void()>& action) {
-    try {
-        action();
-        return true;
-    } catch (const Error& error) {
-        log_error(oapp, error.text());
-        return false;
-    }
 }
 
 }  // namespace ravik

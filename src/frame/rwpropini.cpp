@@ -1,7 +1,6 @@
 #include "frame/rwpropini.h"
 
-#include "frame/ini_text.h"
-#include "frame/messages.h"
+#include "frame/error_handling.h"
 #include "frame/startapp.h"
 #include "platform/core/text.h"
 #include "platform/os/files.h"
@@ -16,7 +15,7 @@ class Section {
 public:
     Section(const QString& path, const QString& name) {
         if (file_exists(path))
-            lines_ = with_plain_breaks(read_ini_text(path)).split(u'\n', Qt::SkipEmptyParts);
+            lines_ = with_plain_breaks(read_shop_text(path)).split(u'\n', Qt::SkipEmptyParts);
         const QString header = '[' + name + ']';
         while (header_ < lines_.size() && !same_name(lines_[header_], header))
             ++header_;

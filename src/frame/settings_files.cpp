@@ -1,3 +1,4 @@
+#include "frame/error_handling.h"
 #include "frame/getsystem.h"
 #include "frame/ini_text.h"
 #include "frame/messages.h"
@@ -98,14 +99,14 @@ void Startapp::nacitini(const QString& file, bool enciphered, IniPlace place) {
     // An unreadable file, or a secret sealed under another key, must not keep the program from
     // starting.
     QString text;
-    quietly(*this, [&] { text = enciphered ? desifruj(*path) : read_ini_text(*path); });
+    quietly(*this, [&] { text = enciphered ? desifruj(*path) : read_shop_text(*path); });
     for (const IniLine& line : parse_ini(text))
         if (takes_line(settings, line))
             quietly(*this, [&] { settings.set(line.name, usable_form(*this, line.value)); });
 }
 
 QString Startapp::desifruj(const QString& path) const {
-    return q_decrypt(read_ini_text(path).trimmed(), settings[e_sifra]);
+    return q_decrypt(read_shop_text(path).trimmed(), settings[e_sifra]);
 }
 
 void Startapp::zapisini(const QString& file, IniPlace place) {
@@ -138,7 +139,7 @@ Settings Startapp::read_settings(const SettingsDeclaration& file, const QString&
     if (file.is_saved_variables()) {
         values = read_variables_if_any(path).values;
     } else if (file_exists(path)) {
-        for (const IniLine& line : parse_ini(read_ini_text(path)))
+        for (const IniLine& line : parse_ini(read_shop_text(path)))
             values.set(line.name, line.value);
     }
     // A secret sealed under another installation's key reads as empty, so that the file's other

@@ -1,8 +1,8 @@
 #include "frame/startapp.h"
 
+#include "frame/error_handling.h"
 #include "frame/getsystem.h"
 #include "frame/login_register.h"
-#include "frame/messages.h"
 #include "frame/self_update.h"
 #include "frame/tmrapl.h"
 #include "frame/translations.h"
@@ -116,10 +116,7 @@ std::optional<QString> Startapp::find_on_path(const QString& file) const {
 
 Startapp::Formats Startapp::setup() const {
     const bool comma = alltrim(settings[e_desbod]) != "B" && !lsql;
-    return {.century = settings[e_centur],
-            .decimal_point = comma ? u',' : u'.',
-            .currency = " Sk",
-            .windows_keys = settings[e_stylkl] == 1};
+    return {.century = settings[e_centur], .decimal_point = comma ? u',' : u'.'};
 }
 
 const Context& Startapp::context() {

@@ -64,12 +64,10 @@ public:
     /// A file in the current or the program folder, or in their FORMS, ZOSTAVY, OBRAZKY ...
     std::optional<QString> find_on_path(const QString& file) const;
 
-    /// How numbers and dates are shown, and how keys behave, by the settings in force.
+    /// How numbers and dates are shown, by the settings in force.
     struct Formats {
         bool century;  ///< Years have four digits.
         QChar decimal_point;
-        QString currency;  ///< Follows the amount.
-        bool windows_keys;
     };
     Formats setup() const;
 

@@ -1,5 +1,6 @@
 #include "frame/tmrapl.h"
 
+#include "frame/error_handling.h"
 #include "frame/messages.h"
 #include "frame/startapp.h"
 #include "schema/frame_tables.h"

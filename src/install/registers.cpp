@@ -1,6 +1,6 @@
 #include "install/registers.h"
 
-#include "frame/messages.h"
+#include "frame/error_handling.h"
 #include "frame/startapp.h"
 #include "frame/text_cipher.h"
 #include "platform/core/text.h"

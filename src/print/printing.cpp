@@ -1,9 +1,9 @@
 #include "print/printing.h"
 
 #include "forms/order_session.h"
-#include "frame/ini_text.h"
 #include "frame/opendbf.h"
 #include "frame/startapp.h"
+#include "platform/os/files.h"
 #include "schema/environment.h"
 #include "schema/guarantors.h"
 #include "schema/order_codes.h"
@@ -78,7 +78,7 @@ Settings sheet_texts(const Context& context, const Row& order) {
     texts.set("pxvydaj", transport_name(context, order.get(zakazka::doprvyd)));
     for (const auto& [name, file] : plain_profile().contract_texts) {
         const auto path = context.oapp.find_on_path(file);
-        texts.set(name, path ? read_ini_text(*path) : QString());
+        texts.set(name, path ? read_shop_text(*path) : QString());
     }
     return texts;
 }

@@ -43,6 +43,15 @@ static TableDeclaration declaration() {
 }
 }  // namespace paktable
 
+namespace e_zozapl {
+static TableDeclaration declaration() {
+    return {.structure = {table, {oznacenie, popis, stprogram, ikona, obrazok}},
+            .caption = "Zoznam aplikácií",
+            .home = Home::Program,
+            .module = Module::Shared};
+}
+}  // namespace e_zozapl
+
 namespace u_uctobd {
 static TableDeclaration declaration() {
     return {.structure = {table, {rok, zac_uo, kon_uo}, {{"rok", "rok", TagKind::Primary}}},
@@ -69,7 +78,7 @@ static TableDeclaration declaration() {
 void declare_frame_tables(Catalogue& all) {
     all.tables.insert(all.tables.end(),
                       {userlog::declaration(), e_usermsg::declaration(), paktable::declaration(),
-                       u_uctobd::declaration(), sadzbydph::declaration()});
+                       e_zozapl::declaration(), u_uctobd::declaration(), sadzbydph::declaration()});
 }
 
 }  // namespace ravik

@@ -66,6 +66,23 @@ inline constexpr Column<QDate> zac_uo{"zac_uo", date, "Začiatok"};
 inline constexpr Column<QDate> kon_uo{"kon_uo", date, "Koniec"};
 }  // namespace u_uctobd
 
+/// The module register: one row a module of the suite, in the order of the version list. The
+/// suite's installer fills it; a program folder from elsewhere may lack it or some columns.
+namespace e_zozapl {
+using namespace types;
+inline constexpr auto table = "e_zozapl";
+/// The module's letter, which is the application type.
+inline constexpr Column<QString> oznacenie{"oznacenie", text(1), "Označenie"};
+/// The module's name.
+inline constexpr Column<QString> popis{"popis", text(30), "Popis"};
+/// File name of the module's start program.
+inline constexpr Column<QString> stprogram{"stprogram", text(20), "Štartovací program"};
+/// The module's icon file.
+inline constexpr Column<QString> ikona{"ikona", text(30), "Ikona"};
+/// The picture file of its about box.
+inline constexpr Column<QString> obrazok{"obrazok", text(30), "Obrázok"};
+}  // namespace e_zozapl
+
 /// VAT rates. A row holds until the next one begins.
 namespace sadzbydph {
 using namespace types;

@@ -2,12 +2,12 @@
 
 #include "controls/frm_vysled.h"
 #include "controls/order_list.h"
+#include "frame/app_facts.h"
 #include "frame/data_workspace.h"
 #include "frame/messages.h"
 #include "frame/startapp.h"
 #include "hlavna/look.h"
 #include "hlavna/window_dialogs.h"
-#include "install/login_check.h"
 #include "platform/core/date_time.h"
 #include "schema/environment.h"
 #include "schema/reports.h"

@@ -18,10 +18,6 @@ std::vector<std::pair<QString, QString>>& sorted(std::vector<std::pair<QString, 
     return list;
 }
 
-QString argument(const Values& arguments, std::size_t index) {
-    return index < arguments.size() ? arguments[index].text().trimmed() : QString();
-}
-
 /// An opener with no answer.
 FormRegistry::Opener plain(std::function<void(const Context&, const Values&)> open) {
     return [open = std::move(open)](const Context& context, const Values& arguments) {
@@ -56,16 +52,17 @@ std::vector<std::pair<QString, QString>> settings_files() {
 
 void register_suite(FormRegistry& registry) {
     registry.add(forms::e_message, plain([](const Context& context, const Values& arguments) {
-                     show_message(context, argument(arguments, 0), argument(arguments, 1),
-                                  argument(arguments, 2));
+                     show_message(context, argument_text(arguments, 0).trimmed(),
+                                  argument_text(arguments, 1).trimmed(),
+                                  argument_text(arguments, 2).trimmed());
                  }));
     registry.add(forms::e_aktlog,
                  plain([](const Context& context, const Values&) { show_live_logins(context); }));
     registry.add(forms::ciselnik, plain([](const Context& context, const Values& arguments) {
-                     edit_code_table(context, argument(arguments, 0));
+                     edit_code_table(context, argument_text(arguments, 0).trimmed());
                  }));
     registry.add(forms::nastavenia, plain([](const Context& context, const Values& arguments) {
-                     edit_settings(context, argument(arguments, 0));
+                     edit_settings(context, argument_text(arguments, 0).trimmed());
                  }));
     registry.add(forms::uzivatelia,
                  plain([](const Context& context, const Values&) { edit_users(context); }));

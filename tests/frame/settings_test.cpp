@@ -1,4 +1,4 @@
-#include "frame/messages.h"
+#include "frame/error_handling.h"
 #include "frame/rwpropini.h"
 #include "frame/text_cipher.h"
 #include "platform/os/files.h"

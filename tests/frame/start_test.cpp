@@ -1,6 +1,6 @@
 #include "frame/command_line.h"
+#include "frame/error_handling.h"
 #include "frame/getsystem.h"
-#include "frame/messages.h"
 #include "platform/archive/cab.h"
 #include "platform/os/saved_variables.h"
 #include "support/frame/company_test.h"

@@ -8,7 +8,6 @@
 #include "suite/suite_forms.h"
 #include "support/files.h"
 #include "support/scripted.h"
-#include "support/store/engines.h"
 #include "support/ui/windows.h"
 
 #include <QApplication>

@@ -1,6 +1,5 @@
 #include "autkom/jobs/sms_notices.h"
 
-#include "frame/ini_text.h"
 #include "frame/startapp.h"
 #include "platform/core/code_page.h"
 #include "platform/os/files.h"
@@ -49,7 +48,7 @@ void SmsNotices::log(const QString& text) {
 
 void SmsNotices::read_template() {
     if (const auto path = find_path(context_.oapp.current_folder(), "sms.txt"))
-        cpredloha = read_ini_text(*path);
+        cpredloha = read_shop_text(*path);
 }
 
 void SmsNotices::read_fee() {

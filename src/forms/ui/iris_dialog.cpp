@@ -1,7 +1,6 @@
 #include "forms/ui/iris_dialog.h"
 
 #include "hlavna/editors.h"
-#include "hlavna/look.h"
 
 #include <QLabel>
 

@@ -1,6 +1,7 @@
 #include "platform/archive/cab.h"
 #include "platform/archive/cab_seal.h"
 #include "platform/archive/transfer.h"
+#include "platform/core/deferred_error.h"
 
 #include <QDir>
 #include <QSet>

@@ -4,7 +4,6 @@
 
 #include "platform/archive/archive.h"
 #include "platform/core/code_page.h"
-#include "platform/core/deferred_error.h"
 #include "platform/os/files.h"
 
 #include <deque>

@@ -1,6 +1,7 @@
 #include "platform/archive/zip.h"
 
 #include "platform/archive/transfer.h"
+#include "platform/core/deferred_error.h"
 #include "platform/os/file_failure.h"
 
 #include <QFile>

@@ -1,10 +1,12 @@
 #include "platform/os/files.h"
 
+#include "platform/core/code_page.h"
 #include "platform/os/file_failure.h"
 
 #include <QDir>
 #include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QStringDecoder>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -176,6 +178,13 @@ bool AtomicFile::commit_if_absent() {
 QByteArray read_file(const QString& path) {
     const InputFile file(path);
     return file.read_at(0, file.size());
+}
+
+QString read_shop_text(const QString& path) {
+    const QByteArray bytes = read_file(path);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? decode(bytes) : text;
 }
 
 void write_file(const QString& path, QByteArrayView content) {

@@ -34,6 +34,9 @@ bool stays_inside(QStringView relative);
 QString path_inside(const QString& folder, const QString& relative);
 
 QByteArray read_file(const QString& path);
+/// A text file that the shop writes itself: UTF-8 today, Windows-1250 from older installations.
+/// A file that is not whole UTF-8 is read as Windows-1250.
+QString read_shop_text(const QString& path);
 /// The folder must exist.
 void write_file(const QString& path, QByteArrayView content);
 /// Adds to the end of a log, which is made when missing. Lines of two processes do not mix.

@@ -2,6 +2,7 @@
 
 #include "platform/core/version.h"
 #include "platform/os/files.h"
+#include "schema/frame_tables.h"
 #include "support/frame/company_test.h"
 #include "support/ui/windows.h"
 
@@ -13,16 +14,12 @@ protected:
     AboutBox() {
         register_about(registry);
         Database& program_db = oapp.program_database();
-        program_db.create_table(
-            {"e_zozapl",
-             {Field{"oznacenie", types::text(1)}, Field{"popis", types::text(30)},
-              Field{"stprogram", types::text(20)}, Field{"ikona", types::text(30)},
-              Field{"obrazok", types::text(30)}}});
         for (const auto& [letter, name, program] :
              {std::tuple{"U", "Účtovníctvo", "ucto"}, std::tuple{"V", "Servis", "servis"},
               std::tuple{"K", "Kniha", ""}, std::tuple{"O", "Ostatné", "ostatne"}})
-            program_db.insert("e_zozapl",
-                              {{"oznacenie", letter}, {"popis", name}, {"stprogram", program}});
+            program_db.insert(e_zozapl::table, {{e_zozapl::oznacenie, letter},
+                                                {e_zozapl::popis, name},
+                                                {e_zozapl::stprogram, program}});
     }
     FormRegistry registry;
 };

@@ -118,5 +118,21 @@ TEST(Files, AreAppendedMovedAndRemoved) {
     EXPECT_THAT(folder.files(), ElementsAre("old/log"));
 }
 
+TEST(Files, AShopTextIsUtf8OrElseWindows1250) {
+    const TempFolder folder;
+    const struct {
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"Žilina \xC4\x8Cierna", "Žilina Čierna"},  // UTF-8
+        {"\x8Eilina \xC8ierna", "Žilina Čierna"},   // Windows-1250
+        {"\xC4\x8C \x8Eilina", "ÄŚ Žilina"},        // not whole UTF-8: all of it 1250
+        {"", ""},
+    };
+    for (const auto& [bytes, text] : cases)
+        EXPECT_EQ(read_shop_text(folder.write("t.txt", bytes)), text) << bytes.toHex().data();
+    EXPECT_THROW(read_shop_text(folder / "missing.txt"), FileError);
+}
+
 }  // namespace
 }  // namespace ravik
