@@ -4,7 +4,8 @@
 //     drill prepare PROGRAM COMPANY       the guarantor and settings that the saved orders need
 //     drill save PROGRAM COMPANY COUNT [--patient]
 //                                         saves warranty orders; "saved NUMBER" follows each one,
-//                                         and "told: ..." each failure; a patient one tries again
+//                                         "retried: ..." each refused number, and "told: ..."
+//                                         each other failure; a patient one tries again
 //     drill check PROGRAM COMPANY [SAVED] every saved order whole, no order half stored
 
 #include "install/administration.h"
@@ -79,8 +80,10 @@ bool save(Station& station, bool patient) {
             // What the window's error handler would show; the program and the entries live on.
             told = error.text();
         }
-        if (told.contains("Skúste uložiť znovu"))
+        if (told.contains("Skúste uložiť znovu")) {
+            say("retried: " + told);
             continue;
+        }
         say("told: " + told);
         if (!told.isEmpty() && order.mode() != FormMode::Adding)
             say("FAULT: a failed save ended the adding: " + told);
@@ -113,6 +116,9 @@ void fill(Station& station, const QString& serial, bool patient) {
         } catch (const Error& error) {
             told = error.text();
         }
+        // Nothing is told when the form still holds the order that a failure half started.
+        if (told.isEmpty() && order.lciupravuje())
+            told = "(the half-started order is given up first)";
         if (!patient || attempt == 400)
             throw Error("A new order could not be started: " + told);
         say("told: " + told);
@@ -162,9 +168,13 @@ int check(Station& station, const QString& saved_file) {
     const auto lines = column_of(database, Sql("SELECT id_obj FROM o_polozky"));
     const QSet<QString> with_document(documents.begin(), documents.end());
     const QSet<QString> with_lines(lines.begin(), lines.end());
-    for (const QString& order : stored)
+    // Every order that a drill saves has a generated line, acknowledged or not.
+    for (const QString& order : stored) {
         if (!with_document.contains(order))
             faults << "order " + order + " has no document row";
+        if (!with_lines.contains(order))
+            faults << "order " + order + " has no lines";
+    }
     for (const QString& order : with_document + with_lines)
         if (!stored.contains(order))
             faults << "rows of a missing order " + order;
