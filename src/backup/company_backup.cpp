@@ -71,4 +71,8 @@ QString backup_folder_in(const Context& context, const QString& chosen) {
     return resolve_path(chosen, "RAVIKZAL/" + context.oapp.caktfirma);
 }
 
+QString restore_folder_in(const Context& context, const QString& chosen) {
+    return find_path(chosen, Marker::file_name) ? chosen : backup_folder_in(context, chosen);
+}
+
 }  // namespace ravik

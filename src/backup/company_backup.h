@@ -18,5 +18,8 @@ bool restore_company(const Context& context, const QString& folder,
 
 /// The subfolder of a drive or folder that the backup form keeps this company's backup in.
 QString backup_folder_in(const Context& context, const QString& chosen);
+/// A chosen folder that holds a backup itself, such as another company's, is restored from as it
+/// is; any other from the subfolder that `backup_folder_in` names.
+QString restore_folder_in(const Context& context, const QString& chosen);
 
 }  // namespace ravik

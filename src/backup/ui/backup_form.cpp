@@ -58,17 +58,20 @@ BackupForm::BackupForm(const Context& context, const Volumes& volumes, QWidget* 
                               {.label = "Heslo ZIP",
                                .tooltip = "Prázdne: platí heslo z nastavení prostredia."})}));
 
-    const auto back_up = [this] {
-        return back_up_company(context_, backup_folder(), static_cast<Packing>(packing_),
-                               password());
+    const auto back_up = [this](const QString& folder) {
+        return back_up_company(context_, folder, static_cast<Packing>(packing_), password());
     };
-    const auto restore = [this] {
-        return restore_company(context_, backup_folder(), password()) && (has_restored_ = true);
+    const auto restore = [this](const QString& folder) {
+        return restore_company(context_, folder, password()) && (has_restored_ = true);
     };
     add_button(
-        "&Zálohovať", [=, this] { work(back_up, "Údaje boli zálohované."); }, "backup");
+        "&Zálohovať",
+        [=, this] { work(back_up, &BackupForm::backup_folder, "Údaje boli zálohované."); },
+        "backup");
     add_button(
-        "&Obnoviť", [=, this] { work(restore, "Údaje boli obnovené zo zálohy."); }, "restore");
+        "&Obnoviť",
+        [=, this] { work(restore, &BackupForm::restore_folder, "Údaje boli obnovené zo zálohy."); },
+        "restore");
     add_cancel("Zavrieť");
     f.on_refresh = [this] { show_state(); };
     f.refresh();
@@ -87,7 +90,7 @@ void BackupForm::start_where_one_can_write() {
 void BackupForm::show_state() {
     for (const char* id : {"folder", "browse"})
         fields().set_enabled(id, target_->vdrive() == Driven::chosen_folder);
-    const QString folder = backup_folder();
+    const QString folder = restore_folder();
     found_->setText(folder.isEmpty() ? translated("Zvoľte zložku.")
                                      : folder + '\n' + describe(folder));
 }
@@ -100,29 +103,40 @@ void BackupForm::choose_folder() {
 
 /// Empty until there is one: a folder that was typed must exist, so that a typing error or a disk
 /// that is not plugged in cannot send the backup somewhere else.
-QString BackupForm::backup_folder() const {
+QString BackupForm::chosen_folder() const {
     const QString chosen =
         target_->vdrive() == Driven::chosen_folder ? folder_.trimmed() : target_->vdrive();
-    return QDir::isAbsolutePath(chosen) && folder_exists(chosen)
-               ? backup_folder_in(context_, chosen)
-               : QString();
+    return QDir::isAbsolutePath(chosen) && folder_exists(chosen) ? chosen : QString();
+}
+
+QString BackupForm::backup_folder() const {
+    const QString chosen = chosen_folder();
+    return chosen.isEmpty() ? chosen : backup_folder_in(context_, chosen);
+}
+
+QString BackupForm::restore_folder() const {
+    const QString chosen = chosen_folder();
+    return chosen.isEmpty() ? chosen : restore_folder_in(context_, chosen);
 }
 
 std::optional<QString> BackupForm::password() const {
     return password_.isEmpty() ? std::nullopt : std::optional(password_);
 }
 
-void BackupForm::work(const std::function<bool()>& action, const QString& done) {
+/// The folder is asked for once the fields are finished, so that a folder still being typed counts.
+void BackupForm::work(const std::function<bool(const QString&)>& action,
+                      QString (BackupForm::*folder_for)() const, const QString& done) {
     if (!fields().finish())
         return;
-    if (backup_folder().isEmpty())
+    const QString folder = (this->*folder_for)();
+    if (folder.isEmpty())
         throw BadValue("Zvoľte existujúcu zložku.");
     setEnabled(false);
     const auto enable = qScopeGuard([this] {
         setEnabled(true);
         fields().refresh();
     });
-    if (action())
+    if (action(folder))
         rvmessagebox(context_, done, Icon::Information, title);
 }
 

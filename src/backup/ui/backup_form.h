@@ -19,9 +19,12 @@ private:
     void start_where_one_can_write();
     void show_state();
     void choose_folder();
+    QString chosen_folder() const;
     QString backup_folder() const;
+    QString restore_folder() const;
     std::optional<QString> password() const;
-    void work(const std::function<bool()>& action, const QString& done);
+    void work(const std::function<bool(const QString&)>& action,
+              QString (BackupForm::*folder)() const, const QString& done);
     bool query_unload() override { return isEnabled(); }
 
     Context context_;

@@ -87,6 +87,36 @@ TEST_F(BackupWindow, StartsOnTheChosenDiskOnlyWhenTheUserMayWriteThere) {
     }
 }
 
+/// As a shop moving to a server does: the new company opens the old one's backup folder itself.
+TEST_F(BackupWindow, RestoresAnotherCompanysBackupFromItsOwnFolder) {
+    const TempFolder disk;
+    database.insert(zakazka::table, {{zakazka::zakazka, "26000001"}});
+    const QString old_backup = disk.path() + "/RAVIKZAL/" + oapp.caktfirma;
+    ASSERT_TRUE(back_up_company(context, backup_folder_in(context, disk.path()), Packing::Cab));
+
+    const TestInstallation server(Engine::Server);
+    Workstation at_server(server);
+    ASSERT_NE(at_server.oapp.caktfirma, oapp.caktfirma);
+    const FakeVolumes volumes;
+    BackupForm form(at_server.context, volumes);
+    show_window(form);
+    type_keys("{End}{Tab}" + disk.path() + "{Tab}");
+    EXPECT_THAT(visible_text(form), Mentions(disk.path() + "/RAVIKZAL/" + at_server.oapp.caktfirma +
+                                             "\nZatiaľ tu nie je žiadna záloha."));
+    type_keys("{Shift+Tab}{End}/RAVIKZAL/" + oapp.caktfirma + "{Tab}");
+    screenshot(form, "another_company");
+    EXPECT_THAT(visible_text(form), Mentions(old_backup + "\nJe tu záloha z 10.03.2026"));
+
+    at_server.oapp.cpristup = administrator_level;
+    at_server.dialogs.answers = {Answer::Yes};
+    click(form, "Obnoviť");
+    EXPECT_THAT(at_server.dialogs.take(), ElementsAre(Mentions("nachádza nasledujúca záloha"),
+                                                      "Údaje boli obnovené zo zálohy."));
+    EXPECT_TRUE(form.has_restored());
+    EXPECT_EQ(at_server.database.count(zakazka::table, zakazka::zakazka == "26000001"), 1);
+    EXPECT_FALSE(folder_exists(disk.path() + "/RAVIKZAL/" + at_server.oapp.caktfirma));
+}
+
 TEST_F(BackupWindow, OpensByItsNameAndSaysWhetherItRestored) {
     FormRegistry forms;
     register_backup(forms);
