@@ -205,9 +205,20 @@ void Database::add_column(const QString& table, const Field& field) {
     Transaction adding(*this);
     const auto shape = layout(table);
     const QString column = " ADD " + dialect_.column_definition(field);
-    alter(Sql("ALTER TABLE " + quoted(table) + column));
-    if (shape->keeps_deleted)
-        alter(Sql("ALTER TABLE " + quoted(Layout::deleted_table(shape->name())) + column));
+    // Each of the two tables gets it only where it lacks it: the deleted rows' table of an older
+    // company can be ahead of its table.
+    const auto add_to = [&](const QString& name, const Fields& has) {
+        if (index_of(has, field.name) < 0)
+            alter(Sql("ALTER TABLE " + quoted(name) + column));
+    };
+    add_to(shape->name(), shape->table.fields);
+    if (shape->keeps_deleted) {
+        const QString deleted = Layout::deleted_table(shape->name());
+        Fields has;
+        for (const Record& row : query(dialect_.list_columns(deleted)))
+            has.push_back(dialect_.read_column(row));
+        add_to(deleted, has);
+    }
     adding.commit();
 }
 

@@ -1,3 +1,5 @@
+#include "platform/store/dialect.h"
+#include "platform/store/layout.h"
 #include "store_test.h"
 
 namespace ravik {
@@ -153,6 +155,27 @@ TEST_P(Editing, ColumnsAreAddedAndChangedWithoutLosingAnything) {
     EXPECT_TRUE(items.go_to(4) && items.is_deleted());
     EXPECT_EQ(items.values(), (Values{"C", "Hrach", "0.99", QDate(), 0}));
     EXPECT_THAT(database->table_names(), ElementsAre("item"));
+}
+
+TEST_P(Editing, AColumnIsAddedOnlyWhereItIsMissing) {
+    constexpr Column<Decimal> cena07{"cena07", number(6, 1)};
+    const Field added = cena07;
+    database->execute(Sql("ALTER TABLE " + quoted(Layout::deleted_table(table)) + " ADD " +
+                          database->dialect().column_definition(added)));
+    database->add_column(table, added);
+    database->add_column(table, added);
+    EXPECT_EQ(place.connect()->structure(table).field("cena07").type, added.type);
+
+    // The deleted row takes the new column along, and brings it back.
+    Cursor items(*database, table, {.buffering = Buffering::None});
+    items.find(code == "A");
+    items.set(cena07, 12.5_d);
+    items.remove();
+    EXPECT_EQ(database->count(table), 3);
+    items.show_deleted(true);
+    items.find(code == "A");
+    items.recall();
+    EXPECT_EQ(database->select_first(table, code == "A")->get(cena07), 12.5_d);
 }
 
 TEST_P(Editing, ATableDroppedByHandCanBeMadeAgain) {
