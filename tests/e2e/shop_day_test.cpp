@@ -77,6 +77,16 @@ void choose(QWidget& window, const QString& caption) {
     FAIL() << "No menu row " << caption.toStdString();
 }
 
+/// Chooses a command of the main window, from its menus or its toolbar.
+void command(QWidget& main, const QString& caption) {
+    for (QAction* action : main.findChildren<QAction*>())
+        if (action->text() == caption && action->isEnabled()) {
+            action->trigger();
+            return;
+        }
+    FAIL() << "No command " << caption.toStdString();
+}
+
 /// The desktop program as `servis` puts it together, on an empty program folder; only its printer
 /// is a PDF file.
 class ShopDay : public testing::Test {
@@ -269,15 +279,42 @@ TEST_F(ShopDay, FromTheFirstStartToARestoreOnTheServer) {
     EXPECT_EQ(order(database).get(zakazka::stav), order_state::handed_over);
     window.close();
 
-    // Backed up, and restored into a company on the server.
+    // Backed up through the window onto a disk of its own, into its own folder there.
+    const QString disk = make_folder(work / "zaloha");
+    user.then([&](QWidget& backup) {
+        type_keys("{End}{Tab}" + disk + "{Tab}");
+        click(backup, "Zálohovať");
+        EXPECT_THAT(visible_text(backup), Mentions(disk + "/RAVIKZAL/SERVIS\nJe tu záloha z"));
+        click(backup, "Zavrieť");
+    });
+    command(main, "Záloha a obnova");
+    EXPECT_THAT(dialogs.take(), ElementsAre("Údaje boli zálohované."));
+
+    // A company on the server, opened in the program and restored there from that backup's folder.
     const ServerLogin server = test_server();
     used_server = true;
-    succeed("ravik", {"backup", "--company", "SERVIS", work / "zaloha"});
     succeed("ravik",
             {"company", "add", server_company, "Servis Tatry", "--server", server.server,
              "--driver", server.driver, "--login", server.user, "--password-stdin"},
             server.password.toUtf8() + '\n');
-    succeed("ravik", {"--yes", "restore", "--company", server_company, work / "zaloha"});
+    user.then([&](QWidget& choosing) {
+        type_keys("{End}");
+        EXPECT_THAT(visible_text(choosing), Mentions(server_company));
+        click(choosing, "Otvoriť");
+    });
+    command(main, "Zmeniť firmu");
+    ASSERT_EQ(oapp.caktfirma, server_company);
+    user.then([&](QWidget& restore) {
+        type_keys("{End}{Tab}" + disk + "/RAVIKZAL/SERVIS{Tab}");
+        screenshot(restore, "day_restore");
+        EXPECT_THAT(visible_text(restore), Mentions(disk + "/RAVIKZAL/SERVIS\nJe tu záloha z"));
+        dialogs.answers = {Answer::Yes};
+        click(restore, "Obnoviť");
+        click(restore, "Zavrieť");
+    });
+    command(main, "Záloha a obnova");
+    EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("nachádza nasledujúca záloha"),
+                                            "Údaje boli obnovené zo zálohy."));
     const auto restored = Database::connect(test_server(server_company));
     EXPECT_EQ(order(*restored).get(zakazka::stav), order_state::handed_over);
     EXPECT_EQ(restored->count(o_polozky::table, o_polozky::id_obj == number), 2);
