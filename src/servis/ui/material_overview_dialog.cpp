@@ -54,6 +54,9 @@ MaterialOverviewDialog::MaterialOverviewDialog(OrderSession& order, QWidget* par
     for (int column = 0; column < columns.size(); ++column)
         grid->addWidget(make_label(columns[column]), 0, column + 1);
     const QStringList steps{"Požiadavka", "Objednané", "Prijaté", "Vydané"};
+    // The widest text of each column: the request's day has its time too, and a document number
+    // has up to ten characters.
+    constexpr const char* widest[] = {"0 000,000", "31.12.2026 00:00", "OBJ-000000"};
     for (int step = 0; step < steps.size(); ++step) {
         grid->addWidget(make_label(steps[step]), step + 1, 0);
         for (int column = 0; column < columns.size(); ++column) {
@@ -61,8 +64,7 @@ MaterialOverviewDialog::MaterialOverviewDialog(OrderSession& order, QWidget* par
             box->setReadOnly(true);
             box->setFocusPolicy(Qt::NoFocus);
             box->setObjectName(steps[step] + ' ' + columns[column]);
-            if (column == 1)  // The request's day has its time too.
-                box->setMinimumWidth(box->fontMetrics().horizontalAdvance("31.12.2026 00:00") + 12);
+            box->setMinimumWidth(box->fontMetrics().horizontalAdvance(widest[column]) + 12);
             grid->addWidget(box, step + 1, column + 1);
             boxes_.push_back(box);
         }
