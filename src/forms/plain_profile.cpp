@@ -46,6 +46,14 @@ Binding column(std::function<Column<QString>(const OrderSession&)> which) {
             }};
 }
 
+/// When the sheet was made; where the suite hides the intake's own field, the intake.
+Binding creation_time() {
+    return {[](const OrderSession& order) {
+                return order.row().value(order[lhide] ? zakazka::datum : zakazka::casvytvor);
+            },
+            [](OrderSession&, const Value&) {}};
+}
+
 }  // namespace
 
 OrderProfile plain_profile() {
@@ -70,7 +78,8 @@ OrderProfile plain_profile() {
                      {control::txthlzak, property(&OrderSession::searched_number)},
                      {control::txtservm, property(&OrderSession::service_manual)},
                      {control::cboservis, column(&OrderSession::centre_column)},
-                     {control::edtvynkod, column([](auto&) { return zakazka::vynkod; })}},
+                     {control::edtvynkod, column([](auto&) { return zakazka::vynkod; })},
+                     {zakazka::casvytvor, creation_time()}},
     };
     add_order_modes(profile);
     add_order_choices(profile);

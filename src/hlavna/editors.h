@@ -101,6 +101,9 @@ class Edtbox : public QPlainTextEdit, public Editor {
 public:
     explicit Edtbox(int lines = 3, int width = 0);
     Value value() const override;
+    /// At most so many characters; 0 for any number.
+    void set_width(int width) { width_ = width; }
+    int width() const { return width_; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

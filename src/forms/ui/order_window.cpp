@@ -100,6 +100,13 @@ bool OrderWindow::open(const QString& number, Opening cinnost) {
     const bool archived = archive_ != nullptr;
     if (!Init(archived ? Opening::Archived : cinnost, number.trimmed()))
         return false;
+    // A field that a rule hides keeps its room, so that the form does not move under the typist.
+    // Buttons in the strips may close up.
+    for (const auto& [id, state] : session().controls()) {
+        const Control* control = fields().find(id);
+        if (control && control->editor && !session().unused.contains(id))
+            fields().keep_room(id);
+    }
     if (number.trimmed().isEmpty() && cinnost != Opening::New)
         session().last();
     return true;
@@ -144,6 +151,11 @@ void OrderWindow::refresh_display() {
     OrderSession& order = session();
     const bool stored = !order.lcipridaj && order.row().record() > 0;
     const QString state = order.state();
+    for (const Mandatory& item : order.profile().mandatory) {
+        const bool applies = item.applies && item.applies(order);
+        for (const ControlId& id : item.fields.empty() ? ControlIds{item.id} : item.fields)
+            fields().set_required(id, applies);
+    }
     state_label_->set_state(stored || order.lcipridaj ? order_state_name(state) : QString(),
                             tone_of_state(state));
     for (QAction* action : toolbar()->actions()) {

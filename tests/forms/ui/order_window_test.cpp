@@ -96,6 +96,56 @@ TEST_F(OrderWindowTest, TakesInAPaidAndAWarrantyRepairByKeyboardAlone) {
     EXPECT_EQ(database.count(zakazka::table), 2);
 }
 
+/// Every id that the profile names, or that its rules set a state for.
+QStringList ids_of(const OrderSession& order) {
+    const OrderProfile& profile = order.profile();
+    QStringList ids;
+    const auto add = [&](const QString& id) {
+        if (!ids.contains(id) && std::ranges::find(profile.left_out, id) == profile.left_out.end())
+            ids << id;
+    };
+    for (const auto& [id, state] : order.controls())
+        add(id);
+    for (const ControlIds& listed : {profile.hidden, profile.disabled})
+        std::ranges::for_each(listed, add);
+    for (const FieldLock& lock : profile.locks)
+        add(lock.id);
+    for (const Mandatory& item : profile.mandatory)
+        add(item.id);
+    for (const auto& [id, rule] : profile.rules)
+        add(id);
+    for (const auto& [id, action] : profile.actions)
+        add(id);
+    for (const auto& [id, list] : profile.lists)
+        add(id);
+    // Not on the form: the program's menu bar, and the frame's own save and cancel.
+    for (const char* frames : {control::menu_bar, control::cmdzapis, control::cmdstorno})
+        ids.removeAll(frames);
+    return ids;
+}
+
+TEST_F(OrderWindowTest, EveryControlThatARuleTouchesHasItsWidget) {
+    for (const auto& setting : {v_nopar, v_prodb, v_intsl, v_www, v_povvyj, v_stavbt, v_rozv,
+                                v_slsiet, v_zarpre, v_zokdo, v_emlp})
+        settings.set(setting, true);
+    for (const char* application : {"V", "T"}) {
+        oapp.ctypapl = application;
+        OrderWindow window(context, seams);
+        ASSERT_TRUE(window.open({}, Opening::New));
+        OrderSession& order = window.session();
+        QStringList ids;
+        for (const char* type : {"B", "Z", "P", "R", "O", "I"}) {
+            order.enter(zakazka::typopravy, QString(type));
+            order.enter(zakazka::id_garant, QString("SAM"));
+            order.enter(zakazka::typzaropr, QString("I"));
+            ids << ids_of(order);
+        }
+        ids.removeDuplicates();
+        for (const QString& id : ids)
+            EXPECT_NE(window.fields().find(id), nullptr) << application << " " << id.toStdString();
+    }
+}
+
 TEST_F(OrderWindowTest, ACodeFromTheScannerFindsItsOrderAndALostScannerSaysSoOnce) {
     for (const auto& [number, code] : {std::pair("26000001", "QR0001"), {"26000002", "QR0002"}})
         database.insert(zakazka::table, {{zakazka::zakazka, number}, {zakazka::kod_www, code}});
