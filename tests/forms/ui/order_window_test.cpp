@@ -11,6 +11,7 @@
 #include "support/ui/windows.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 namespace ravik {
@@ -144,6 +145,90 @@ TEST_F(OrderWindowTest, EveryControlThatARuleTouchesHasItsWidget) {
         for (const QString& id : ids)
             EXPECT_NE(window.fields().find(id), nullptr) << application << " " << id.toStdString();
     }
+}
+
+/// A field's caption as the window shows it, without the mark of a mandatory field.
+QString caption_of(OrderWindow& window, const QString& id) {
+    const QLabel* label = window.fields()[id].label;
+    return label ? label->text().remove(QRegularExpression(" \\*$")) : QString("(none)");
+}
+
+TEST_F(OrderWindowTest, FieldsCarryTheCaptionsOfTheSystem) {
+    const std::pair<const ColumnInfo&, const char*> cases[] = {
+        {zakazka::vyr_cislo, "Výr.č."},
+        {zakazka::dat_predaj, "predaja"},
+        {zakazka::datreklam, "dátum reklam."},
+        {zakazka::datum, "dátum príjmu"},
+        {zakazka::id_techpr, "Prijaté"},
+        {zakazka::dat_hz, "oznám."},
+        {zakazka::dat_ukon, "ukonč."},
+        {zakazka::cdokladu, "Vyúčt."},
+        {zakazka::termin, "Vydať"},
+        {zakazka::ukoncenie, "vydané"},
+        {zakazka::firstch, "rozpr."},
+        {zakazka::casvytvor, "dátum a čas vytvorenia SL"},
+        {zakazka::dat_visit, "dát. návštevy"},
+        {zakazka::dat_repo, "Reportované dňa"},
+        {zakazka::engcode, "Technik (hlás.)"},
+        {zakazka::vyjadrenie, "Vyjadrenie"},
+        {zakazka::telefax, "Fax"},
+        {zakazka::id_garant, "Garant "},
+        {zakazka::typzaropr, "Typ ZO"},
+        {zakazka::hz0, "Č. RP pred."},
+        {zakazka::kod_www, "Prístupový kód www"},
+    };
+    OrderWindow window(context, seams);
+    ASSERT_TRUE(window.open({}, Opening::New));
+    for (const auto& [column, caption] : cases)
+        EXPECT_EQ(caption_of(window, column.name()), caption) << column.name().toStdString();
+}
+
+TEST_F(OrderWindowTest, MarksTheFieldsThatTheOrderMustHave) {
+    struct Case {
+        const char* v_povpol;
+        const ColumnInfo& field;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"", zakazka::firma, "Firma *"},         {"", zakazka::telefax, "Fax"},
+        {"FT", zakazka::telefax, "Fax *"},       {"FT", zakazka::telefon, "Tel. *"},
+        {"", zakazka::vyjadrenie, "Vyjadrenie"}, {"V", zakazka::vyjadrenie, "Vyjadrenie *"},
+    };
+    for (const Case& c : cases) {
+        settings.set(v_povpol, QString(c.v_povpol));
+        OrderWindow window(context, seams);
+        ASSERT_TRUE(window.open({}, Opening::New));
+        EXPECT_EQ(window.fields()[c.field.name()].label->text(), c.caption) << c.v_povpol;
+    }
+}
+
+TEST_F(OrderWindowTest, AFieldThatARuleHidesKeepsItsRoom) {
+    database.insert(v_preprava::table, {{v_preprava::doprvyd, "X"}, {v_preprava::popis, "Kuriér"}});
+    OrderWindow window(context, seams);
+    ASSERT_TRUE(window.open({}, Opening::New));
+    show_window(window);
+    OrderSession& order = window.session();
+    const auto places = [&] {
+        QApplication::processEvents();
+        std::map<QString, QPoint> shown;
+        for (const auto& [id, state] : order.controls()) {
+            const Control* control = window.fields().find(id);
+            if (control && control->editor && control->widget->isVisible())
+                shown[id] = control->widget->mapTo(&window, QPoint());
+        }
+        return shown;
+    };
+    order.enter(zakazka::doprprij, QString("X"));
+    const auto before = places();
+    ASSERT_TRUE(before.contains(zakazka::doprprcena.name()));
+    for (const auto& [field, value] : {std::pair(zakazka::doprprij, "O"),
+                                       {zakazka::typopravy, "Z"},
+                                       {zakazka::typopravy, "B"}}) {
+        order.enter(field, QString(value));
+        for (const auto& [id, place] : places())
+            EXPECT_EQ(place, before.contains(id) ? before.at(id) : place) << id.toStdString();
+    }
+    EXPECT_FALSE(window.fields()[zakazka::doprprcena.name()].widget->isVisible());
 }
 
 TEST_F(OrderWindowTest, ACodeFromTheScannerFindsItsOrderAndALostScannerSaysSoOnce) {
