@@ -54,6 +54,17 @@ Binding creation_time() {
             [](OrderSession&, const Value&) {}};
 }
 
+/// A stored order without a repair type is shown as a paid repair, which it counts as.
+Binding repair_type_shown() {
+    return {[](const OrderSession& order) {
+                const QString type = order.type();
+                return Value(type.trimmed().isEmpty() ? QString(repair_type::paid) : type);
+            },
+            [](OrderSession& order, const Value& value) {
+                order.put(zakazka::typopravy, value.as<QString>());
+            }};
+}
+
 }  // namespace
 
 OrderProfile plain_profile() {
@@ -79,7 +90,8 @@ OrderProfile plain_profile() {
                      {control::txtservm, property(&OrderSession::service_manual)},
                      {control::cboservis, column(&OrderSession::centre_column)},
                      {control::edtvynkod, column([](auto&) { return zakazka::vynkod; })},
-                     {zakazka::casvytvor, creation_time()}},
+                     {zakazka::casvytvor, creation_time()},
+                     {zakazka::typopravy, repair_type_shown()}},
     };
     add_order_modes(profile);
     add_order_choices(profile);
