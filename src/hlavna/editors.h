@@ -139,6 +139,9 @@ private:
     Value value_;
 };
 
+/// Gives a text box the postcode's mask "999 99": three digits, a blank and two.
+void mask_postcode(Editor& editor);
+
 /// The editor for a column of that type, with no parent yet. With `lines`, text gets an `Edtbox`.
 Editor* make_editor(FieldType type, const Clock& clock, InputRule rule = InputRule::Any,
                     int lines = 0);

@@ -142,19 +142,21 @@ void OrderWindow::lay_out() {
             ->row({memo(zakazka::vyjadrenie, 1)})
             ->row({field(zakazka::iris, {.width = 16}), iris_button()});
 
-    Group* customer =
-        (new Group("Zákazník"))
-            ->row({field(zakazka::partner, {.width = code_width}),
-                   f.add(lblzakaznik, make_label("Zákazník z ulice"))})
-            ->row({field(zakazka::firma, {.label = "Firma", .width = name_width})})
-            ->row({field(zakazka::meno, {.width = name_width})})
-            ->row({field(zakazka::adresa, {.width = name_width}),
-                   button(cmdmapa, {}, "open", "Zobrazí adresu na mape")})
-            ->row({field(zakazka::psc, {.width = 6}), field(zakazka::mesto, {.width = 14})})
-            ->row({field(zakazka::telefon, {.label = "Tel.", .width = 12}),
-                   field(zakazka::telefax, {.label = "Fax", .width = 12})})
-            ->row({field(zakazka::zakaz_tel)})
-            ->row({field(zakazka::e_mail, {.width = name_width})});
+    Control& postcode = field(zakazka::psc, {.width = 6});
+    if (!order.is_head_office())
+        mask_postcode(*postcode.editor);
+    Group* customer = (new Group("Zákazník"))
+                          ->row({field(zakazka::partner, {.width = code_width}),
+                                 f.add(lblzakaznik, make_label("Zákazník z ulice"))})
+                          ->row({field(zakazka::firma, {.label = "Firma", .width = name_width})})
+                          ->row({field(zakazka::meno, {.width = name_width})})
+                          ->row({field(zakazka::adresa, {.width = name_width}),
+                                 button(cmdmapa, {}, "open", "Zobrazí adresu na mape")})
+                          ->row({postcode, field(zakazka::mesto, {.width = 14})})
+                          ->row({field(zakazka::telefon, {.label = "Tel.", .width = 12}),
+                                 field(zakazka::telefax, {.label = "Fax", .width = 12})})
+                          ->row({field(zakazka::zakaz_tel)})
+                          ->row({field(zakazka::e_mail, {.width = name_width})});
 
     Group* warranty =
         (new Group("Záruka"))

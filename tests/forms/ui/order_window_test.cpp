@@ -27,6 +27,9 @@ protected:
         database.insert(v_garant::table, {{v_garant::id_garant, "SAM"},
                                           {v_garant::oznacenie, "Samsung"},
                                           {v_garant::pocdnigar, 14}});
+        // With one guarantor alone, the form would choose it.
+        database.insert(v_garant::table,
+                        {{v_garant::id_garant, "LG"}, {v_garant::oznacenie, "LG"}});
     }
 
     Record stored(const QString& serial) {
@@ -199,6 +202,20 @@ TEST_F(OrderWindowTest, MarksTheFieldsThatTheOrderMustHave) {
         OrderWindow window(context, seams);
         ASSERT_TRUE(window.open({}, Opening::New));
         EXPECT_EQ(window.fields()[c.field.name()].label->text(), c.caption) << c.v_povpol;
+    }
+}
+
+TEST_F(OrderWindowTest, APostcodeIsTypedIntoItsMaskAndFillsTheTown) {
+    database.insert(psc::table, {{psc::psc, "010 01"}, {psc::obec, "Žilina"}});
+    for (const auto& [application, shown] : {std::pair("V", "010 01"), {"T", "01001"}}) {
+        oapp.ctypapl = application;
+        OrderWindow window(context, seams);
+        ASSERT_TRUE(window.open({}, Opening::New));
+        show_window(window);
+        window.focus(zakazka::psc.name());
+        type_keys("01001{Tab}");
+        EXPECT_EQ(window.session().get(zakazka::psc), shown) << application;
+        EXPECT_EQ(window.session().get(zakazka::mesto), "Žilina") << application;
     }
 }
 
