@@ -122,6 +122,27 @@ TEST_F(RepairWindows, TheWagesWindowShowsTheWorkLinesAndStoresWhatIsTyped) {
     EXPECT_EQ(database.select(o_polozky::table, {}, id_riadok.name())[0].get(o_polozky::vykon), 12);
 }
 
+/// Chooses the entry of that code, as a click in the list would.
+void choose(QWidget& dialog, const QString& id, const QString& code) {
+    auto* combo = dialog.findChild<Cbocombobox*>(id);
+    ASSERT_NE(combo, nullptr) << id.toStdString();
+    const auto& choices = combo->choices();
+    const auto found = std::ranges::find(choices, Value(code), &Choice::code);
+    ASSERT_NE(found, choices.end()) << code.toStdString();
+    Q_EMIT combo->activated(static_cast<int>(found - choices.begin()));
+}
+
+TEST_F(RepairWindows, TheMaterialListIsBuiltAgainOnlyWhenAnOpenStateIsChosen) {
+    StatusDialog dialog(order);
+    show_window(dialog);
+    choose(dialog, "cbozmeny", "5");
+    // The state that ends the repair hides the list, and the status picked in it still counts.
+    choose(dialog, "cbostatus", order_state::finished);
+    click(dialog, "Zapísať");
+    const Record row = stored();
+    EXPECT_EQ(row.get(zakazka::stav) + row.get(zakazka::priorita), "K53");
+}
+
 TEST_F(RepairWindows, TheStatusDialogSaysWhetherTheChangeWasStored) {
     {
         StatusDialog changing(order);
