@@ -97,11 +97,17 @@ TEST_F(RepairWindows, LinesArePickedFromStockCardsAndTotalled) {
                             (line.get(o_polozky::praca) ? " práca" : "");
     EXPECT_THAT(stored_lines, ElementsAre("Zdroj 12 V 2", "Diagnostika 1 práca"));
 
+    // Enter in the last field adds the line, and the next one begins.
+    lines.fields().focus("druh");
+    type_keys("Čistenie{Tab}{Ctrl+A}1{Tab}{Ctrl+A}5{Return}");
+    EXPECT_EQ(database.count(o_polozky::table), 3);
+    EXPECT_EQ(lines.focusWidget()->objectName(), "skl_cislo");
+
     lines.fields().focus("druh");
     type_keys("Nič{Tab}{Ctrl+A}-1{Tab}");
     click(lines, "Pridať");
     EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("Množstvo musí byť kladné")));
-    EXPECT_EQ(database.count(o_polozky::table), 2);
+    EXPECT_EQ(database.count(o_polozky::table), 3);
 }
 
 TEST_F(RepairWindows, TheWagesWindowShowsTheWorkLinesAndStoresWhatIsTyped) {
