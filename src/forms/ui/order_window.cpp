@@ -125,9 +125,10 @@ void OrderWindow::build_order_menu() {
         order_menu_->clear();
         OrderSession& order = session();
         const bool czech = order[e_jazyk].trimmed() == "CZ";
-        for (const MenuRow& row : order.profile().menu) {
-            if (row.exists && !row.exists(order))
-                continue;
+        if (!menu_rows_)
+            decide_menu_rows();
+        for (const MenuRow* existing : *menu_rows_) {
+            const MenuRow& row = *existing;
             if (row.text.isEmpty()) {
                 order_menu_->addSeparator();
                 continue;
@@ -145,6 +146,16 @@ void OrderWindow::build_order_menu() {
         if (order_menu_->isEmpty())
             order_menu_->addAction(translated("(žiadne úkony)"))->setEnabled(false);
     });
+}
+
+void OrderWindow::decide_menu_rows() {
+    OrderSession& order = session();
+    std::vector<const MenuRow*> rows;
+    for (const MenuRow& row : order.profile().menu) {
+        if (!row.exists || row.exists(order))
+            rows.push_back(&row);
+    }
+    menu_rows_ = std::move(rows);
 }
 
 void OrderWindow::refresh_display() {
@@ -167,8 +178,13 @@ void OrderWindow::refresh_display() {
 
 void OrderWindow::changeEvent(QEvent* event) {
     Frm_hlavni::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange)
-        switch_scanner(isActiveWindow());
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    switch_scanner(isActiveWindow());
+    // The rows follow the order that was current when the user came to the form; moving to
+    // another order within it changes only which of them are disabled.
+    if (isActiveWindow())
+        decide_menu_rows();
 }
 
 void OrderWindow::keyPressEvent(QKeyEvent* event) {

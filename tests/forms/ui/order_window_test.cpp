@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QTest>
 
 namespace ravik {
@@ -217,6 +218,35 @@ TEST_F(OrderWindowTest, APostcodeIsTypedIntoItsMaskAndFillsTheTown) {
         EXPECT_EQ(window.session().get(zakazka::psc), shown) << application;
         EXPECT_EQ(window.session().get(zakazka::mesto), "Žilina") << application;
     }
+}
+
+TEST_F(OrderWindowTest, TheOrderMenuHasTheRowsOfTheOrderCurrentWhenTheFormWasActivated) {
+    database.insert(zakazka::table, {{zakazka::zakazka, "26000001"},
+                                     {zakazka::typopravy, QString(repair_type::paid)}});
+    database.insert(zakazka::table, {{zakazka::zakazka, "26000002"},
+                                     {zakazka::typopravy, QString(repair_type::warranty)}});
+    OrderWindow window(context, seams);
+    ASSERT_TRUE(window.open("26000001", Opening::Show));
+    show_window(window);
+    QMenu* menu = nullptr;
+    for (auto* found : window.findChildren<QMenu*>())
+        if (found->title() == "Zákazka")
+            menu = found;
+    ASSERT_NE(menu, nullptr);
+    const auto entries = [&] {
+        Q_EMIT menu->aboutToShow();
+        QStringList texts;
+        for (const QAction* action : menu->actions())
+            texts << action->text();
+        return texts;
+    };
+    ASSERT_TRUE(window.session().find("26000002"));
+    EXPECT_THAT(entries(), testing::Contains("Zmena ceny opravy"));
+    EXPECT_THAT(entries(), testing::Not(testing::Contains("Zápis výnimky")));
+
+    QEvent activated(QEvent::ActivationChange);
+    QApplication::sendEvent(&window, &activated);
+    EXPECT_THAT(entries(), testing::Contains("Zápis výnimky"));
 }
 
 TEST_F(OrderWindowTest, AFieldThatARuleHidesKeepsItsRoom) {
