@@ -170,10 +170,16 @@ TEST_F(RepairWindows, TheDeviceHistoryOpensOrdersAndRefusesAMissingArchive) {
     database.insert(s_zakarc::table, {{s_zakarc::zakazka, "0"},
                                       {s_zakarc::vyr_cislo, "SN-1001"},
                                       {s_zakarc::archiv, "SER1912"}});
+    database.insert(v_zariad::table, {{v_zariad::vyr_cislo, "SN-1001"}, {v_zariad::typ, "UE40"}});
     std::vector<Values> opened;
-    DeviceHistoryDialog history(context, "SN-1001", false,
-                                [&](const Values& arguments) { opened.push_back(arguments); });
+    // The order is looked at and changed while the dialog waits.
+    DeviceHistoryDialog history(context, "SN-1001", false, [&](const Values& arguments) {
+        opened.push_back(arguments);
+        database.update(zakazka::table, {{zakazka::popis, "Bliká obraz, opravené"}},
+                        zakazka::zakazka == "2");
+    });
     show_window(history);
+    EXPECT_THAT(visible_text(history), Mentions("UE40"));
     ASSERT_EQ(history.rows().size(), 3u);
     screenshot(history, "device_history");
     type_keys("{Down}{Down}");
@@ -183,8 +189,12 @@ TEST_F(RepairWindows, TheDeviceHistoryOpensOrdersAndRefusesAMissingArchive) {
     type_keys("{Up}");
     EXPECT_THAT(visible_text(history), Mentions("Bliká obraz"));
     click(history, "Servisný list");
-    EXPECT_THAT(opened, ElementsAre(Values{"2", QString()}));
-    EXPECT_FALSE(history.isVisible()) << "The order's own window is not to be kept waiting.";
+    EXPECT_THAT(opened, ElementsAre(Values{"2", QString(), Value(), true}));
+    EXPECT_TRUE(history.isVisible()) << "It waits for the next order to be chosen.";
+    EXPECT_THAT(visible_text(history), Mentions("Bliká obraz, opravené"));
+    click(history, "Servisný list");
+    EXPECT_EQ(opened.size(), 2u) << "The same row stays chosen.";
+    EXPECT_EQ(opened.back().front(), Value("2"));
 }
 
 TEST_F(RepairWindows, TheHistoryOpensOrdersThroughTheFormsOfTheSuite) {
@@ -201,16 +211,21 @@ TEST_F(RepairWindows, TheHistoryOpensOrdersThroughTheFormsOfTheSuite) {
     user.then([](QWidget& history) {
         type_keys("{Down}");
         click(history, "Servisný list");
+        click(history, "Zavrieť");
     });
     forms.open("v_zardet", context, {"P", "SN-1001"});
-    EXPECT_THAT(opened, ElementsAre("2", ""));
+    EXPECT_THAT(opened, ElementsAre("2", "", "", Value(true).text()));
     EXPECT_TRUE(forms.open("v_zardet", context, {"P", " "}).is_empty()) << "No key, no dialog.";
 
     OrderDialogs dialogs_of_order;
     register_repair_dialogs(dialogs_of_order);
-    user.then([](QWidget& history) { click(history, "Servisný list"); });
+    user.then([](QWidget& history) {
+        type_keys("{Down}");
+        click(history, "Servisný list");
+        click(history, "Zavrieť");
+    });
     dialogs_of_order.open("v_zardet", order, {"1", "SN-1001"});
-    EXPECT_THAT(host.take(), ElementsAre("zakazka 1 "));
+    EXPECT_THAT(host.take(), ElementsAre("zakazka 2   " + Value(true).text()));
 }
 
 TEST_F(RepairWindows, SupplementaryDataAreEditedOnlyWhileTheOrderIs) {
