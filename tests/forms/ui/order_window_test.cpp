@@ -249,6 +249,18 @@ TEST_F(OrderWindowTest, TheOrderMenuHasTheRowsOfTheOrderCurrentWhenTheFormWasAct
     EXPECT_THAT(entries(), testing::Contains("Zápis výnimky"));
 }
 
+TEST_F(OrderWindowTest, TabPassesTheWagesAndTheMaterialButtonsBy) {
+    database.insert(zakazka::table, {{zakazka::zakazka, "26000001"}});
+    oapp.ctypapl = "T";  // Which has the wages button too.
+    OrderWindow window(context, seams);
+    ASSERT_TRUE(window.open("26000001", Opening::Show));
+    show_window(window);
+    ASSERT_TRUE(window.fields()[control::cmdmzdy].widget->isVisible());
+    window.fields()[control::cmdprace].widget->setFocus(Qt::TabFocusReason);
+    type_keys("{Tab}");
+    EXPECT_EQ(window.focused(), control::cmdlabels);
+}
+
 TEST_F(OrderWindowTest, AFieldThatARuleHidesKeepsItsRoom) {
     database.insert(v_preprava::table, {{v_preprava::doprvyd, "X"}, {v_preprava::popis, "Kuriér"}});
     OrderWindow window(context, seams);

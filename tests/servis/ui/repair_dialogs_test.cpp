@@ -228,6 +228,17 @@ TEST_F(RepairWindows, TheHistoryOpensOrdersThroughTheFormsOfTheSuite) {
     EXPECT_THAT(host.take(), ElementsAre("zakazka 2   " + Value(true).text()));
 }
 
+TEST_F(RepairWindows, TheEndCustomersPostcodeIsTypedIntoItsMaskExceptAtTheHeadOffice) {
+    for (const auto& [application, stored] : {std::pair("V", "811 01"), {"T", "81101"}}) {
+        oapp.ctypapl = application;
+        SupplementaryDialog data(order, false, true);
+        show_window(data);
+        data.fields().focus(v_zakaz_dudaje::psc.name());
+        type_keys("81101{Tab}");
+        EXPECT_EQ(order.flags.odudaje->get(v_zakaz_dudaje::psc), stored) << application;
+    }
+}
+
 TEST_F(RepairWindows, SupplementaryDataAreEditedOnlyWhileTheOrderIs) {
     database.insert(psc::table, {{psc::psc, "811 01"}, {psc::obec, "Bratislava"}});
     {
