@@ -16,6 +16,7 @@ enum : quint16 {
     codepage = 0x0042,
     window1 = 0x003D,
     font = 0x0031,
+    format = 0x041E,
     xf = 0x00E0,
     style = 0x0293,
     boundsheet = 0x0085,
@@ -27,7 +28,11 @@ enum : quint16 {
 
 constexpr quint16 general_xf = 15;
 constexpr quint16 date_xf = 16;
-constexpr quint16 built_in_date = 14;  ///< The short date of the reader's own locale.
+constexpr quint16 date_time_xf = 17;
+
+/// The formats of our own, by their numbers, which begin after those built in.
+const std::pair<quint16, QByteArray> own_formats[] = {{164, "dd.mm.yyyy"},
+                                                      {165, "dd.mm.yyyy hh:mm:ss"}};
 
 class Bytes {
 public:
@@ -77,6 +82,8 @@ QByteArray globals(quint32 sheet_at, const QByteArray& sheet_name) {
             font,
             Bytes().u16(200).u16(0).u16(0x7FFF).u16(400).u16(0).u8(0).u8(0).u8(238).u8(0).u8(5).raw(
                 "Arial"));
+    for (const auto& [index, pattern] : own_formats)
+        out += record(format, Bytes().u16(index).u8(quint8(pattern.size())).raw(pattern));
     const auto add_xf = [&](quint16 format, quint16 kind) {
         out += record(xf, Bytes()
                               .u16(0)
@@ -89,8 +96,9 @@ QByteArray globals(quint32 sheet_at, const QByteArray& sheet_name) {
     };
     for (int n = 0; n < 15; ++n)
         add_xf(0, 0xFFF5);
-    add_xf(0, 0x0001);              // general_xf
-    add_xf(built_in_date, 0x0001);  // date_xf
+    add_xf(0, 0x0001);                     // general_xf
+    add_xf(own_formats[0].first, 0x0001);  // date_xf
+    add_xf(own_formats[1].first, 0x0001);  // date_time_xf
     out += record(style, Bytes().u16(0x8000).u8(0).u8(0xFF));
     Bytes sheet;
     sheet.u32(sheet_at).u8(0).u8(0).u8(quint8(sheet_name.size())).raw(sheet_name);
@@ -99,9 +107,11 @@ QByteArray globals(quint32 sheet_at, const QByteArray& sheet_name) {
     return out;
 }
 
-/// Days since 30.12.1899, as spreadsheets count.
-double serial_of(const QDate& date) {
-    return double(QDate(1899, 12, 30).daysTo(date));
+/// Days since 30.12.1899, as spreadsheets count, and the time as a fraction of the day.
+double serial_of(const DateTime& moment) {
+    constexpr double seconds_a_day = 24 * 60 * 60;
+    return double(QDate(1899, 12, 30).daysTo(moment.date())) +
+           moment.time().msecsSinceStartOfDay() / 1000 / seconds_a_day;
 }
 
 // The compound file around the workbook stream.
@@ -194,15 +204,17 @@ void BiffSheet::add_row(const Values& cells) {
             break;
         case Value::Type::Date:
         case Value::Type::DateTime: {
-            const QDate date = cell.as<QDate>();
-            if (!date.isValid())
+            const DateTime moment = cell.as<DateTime>().whole_seconds();
+            if (moment.is_empty())
                 continue;
-            body.u16(date_xf).f64(serial_of(date));
+            const bool has_time = cell.type() == Value::Type::DateTime;
+            body.u16(has_time ? date_time_xf : date_xf).f64(serial_of(moment));
             cells_ += record(number, body);
             break;
         }
         default: {
             QString text = cell.type() == Value::Type::Text ? cell.as<QString>() : cell.text();
+            text.replace("\r\n", "\n");  // A line in a cell ends in LF alone.
             text.truncate(max_text);
             const QByteArray encoded = encode(text, CodePage::Windows1250).bytes;
             body.u16(general_xf).u16(quint16(encoded.size())).raw(encoded);
