@@ -20,6 +20,7 @@ enum : quint16 {
     xf = 0x00E0,
     style = 0x0293,
     boundsheet = 0x0085,
+    colinfo = 0x007D,
     dimensions = 0x0200,
     number = 0x0203,
     label = 0x0204,
@@ -33,6 +34,9 @@ constexpr quint16 date_time_xf = 17;
 /// The formats of our own, by their numbers, which begin after those built in.
 const std::pair<quint16, QByteArray> own_formats[] = {{164, "dd.mm.yyyy"},
                                                       {165, "dd.mm.yyyy hh:mm:ss"}};
+/// Widths in characters that show those formats whole, and not as "###".
+constexpr int date_width = 11;
+constexpr int date_time_width = 20;
 
 class Bytes {
 public:
@@ -209,6 +213,8 @@ void BiffSheet::add_row(const Values& cells) {
                 continue;
             const bool has_time = cell.type() == Value::Type::DateTime;
             body.u16(has_time ? date_time_xf : date_xf).f64(serial_of(moment));
+            widths_.resize(std::max<size_t>(widths_.size(), column + 1));
+            widths_[column] = std::max(widths_[column], has_time ? date_time_width : date_width);
             cells_ += record(number, body);
             break;
         }
@@ -229,6 +235,16 @@ QByteArray BiffSheet::workbook(const QString& sheet_name) const {
     const quint32 sheet_at = quint32(globals(0, name).size());
     QByteArray stream = globals(sheet_at, name);
     stream += bof_record(0x0010);
+    for (quint16 column = 0; column < widths_.size(); ++column) {
+        if (widths_[column] > 0)
+            stream += record(colinfo, Bytes()
+                                          .u16(column)
+                                          .u16(column)
+                                          .u16(quint16(widths_[column] * 256))
+                                          .u16(general_xf)
+                                          .u16(0)
+                                          .u16(0));
+    }
     stream +=
         record(dimensions, Bytes().u16(0).u16(quint16(rows_)).u16(0).u16(quint16(columns_)).u16(0));
     stream += cells_;

@@ -26,6 +26,7 @@ private:
     QByteArray cells_;
     int rows_ = 0;
     int columns_ = 0;
+    std::vector<int> widths_;  ///< In characters, of the columns that hold dates; 0 elsewhere.
 };
 
 }  // namespace ravik

@@ -177,6 +177,15 @@ bool Dataexcel::exp_excel() {
         format_set_num_format(date_format, "dd.mm.yyyy");
         lxw_format* moment_format = workbook_add_format(book);
         format_set_num_format(moment_format, "dd.mm.yyyy hh:mm:ss");
+        std::vector<const Field*> fields;
+        for (const QString& name : names)
+            fields.push_back(&rows.structure().field(name));
+        for (int column = 0; column < names.size(); ++column) {
+            // Wide enough that a date shows whole, and not as "###".
+            if (const Kind kind = fields[column]->type.kind; fields[column]->type.is_date())
+                worksheet_set_column(sheet, lxw_col_t(column), lxw_col_t(column),
+                                     kind == Kind::Date ? 11 : 20, nullptr);
+        }
         for (int column = 0; column < names.size(); ++column) {
             const QString caption =
                 column < captions.size() && !captions[column].trimmed().isEmpty()
@@ -185,9 +194,6 @@ bool Dataexcel::exp_excel() {
             worksheet_write_string(sheet, 0, lxw_col_t(column), caption.toUtf8().constData(),
                                    nullptr);
         }
-        std::vector<const Field*> fields;
-        for (const QString& name : names)
-            fields.push_back(&rows.structure().field(name));
         lxw_row_t row = 1;
         for (Cursor& at : rows) {
             for (int column = 0; column < names.size(); ++column) {
