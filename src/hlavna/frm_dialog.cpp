@@ -77,7 +77,8 @@ void Frm_dialog::setVisible(bool visible) {
             default_->setDefault(true);
         if (!focusWidget())
             fields_.focus();
-        is_placed = restore_position_ && restore_position_();
+        const bool is_sized = testAttribute(Qt::WA_Resized);
+        is_placed = (restore_position_ && restore_position_()) || is_sized;
     }
     QDialog::setVisible(visible);
     // Until it is shown, the layouts count the fields hidden before as if they were there, and the

@@ -85,7 +85,7 @@ void OrderWindow::lay_out() {
 
     QWidget* head =
         strip({field(zakazka::zakazka, {.label = "SL", .width = 11}), Placed("Stav", state_label_),
-               f.add(lblblok, make_label({})),
+               field(zakazka::blok), f.add(lblblok, make_label({})),
                unbound(txthlzak, new Txttextbox(10),
                        {.label = "Hľadať SL",
                         .editable = Editable::Always,
@@ -210,8 +210,7 @@ void OrderWindow::lay_out() {
                    field(zakazka::dat_odexs, {.label = "od."})})
             ->wide(field(zakazka::casvytvor, {.label = "dátum a čas vytvorenia SL"}))
             ->row({field(zakazka::lastch),
-                   field(zakazka::vytvoril, {.label = "", .width = 8, .tooltip = "Vytvoril"}),
-                   field(zakazka::blok)})
+                   field(zakazka::vytvoril, {.label = "", .width = 8, .tooltip = "Vytvoril"})})
             ->row({field(zakazka::popisoprav, {.lines = 2})});
 
     add(head);
