@@ -124,6 +124,16 @@ TEST_F(Fields, TheOnlyGuarantorIsTakenAndNoGuarantorLeavesThePortalNeutral) {
     EXPECT_EQ(order.control(cmdeacem).caption, "EACEM");
     EXPECT_FALSE(order.is_shown(cmdexplog));
     EXPECT_EQ(order.flags.terms.portal, Portal::Eacem);
+
+    // Nor does an order without a guarantor show what the order before it had.
+    dialogs.answers = {Answer::Yes};
+    ASSERT_TRUE(order.spat());
+    store_order("S2", {{zakazka::typopravy, QString(repair_type::warranty)},
+                       {zakazka::id_garant, QString("SAM")}});
+    ASSERT_TRUE(order.find("S2"));
+    EXPECT_EQ(order.control(cmdeacem).caption, "3C");
+    ASSERT_TRUE(order.find("S1"));
+    EXPECT_EQ(order.control(cmdeacem).caption, "EACEM");
 }
 
 TEST_F(Fields, AFiveDigitPostcodeIsTheSameAsOneWithItsBlank) {
