@@ -18,7 +18,7 @@ QLabel* stavhot(const Context& context, const QString& register_id) {
     for (const Record& movement : ekasa::open_day(context, register_id))
         cash += movement.get(s_posden::celkom) - movement.get(s_posden::karta) -
                 movement.get(s_posden::sek);
-    QLabel* shown = make_label("Stav hotovosti: " + amount_text(cash));
+    QLabel* shown = make_label(amount_text(cash));
     shown->setObjectName("stavhot");
     return shown;
 }
@@ -67,10 +67,10 @@ PaymentDialog::PaymentDialog(const Context& context, S_penfauhr::OutsideForms ou
                                .width = 6,
                                .editable = always,
                                .on_change = [this] { show_customer(); }}),
-                   customer_}));
+                   customer_})
+            ->row({Placed("Stav hotovosti", stavhot(context, p.ckasy))}));
     f.set_visible("txtprij", p.is_customer_shown);
     customer_->setVisible(p.is_customer_shown);
-    add(stavhot(context, p.ckasy));
     add(waiting_);
 
     cmdvypocet->setText(translated("&Hotovosť"));

@@ -20,7 +20,7 @@ TEST_F(Payment, TheDialogShowsTheCashOfTheRegistersOpenDay) {
     PaymentDialog dialog(context, [](const QString&, const Values&) -> Value { return {}; },
                          {"FA2026001", 120, "0001"});
     show_window(dialog);
-    EXPECT_THAT(visible_text(dialog).toStdString(), testing::HasSubstr("Stav hotovosti: 50,00"));
+    EXPECT_THAT(visible_text(dialog).toStdString(), testing::HasSubstr("Stav hotovosti\n50,00"));
 }
 
 }  // namespace
