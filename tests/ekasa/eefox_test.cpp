@@ -1,0 +1,319 @@
+#include "ekasa/eefox.h"
+#include "ekasa/s_posden.h"
+#include "schema/cash_movements.h"
+#include "schema/environment.h"
+#include "vendor_desk.h"
+
+#include <QRegularExpression>
+#include <gmock/gmock.h>
+
+namespace ravik {
+namespace {
+
+using testing::ElementsAre;
+using Calls = std::vector<std::string>;
+
+const std::string stars(48, '*');
+const Calls opening = {"ConnectUSB|USB1", "SendCommand|getProperty|15",
+                       "SendCommand|getProperty|35", "SendCommand|getInspectionRequest|0"};
+constexpr auto state = "SendCommand|getProperty|1";
+
+Calls joined(std::initializer_list<Calls> parts) {
+    Calls all;
+    for (const Calls& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+class Efoxes : public LocalCompanyTest, public VendorDesk {
+protected:
+    Efoxes() : VendorDesk(static_cast<Workstation&>(*this), "E_EFOX") {
+        set_register({{s_kasy::rport, "USB1"}, {s_kasy::sppripoj, 0}});
+        settings.set(dph1, Decimal(10));
+        settings.set(dph2, Decimal(20));
+        healthy(41, 42);
+    }
+
+    /// A register that has seen nothing, answers every command and gives these numbers.
+    void healthy(int before, int after) {
+        device().reset();
+        device().always("ConnectUSB", {7});
+        device().always("SendCommand|getProperty|15", {0, "15\t48"});
+        device().always("SendCommand|getProperty|35", {0, "35\t1"});
+        device().always("SendCommand|getProperty|1", {0, "1\t1"});
+        device().always("SendCommand|getInspectionRequest|0", {0, "0\t\t\t\t"});
+        receipt_numbers(before, after);
+    }
+
+    void receipt_numbers(int before, int after) {
+        device().answer("SendCommand|getData|46\t", {0, std::to_string(before)});
+        device().answer("SendCommand|getData|46\t", {0, std::to_string(after)});
+    }
+
+    /// The calls since the last look, without the reading of replies, a transaction's id as "ID".
+    Calls commands() {
+        Calls shown;
+        static const QRegularExpression id(
+            "^(SendCommand\\|beginFiscalReceipt\\|\\d\t1\t)[0-9A-Z]{9}$");
+        for (const std::string& call : calls())
+            if (call != "GetLastCommandResponse")
+                shown.push_back(
+                    QString::fromLatin1(call).replace(id, "\\1ID").toLatin1().toStdString());
+        return shown;
+    }
+};
+
+TEST_F(Efoxes, SellsOverThreeRatesWithADocumentDiscountAndReadsTheRegistration) {
+    Eefox driver{inputs({
+        {.druh = "Kábel\tHDMI",
+         .mnozstvo = 2,
+         .mer_jed = "ks",
+         .cenasdph = 10,
+         .celkomsdph = 20,
+         .dan = 20},
+        {.druh = "Kniha", .mnozstvo = 1, .cenasdph = 10, .celkomsdph = 10, .dan = 10},
+        {.druh = "Poplatok", .mnozstvo = 1, .cenasdph = 10, .celkomsdph = 10, .dan = 0},
+        {.druh = "Vrátené",
+         .mnozstvo = -1,
+         .mer_jed = "ks",
+         .cenasdph = 5,
+         .celkomsdph = -5,
+         .dan = 20,
+         .zakazzlavy = true},
+    })};
+    driver.in.n_celkomsdph = 34;
+    driver.in.n_zlavasdph = 1;
+    driver.in.n_zlavaperc = 3;
+    driver.in.n_karta = 30;
+    driver.in.n_prijate = 5;
+    driver.in.uid_ret = "O-UID\t4";
+    device().answer("SendCommand|getLastRegisteredReceiptInfo|",
+                    {0, "10032026093000\t42\tRegistered\tO-UID-5\tOKP-1\tPKP-1\t0\t"});
+    ASSERT_TRUE(driver.tlacfis());
+    EXPECT_EQ(
+        commands(),
+        joined({opening,
+                {"SendCommand|getData|46\t",
+                 state,
+                 "SendCommand|beginFiscalReceipt|1\t1\tID",
+                 "PrintRecMessage|3|",
+                 "PrintRecMessage|2|N\xe1zov/k\xf3"
+                 "d  mno\x9estvo   jed.cena       celk.cena ",
+                 "PrintRecMessage|1|" + stars,
+                 "SendCommand|printRecItem|K\xe1"
+                 "bel HDMI\t20.00\t2.000\t1\t\t10.00\tks\t\t\t",
+                 "SendCommand|printRecItem|Kniha\t10.00\t1.000\t2\t\t10.00\t\t\t\t",
+                 "SendCommand|printRecItem|Poplatok\t10.00\t1.000\t3\t\t10.00\t\t\t\t",
+                 "SendCommand|printRecItemRefund|Vr\xe1ten\xe9\t5.00\t1.00\t1\t\t5.00\tks\tO-UID "
+                 "4\t \t",
+                 "PrintRecMessage|1|" + stars,
+                 "PrintRecMessage|2|Celkom za doklad bez z\xbe"
+                 "avy:      35.00",
+                 "SendCommand|printRecPackageAdjustment|1\t         3%\t1,0.50;2,0.25;3,0.25\t\t",
+                 state,
+                 "SendCommand|printRecTotal|34.00\t30.00\t3\t\t",
+                 "SendCommand|printRecTotal|34.00\t5.00\t1\t\t",
+                 "EndFiscalReceipt|",
+                 "SendCommand|getLastRegisteredReceiptInfo|",
+                 state,
+                 "SendCommand|getData|46\t",
+                 "SendCommand|openDrawer|1",
+                 "Disconnect"}}));
+    EXPECT_EQ(driver.out.uid, "O-UID-5");
+    EXPECT_EQ(driver.out.okp, "OKP-1");
+    EXPECT_EQ(driver.out.cdoklad, "42");
+    EXPECT_EQ(driver.celkova_zlava, Decimal(1));
+    EXPECT_EQ(driver.in.n_zlavaperc, Decimal());
+    EXPECT_THAT(dialogs.take(), ElementsAre());
+}
+
+TEST_F(Efoxes, ARefundPaysBackInThousandthsAndAnUnreadResultLeavesNothingOfTheLastOne) {
+    Eefox driver{inputs({{.druh = "Kniha",
+                          .mnozstvo = -1,
+                          .cenasdph = Decimal::scaled(1250, 2),
+                          .celkomsdph = Decimal::scaled(-1250, 2),
+                          .dan = 10}})};
+    driver.out.uid = "UID-OF-THE-LAST";
+    driver.in.uid_ret = "O-UID-5";
+    device().answer("SendCommand|getLastRegisteredReceiptInfo|", {3, ""});
+    ASSERT_TRUE(driver.tlacfis());
+    const Calls sent = commands();
+    EXPECT_THAT(sent, testing::Contains("PaymentNum|-12500|-12500|1||"));
+    EXPECT_THAT(
+        sent, testing::Contains(
+                  "SendCommand|printRecItemRefund|Kniha\t12.50\t1.00\t2\t\t12.50\t\tO-UID-5\t \t"));
+    EXPECT_EQ(driver.out.uid, "");
+}
+
+TEST_F(Efoxes, EndsARefusedSaleAndSaysWhy) {
+    const Skv lines = {
+        {.druh = "Kniha", .mnozstvo = 1, .cenasdph = 10, .celkomsdph = 10, .dan = 10}};
+    const struct {
+        const char* refused;
+        const char* message;
+        bool discounted = false;
+    } cases[] = {
+        {"SendCommand|printRecItem", "Kniha\t10.00\t1.000\t2\t\t10.00\t\t\t\t"},
+        {"SendCommand|printRecPackageAdjustment", "Neznáma chyba (12)", true},
+        {"SendCommand|printRecTotal", "Chyba pri zadaní platby hotovosti !!!\nNeznáma chyba (12)"},
+        {"EndFiscalReceipt", "Chyba pri ukončení dokladu !!!\nNeznáma chyba (12)"},
+    };
+    for (const auto& [refused, message, discounted] : cases) {
+        device().answer(refused, {12});
+        Eefox driver{inputs(lines)};
+        driver.in.n_celkomsdph = 9;
+        if (discounted) {
+            driver.in.n_zlavasdph = 1;
+            driver.in.n_zlavaperc = 10;
+        }
+        EXPECT_FALSE(driver.tlacfis()) << refused;
+        EXPECT_EQ(dialogs.take(), QStringList{message}) << refused;
+        const Calls sent = commands();
+        EXPECT_EQ(sent.back(), "Disconnect") << refused;
+        EXPECT_THAT(sent, testing::Not(testing::Contains("SendCommand|openDrawer|1"))) << refused;
+        healthy(41, 42);
+    }
+    // A discount that no line takes part in is refused before the receipt is begun.
+    Eefox driver{inputs(
+        {{.druh = "Služba", .mnozstvo = 1, .cenasdph = 10, .celkomsdph = 10, .zakazzlavy = true}})};
+    driver.in.n_zlavasdph = 1;
+    driver.in.n_zlavaperc = 10;
+    EXPECT_FALSE(driver.tlacfis());
+    EXPECT_THAT(commands(), ElementsAre());
+    // A receipt whose number did not change is no success.
+    healthy(41, 41);
+    dialogs.take();
+    Eefox same{inputs(lines)};
+    EXPECT_FALSE(same.tlacfis());
+    EXPECT_THAT(dialogs.take(), ElementsAre("Nesúlad v číslach dokladoch z FP"));
+}
+
+TEST_F(Efoxes, TakesPaymentsAndCashAndRecordsTheirMovements) {
+    Eefox driver{inputs()};
+    receipt_numbers(43, 44);
+    ASSERT_TRUE(driver.uhrada_fa("Preddavok\t000123", 50, "K"));
+    EXPECT_EQ(
+        commands(),
+        joined({opening,
+                {state, "SendCommand|beginFiscalReceipt|5\t1\tID", "PrintRecMessage|3|",
+                 "PrintRecMessage|2|\xc8\xedslo fakt\xfary                    Suma",
+                 "PrintRecMessage|1|" + std::string(40, '*'),
+                 "SendCommand|printRecItem|Preddavok 000123\t50.00\t1\t5\t\t\t\t\t\t",
+                 "SendCommand|printRecTotal|50.00\t50.00\t3\t\t", state, "EndFiscalReceipt|",
+                 "SendCommand|getData|46\t", "SendCommand|openDrawer|1", state, "Disconnect"}}));
+    ASSERT_TRUE(driver.vklad(20, "ráno"));
+    ASSERT_TRUE(driver.vyber(30));
+    const Calls cash = commands();
+    EXPECT_THAT(cash, testing::Contains("SendCommand|printRecCash|20.00"));
+    EXPECT_THAT(cash, testing::Contains("PrintRecMessage|1|r\xe1no"));
+    EXPECT_THAT(cash, testing::Contains("SendCommand|printRecCash|-30.00"));
+    EXPECT_THAT(cash, testing::Contains("SendCommand|beginFiscalReceipt|4\t1\tID"));
+    EXPECT_FALSE(driver.vklad(0));
+    const Records day = ekasa::open_day(context, "1");
+    ASSERT_EQ(day.size(), 3u);
+    EXPECT_EQ(day[0].get(s_posden::typ_dokl), movement::invoice_payment);
+    EXPECT_EQ(day[0].get(s_posden::celkom), Decimal(50));
+    EXPECT_EQ(day[0].get(s_posden::faktura), "Preddavok 000123");
+    EXPECT_EQ(day[2].get(s_posden::celkom), Decimal(-30));
+
+    // The daily closure lists the day's invoices and ends the day.
+    ASSERT_TRUE(driver.z_duzaver());
+    const Calls closing = commands();
+    EXPECT_THAT(closing, testing::Contains("SendCommand|printZReport|"));
+    EXPECT_THAT(closing, testing::Contains("PrintNormal|10.3.2026 Preddavok 000123    50.00 EUR"));
+    EXPECT_THAT(closing, testing::Contains("EndNonFiscal|true"));
+    EXPECT_TRUE(ekasa::open_day(context, "1").empty());
+    EXPECT_THAT(dialogs.take(), ElementsAre("Denná uzávierka bola vykonaná."));
+}
+
+TEST_F(Efoxes, ReadsTheDrawerTheClockAndTheJournalAndPrintsPeriodsAndCopies) {
+    const std::pair<const char*, const char*> figures[] = {
+        {"getData|2\t", "100.00"}, {"getData|11\t2", "10.00"}, {"getData|11\t3", "30.00"},
+        {"getData|8\t", "20.00"},  {"getData|9\t", "5.00"},    {"getData|62\t1", "4"}};
+    for (const auto& [command, value] : figures)
+        device().always(std::string("SendCommand|") + command, {0, value});
+    device().answer("SendCommand|getData|11\t3", {5});  // A figure that fails counts as 0 ...
+    Eefox driver{inputs()};
+    DrawerFigures f;
+    ASSERT_TRUE(driver.stav_zasuvky(f));
+    EXPECT_EQ(f.d_karta, Decimal());
+    ASSERT_TRUE(driver.stav_zasuvky(f));  // ... the next time it is read again.
+    EXPECT_TRUE(f.podpora);
+    EXPECT_EQ(f.d_hot, Decimal(60));
+    EXPECT_EQ(f.zasuvka, Decimal(75));
+    EXPECT_EQ(f.n_hot, Decimal(4));
+    commands();
+
+    clock.moment = DateTime(QDate(2026, 3, 10), QTime(9, 30, 5));
+    ASSERT_TRUE(driver.nastav_cas());
+    EXPECT_THAT(commands(), testing::Contains("SendCommand|setDate|10032026093005"));
+    device().answer("SendCommand|getDate|4", {0, "  09032026235959\0"});
+    ASSERT_TRUE(driver.nacitaj_datum());
+    EXPECT_EQ(driver.info_datumcas, "09.03.2026 23:59:59");
+
+    device().answer("SendCommand|printReport|2\t2\t01032026\t09032026", {106});
+    EXPECT_FALSE(driver.period_obdobie(QDate(2026, 3, 1), QDate(2026, 3, 9)));
+    EXPECT_FALSE(driver.period_obdobie({}, QDate(2026, 3, 9)));
+    ASSERT_TRUE(driver.kopia_doklad());
+    ASSERT_TRUE(driver.display_text({"Fa 17", "120.00"}));
+    EXPECT_THAT(dialogs.take(), ElementsAre("Dátum a čas bol úspešne zapísaný",
+                                            "Vo vybranom období nebola žiadna uzávierka.",
+                                            "Nesprávny parameter dátumov!"));
+    const Calls sent = commands();
+    EXPECT_THAT(sent, testing::Contains("SendCommand|printDuplicateReceipt|"));
+    EXPECT_THAT(sent, testing::Contains("SendCommand|displayTextAt|2\t1\t120.00"));
+
+    // The journal of the business day comes from the register's memory, line by line.
+    device().always("SendCommand|getDate|6", {0, "10032026000000"});
+    device().answer("SendCommand|getJournalLine|1\t         1", {0, "PRVY"});
+    device().answer("SendCommand|getJournalLine|1\t         2", {0, "DRUHY"});
+    device().answer("SendCommand|getJournalLine|1\t         3", {109});
+    ASSERT_TRUE(driver.read_zurnal_sd(QDate(2026, 3, 10)));
+    EXPECT_EQ(driver.zurnal_txt, "PRVY\rDRUHY\r");
+}
+
+TEST_F(Efoxes, ResetsAPrinterLeftInAReceiptAndRefusesABrokenOne) {
+    device().answer("SendCommand|getProperty|1", {0, "1\t3"});
+    Eefox driver{inputs()};
+    ASSERT_TRUE(driver.x_duzaver());
+    const Calls sent = commands();
+    EXPECT_THAT(sent, testing::IsSupersetOf(Calls{"SendCommand|soundImmediate|",
+                                                  "EndFiscalReceipt|", "SendCommand|resetPrinter|",
+                                                  "SendCommand|printXReport|"}));
+    EXPECT_THAT(dialogs.take(), ElementsAre("Predchádzajúci doklad bol chybne vytlačený\rPokladňa "
+                                            "sa resetuje."));
+    device().answer("SendCommand|getProperty|1", {0, "1\t7"});
+    EXPECT_FALSE(driver.vklad(10));
+    EXPECT_THAT(commands(), testing::Not(testing::Contains("SendCommand|printRecCash|10.00")));
+}
+
+TEST_F(Efoxes, TellsWhenTheLibraryOrTheLinkIsMissingAndFetchesNothing) {
+    device().answer("ConnectUSB", {0});
+    Eefox driver{inputs()};
+    EXPECT_FALSE(driver.test_pripojenia(true));
+    EXPECT_TRUE(driver.test_pripojenia(true));
+    EXPECT_THAT(commands(), ElementsAre("ConnectUSB|USB1", "ConnectUSB|USB1", "Disconnect"));
+    EXPECT_THAT(dialogs.take(),
+                ElementsAre("EFOX eKasa nie je pripojený...", "EFOX eKasa je pripojený..."));
+
+    set_register({{s_kasy::sppripoj, 3}, {s_kasy::ip_adresa, "10.0.0.9:49999"}});
+    device().always("ConnectTCP", {8});
+    Eefox tcp{inputs()};
+    EXPECT_TRUE(tcp.test_pripojenia(true));
+    EXPECT_EQ(commands().front(), "ConnectTCP|10.0.0.9:49999");
+    dialogs.take();
+
+    settings.set(r_efoxlib, library->folder / "missing.so");
+    Eefox without{inputs()};
+    EXPECT_FALSE(without.uhrada_fa("FA1", 10, "H"));
+    const QString told = dialogs.take().join('|');
+    EXPECT_TRUE(told.startsWith("Chyba pripojenia ORP, komunikácia sa neuskutoční...\nKnižnicu "))
+        << told.toStdString();
+    const QString present = library->path();
+    EXPECT_FALSE(without.tahaj_dll(true));
+    EXPECT_TRUE(QFile::exists(present));
+    EXPECT_THAT(dialogs.take().join('|').toStdString(), testing::HasSubstr("nainštaluje správca"));
+}
+
+}  // namespace
+}  // namespace ravik

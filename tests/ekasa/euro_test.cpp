@@ -1,0 +1,215 @@
+#include "ekasa/euro.h"
+#include "ekasa/receipt_settings.h"
+#include "schema/environment.h"
+#include "vendor_desk.h"
+
+#include <gmock/gmock.h>
+
+namespace ravik {
+namespace {
+
+using testing::ElementsAre;
+using Calls = std::vector<std::string>;
+
+const Calls connecting = {"Initialize|SK", "SetActiveCashRegister|362",
+                          "SetConfigValue|port|COM3:38400,n,8,1", "SetConfigValue|item_sep|;",
+                          "Connect||"};
+
+Calls with_link(const Calls& middle) {
+    Calls all = connecting;
+    all.insert(all.end(), middle.begin(), middle.end());
+    all.push_back("Disconnect");
+    return all;
+}
+
+class Euros : public LocalCompanyTest, public VendorDesk {
+protected:
+    Euros() : VendorDesk(static_cast<Workstation&>(*this), "E_EURO") {
+        set_register({{s_kasy::rport, "COM3"}, {s_kasy::sppripoj, 2}, {s_kasy::ecr_type, "362"}});
+        oapp.cuzivatel = "Jana Malá";
+        settings.set(dph1, Decimal(10));
+        settings.set(dph2, Decimal(20));
+        device().always("GetDeviceInfo|fiscalinfo\\status", {0, "Registered"});
+        device().always("GetDeviceInfo|fiscalinfo\\reference_id", {0, "O-E1B2-77 "});
+        device().always("GetDeviceInfo|fiscalinfo\\receiptnum", {0, "  41"});
+    }
+};
+
+TEST_F(Euros, SellsOverThreeRatesWithADiscountAndGivesAReturnedLineBack) {
+    settings.set(s_eob, true);
+    settings.set(s_cob, "9");
+    Euro driver{inputs({
+        {.druh = "Kábel; HDMI\t2 m",
+         .mnozstvo = 2,
+         .mer_jed = "ks",
+         .cenasdph = 12,
+         .dan = 20,
+         .dph_hlad = "2"},
+        {.druh = "Kniha",
+         .mnozstvo = 1,
+         .mer_jed = "ks",
+         .cenasdph = 11,
+         .dan = 10,
+         .dph_hlad = "1"},
+        {.druh = "Poplatok", .mnozstvo = 1, .cenasdph = 3, .dan = 0, .dph_hlad = "0"},
+        {.druh = "Nepoužité", .mnozstvo = 0, .cenasdph = 9, .dph_hlad = "2"},
+        // A level that the line lacks comes from its rate.
+        {.druh = "Vrátený tovar", .mnozstvo = -1, .mer_jed = "ks", .cenasdph = 5, .dan = 10},
+        {.druh = "Fľaša",
+         .mnozstvo = -2,
+         .mer_jed = "ks",
+         .cenasdph = Decimal::scaled(15, 2),
+         .dan = 20,
+         .dph_hlad = "2",
+         .skupina = "90"},
+    })};
+    driver.in.n_celkomsdph = Decimal::scaled(3370, 2);
+    driver.in.n_zlavasdph = Decimal::scaled(330, 2);
+    driver.in.n_zlavaperc = 10;
+    driver.in.n_karta = Decimal::scaled(3000, 2);
+    ASSERT_TRUE(driver.tlacfis());
+    EXPECT_EQ(calls(), with_link({"OpenReceipt|registration|sale", "ReceiptCommand|BR|",
+                                  "ReceiptCommand|SI|K\xe1"
+                                  "bel  HDMI 2 m;12.00;1;;2.000;*;1;ks",
+                                  "ReceiptCommand|SI|Kniha;11.00;2;;1.000;*;1;ks",
+                                  "ReceiptCommand|SI|Poplatok;3.00;3;;1.000;*;1;",
+                                  "ReceiptCommand|RI|Vr\xe1ten\xfd tovar;5.00;2;;1.000;*;1;ks",
+                                  "ReceiptCommand|RC|F\xbe"
+                                  "a\x9a"
+                                  "a;0.15;1;;2.000;*;1;ks",
+                                  "ReceiptCommand|ST|", "ReceiptCommand|-%|10.00",
+                                  "ReceiptCommand|PV|30.00;card", "CloseReceipt",
+                                  "GetDeviceInfo|fiscalinfo\\status",
+                                  "GetDeviceInfo|fiscalinfo\\reference_id",
+                                  "GetDeviceInfo|fiscalinfo\\receiptnum"}));
+    EXPECT_EQ(driver.out.uid, "O-E1B2-77");
+    EXPECT_EQ(driver.out.cdoklad, "41");
+    EXPECT_THAT(dialogs.take(), ElementsAre());
+
+    // A refund names the receipt; an exact cash payment sends no payment data.
+    Euro refund{inputs({{.druh = "Kniha",
+                         .mnozstvo = -2,
+                         .mer_jed = "ks",
+                         .cenasdph = 11,
+                         .dan = 10,
+                         .dph_hlad = "1"}})};
+    refund.in.uid_ret = "O-E1B2-77";
+    refund.in.n_celkomsdph = -22;
+    refund.in.n_prijate = -22;
+    ASSERT_TRUE(refund.tlacfis());
+    EXPECT_EQ(calls(),
+              with_link({"OpenReceipt|registration|refund", "ReceiptCommand|BR|O-E1B2-77",
+                         "ReceiptCommand|RI|Kniha;11.00;2;;2.000;*;1;ks", "ReceiptCommand|PV|",
+                         "CloseReceipt", "GetDeviceInfo|fiscalinfo\\status",
+                         "GetDeviceInfo|fiscalinfo\\reference_id",
+                         "GetDeviceInfo|fiscalinfo\\receiptnum"}));
+}
+
+TEST_F(Euros, SendsPaymentsDepositsWithdrawalsAndClosures) {
+    Euro driver{inputs()};
+    ASSERT_TRUE(driver.uhrada_fa("FA;2026/7", 120, "K"));
+    EXPECT_EQ(calls(),
+              with_link({"OpenReceipt|registration|invoice", "ReceiptCommand|INV|FA 2026/7;120.00",
+                         "ReceiptCommand|PV|120.00;card", "CloseReceipt"}));
+    ASSERT_TRUE(driver.vklad(25, "Ranný\nvklad"));
+    EXPECT_EQ(calls(),
+              with_link({"OpenReceipt|registration|inout",
+                         "ReceiptCommand|RA|25.00;Jana Mal\xe1;Rann\xfd vklad", "CloseReceipt"}));
+    ASSERT_TRUE(driver.vyber(25));
+    EXPECT_EQ(calls(), with_link({"OpenReceipt|registration|inout",
+                                  "ReceiptCommand|PO|;;-25.00;Jana Mal\xe1;", "CloseReceipt"}));
+    ASSERT_TRUE(driver.kopia_doklad());
+    EXPECT_EQ(calls(),
+              with_link({"OpenReceipt|registration|sale", "ReceiptCommand|PD|", "CloseReceipt"}));
+    ASSERT_TRUE(driver.z_duzaver());
+    EXPECT_EQ(calls(), with_link({"MakeReport|FINREPORT|day;Z_Report;print;Mode_R||"}));
+    device().always("GetDeviceInfo|ecr_name", {0, "EURO-50T Mini "});
+    device().always("GetTableInfo|programmable", {0, "3000"});
+    Ekasa state;
+    ASSERT_TRUE(driver.getstate(state));
+    EXPECT_EQ(state.model, "EURO-50T Mini");
+    EXPECT_EQ(state.plucount, "3000");
+    EXPECT_EQ(calls(), with_link({"GetDeviceInfo|ecr_name", "GetDeviceInfo|sw_version",
+                                  "GetDeviceInfo|serial_num", "OpenTable|PLU",
+                                  "GetTableInfo|programmable", "CloseTable|PLU"}));
+    EXPECT_THAT(dialogs.take(), ElementsAre());
+}
+
+TEST_F(Euros, ClosesTheReceiptAndTheLinkWhenTheRegisterRefuses) {
+    const struct {
+        const char* refused;
+        std::function<bool(Euro&)> run;
+        Calls middle;
+        const char* message;
+    } cases[] = {
+        {"OpenReceipt",
+         [](Euro& d) { return d.uhrada_fa("FA1", 10, "H"); },
+         {"OpenReceipt|registration|invoice"},
+         "Pokladnica príkaz odmietla"},
+        {"ReceiptCommand|RA",
+         [](Euro& d) { return d.vklad(10); },
+         {"OpenReceipt|registration|inout", "ReceiptCommand|RA|10.00;Jana Mal\xe1;",
+          "CloseReceipt"},
+         "Pokladnica príkaz odmietla"},
+        {"ReceiptCommand|OD",
+         [](Euro& d) { return d.otvor_zasuvku(); },
+         {"OpenReceipt|registration|sale", "ReceiptCommand|OD|", "CloseReceipt"},
+         "Pokladnica príkaz odmietla"},
+        {"ReceiptCommand|SI",
+         [](Euro& d) { return d.tlacfis(); },
+         {"OpenReceipt|registration|sale", "ReceiptCommand|BR|",
+          "ReceiptCommand|SI|Kniha;11.00;2;;1.000;*;1;", "CloseReceipt"},
+         "Chyba pri predaji položky, predaj sa uzatvorí..."},
+        {"MakeReport",
+         [](Euro& d) { return d.z_duzaver(); },
+         {"MakeReport|FINREPORT|day;Z_Report;print;Mode_R||"},
+         "Chyba pri Z-finančnej uzávierke na ECR..."},
+    };
+    for (const auto& [refused, run, middle, message] : cases) {
+        device().answer(refused, {17, ""});
+        Euro driver{inputs({{.druh = "Kniha", .mnozstvo = 1, .cenasdph = 11, .dph_hlad = "1"}})};
+        EXPECT_FALSE(run(driver)) << refused;
+        EXPECT_EQ(calls(), with_link(middle)) << refused;
+        EXPECT_THAT(dialogs.take().join('|').toStdString(), testing::HasSubstr(message));
+    }
+    // A receipt that the register does not report registered is no success.
+    device().answer("GetDeviceInfo|fiscalinfo\\status", {0, "Failed to send"});
+    Euro driver{inputs({{.druh = "Kniha", .mnozstvo = 1, .cenasdph = 11, .dph_hlad = "1"}})};
+    EXPECT_FALSE(driver.tlacfis());
+    EXPECT_THAT(dialogs.take(), ElementsAre("Problém so zápisom dokladu - Failed to send"));
+}
+
+TEST_F(Euros, SaysWhatIsMissingOfTheLibraryOrTheLink) {
+    device().answer("Connect", {5, ""});
+    Euro driver{inputs()};
+    EXPECT_FALSE(driver.test_pripojenia(true));
+    EXPECT_TRUE(driver.test_pripojenia(true));
+    EXPECT_TRUE(driver.lconnected);
+    device().answer("Connect", {5, ""});
+    EXPECT_FALSE(driver.vklad(5));
+    EXPECT_THAT(dialogs.take(),
+                ElementsAre("eKasa EURO nie je pripojená...", "eKasa EURO je pripojená...",
+                            "Chyba pripojenia ORP, komunikácia sa neuskutoční..."));
+
+    settings.set(e_webstranka, "www.example.sk");
+    QFile::remove(library->folder / "Elcomm.bdc");
+    Euro without{inputs()};
+    EXPECT_FALSE(without.vklad(5));
+    EXPECT_THAT(dialogs.take(),
+                ElementsAre("Je potrebné stiahnuť s www.example.sk komunikačnú knižnicu "
+                            "Elcomm.dll a Elcomm.bdc, a vložiť do adresára RAVIK"));
+    // Another library of that name, which lacks the functions.
+    const SimulatedLibrary efox("efox", "Elcomm.so");
+    efox.folder.write("Elcomm.bdc", "device database");
+    settings.set(r_eurolib, efox.path());
+    Euro other{inputs()};
+    EXPECT_FALSE(other.vklad(5));
+    const QString told = dialogs.take().join('|');
+    EXPECT_TRUE(told.startsWith("Problém s komunikačnou knižnicou Elcomm.dll, stiahnite ju z "
+                                "www.example.sk\n"))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains("nemá funkciu Connect")) << told.toStdString();
+}
+
+}  // namespace
+}  // namespace ravik
