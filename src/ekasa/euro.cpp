@@ -46,28 +46,6 @@ QByteArray vat_code(const ReceiptLine& line, const Context& context, const QByte
 
 }  // namespace
 
-/// The link of one operation: connected at its start, and at its end the open receipt closed and
-/// the link closed, however the operation ends.
-class Euro::Session {
-public:
-    explicit Session(Euro& driver, bool test = false)
-        : driver_(driver), connected_(driver.connect_euro(test) && !test) {}
-    ~Session() {
-        if (receipt_open)
-            driver_.dll_->CloseReceipt();
-        if (connected_)
-            driver_.dll_->Disconnect();
-    }
-    Q_DISABLE_COPY_MOVE(Session)
-
-    explicit operator bool() const { return connected_; }
-    bool receipt_open = false;
-
-private:
-    Euro& driver_;
-    bool connected_;
-};
-
 Euro::Euro(FiskInputs inputs) : FiskZariadenie(std::move(inputs)) {
     const Record& row = this->inputs().kasa;
     com_port = row.get(s_kasy::sppripoj) == 3 ? row.get(s_kasy::ip_adresa).trimmed()
@@ -99,6 +77,27 @@ RegisterOperations Euro::operations() {
                            return {};
                        return QString("Model: %1\nVerzia: %2\nVýrobné číslo: %3\nPočet PLU: %4")
                            .arg(state.model, state.fw, state.sn, state.plucount);
+                   }});
+    all.push_back({"Poslať PLU", "Nahrá skladové karty do tabuľky PLU pokladnice.", needs_nothing,
+                   [](FiskZariadenie& d, const Context&, OperationInputs&) {
+                       return done(static_cast<Euro&>(d).posli_polozky(),
+                                   "Skladové karty boli nahrané do pokladnice.");
+                   }});
+    all.push_back({"Predaj PLU", "Načíta predaj podľa PLU a vynuluje ho v pokladnici.",
+                   needs_nothing,
+                   [](FiskZariadenie& d, const Context&, OperationInputs&) -> OperationOutcome {
+                       Euro& euro = static_cast<Euro&>(d);
+                       const QString answer = euro.predaj_poloziek();
+                       if (answer == "EMPTY")
+                           return QString("Pokladnica nemá predaj podľa PLU.");
+                       if (answer != "OK")
+                           return {};
+                       Decimal total;
+                       for (const ReceiptLine& line : euro.skv())
+                           total += line.cenasdph * line.mnozstvo;
+                       return QString("Načítaný predaj %1 položiek za %2.")
+                           .arg(euro.skv().size())
+                           .arg(total.text(2).replace('.', ','));
                    }});
     return all;
 }

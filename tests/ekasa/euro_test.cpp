@@ -1,7 +1,11 @@
 #include "ekasa/euro.h"
 #include "ekasa/receipt_settings.h"
+#include "platform/os/files.h"
 #include "schema/environment.h"
+#include "schema/stock.h"
+
 #include "vendor_desk.h"
+#include <QDir>
 
 #include <gmock/gmock.h>
 
@@ -209,6 +213,80 @@ TEST_F(Euros, SaysWhatIsMissingOfTheLibraryOrTheLink) {
                                 "www.example.sk\n"))
         << told.toStdString();
     EXPECT_TRUE(told.contains("nemá funkciu Connect")) << told.toStdString();
+}
+
+class EuroPlus : public Euros {
+protected:
+    EuroPlus() {
+        set_register({{s_kasy::pocetplu, 100}});
+        using namespace druh_skl;
+        const std::tuple<const char*, const char*, int, int, const char*> cards[] = {
+            {"000001", "Kábel", 20, 1250, "35"},
+            {"000002", "Kniha; 2. vyd.", 10, 1100, "85"},
+            {"000003", "Batéria", 0, 300, "90"},
+            {"ABC", "Bez čísla", 20, 100, ""},
+            {"000900", "Nad tabuľkou", 20, 100, ""}};
+        for (const auto& [number, name, rate, price, group] : cards)
+            database.insert(table, {{skl_cislo, number},
+                                    {druh, name},
+                                    {dan, rate},
+                                    {p_cdi, Decimal::scaled(price, 2)},
+                                    {skupina, group},
+                                    {mer_jed, "ks"},
+                                    {jkpov, QString("85900") + number}});
+    }
+    const std::string reading =
+        "SetHeader|PLU_NAME;PLU_BARCODE;PLU_TAXRATE;PLU_QUANTITY;PLU_AMOUNT";
+};
+
+TEST_F(EuroPlus, LoadTheStockCardsIntoThePluTableUntilOneIsRefused) {
+    Euro driver{inputs()};
+    driver.lposliskup = true;
+    settings.set(s_cob, "9");
+    device().answer("SetRecord|000003", {4});
+    EXPECT_FALSE(driver.posli_polozky());
+    EXPECT_EQ(calls(),
+              with_link({"OpenTable|PLU", "GetHeader",
+                         "SetHeader|PLU_PRICE;PLU_NAME;PLU_BARCODE;PLU_TAXRATE;PLU_SPEC_REG;"
+                         "PLU_DPT;PLU_UNIT;PLU_LINK;PLU_OTHERPRICE;PLU_DESCRIPTOR;PLU_CONTAINER",
+                         "SetRecord|000001|12.50;K\xe1"
+                         "bel;85900000001;1;0;3;1;0;0;0;0",
+                         "SetRecord|000002|11.00;Kniha  2. vyd.;85900000002;2;0;1;1;0;0;0;0",
+                         "SetRecord|000003|3.00;Bat\xe9ria;85900000003;3;0;1;1;0;0;0;1",
+                         "CloseTable|PLU"}));
+    EXPECT_THAT(dialogs.take().join('|').toStdString(),
+                testing::HasSubstr("Chyba pri polo\xc5\xbeke \xc4\x8d.000003 Bat\xc3\xa9ria"));
+}
+
+TEST_F(EuroPlus, ReadTheSalesIntoLinesAndClearTheCountersOnlyWhenAllWereRead) {
+    Euro driver{inputs()};
+    device().answer("GetRecord|1", {0, "K\xe1"
+                                       "bel;85900000001;1;2.000;25.00"});
+    device().answer("GetRecord|3", {0, "Bat\xe9ria;;9;3.000;9.00"});
+    EXPECT_EQ(driver.predaj_poloziek(), "OK");
+    EXPECT_EQ(calls(), with_link({"OpenTable|PLU", "GetHeader", reading, "GetRecord|1",
+                                  "GetRecord|2", "GetRecord|3", "CloseTable|PLU",
+                                  "MakeReport|PLU|day;Z_Report;no_print;Mode_R||"}));
+    EXPECT_THAT(dialogs.take(), ElementsAre("Ziadne data"));
+    ASSERT_EQ(driver.skv().size(), 2u);
+    EXPECT_EQ(driver.skv()[0].sklcis, "000001");
+    EXPECT_EQ(driver.skv()[0].cenasdph, Decimal::scaled(1250, 2));
+    EXPECT_EQ(driver.skv()[0].dan, Decimal(20));
+    // A tax id that is none of the register's is taken at the standard rate, price and all.
+    EXPECT_EQ(driver.skv()[1].dan, Decimal(20));
+    EXPECT_EQ(driver.skv()[1].cena.rounded(2), Decimal::scaled(250, 2));
+    EXPECT_EQ(list_files(QDir(settings[e_cesta]).filePath("BACKUP_PLU_Z"), "ETE_1_*.dbf").size(),
+              1);
+
+    // A refused reading keeps every sale in the register, and the lines as they were.
+    device().answer("GetRecord|2", {8});
+    EXPECT_EQ(driver.predaj_poloziek(), "ERR");
+    EXPECT_EQ(calls(), with_link({"OpenTable|PLU", "GetHeader", reading, "GetRecord|1",
+                                  "GetRecord|2", "CloseTable|PLU"}));
+    EXPECT_EQ(driver.skv().size(), 2u);
+    EXPECT_THAT(dialogs.take().join('|').toStdString(),
+                testing::HasSubstr("sa nedal na\xc4\x8d\xc3\xadta\xc5\xa5"));
+    EXPECT_EQ(driver.predaj_poloziek(), "EMPTY");
 }
 
 }  // namespace
