@@ -18,9 +18,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto library_name = "eKasaEFoxComm.dll";
-
-/// The texts of the library's errors that the driver tells apart.
+/// The texts of the library's errors that the driver tells apart, where the company has no table
+/// of them.
 QString error_note(int number) {
     switch (number) {
     case 106: return "V období nie je uzávierka";
@@ -100,6 +99,17 @@ RegisterOperations Eefox::operations() {
        [](Eefox& d, OperationInputs& given) {
            return done(d.display_text({given.text}), "Text je na displeji.");
        });
+    op("Stav pokladnice", "Ukáže, čo pokladnica hlási o sebe.", needs_nothing,
+       [](Eefox& d, OperationInputs&) -> OperationOutcome {
+           Ekasa state;
+           if (!d.getstate(state))
+               return {};
+           return "eKasaEFoxComm.dll\nPopis modelu : " + d.efox_productmodeldescription +
+                  "\nVerzia protokolu : " + d.efox_protocolversion +
+                  "\nVerzia firmwaru : " + d.efox_firmwareversion +
+                  "\nSeriové číslo : " + d.efox_serialnumber +
+                  "\nTyp tlačiarne : " + d.efox_printvariant;
+       });
     op("Otvoriť zásuvku", "Otvorí zásuvku pokladnice.", needs_nothing,
        [](Eefox& d, OperationInputs&) {
            return done(d.otvor_zasuvku(), "Zásuvka bola otvorená.");
@@ -148,7 +158,10 @@ bool Eefox::lines(int kind, const QString& text) {
 }
 
 QString Eefox::popis_chybu(int number) {
-    err_text = error_note(number) + " (" + QString::number(number) + ")";
+    const std::optional<Record> row = library_error(context(), "efox_err", number);
+    const QString note = row ? row->get(Column<QString>{"err_note", types::text(250)}).trimmed()
+                             : error_note(number);
+    err_text = note + " (" + QString::number(number) + ")";
     return err_text;
 }
 
@@ -346,8 +359,8 @@ void Eefox::napln_comporty(bool fpvyber) {
 
 bool Eefox::tahaj_dll(bool) {
     // No code is ever downloaded and run: the administrator installs the maker's library.
-    dialogs().stop(QString("Chýba komunikačný súbor [") + library_name +
-                       "]\nKnižnicu pokladnice nainštaluje správca systému; program ju "
+    dialogs().stop(QString("Chýba komunikačný súbor [eKasaEFoxComm.dll]") +
+                       "\nKnižnicu pokladnice nainštaluje správca systému; program ju "
                        "nesťahuje.",
                    "Komunikačná knižnica");
     return false;

@@ -348,7 +348,7 @@ bool Eefox::uhrada_fa(const QString& popis, const Decimal& suma, const QString& 
         lines(2, in.text_header);
     }
     message(3, "");
-    message(2, "Číslo faktúry" + QString(20, u' ') + "Suma");
+    message(2, "Číslo faktúry                    Suma");
     message(1, stars(efox_printvariant == "2" ? 38 : 40));
     const QString text = QString(popis).replace(u'\t', u' ').replace(QChar(0), u' ').trimmed();
     const QStringList empty(6);

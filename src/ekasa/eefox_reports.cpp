@@ -245,10 +245,15 @@ bool Eefox::nacitaj_obchodny_den() {
 bool Eefox::read_zurnal() {
     if (!open_link())
         return false;
-    for (const auto& [digit, kind] : {std::pair{"1", "textového"}, {"2", "binárneho"}}) {
-        for (const auto& [name, verb] :
-             {std::pair{"exportJournal", "Čítanie"}, {"clearJournal", "Mazanie"}}) {
-            const QString notice = QString(verb) + " " + kind + " žurnálu";
+    const struct {
+        const char* digit;
+        const char* reading;
+        const char* clearing;
+    } journals[] = {{"1", "Čítanie textového žurnálu", "Mazanie textového žurnálu"},
+                    {"2", "Čítanie binárneho žurnálu", "Mazanie binárneho žurnálu"}};
+    for (const auto& [digit, reading, clearing] : journals) {
+        for (const auto& [name, notice] :
+             {std::pair{"exportJournal", reading}, {"clearJournal", clearing}}) {
             const Notice shown(dialogs(), notice);
             if (const int result = send(name, {digit})) {
                 dialogs().stop(popis_chybu(result), notice);

@@ -150,10 +150,13 @@ bool Euro::connect_euro(bool test) {
 }
 
 void Euro::erp_zisti_err(int number) {
-    // The library's table of errors is not part of this program: every number is unknown.
     nvysl = number;
     err_name.clear();
     err_text = "Neznáma chyba";
+    if (const std::optional<Record> row = library_error(context(), "elcomm_err", number)) {
+        err_name = row->get(Column<QString>{"name_c", types::text(40)}).trimmed();
+        err_text = row->get(Column<QString>{"note", types::text(250)}).trimmed();
+    }
 }
 
 void Euro::refused() {

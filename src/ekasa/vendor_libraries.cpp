@@ -1,5 +1,6 @@
 #include "ekasa/vendor_libraries.h"
 
+#include "frame/opendbf.h"
 #include "platform/core/code_page.h"
 #include "schema/environment.h"
 
@@ -47,6 +48,13 @@ EfoxLibrary::EfoxLibrary(const QString& path) : library(path) {
     library.bind(PrintNormal, "PrintNormal");
     library.bind(EndNonFiscal, "EndNonFiscal");
     library.bind(PaymentNum, "PaymentNum");
+}
+
+std::optional<Record> library_error(const Context& context, const QString& table, int number) {
+    if (!table_exists(context, table))
+        return {};
+    const Column<int> err_id{"err_id", types::number(6)};
+    return database_of(context, table).select_first(table, err_id == number);
 }
 
 QByteArray library_field(const QString& value, QChar separator) {

@@ -68,6 +68,10 @@ struct EfoxLibrary {
                       const char*) = nullptr;
 };
 
+/// The row of `number` in the table of a library's errors (`err_id`), when the company has that
+/// table; nothing otherwise.
+std::optional<Record> library_error(const Context& context, const QString& table, int number);
+
 /// A value in the library's code page, with every character that would end or split one of its
 /// fields (`separator`, a line break, any control character) made a blank.
 QByteArray library_field(const QString& value, QChar separator);
