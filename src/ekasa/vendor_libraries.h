@@ -7,17 +7,9 @@
 #include "frame/context.h"
 #include "platform/core/settings.h"
 #include "platform/os/shared_library.h"
+#include "schema/cash_registers.h"
 
 namespace ravik {
-
-inline constexpr Setting<QString> r_eurolib{
-    "r_eurolib", "Elcomm.so",
-    "The EURO register's library; a bare name lies in the program folder, beside Elcomm.bdc.",
-    "Knižnica pokladnice EURO"};
-inline constexpr Setting<QString> r_efoxlib{
-    "r_efoxlib", "eKasaEFoxComm.so",
-    "The EFOX register's library; a bare name lies in the program folder.",
-    "Knižnica pokladnice EFOX"};
 
 /// The library that `setting` names: a name without a folder lies in the program folder.
 QString library_path(const Context& context, const Setting<QString>& setting);

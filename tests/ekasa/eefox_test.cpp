@@ -315,5 +315,16 @@ TEST_F(Efoxes, TellsWhenTheLibraryOrTheLinkIsMissingAndFetchesNothing) {
     EXPECT_THAT(dialogs.take().join('|').toStdString(), testing::HasSubstr("nainštaluje správca"));
 }
 
+TEST_F(Efoxes, NamesAnErrorFromTheCompanysTableOfThem) {
+    Eefox driver{inputs()};
+    EXPECT_EQ(driver.popis_chybu(12), "Neznáma chyba (12)");
+    database.create_table(
+        {"efox_err", {{"err_id", types::number(6)}, {"err_note", types::text(60)}}});
+    database.insert("efox_err", {{Column<int>{"err_id", types::number(6)}, 12},
+                                 {Column<QString>{"err_note", types::text(60)}, "Došiel papier "}});
+    EXPECT_EQ(driver.popis_chybu(12), "Došiel papier (12)");
+    EXPECT_EQ(driver.popis_chybu(13), "Neznáma chyba (13)");
+}
+
 }  // namespace
 }  // namespace ravik

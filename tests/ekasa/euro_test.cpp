@@ -289,5 +289,20 @@ TEST_F(EuroPlus, ReadTheSalesIntoLinesAndClearTheCountersOnlyWhenAllWereRead) {
     EXPECT_EQ(driver.predaj_poloziek(), "EMPTY");
 }
 
+TEST_F(EuroPlus, AddressPlusKeyedByEanCodeByThatCode) {
+    database.insert(
+        druh_skl::table,
+        {{druh_skl::skl_cislo, "X1"}, {druh_skl::druh, "Kľúč"}, {druh_skl::jkpov, "7"}});
+    Euro driver{inputs()};
+    driver.lparujean = true;
+    device().answer("GetRecord|7", {0, "Klúč;7;1;1.000;2.40"});
+    EXPECT_EQ(driver.predaj_poloziek(), "OK");
+    EXPECT_EQ(calls(),
+              with_link({"OpenTable|PLU", "GetHeader", reading, "GetRecord|7", "CloseTable|PLU",
+                         "MakeReport|PLU|day;Z_Report;no_print;Mode_R||"}));
+    ASSERT_EQ(driver.skv().size(), 1u);
+    EXPECT_EQ(driver.skv()[0].sklcis, "X1");
+}
+
 }  // namespace
 }  // namespace ravik
