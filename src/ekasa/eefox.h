@@ -100,6 +100,9 @@ private:
     bool message(int kind, const QString& text);
     bool lines(int kind, const QString& text);
     Decimal figure(const char* command, const QStringList& fields);
+    /// Adds the journal's lines from `line` on to `text`, each ended by CR, until the register
+    /// has no further one; an error ends the text with its description.
+    void journal_lines(const char* command, const QStringList& fields, int& line, QString& text);
     bool tlacfis_dph(const Skv& skv);
     QByteArray bytes(const QString& text) const;
     QString means(int code) const;

@@ -264,22 +264,27 @@ bool Eefox::read_zurnal() {
     return true;
 }
 
-QString Eefox::read_zurnal_jsm(const QString& typ_zurnalu) {
-    QString text;
-    for (int line = 1; line <= most_journal_lines; ++line) {
+void Eefox::journal_lines(const char* name, const QStringList& fields, int& line, QString& text) {
+    for (; line <= most_journal_lines; ++line) {
         if (const int result =
-                send("getJournalLine", {typ_zurnalu, pad_left(QString::number(line), 10)})) {
+                send(name, QStringList(fields) << pad_left(QString::number(line), 10))) {
             if (result != no_further_line)
                 text += popis_chybu(result) + "\r";
-            break;
+            return;
         }
         const std::optional<QString> answer = reply();
         if (!answer) {
             text += err_text + "\r";
-            break;
+            return;
         }
         text += *answer + "\r";
     }
+}
+
+QString Eefox::read_zurnal_jsm(const QString& typ_zurnalu) {
+    QString text;
+    int line = 1;
+    journal_lines("getJournalLine", {typ_zurnalu}, line, text);
     return text;
 }
 
@@ -324,20 +329,7 @@ bool Eefox::read_zurnal_sd(const QDate& datum_zurnal) {
             return finish(false);
         }
         // The lines are counted on from one segment to the next.
-        for (; line <= most_journal_lines; ++line) {
-            if (const int result =
-                    send("getJournalSegmentLine", {pad_left(QString::number(line), 10)})) {
-                if (result != no_further_line)
-                    text += popis_chybu(result) + "\r";
-                break;
-            }
-            const std::optional<QString> answer = reply();
-            if (!answer) {
-                text += err_text + "\r";
-                break;
-            }
-            text += *answer + "\r";
-        }
+        journal_lines("getJournalSegmentLine", {}, line, text);
     }
     zurnal_txt = text;
     return finish(true);

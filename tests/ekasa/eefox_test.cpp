@@ -270,6 +270,19 @@ TEST_F(Efoxes, ReadsTheDrawerTheClockAndTheJournalAndPrintsPeriodsAndCopies) {
     device().answer("SendCommand|getJournalLine|1\t         3", {109});
     ASSERT_TRUE(driver.read_zurnal_sd(QDate(2026, 3, 10)));
     EXPECT_EQ(driver.zurnal_txt, "PRVY\rDRUHY\r");
+
+    // Another day's comes from the memory card, its lines counted on across its segments.
+    device().answer("SendCommand|getJournalBackupInfo|1\t2\t09032026", {0, "2\t"});
+    device().answer("SendCommand|getJournalSegmentLine|         1", {0, "A"});
+    device().answer("SendCommand|getJournalSegmentLine|         2", {109});
+    device().answer("SendCommand|getJournalSegmentLine|         2", {0, "B"});
+    device().answer("SendCommand|getJournalSegmentLine|         3", {31});
+    commands();
+    ASSERT_TRUE(driver.read_zurnal_sd(QDate(2026, 3, 9)));
+    EXPECT_EQ(driver.zurnal_txt, "A\rB\rNezn\u00e1ma chyba (31)\r");
+    EXPECT_THAT(commands(),
+                testing::IsSupersetOf(Calls{"SendCommand|openJournalSegment|1\t2\t09032026\t1",
+                                            "SendCommand|openJournalSegment|1\t2\t09032026\t2"}));
 }
 
 TEST_F(Efoxes, ResetsAPrinterLeftInAReceiptAndRefusesABrokenOne) {
@@ -313,6 +326,24 @@ TEST_F(Efoxes, TellsWhenTheLibraryOrTheLinkIsMissingAndFetchesNothing) {
     EXPECT_FALSE(without.tahaj_dll(true));
     EXPECT_TRUE(QFile::exists(present));
     EXPECT_THAT(dialogs.take().join('|').toStdString(), testing::HasSubstr("nainštaluje správca"));
+}
+
+TEST_F(Efoxes, ComposesAnItemsNameFromTheChosenFields) {
+    const ReceiptLine line{.sklcis = "123",
+                           .druh = "Predlžovací kábel",
+                           .dopl_text = "2 m",
+                           .objcis = "OB-7",
+                           .kp = "K9"};
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"1S", 40, " 123 Predlžovací kábel"}, {"2OK", 40, " OB-7 K9 OB-7 Predlžovací kábel"},
+        {"3T", 40, " Predlžovací kábel 2 m"}, {"", 8, " Predlžo"},
+        {"1S3", 12, " 123 Predlžo"},
+    };
+    for (const auto& [fields, width, name] : cases) {
+        set_register({{s_kasy::polia_tl, fields}});
+        const Eefox driver{inputs()};
+        EXPECT_EQ(driver.vol_telo(line, width), name) << fields;
+    }
 }
 
 TEST_F(Efoxes, NamesAnErrorFromTheCompanysTableOfThem) {
