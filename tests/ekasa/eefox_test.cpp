@@ -201,13 +201,20 @@ TEST_F(Efoxes, TakesPaymentsAndCashAndRecordsTheirMovements) {
                  "SendCommand|printRecItem|Preddavok 000123\t50.00\t1\t5\t\t\t\t\t\t",
                  "SendCommand|printRecTotal|50.00\t50.00\t3\t\t", state, "EndFiscalReceipt|",
                  "SendCommand|getData|46\t", "SendCommand|openDrawer|1", state, "Disconnect"}}));
+    const auto cash = [&](const char* kind, const char* amount, Calls text) {
+        Calls middle{state, std::string("SendCommand|beginFiscalReceipt|") + kind + "\t1\tID",
+                     std::string("SendCommand|printRecCash|") + amount};
+        middle.insert(middle.end(), text.begin(), text.end());
+        for (const char* call :
+             {"EndFiscalReceipt|", "SendCommand|getData|46\t", "SendCommand|openDrawer|1",
+              "SendCommand|displayTextAt|0\t0\t", "Disconnect"})
+            middle.push_back(call);
+        return joined({opening, middle});
+    };
     ASSERT_TRUE(driver.vklad(20, "ráno"));
+    EXPECT_EQ(commands(), cash("3", "20.00", {"PrintRecMessage|1|r\xe1no"}));
     ASSERT_TRUE(driver.vyber(30));
-    const Calls cash = commands();
-    EXPECT_THAT(cash, testing::Contains("SendCommand|printRecCash|20.00"));
-    EXPECT_THAT(cash, testing::Contains("PrintRecMessage|1|r\xe1no"));
-    EXPECT_THAT(cash, testing::Contains("SendCommand|printRecCash|-30.00"));
-    EXPECT_THAT(cash, testing::Contains("SendCommand|beginFiscalReceipt|4\t1\tID"));
+    EXPECT_EQ(commands(), cash("4", "-30.00", {}));
     EXPECT_FALSE(driver.vklad(0));
     const Records day = ekasa::open_day(context, "1");
     ASSERT_EQ(day.size(), 3u);
@@ -289,10 +296,10 @@ TEST_F(Efoxes, ResetsAPrinterLeftInAReceiptAndRefusesABrokenOne) {
     device().answer("SendCommand|getProperty|1", {0, "1\t3"});
     Eefox driver{inputs()};
     ASSERT_TRUE(driver.x_duzaver());
-    const Calls sent = commands();
-    EXPECT_THAT(sent, testing::IsSupersetOf(Calls{"SendCommand|soundImmediate|",
-                                                  "EndFiscalReceipt|", "SendCommand|resetPrinter|",
-                                                  "SendCommand|printXReport|"}));
+    EXPECT_EQ(commands(),
+              joined({opening,
+                      {state, "SendCommand|soundImmediate|", "EndFiscalReceipt|",
+                       "SendCommand|resetPrinter|", "SendCommand|printXReport|", "Disconnect"}}));
     EXPECT_THAT(dialogs.take(), ElementsAre("Predchádzajúci doklad bol chybne vytlačený\rPokladňa "
                                             "sa resetuje."));
     device().answer("SendCommand|getProperty|1", {0, "1\t7"});
