@@ -1,4 +1,5 @@
 #include "ekasa/eefox.h"
+#include "ekasa/receipt_settings.h"
 #include "ekasa/s_posden.h"
 #include "schema/cash_movements.h"
 #include "schema/environment.h"
@@ -351,6 +352,72 @@ TEST_F(Efoxes, ComposesAnItemsNameFromTheChosenFields) {
         const Eefox driver{inputs()};
         EXPECT_EQ(driver.vol_telo(line, width), name) << fields;
     }
+}
+
+TEST_F(Efoxes, PrintsTextLinesAndTheRecyclingFeeWithoutRegisteringThem) {
+    settings.set(s_rpeskl, "RP");
+    Eefox driver{
+        inputs({{.sklcis = "RP",
+                 .druh = "Recyklačný poplatok",
+                 .cenasdph = Decimal::scaled(50, 2),
+                 .typprace = "Y"},
+                {.druh = "Len text"},
+                {.druh = "Skrutka", .mnozstvo = 1, .cenasdph = Decimal::scaled(4, 3), .dan = 20}})};
+    ASSERT_TRUE(driver.tlacfis());
+    const Calls sent = commands();
+    EXPECT_THAT(sent, testing::Contains("PrintRecMessage|1| Recykla\xe8n\xfd poplatok 0.50"));
+    EXPECT_THAT(sent, testing::Contains("PrintRecMessage|2|Len text"));
+    EXPECT_THAT(sent, testing::Contains(
+                          "SendCommand|printRecItem|Skrutka\t0.01\t1.000\t1\t\t0.00\t\t\t\t"));
+    EXPECT_EQ(std::ranges::count_if(sent,
+                                    [](const std::string& call) {
+                                        return call.starts_with("SendCommand|printRecItem");
+                                    }),
+              1);
+    EXPECT_EQ(driver.skv()[2].celkomsdph, Decimal::scaled(1, 2));
+}
+
+TEST_F(Efoxes, WithoutPaymentMeansTakeTheDrawerFromTheDaysMovements) {
+    device().always("SendCommand|getProperty|35", {0, "35\t0"});
+    device().always("SendCommand|setProperty|35\t1", {9});
+    device().always("SendCommand|getData|2\t", {0, "100.00"});
+    ekasa::s_posden(context, "1", movement::invoice_payment, "5", 40, 30, 10, "FA 7", "");
+    ekasa::s_posden(context, "1", movement::cash, "6", 20, 0, 0, "", "");
+    ekasa::s_posden(context, "1", movement::cash, "7", -5, 0, 0, "", "");
+    Eefox driver{inputs()};
+    DrawerFigures f;
+    ASSERT_TRUE(driver.stav_zasuvky(f));
+    EXPECT_FALSE(f.podpora);
+    EXPECT_EQ(f.d_karta, Decimal(30));
+    EXPECT_EQ(f.d_sek, Decimal(10));
+    EXPECT_EQ(f.zasuvka, Decimal(75));
+    ASSERT_TRUE(driver.x_duzaver());
+    const Calls sent = commands();
+    EXPECT_THAT(sent,
+                testing::IsSupersetOf(Calls{"PrintNormal|          Rozpis platidiel",
+                                            "PrintNormal|Platba kartou                  30.00 EUR",
+                                            "PrintNormal|Platba \x9a"
+                                            "ekom                   10.00 EUR"}));
+}
+
+TEST_F(Efoxes, TellsOfAPendingInspectionAndAffirmsIt) {
+    device().answer("SendCommand|getInspectionRequest|0", {0, "2\t010320260800\t020320261700\t\xda"
+                                                              "dr\x9e"
+                                                              "ba\tZavolajte servis"});
+    Eefox driver{inputs()};
+    ASSERT_TRUE(driver.kopia_doklad());
+    EXPECT_THAT(commands(), testing::Contains("SendCommand|affirmInspectionRequest|2"));
+    EXPECT_THAT(dialogs.take(),
+                ElementsAre("Údržba\rZavolajte servis\r01.03.2026 08:00/02.03.2026 17:00"));
+    driver._pocetznakov = 10;
+    const std::tuple<int, bool, const char*> layouts[] = {{1, false, "   abc    "},
+                                                          {2, false, "abc       "},
+                                                          {3, false, "       abc"},
+                                                          {0, false, "abc"},
+                                                          {1, true, "#  abc   #"}};
+    for (const auto& [mode, framed, text] : layouts)
+        EXPECT_EQ(driver.format_textu("abc", mode, framed), text) << mode;
+    EXPECT_EQ(driver.format_textu("dlhší text ako riadok", 1), "dlhší text ako riadok");
 }
 
 TEST_F(Efoxes, NamesAnErrorFromTheCompanysTableOfThem) {
