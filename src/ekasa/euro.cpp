@@ -175,8 +175,8 @@ QString Euro::device_info(const char* key) {
 }
 
 bool Euro::tlacfis(bool) {
-    Session link(*this);
-    if (!link)
+    Connection link(*this);
+    if (!link || inputs().skv.empty())
         return false;
     Skv lines;
     for (const ReceiptLine& line : inputs().skv)
@@ -240,7 +240,7 @@ bool Euro::tlacfis(bool) {
 
 bool Euro::receipt(const char* kind,
                    const std::vector<std::pair<QByteArray, QByteArray>>& commands) {
-    Session link(*this);
+    Connection link(*this);
     if (!link)
         return false;
     if ((nvysl = dll_->OpenReceipt("registration", kind)) != 0) {
@@ -288,7 +288,7 @@ bool Euro::otvor_zasuvku(const QString&) {
 }
 
 bool Euro::z_duzaver() {
-    Session link(*this);
+    Connection link(*this);
     if (!link)
         return false;
     if (dll_->MakeReport("FINREPORT", "day;Z_Report;print;Mode_R", "", "") != 0) {
@@ -311,7 +311,7 @@ int Euro::plu_table_size() {
 }
 
 bool Euro::getstate(Ekasa& ekasa) {
-    Session link(*this);
+    Connection link(*this);
     if (!link)
         return false;
     ekasa.model = device_info("ecr_name");
@@ -323,7 +323,7 @@ bool Euro::getstate(Ekasa& ekasa) {
 }
 
 bool Euro::getplucount() {
-    Session link(*this);
+    Connection link(*this);
     if (!link)
         return false;
     const int size = plu_table_size();

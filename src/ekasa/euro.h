@@ -65,17 +65,17 @@ public:
 private:
     /// The link of one operation: connected at its start, and at its end the open receipt closed
     /// and the link closed, however the operation ends.
-    class Session {
+    class Connection {
     public:
-        explicit Session(Euro& driver, bool test = false)
+        explicit Connection(Euro& driver, bool test = false)
             : driver_(driver), connected_(driver.connect_euro(test) && !test) {}
-        ~Session() {
+        ~Connection() {
             if (receipt_open)
                 driver_.dll_->CloseReceipt();
             if (connected_)
                 driver_.dll_->Disconnect();
         }
-        Q_DISABLE_COPY_MOVE(Session)
+        Q_DISABLE_COPY_MOVE(Connection)
 
         explicit operator bool() const { return connected_; }
         bool receipt_open = false;

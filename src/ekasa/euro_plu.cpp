@@ -104,7 +104,7 @@ QByteArray Euro::plu_record(const PluCard& card) const {
 }
 
 bool Euro::posli_polozky() {
-    Session link(*this);
+    Connection link(*this);
     if (!link)
         return false;
     if (nplucount == 0)
@@ -142,7 +142,7 @@ bool Euro::posli_polozky() {
 }
 
 QString Euro::predaj_poloziek() {
-    Session link(*this);
+    Connection link(*this);
     if (!link)
         return "ERR";
     akt_eute.clear();
