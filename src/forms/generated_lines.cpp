@@ -161,4 +161,17 @@ void add_transport_line(OrderSession& order) {
     add_line(order, line);
 }
 
+void add_priced_work_line(OrderSession& order, const QString& stock_number) {
+    if (stock_number.trimmed().isEmpty())
+        return;
+    Record line = line_from_card(order.database(), stock_number, Match::OrBeginning);
+    line.merge({{o_polozky::skl_cislo, stock_number},
+                {o_polozky::mnozstvo, 1},
+                {o_polozky::vykon, line.get_or(o_polozky::cena, Decimal(0))},
+                {o_polozky::dan, order[dph2]},
+                {o_polozky::praca, true},
+                {o_polozky::username, order.get(zakazka::id_technik)}});
+    add_line(order, line);
+}
+
 }  // namespace ravik

@@ -3,6 +3,7 @@
 #include "forms/order_controls.h"
 #include "forms/steps.h"
 #include "platform/core/control_state.h"
+#include "platform/store/record.h"
 
 namespace ravik {
 
@@ -62,6 +63,8 @@ struct OrderProfile {
     std::vector<std::pair<QString, QString>> contract_texts;
     std::function<bool(const QString& repair_type)> is_warranty;
     QStringList not_copied;  ///< The columns that a copy leaves empty.
+    /// The deadline, the complaint and the finishing dates are typed with their time of day.
+    bool keeps_time_of_day = false;
 
     // The controls.
 
@@ -107,5 +110,11 @@ struct OrderProfile {
 
 /// `V_ZAKAZKA`, the ordinary service sheet.
 OrderProfile plain_profile();
+/// `V_ZAKAZERP`, the service sheet of a customer's fiscal cash register.
+OrderProfile erp_profile();
+
+/// The configuration in which a stored order opens: a cash register's in its own, every other in
+/// the plain one.
+OrderProfile profile_of_order(const Record& order);
 
 }  // namespace ravik

@@ -54,7 +54,10 @@ void OrderWindow::lay_out() {
             icon, tooltip);
     };
     // The deadline and the dates of the work are shown and typed as days.
+    // A configuration that keeps their time of day shows them with it.
     const auto day = [&](const ColumnInfo& column, FieldOptions options = {}) -> Control& {
+        if (order.profile().keeps_time_of_day)
+            return field(column, std::move(options));
         return wired(f.field(column, new Txtdatum(order.context().clock), std::move(options)));
     };
     // Typing a type that is not in the table opens the list of types, unless any type will do.
