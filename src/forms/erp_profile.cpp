@@ -7,6 +7,7 @@
 #include "forms/plain_form.h"
 #include "forms/repair_profile.h"
 #include "frame/error_handling.h"
+#include "schema/service_lists.h"
 #include "schema/service_registers.h"
 
 namespace ravik {
@@ -297,6 +298,27 @@ ControlIds left_out_controls() {
             nstzak,      stred_hl,  engcode,    potvobj,     txtservm};
 }
 
+/// "COM1" to "COM9" in `v_scport` names the scanner's port; anything else leaves it be.
+QString register_scanner_port(const OrderSession& order) {
+    const QString setting = order[v_scport].trimmed().toUpper();
+    if (setting.size() != 4 || !setting.startsWith("COM") || setting[3] < '1' || setting[3] > '9')
+        return {};
+    return setting + ':';
+}
+
+/// A code goes into the serial number while a new order waits for it, and otherwise finds the
+/// order of that number.
+void register_code_scanned(OrderSession& order, const QString& code) {
+    if (code.trimmed().isEmpty())
+        return;
+    if (order.lciupravuje() && order.control(zakazka::vyr_cislo).enabled) {
+        order.enter(zakazka::vyr_cislo, code);
+        return;
+    }
+    order.searched_number = code.trimmed();
+    order.press(cmdhlzak);
+}
+
 std::vector<MenuRow> erp_menu(std::vector<MenuRow> rows) {
     const QStringList dropped = {"Zmena typu záručnej opravy", "Doplnenie informácií do zákazky",
                                  "Hodnotenie zákazníka"};
@@ -318,6 +340,7 @@ OrderProfile erp_profile() {
     profile.contract_texts = {{"ptextzmluvy", "erpzmluva.txt"}, {"pztextzmluvy", "erpzmluva.txt"}};
     profile.is_warranty = [](const QString& type) { return type == repair_type::warranty; };
     profile.keeps_time_of_day = true;
+    profile.device_types = v_typy::lfiserp == true;
     {
         using namespace zakazka;
         profile.not_copied =
@@ -334,6 +357,21 @@ OrderProfile erp_profile() {
     profile.rules[zakazka::imei] = dkp_left;
     profile.rules.erase(zakazka::vyrobca);
     profile.menu = erp_menu(std::move(profile.menu));
+    profile.scanner_port = register_scanner_port;
+    profile.actions[cmdkasadet] = [](OrderSession& order) {
+        order.host().run("v_kasadet", {order.get(zakazka::imei).trimmed()});
+    };
+    // A blocked order's lines may not change.
+    profile.actions[cmdprace] = [listing = profile.actions[cmdprace]](OrderSession& order) {
+        if (order.get(zakazka::blok)) {
+            order.dialogs().warn(
+                "Táto oprava je blokovaná a nie je možné v nej uskutočňovať žiadne zmeny !",
+                "Blokovanie opravy");
+            return;
+        }
+        listing(order);
+    };
+    profile.ean_assign = register_code_scanned;
 
     profile.on_start.append(STEP(name_register_fields));
     profile.on_add.remove("date_complaint_if_wanted");
@@ -354,7 +392,7 @@ OrderProfile erp_profile() {
     return profile;
 }
 
-OrderProfile profile_of_order(const Record& order) {
+OrderProfile profile_of_order(const Row& order) {
     return order.get_or(zakazka::lfiserp, false) ? erp_profile() : plain_profile();
 }
 

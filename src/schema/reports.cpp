@@ -40,6 +40,9 @@ static TableDeclaration declaration() {
                           one_order("V_PRIJZAK2", "Servisný list, dve kópie na A4"),
                           one_order("V_PRIJZAKA5", "Servisný list A5"),
                           one_order("V_PRIJZEM", "Servisný list (e-mail)"),
+                          one_order("V_PRIJFERP", "Servisný list - fiskálna pokladnica"),
+                          one_order("V_PRIJFERP2", "Servisný list - pokladnica, dve kópie na A4"),
+                          one_order("V_PRIJFERP5", "Servisný list - pokladnica A5"),
                           one_order("V_LBZEAN", "Štítok zákazky", "L"), order_list},
     };
 }

@@ -59,7 +59,7 @@ TEST_P(RegisterOrders, ANewOrderIsAMaintenanceDueInFortyEightHoursAndKeepsItsTim
     EXPECT_TRUE(stored.get(zakazka::lfiserp));
     EXPECT_EQ(stored.get(zakazka::priorita), "23");
     EXPECT_TRUE(profile_of_order(stored).keeps_time_of_day);
-    EXPECT_FALSE(profile_of_order({{zakazka::lfiserp, false}}).keeps_time_of_day);
+    EXPECT_FALSE(profile_of_order(Record{{zakazka::lfiserp, false}}).keeps_time_of_day);
 }
 
 TEST_P(RegisterOrders, TheDeadlineIsTheComplaintTwoDaysLaterLessOneSecond) {

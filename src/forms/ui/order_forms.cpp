@@ -1,6 +1,7 @@
 #include "forms/ui/order_forms.h"
 
 #include "forms/ui/order_window.h"
+#include "forms/ui/register_dialog.h"
 #include "schema/zakazka.h"
 
 namespace ravik {
@@ -51,6 +52,9 @@ void register_order_forms(FormRegistry& registry, const OrderDialogs& dialogs,
     };
     registry.add("zakazka", opener(plain_profile));
     registry.add("v_zakazerp", opener(erp_profile));
+    registry.add("v_kasadet", [](const Context& context, const Values& arguments) {
+        return Value(kasadet(context, argument_text(arguments, 0)));
+    });
 }
 
 }  // namespace ravik

@@ -66,6 +66,7 @@ void OrderWindow::lay_out() {
                                                     .ckluc = v_typy::typ.name(),
                                                     .cpomhodnota = v_typy::druh.name(),
                                                     .ctextvyberu = "Výber typu zariadenia",
+                                                    .restriction = order.profile().device_types,
                                                     .rule = InputRule::Capitals,
                                                     .lvalidkluc = order[v_povtyp],
                                                     .show_description = false});
@@ -137,7 +138,8 @@ void OrderWindow::lay_out() {
             ->row({field(zakazka::vyr_cislo,
                          {.label = "Výr.č.", .width = 16, .rule = InputRule::Capitals}),
                    button(cmdzardet, {}, "history", "História zariadenia")})
-            ->row({field(zakazka::imei, {.width = 16})})
+            ->row({field(zakazka::imei, {.width = 16}),
+                   button(cmdkasadet, {}, "open", "Údaje pokladnice zákazníka")})
             ->row(
                 {memo(zakazka::popis), button(cmdporucha, {}, "list", "Vybrať poruchu zo zoznamu")})
             ->row({memo(zakazka::prislus, 1), button(cmdprisl, {}, "list", "Vybrať príslušenstvo")})
