@@ -10,6 +10,8 @@
 #include "schema/service_lists.h"
 #include "schema/service_registers.h"
 
+#include <QRegularExpression>
+
 namespace ravik {
 namespace {
 
@@ -134,9 +136,19 @@ void fill_from_register(OrderSession& order, const Column<QString>& by, const QS
     }
 }
 
+/// A new register's serial number is typed without the separators of its label.
+void clean_serial_number(OrderSession& order) {
+    QString serial = order.get(zakazka::vyr_cislo).trimmed();
+    serial.remove(QRegularExpression("[,;/*]"));
+    if (serial != order.get(zakazka::vyr_cislo))
+        order.put(zakazka::vyr_cislo, serial);
+}
+
 bool register_serial_left(OrderSession& order, bool changed) {
     if (!order.lciupravuje())
         return true;
+    if (order.lcipridaj)
+        clean_serial_number(order);
     if (order.get(zakazka::vyr_cislo).trimmed().isEmpty()) {
         order.dialogs().stop("Výrobné číslo zariadenia musí byť zadané !",
                              "Kontrola výrobného čísla");
@@ -162,6 +174,11 @@ bool dkp_left(OrderSession& order, bool changed) {
     if (changed)
         fill_from_register(order, part_kasy::dkp, dkp);
     return true;
+}
+
+/// The register's own data can be shown once its DKP is known.
+void offer_register_detail(OrderSession& order) {
+    order.enable({cmdkasadet}, !order.get(zakazka::imei).trimmed().isEmpty());
 }
 
 // The modes.
@@ -374,6 +391,7 @@ OrderProfile erp_profile() {
     profile.ean_assign = register_code_scanned;
 
     profile.on_start.append(STEP(name_register_fields));
+    profile.on_display.append(STEP(offer_register_detail));
     profile.on_add.remove("date_complaint_if_wanted");
     profile.on_add.remove("preset_centre");
     profile.on_add.insert_after("start_intake", STEP(start_register_intake));
@@ -385,6 +403,7 @@ OrderProfile erp_profile() {
     profile.before_storing.append(STEP(register_cash_register));
     profile.storing_new.replace("bill_warranty", STEP(bill_register_warranty));
     profile.storing_new.remove("unplace_announced_device");
+    profile.storing_new.replace("add_transport_line", STEP(add_transport_line_by_beginning));
     profile.storing_new.insert_after("bill_register_warranty", STEP(add_automatic_work_line));
     profile.after_commit.remove("accept_claim");
     profile.after_commit.remove("take_signature");

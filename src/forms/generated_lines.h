@@ -17,6 +17,8 @@ void garanthlas(OrderSession& order);
 void add_intake_and_issue_lines(OrderSession& order);
 /// Transport by its price or by its kilometres, unless it is a lump sum.
 void add_transport_line(OrderSession& order);
+/// The same from the card of exactly that number, or else the first that begins with it.
+void add_transport_line_by_beginning(OrderSession& order);
 
 /// One line of work from the stock card of this number: the card with exactly this number, or
 /// else the first whose number begins with it; without a card, priced 0. Nothing for no number.

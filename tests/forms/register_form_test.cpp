@@ -1,3 +1,4 @@
+#include "schema/guarantors.h"
 #include "schema/order_lines.h"
 #include "schema/service_registers.h"
 #include "schema/stock.h"
@@ -161,6 +162,29 @@ TEST_P(RegisterOrders, MaintenanceBringsTheLineOfItsWorkCard) {
                 ElementsAre("10 Údržba 25 25 AD gen", "2 Uvedenie 30 30 AD gen", "77  0 0 AD gen"));
 }
 
+TEST_P(RegisterOrders, AnEarlierGuarantorsKilometresDoNotBillThePaidRepairsTransport) {
+    add_guarantor({{v_garant::prepkm, true}, {v_garant::lkont2rok, true}});
+    add_card("50", "Doprava mesto", 1);
+    add_card("5", "Doprava", 1);
+    settings.set(v_prepr, QString("5"));
+    fill_register("12345678901234567", {{zakazka::typopravy, "Z"}, {zakazka::id_garant, "SAM"}});
+    ASSERT_TRUE(order.check(zakazka::typopravy, true));
+    EXPECT_TRUE(order.flags.terms.lprepkm);
+    EXPECT_TRUE(order.flags.terms.lk2rokzar);
+
+    order.put({{zakazka::typopravy, "B"}, {zakazka::doprprcena, 12}});
+    ASSERT_TRUE(order.check(zakazka::typopravy, true));
+    EXPECT_FALSE(order.flags.terms.lprepkm);
+    EXPECT_FALSE(order.flags.terms.lk2rokzar);
+    ASSERT_TRUE(order.uloz()) << dialogs.take().join('\n').toStdString();
+    const Record line = database.select_first(o_polozky::table).value();
+    EXPECT_EQ(line.get(o_polozky::skl_cislo).trimmed(), "5");
+    EXPECT_EQ(line.get(o_polozky::druh).trimmed(), "Doprava");
+    EXPECT_EQ(line.get(o_polozky::mnozstvo), Decimal(1));
+    EXPECT_EQ(line.get(o_polozky::cena), Decimal(12));
+    EXPECT_EQ(line.get(o_polozky::vykon), Decimal(0));
+}
+
 TEST_P(RegisterOrders, AKnownSerialNumberOrDkpBringsTheRegistersCustomerAndType) {
     database.insert(part_kasy::table, {{part_kasy::dkp, "11111111111111111"},
                                        {part_kasy::vyr_cislo, "KNOWN"},
@@ -198,6 +222,18 @@ TEST_P(RegisterOrders, AKnownSerialNumberOrDkpBringsTheRegistersCustomerAndType)
         EXPECT_EQ(order.check(zakazka::imei, true), one.refused == nullptr) << one.type;
         EXPECT_EQ(dialogs.take(), one.refused ? QStringList{one.refused} : QStringList());
     }
+    // The separators of a label are left out, and the number is then looked up whole.
+    order.write(zakazka::vyr_cislo, QString(" KN/O*W;N, "));
+    ASSERT_TRUE(order.check(zakazka::vyr_cislo, true));
+    EXPECT_EQ(order.get(zakazka::vyr_cislo), "KNOWN");
+    EXPECT_TRUE(order.control(control::cmdkasadet).enabled);
+    order.write(zakazka::vyr_cislo, QString("KNOW"));
+    order.put(zakazka::imei, QString());
+    ASSERT_TRUE(order.check(zakazka::vyr_cislo, true));
+    EXPECT_EQ(order.get(zakazka::imei), "");
+    order.refresh();
+    EXPECT_FALSE(order.control(control::cmdkasadet).enabled);
+
     order.put(zakazka::vyr_cislo, QString());
     EXPECT_FALSE(order.check(zakazka::vyr_cislo, true));
     EXPECT_THAT(dialogs.take(), ElementsAre("Výrobné číslo zariadenia musí byť zadané !"));
