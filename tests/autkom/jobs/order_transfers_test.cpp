@@ -16,6 +16,23 @@ namespace {
 using testing::Contains;
 using testing::Not;
 
+/// Stops the process for good once the work reaches a step.
+class Halting : public Progress {
+public:
+    Halting(QString step, std::function<void()> ready)
+        : step_(std::move(step)), ready_(std::move(ready)) {}
+
+private:
+    void changed() override {
+        if (state().text == step_) {
+            ready_();
+            ChildProcess::sleep_for_ever();
+        }
+    }
+    QString step_;
+    std::function<void()> ready_;
+};
+
 class QuietView : public RunnerView {
 public:
     void describe_job(const QString&) override {}
@@ -82,13 +99,16 @@ protected:
                 {v_terminal::ftp_lproxy, false}};
     }
 
-    /// Runs one job row as `riziver` does under another start name.
-    bool run_job(const QString& code, const CompanyFacts& of) {
+    void set_job(const QString& code, const CompanyFacts& of) {
         oapp.program_database().erase(e_autkom::table);
         oapp.program_database().insert(e_autkom::table, {{e_autkom::typprenosu, code},
                                                          {e_autkom::firma, "Firma"},
                                                          {e_autkom::adresar, of.caktfirma},
                                                          {e_autkom::id_term, 1}});
+    }
+    /// Runs one job row as `riziver` does under another start name.
+    bool run_job(const QString& code, const CompanyFacts& of) {
+        set_job(code, of);
         return E_autkom(oapp, "RIZUDED", view).run();
     }
 
@@ -170,6 +190,49 @@ TEST_F(OrderTransfers, TwoCentresExchangeOrdersOverFtpAndARerunDoublesNothing) {
     EXPECT_THAT(numbers(*theirs(), zakazka::table), Not(Contains("ABA26000001")));
 }
 
+TEST_F(OrderTransfers, AnImportKilledHalfWayIsFinishedByTheNextRunWithNothingLostOrDoubled) {
+    add_partners(*own(), "A", ftp_route("tam"), ftp_route("spat"));
+    add_partners(*theirs(), "B", ftp_route("spat"), ftp_route("tam"));
+    ASSERT_TRUE(run_job("_mas", company));
+    set_job("_mph", other);
+    {
+        const QString folder = program.path();
+        ChildProcess importer([folder](const auto& ready) {
+            ScriptedClock clock;
+            ScriptedDialogs dialogs;
+            // The orders are merged, and their lines are next.
+            Halting progress("o_polozky", ready);
+            Startapp riziver(folder, "RIZUDED", clock, dialogs, progress);
+            QuietView view;
+            E_autkom(riziver, "RIZUDED", view).run();
+        });
+        ASSERT_TRUE(importer.wait_until_ready());
+        importer.kill();
+    }
+    EXPECT_THAT(ftp.root.files(), IsEmpty()) << "the package was taken off the server";
+    EXPECT_THAT(numbers(*theirs(), zakazka::table), Contains("A26000001"));
+    EXPECT_THAT(numbers(*theirs(), o_polozky::table), Not(Contains("A26000001")));
+
+    ASSERT_TRUE(run_job("_mph", other)) << dialogs.take().join('\n').toStdString();
+    ASSERT_TRUE(run_job("_mph", other));
+    EXPECT_EQ(numbers(*theirs(), o_polozky::table).count("A26000001"), 2);
+    EXPECT_EQ(numbers(*theirs(), o_polozky::table).count("A26000002"), 2);
+    EXPECT_EQ(numbers(*theirs(), zakazka::table).count("A26000001"), 1);
+}
+
+TEST_F(OrderTransfers, ADamagedPackageGoesToTheImportLogAndTheOthersAreMerged) {
+    add_partners(*own(), "A", ftp_route("tam"), ftp_route("spat"));
+    add_partners(*theirs(), "B", ftp_route("spat"), ftp_route("tam"));
+    ftp.root.write("tam/a01010000.cab", "MSCF but nothing more");
+    ASSERT_TRUE(run_job("_mas", company));
+    EXPECT_FALSE(run_job("_mph", other));
+    EXPECT_FALSE(dialogs.take().isEmpty());
+    EXPECT_THAT(numbers(*theirs(), zakazka::table), Contains("A26000002"));
+    const QString log = program / other.caktfirma + "/LOG/IMPORT";
+    EXPECT_THAT(list_files(log), ElementsAre(log + "/a01010000.cab"));
+    EXPECT_THAT(list_files(program / other.caktfirma + "/TEMP/FTPIN"), IsEmpty());
+}
+
 TEST_F(OrderTransfers, AFailedUploadKeepsTheDateAndLeavesNoPackageBehind) {
     Record unreachable = ftp_route("tam");
     unreachable.set(v_terminal::ftp_server, "127.0.0.1:1");
@@ -179,7 +242,18 @@ TEST_F(OrderTransfers, AFailedUploadKeepsTheDateAndLeavesNoPackageBehind) {
     EXPECT_FALSE(run_job("_mas", company));
     EXPECT_FALSE(dialogs.take().isEmpty());
     EXPECT_FALSE(file_exists(dates));
-    EXPECT_THAT(list_files(program / company.caktfirma + "/TEMP/FTPOUT"), IsEmpty());
+    const QString outgoing = program / company.caktfirma + "/TEMP/FTPOUT";
+    const QString foreign = outgoing + "/eshop.xml";
+    EXPECT_THAT(list_files(outgoing), IsEmpty());
+
+    // Another feed's file stays where it is, and the next export sends the same orders.
+    write_file(foreign, "<shop/>");
+    add_partners(*own(), "A", ftp_route("tam"), ftp_route("spat"));
+    own()->erase(v_terminal::table, v_terminal::ftp_server == "127.0.0.1:1");
+    EXPECT_TRUE(run_job("_mas", company));
+    EXPECT_THAT(list_files(outgoing), ElementsAre(foreign));
+    EXPECT_EQ(ftp.root.files().size(), 1);
+    EXPECT_TRUE(file_exists(dates));
 }
 
 TEST_F(OrderTransfers, QueueTablesOnThePartnersServerCarryOrdersUntilTheyAreMerged) {
