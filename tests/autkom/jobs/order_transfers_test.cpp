@@ -293,6 +293,16 @@ TEST_F(OrderTransfers, QueueTablesOnThePartnersServerCarryOrdersUntilTheyAreMerg
     ASSERT_TRUE(run_job("_mph", other));
     EXPECT_EQ(numbers(*theirs(), o_polozky::table).count("A26000001"), 2);
     EXPECT_THAT(dialogs.take(), IsEmpty());
+
+    // A server that refuses the login takes nothing, and the date stays.
+    own()->update(v_terminal::table, {{v_terminal::sqlpass, "zle"}}, {});
+    clock.moment = DateTime(QDate(2027, 1, 5), QTime(8, 0));
+    EXPECT_FALSE(run_job("_mas", company));
+    EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("Nepodarilo sa pripojiť na SQL server")));
+    EXPECT_EQ(read_variables(program / company.caktfirma + "/dexpzak1.mem")
+                  .values.find("dexpzak")
+                  ->template as<QDate>(),
+              QDate(2026, 12, 30));
 }
 
 }  // namespace
