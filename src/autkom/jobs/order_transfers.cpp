@@ -471,16 +471,14 @@ bool RowJobs::sendopravy() {
         return partner_row.get(v_terminal::id_prenos) == row.id_term;
     });
     if (!partner) {
-        idle = true;
-        return true;
+        return false;  // Nothing to tell: the partner is not set up.
     }
     auto ftp = make_ftp();
     ServerRoute server;
     TransferEngine engine(context, true);
     engine.laktual = engine.lkontrolaverzie = engine.lcipak = engine.lexport = true;
     if (!take_route(*partner, context.oapp, engine, *ftp, server)) {
-        idle = true;
-        return true;
+        return false;  // Nothing to tell: the partner is not set up.
     }
     const int id = partner->row.get(v_terminal::id_prenos);
     runner.id_garant = partner->row.get(v_terminal::id_garant);
@@ -519,16 +517,14 @@ bool RowJobs::impopravy() {
         return code.startsWith("RAVIK") || code.startsWith("THOM");
     });
     if (!partner) {
-        idle = true;
-        return true;
+        return false;  // Nothing to tell: the partner is not set up.
     }
     auto ftp = make_ftp();
     ServerRoute server;
     TransferEngine engine(context, false);
     engine.laktual = engine.lcipak = engine.limport = engine.lulozdroj = true;
     if (!take_route(*partner, context.oapp, engine, *ftp, server)) {
-        idle = true;
-        return true;
+        return false;  // Nothing to tell: the partner is not set up.
     }
     engine.Init();
     engine.media = std::make_shared<TransferRoute>(context.oapp, *ftp, server);

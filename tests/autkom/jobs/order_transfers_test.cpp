@@ -242,6 +242,8 @@ TEST_F(OrderTransfers, AFailedUploadKeepsTheDateAndLeavesNoPackageBehind) {
     EXPECT_FALSE(run_job("_mas", company));
     EXPECT_FALSE(dialogs.take().isEmpty());
     EXPECT_FALSE(file_exists(dates));
+    EXPECT_FALSE(run_job("_mph", other)) << "a company without partners";
+    EXPECT_THAT(dialogs.take(), IsEmpty());
     const QString outgoing = program / company.caktfirma + "/TEMP/FTPOUT";
     const QString foreign = outgoing + "/eshop.xml";
     EXPECT_THAT(list_files(outgoing), IsEmpty());
