@@ -54,11 +54,21 @@ std::unique_ptr<FiskZariadenie> make(FiskInputs inputs) {
 
 // "EETCZ", "NO" and every other code mean no device.
 constexpr DeviceType device_types[] = {
-    {"LLARIK", DeviceKind::Driver, make<Llarik>}, {"E_EFOX", DeviceKind::Unavailable},
-    {"FISPRO", DeviceKind::Unavailable},          {"E_EURO", DeviceKind::Unavailable},
-    {"VAR4000", DeviceKind::Unavailable},         {"EUROEFOX", DeviceKind::Unavailable},
+    {"LLARIK", DeviceKind::Driver, make<Llarik>},
+    {"E_EFOX", DeviceKind::Unavailable},
+    {"FISPRO", DeviceKind::Unavailable},
+    {"E_EURO", DeviceKind::Unavailable},
+    {"VAR4000", DeviceKind::Driver},
+    {"EUROEFOX", DeviceKind::Unavailable},
     {"EUROFISA", DeviceKind::OutsideForm},
+    {"FM2000", DeviceKind::Driver},
+    {"FM3000", DeviceKind::Driver},
 };
+
+std::map<QString, DriverMaker>& plugged_in() {
+    static std::map<QString, DriverMaker> makers;
+    return makers;
+}
 
 const DeviceType* find_type(const QString& typfm) {
     const QString code = typfm.trimmed();
@@ -142,7 +152,14 @@ std::unique_ptr<FiskZariadenie> make_driver(FiskInputs inputs) {
         return nullptr;
     if (type->make)
         return type->make(std::move(inputs));
+    const auto plugged = plugged_in().find(type->typfm);
+    if (plugged != plugged_in().end())
+        return plugged->second(std::move(inputs));
     return std::make_unique<Unavailable>(std::move(inputs));
+}
+
+void plug_in_driver(const QString& typfm, DriverMaker make) {
+    plugged_in()[typfm] = make;
 }
 
 std::optional<Record> register_row(const Context& context) {

@@ -179,6 +179,12 @@ DeviceKind device_kind(const QString& typfm);
 /// driver this program lacks gets one that refuses every operation with a message.
 std::unique_ptr<FiskZariadenie> make_driver(FiskInputs inputs);
 
+/// Makes the driver of a device type whose folder lies above this one.
+using DriverMaker = std::unique_ptr<FiskZariadenie> (*)(FiskInputs);
+/// The program plugs in such a driver for `typfm` once, before any window asks for one. A type of
+/// the table whose driver was not plugged in refuses every operation.
+void plug_in_driver(const QString& typfm, DriverMaker make);
+
 /// This computer's register row: that of `r_kasa`. Nothing when there is none.
 std::optional<Record> register_row(const Context& context);
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "skl_fm/varos.h"
+
+namespace ravik {
+
+/// The FM2000 fiscal module in front of a receipt printer, on a serial line. Its options are the
+/// register's settings.
+class Fmvaros2000 : public Varos {
+public:
+    Fmvaros2000(FiskInputs inputs, std::unique_ptr<SerialPort> port)
+        : Varos(FmModel::Fm2000, std::move(inputs), std::move(port)) {}
+
+protected:
+    std::optional<QByteArray> compose_receipt() override;
+};
+
+/// The FM3000 fiscal module, on a serial line or through the shared print folder.
+class Fmvaros3000 : public Varos {
+public:
+    Fmvaros3000(FiskInputs inputs, std::unique_ptr<SerialPort> port)
+        : Varos(FmModel::Fm3000, std::move(inputs), std::move(port)) {}
+
+protected:
+    std::optional<QByteArray> compose_receipt() override;
+};
+
+/// The FT4000 fiscal printer, on a serial line or through the shared print folder, whose lock
+/// keeps the receipts of several computers apart.
+class Ft4000 : public Varos {
+public:
+    Ft4000(FiskInputs inputs, std::unique_ptr<SerialPort> port)
+        : Varos(FmModel::Ft4000, std::move(inputs), std::move(port)) {}
+
+protected:
+    std::optional<QByteArray> compose_receipt() override;
+};
+
+}  // namespace ravik
