@@ -1,9 +1,11 @@
 #include "skl_fm/drivers.h"
 
+#include "frame/startapp.h"
 #include "platform/core/text.h"
 #include "platform/serial/system_port.h"
 #include "schema/channels.h"
 #include "schema/environment.h"
+#include "schema/partner.h"
 
 namespace ravik {
 namespace {
@@ -11,32 +13,85 @@ namespace {
 using fm::escape;
 
 const QByteArray crlf = "\r\n";
+constexpr char so = 14;   // Double width for the next character.
+constexpr char dc2 = 18;  // Back to the normal pitch.
 
 QByteArray pass_through(QByteArrayView codes) {
     return escape("F") + codes.toByteArray() + fm::etx;
 }
 
+QByteArray print_mode(char mode) {
+    return pass_through(escape("!") + mode);
+}
+
 QByteArray underline_on() {
-    return pass_through(escape("!") + char(129));
+    return print_mode(char(129));
 }
 
 QByteArray underline_off() {
-    return pass_through(escape("!") + char(1)) + crlf;
+    return print_mode(1) + crlf;
+}
+
+QByteArray number(const Decimal& value, int width, int decimals) {
+    return fixed_number(value, width, decimals).toLatin1();
 }
 
 QByteArray amount(const Decimal& value, int width) {
-    return fixed_number(value, width, 2).toLatin1();
+    return number(value, width, 2);
 }
 
-/// The quantity of a one-line item, by the decimals of quantities.
-QByteArray quantity(const Decimal& value, int ndesm) {
-    const int decimals = std::clamp(ndesm, 0, 3);
-    return fixed_number(value, decimals == 0 ? 4 : 4 + decimals, decimals).toLatin1();
+QByteArray blanks(int count) {
+    return QByteArray(std::max(count, 0), ' ');
 }
 
-/// The name's room in a one-line item, by the decimals of quantities.
-int name_room(int ndesm) {
-    return 22 - std::clamp(ndesm, 0, 3);
+QByteArray pad(const QByteArray& text, int width) {
+    return text.size() >= width ? text.left(width) : text + blanks(width - int(text.size()));
+}
+
+/// A text of the caller's or of the data: a control byte in it would be a command of the device.
+QString clean(const QString& text) {
+    return fm::without_controls(text, false);
+}
+
+QByteArray trim_blanks(QByteArray text) {
+    while (text.startsWith(' '))
+        text.remove(0, 1);
+    while (text.endsWith(' '))
+        text.chop(1);
+    return text;
+}
+
+int decimals_of(int ndesm) {
+    return std::clamp(ndesm, 0, 3);
+}
+
+/// The quantity of an item, by the decimals of quantities, in `widths[ndesm]` places.
+QByteArray quantity(const Decimal& value, int ndesm, std::array<int, 4> widths) {
+    const int decimals = decimals_of(ndesm);
+    return number(value, widths[decimals], decimals);
+}
+
+const char* const unknown_rate = "Položka %1 nemá sadzbu DPH, ktorú pokladnica pozná; doklad sa "
+                                 "nevytlačí.";
+const char* const too_wide = "Suma %1 sa nezmestí do riadku dokladu; doklad sa nevytlačí.";
+
+}  // namespace
+
+// --- What the classes share ------------------------------------------------------------------
+
+namespace {
+
+/// The digit of the tax code of a line by its VAT level or rate; 0 when the driver knows neither.
+char tax_digit(const ReceiptLine& line, const Decimal& dph1, const Decimal& dph2) {
+    const bool back = line.mnozstvo <= 0;
+    const QString level = line.dph_hlad.trimmed();
+    if (level == "2" || (level.isEmpty() && line.dan == dph2))
+        return back ? '5' : '2';
+    if (level == "1" || (level.isEmpty() && line.dan == dph1))
+        return back ? '4' : '1';
+    if (level == "0" || (level.isEmpty() && line.dan.is_zero()))
+        return back ? '6' : '3';
+    return 0;
 }
 
 }  // namespace
@@ -44,74 +99,185 @@ int name_room(int ndesm) {
 // --- FM2000 ----------------------------------------------------------------------------------
 
 std::optional<QByteArray> Fmvaros2000::compose_receipt() {
+    if (tl_printer == "EPSON") {
+        message("Doklad na tlačiareň EPSON zatiaľ nie je k dispozícii.", "Tlač dokladu",
+                Icon::Stop);
+        return std::nullopt;
+    }
     const Decimal dph1_rate = context()[dph1];
     const Decimal dph2_rate = context()[dph2];
+    celkom_za_pol = 0;
+    const auto conv = [this](const QString& text) { return winxasc(text); };
+
+    // The header.
     QByteArray text = QByteArray(1, fm::lf) + escape("b");
     tl_sirka = 40;
-    QString block = logo[0].left(40);
-    if (!logo[1].isEmpty()) {
-        block += "\r\n" + logo[1].left(40);
-        if (!logo[2].isEmpty())
-            block += "\r\n" + logo[2].left(40);
-        if (!logo[3].isEmpty())
-            block += "\r\n" + logo[3].left(40);
-    } else {
-        block += "\r\n";
-    }
-    text += pass_through(escape("!") + char(1)) + winxasc(block + "\r\n\r\n");
+    for (QString& line : logo)
+        line = line.left(40);
+    for (QString& line : pata)
+        line = line.left(40);
+    const QByteArray lead = tm_zahus ? underline_on() : QByteArray();
     const QByteArray line_end = tm_zahus ? underline_off() : crlf;
-    text += (tm_zahus ? underline_on() : QByteArray()) +
-            winxasc("Názov" + QString(19, u' ') + "Mn.  DPH Celkom") + line_end;
-    if (!tm_zahus)
-        text += QByteArray(tl_sirka, '-') + crlf;
-    Decimal sum;
-    const Skv& skv = inputs().skv;
-    for (std::size_t at = 0; at < skv.size(); ++at) {
+    QByteArray first = conv(logo[0]);
+    if (tl_printer == "CAMEA") {
+        first.clear();
+        for (const QChar c : logo[0].left(20))
+            first += (c == u' ' ? QByteArray() : QByteArray(1, so)) + conv(QString(c));
+    } else if (tm_bold) {
+        first = print_mode(31) + first + print_mode(1);
+    }
+    QByteArray block = first;
+    if (!logo[1].isEmpty()) {
+        block += crlf + conv(logo[1]);
+        if (!logo[2].isEmpty())
+            block += crlf + conv(logo[2]);
+        if (!logo[3].isEmpty())
+            block += crlf + conv(logo[3]);
+    } else {
+        block += crlf;
+    }
+    QByteArray head;
+    if (luver && !leasypos) {
+        const QByteArray doklad = pad(conv(clean(tl_doklad.trimmed())), 10);
+        const QByteArray drc = pad(conv(context()[f_drc]), 14);
+        head = lnofm ? "DIC " + drc + blanks(4) + "  POKLADNICNY DOKLAD"
+                     : "IC DPH " + drc + "        PLATBA KARTOU";
+        head += fm::lf + QByteArray("Doklad c. ") + doklad + "    Datum " +
+                date_text(context().clock.today()).toLatin1() + fm::lf + fm::lf +
+                trim_blanks(block) + crlf + crlf;
+    } else {
+        head = block + crlf + crlf;
+    }
+    text += print_mode(1) + head;
+    QByteArray people;
+    if (l_tlpokladnik || l_tlcas) {
+        people +=
+            l_tlpokladnik
+                ? "Pokl.-" + pad(conv(clean(context().oapp.cuzivatel.trimmed())), 16) + blanks(10)
+                : blanks(32);
+        if (l_tlcas)
+            people += context().clock.now().time().toString("HH:mm:ss").toLatin1();
+        people += crlf + crlf;
+    }
+    if (l_tlodberatel && inputs().partner) {
+        const Record& partner = *inputs().partner;
+        people += "Odb. (" + conv(clean(partner.get_or(partner::partner, {}))) + ") " +
+                  conv(clean(partner.get_or(partner::nazov, {})).left(24)) + crlf + crlf;
+    }
+    if (leasypos) {
+        text += conv("Predmet dodávky Množstvo J.cena    s DPH") + crlf +
+                QByteArray(tl_sirka, '-') + crlf;
+    } else if (tl_typdokl == 2 && !tm_zahus) {
+        text += people + conv("Názov") + blanks(23) + "J.cena" + crlf + blanks(20) +
+                "Mn. M.j. DPH Celkom" + crlf + QByteArray(tl_sirka, '-') + crlf;
+    } else if (tl_typdokl == 2) {
+        text += people + escape("!") + char(129) + conv("Názov/kod") + blanks(10) +
+                "/Mn.    /DPH  JC/Cena" + escape("!") + char(1) + crlf;
+    } else {
+        text += people + lead + conv("Názov") + blanks(19) + "Mn.  DPH Celkom" + line_end;
+        if (!tm_zahus)
+            text += QByteArray(tl_sirka, '-') + crlf;
+    }
+
+    // The items.
+    const Skv& skv = skv_;
+    for (std::size_t at = 0; !lprerus && at < skv.size(); ++at) {
         const ReceiptLine& line = skv[at];
         const bool back = line.mnozstvo <= 0;
         char digit = 0;
-        if (line.dan == 19 || line.dan == dph2_rate)
+        if (line.dan == 19 || (line.dan != 10 && line.dan == dph2_rate))
             digit = back ? '5' : '2';
         else if (line.dan == 10 || line.dan == dph1_rate)
             digit = back ? '4' : '1';
         else if (line.dan.is_zero())
             digit = back ? '6' : '3';
         if (digit == 0) {
-            message("Položka " + line.druh.trimmed() +
-                        " nemá známu sadzbu DPH, doklad sa "
-                        "nevytlačí.",
-                    "Tlač dokladu", Icon::Stop);
+            message(QString(unknown_rate).arg(line.druh.trimmed()), "Tlač dokladu", Icon::Stop);
             return std::nullopt;
         }
         const Decimal line_amount = line.cenasdph * line.mnozstvo;
-        sum += line_amount;
-        const bool last = at + 1 == skv.size();
-        const int w = std::array{23, 21, 20, 20}[std::clamp(ndesm, 0, 3)];
-        const QByteArray q =
-            fixed_number(line.mnozstvo, std::array{4, 6, 7, 7}[std::clamp(ndesm, 0, 3)],
-                         std::clamp(ndesm, 0, 3))
-                .toLatin1();
-        text += (tm_zahus && last ? underline_on() : QByteArray()) +
-                winxasc(pad_right(fm::without_controls(line.druh, false), w)) + q + ' ' +
-                escape(QByteArray(1, digit)) + amount(line_amount, 8) +
-                (tm_zahus && last ? underline_off() : crlf);
+        celkom_za_pol += line_amount;
+        const QByteArray code = escape(QByteArray(1, digit));
+        const QByteArray value = amount(line_amount, leasypos ? 7 : 8);
+        if (value.size() > (leasypos ? 7 : 8)) {
+            message(QString(too_wide).arg(QString::fromLatin1(value)), "Tlač dokladu", Icon::Stop);
+            return std::nullopt;
+        }
+        if (leasypos) {
+            text += conv(pad_right(clean(line.sklcis.trimmed() + " " + line.druh), 40)) + crlf +
+                    blanks(14) + number(line.mnozstvo, 8, 3) + blanks(2) +
+                    amount(line.cenasdph, 7) + ' ' + code + value + crlf;
+            continue;
+        }
+        const bool underlined = tm_zahus && at + 1 == skv.size();
+        const int place = decimals_of(ndesm);
+        const QByteArray q = quantity(line.mnozstvo, ndesm, {4, 6, 7, 7});
+        if (tl_typdokl == 2) {
+            text += conv(pad_right(clean(line.druh), 26)) + blanks(6) + amount(line.cenasdph, 8) +
+                    crlf + (underlined ? underline_on() : QByteArray()) +
+                    conv(pad_right(clean(line.sklcis), std::array{19, 17, 16, 16}[place])) + q +
+                    ' ' + conv(clean(line.mer_jed)) + ' ' + code + value;
+        } else {
+            text += (underlined ? underline_on() : QByteArray()) +
+                    conv(pad_right(clean(line.druh), std::array{23, 21, 20, 20}[place])) + q + ' ' +
+                    code + value;
+        }
+        text += underlined ? underline_off() : crlf;
     }
+
+    // After the items: discount, VAT lines and change.
     if (!tm_zahus)
         text += QByteArray(tl_sirka, '-') + crlf;
-    if (sum != uhrada) {
-        const Decimal d = uhrada - sum;
+    if (!in.n_zlavasdph.is_zero() && !in.n_zlavaperc.is_zero()) {
+        text += conv("Cena bez DPH celkom :          ") + amount(n_cbdphbezzlavy, 9) + crlf + lead +
+                conv("Poskytnutá zľava    : ") + amount(in.n_zlavaperc, 5) + "%   " +
+                amount(in.n_zlavasdph, 9) + line_end;
+        if (!tm_zahus)
+            text += dc2 + QByteArray(40, '-') + crlf;
+    }
+    std::vector<QByteArray> vat_lines;
+    if (!in.n_cena2.is_zero())
+        vat_lines.push_back(leasypos ? number(dph2_rate, 2, 0) + "% zaklad       " +
+                                           amount(in.n_cena2, 9) + "  dan " + amount(in.n_dan2, 8)
+                                     : "  bez DPH " + number(dph2_rate, 2, 0) + "% " +
+                                           amount(in.n_cena2, 9) + "  DPH " +
+                                           number(dph2_rate, 2, 0) + "%" + amount(in.n_dan2, 8));
+    if (!in.n_cena1.is_zero())
+        vat_lines.push_back("  bez DPH " + number(dph1_rate, 2, 0) + "% " + amount(in.n_cena1, 9) +
+                            "  DPH " + number(dph1_rate, 2, 0) + "%" + amount(in.n_dan1, 8));
+    if (!in.n_cena0.is_zero())
+        vat_lines.push_back("  bez DPH  0% " + amount(in.n_cena0, 9) + blanks(17));
+    for (std::size_t at = 0; at < vat_lines.size(); ++at) {
+        if (tm_zahus && at + 1 == vat_lines.size())
+            text += underline_on() + vat_lines[at] + underline_off();
+        else
+            text += vat_lines[at] + crlf;
+    }
+    if (!tm_zahus)
+        text += QByteArray(40, '-') + crlf;
+    if (!in.n_vratit.is_zero()) {
+        text += conv(pad_right("Prijaté", 30)) + amount(in.n_prijate, 10) + crlf + lead +
+                conv(pad_right("Vrátené", 30)) + amount(in.n_vratit, 10) + line_end;
+        if (!tm_zahus)
+            text += QByteArray(tl_sirka, '-') + fm::lf;
+    }
+
+    // The rounding to the amount to pay, the total and the footer.
+    if (celkom_za_pol != uhrada) {
+        const Decimal d = uhrada - celkom_za_pol;
         text += "Zaokruhlenie          DPH" + escape(d > 0 ? "3" : "6") + amount(d, 8) + " Sk" +
                 crlf + fm::rule_line();
     }
-    text += escape("k") + QByteArray(11, ' ') + amount(uhrada, 11) + " Sk" + crlf;
+    text += escape("k") + blanks(11) + amount(uhrada, 11) + " Sk" + crlf;
     QByteArray footer;
     if (!pata[0].isEmpty()) {
-        footer = fm::lf + winxasc(pata[0].left(40)) + fm::lf;
+        footer = fm::lf + conv(pata[0]) + fm::lf;
         if (!pata[1].isEmpty())
-            footer += winxasc(pata[1].left(40)) + fm::lf;
+            footer += conv(pata[1]) + fm::lf;
     } else {
-        const QString thanks = "- DAKUJEME -";
-        footer = QByteArray((tl_sirka - thanks.size()) / 2, ' ') + thanks.toLatin1() + fm::lf;
+        const QByteArray thanks = "- DAKUJEME -";
+        const int before = (tl_sirka - int(thanks.size())) / 2;
+        footer = blanks(before) + thanks + blanks(tl_sirka - int(thanks.size()) - before) + fm::lf;
     }
     text += fm::lf + footer;
     if (!tm_zahus)
@@ -125,97 +291,157 @@ std::optional<QByteArray> Fmvaros2000::compose_receipt() {
 
 // --- FM3000 ----------------------------------------------------------------------------------
 
-std::optional<QByteArray> Fmvaros3000::compose_receipt() {
+QByteArray Fmvaros3000::tm_hlavicka() {
+    QByteArray head = tl_printer == "ELCOM" ? QByteArray() : underline_off();
+    QByteArray block;
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0 && (logo[1].isEmpty() || logo[i].isEmpty()))
+            continue;
+        QByteArray line = winxasc(rtrim(logo[i].left(tl_sirka)));
+        if (i == 0 && tm_bold && tl_printer != "ELCOM")
+            line = print_mode(31) + line + print_mode(1);
+        block += (i > 0 ? QByteArray(1, fm::lf) : QByteArray()) + line;
+    }
+    if (logo[1].isEmpty())
+        block += fm::lf;
+    if (!QByteArray(block).replace(' ', "").replace('\r', "").replace('\n', "").isEmpty())
+        head += block + crlf + crlf;
+    return head;
+}
+
+std::optional<QByteArray> Fmvaros3000::tm_telo() {
     const Decimal dph1_rate = context()[dph1];
     const Decimal dph2_rate = context()[dph2];
+    const bool plain = tl_printer == "ELCOM" || tl_printer == "SP300";
+    const bool two_lines = tl_typdokl == 2;
+    const QByteArray separator =
+        tl_printer == "SP300" ? QByteArray(40, '-') + crlf : fm::rule_line() + crlf;
+    const QString heading = two_lines ? "Názov/kod          /Mn.    /DPH  JC/Cena"
+                                      : "Nazov                  Mn.  DPH   Celkom";
+    QByteArray text;
+    if (plain)
+        text = winxasc(heading) + (two_lines ? escape("!") + char(1) : QByteArray()) + crlf +
+               separator;
+    else
+        text = escape("!") + char(129) + winxasc(heading) + escape("!") + char(1) + crlf;
+    celkom_za_pol = celkom_za_dph0 = celkom_za_dph1 = celkom_za_dph2 = 0;
+    const QByteArray cs = blanks(tl_sirka - 40);
+    const Skv& skv = skv_;
+    for (std::size_t at = 0; at < skv.size(); ++at) {
+        const ReceiptLine& line = skv[at];
+        const bool last = at + 1 == skv.size();
+        const char digit = tax_digit(line, dph1_rate, dph2_rate);
+        if (digit == 0) {
+            message(QString(unknown_rate).arg(line.druh.trimmed()), "Tlač dokladu", Icon::Stop);
+            return std::nullopt;
+        }
+        const QByteArray value = amount(line.celkomsdph, 8);
+        if (value.size() > 8) {
+            message(QString(too_wide).arg(QString::fromLatin1(value)), "Tlač dokladu", Icon::Stop);
+            return std::nullopt;
+        }
+        scitane_hodnoty(line, line.celkomsdph);
+        const QByteArray code = escape(QByteArray(1, digit)) + ' ';
+        const int place = decimals_of(ndesm);
+        QByteArray item;
+        QByteArray row;
+        if (two_lines) {
+            item = winxasc(pad_right(clean(line.druh), 26 + tl_sirka - 40)) +
+                   (ndesmcena == 3 ? blanks(5) + number(line.cenasdph, 9, 3)
+                                   : blanks(6) + amount(line.cenasdph, 8)) +
+                   crlf;
+            if (!line.p_zl.is_zero())
+                item += winxasc("(zľava " + line.p_zl.rounded().text() + "% z ceny " +
+                                fixed_number(line.stcenadph, 8, 2).trimmed() + "/" +
+                                clean(line.mer_jed).trimmed() + ")") +
+                        fm::lf;
+            row = place == 3 ? winxasc(pad_right(clean(line.sklcis), 14))
+                             : winxasc(pad_right(clean(line.sklcis).trimmed(),
+                                                 std::array{10, 12, 13}[place])) +
+                                   cs;
+            row += quantity(line.mnozstvo, ndesm, {4, 5, 6, 7}) + ' ' +
+                   winxasc(clean(line.mer_jed)) + ' ' + code + value;
+        } else {
+            row =
+                winxasc(pad_right(clean(line.druh).trimmed(), std::array{22, 21, 20, 19}[place])) +
+                (place == 3 ? QByteArray() : cs) + quantity(line.mnozstvo, ndesm, {4, 5, 6, 7}) +
+                ' ' + code + value;
+        }
+        row += last && !plain ? QByteArray(1, fm::cr) : crlf;
+        const int width = last ? 39 : 40;
+        if (row.size() < width)
+            row.prepend(blanks(width - int(row.size())));
+        text += item + (last && !plain ? underline_on() : QByteArray()) + row;
+    }
+    if (!plain && !skv.empty())
+        text += underline_off();
+    if (plain)
+        text += separator;
+    return text;
+}
+
+std::optional<QByteArray> Fmvaros3000::tlacfis_dph() {
+    QByteArray text;
+    if (in.n_zlavasdph.is_zero() || in.n_zlavaperc.is_zero())
+        return text;
+    const std::optional<DiscountSplit> split = discount_split();
+    if (!split)
+        return std::nullopt;
+    const bool epson = tl_printer == "EPSON";
+    const QByteArray on = epson ? QByteArray() : underline_on();
+    const QByteArray off = epson ? QByteArray() : underline_off();
+    text += winxasc("Celkom za doklad bez zľavy:    ") + amount(celkom_za_pol, 9) +
+            (epson ? crlf : off) + dc2 + QByteArray(40, '-') + crlf;
+    // Basic, reduced and zero rate; the last line written is underlined.
+    const char* const codes[3][2] = {{"5B", "2"}, {"4B", "1"}, {"6B", "3"}};
+    std::vector<int> rates;
+    for (int rate = 0; rate < 3; ++rate)
+        if ((*split)[rate])
+            rates.push_back(rate);
+    for (const int rate : rates) {
+        const Decimal discount = *(*split)[rate];
+        text += (rate == rates.back() ? on : QByteArray()) + winxasc("Poskytnutá zľava :    ") +
+                number(in.n_zlavaperc, 3, 0) + "% " + escape(codes[rate][discount < 0 ? 1 : 0]) +
+                amount(discount.abs(), 9) + crlf;
+    }
+    if (!tm_zahus)
+        text += dc2 + QByteArray(40, '-') + (epson ? crlf : QByteArray());
+    text += off;
+    return text;
+}
+
+std::optional<QByteArray> Fmvaros3000::compose_receipt() {
+    if (tl_printer == "EPSON") {
+        message("Doklad na tlačiareň EPSON zatiaľ nie je k dispozícii.", "Tlač dokladu",
+                Icon::Stop);
+        return std::nullopt;
+    }
     mena = context()[e_mena];
     tl_sirka = tl_printer == "TM256" ? 56 : 40;
     QByteArray text = QByteArray(1, fm::lf) + escape("b");
-    if (!logo_dole) {
-        QByteArray head = tl_printer == "ELCOM" ? QByteArray() : underline_off();
-        QByteArray block;
-        for (int i = 0; i < 4; ++i) {
-            if (i > 0 && (logo[1].isEmpty() || logo[i].isEmpty()))
-                continue;
-            QByteArray line = winxasc(rtrim(logo[i].left(tl_sirka)));
-            if (i == 0 && tm_bold && tl_printer != "ELCOM")
-                line = pass_through(escape("!") + char(31)) + line +
-                       pass_through(escape("!") + char(1));
-            block += (i > 0 ? QByteArray(1, fm::lf) : QByteArray()) + line;
-        }
-        if (!QString::fromLatin1(block).trimmed().isEmpty())
-            head += block + crlf + crlf;
-        text += head;
+    std::optional<QByteArray> items = QByteArray();
+    if (logo_dole) {
+        items = tm_telo();
+    } else {
+        text += tm_hlavicka();
+        if (!lprerus)
+            items = tm_telo();
     }
-    text += escape("!") + char(129) + winxasc("Nazov                  Mn.  DPH   Celkom") +
-            escape("!") + char(1) + crlf;
-    const Skv& skv = inputs().skv;
-    for (std::size_t at = 0; at < skv.size(); ++at) {
-        const ReceiptLine& line = skv[at];
-        const bool back = line.mnozstvo <= 0;
-        char digit = 0;
-        const QString level = line.dph_hlad.trimmed();
-        if (level == "2" || (level.isEmpty() && line.dan == dph2_rate))
-            digit = back ? '5' : '2';
-        else if (level == "1" || (level.isEmpty() && line.dan == dph1_rate))
-            digit = back ? '4' : '1';
-        else if (level == "0" || (level.isEmpty() && line.dan.is_zero()))
-            digit = back ? '6' : '3';
-        if (digit == 0) {
-            message("Položka " + line.druh.trimmed() +
-                        " nemá známu sadzbu DPH, doklad sa "
-                        "nevytlačí.",
-                    "Tlač dokladu", Icon::Stop);
-            return std::nullopt;
-        }
-        const bool last = at + 1 == skv.size();
-        QByteArray row =
-            winxasc(pad_right(fm::without_controls(line.druh.trimmed(), false), name_room(ndesm))) +
-            quantity(line.mnozstvo, ndesm) + ' ' + escape(QByteArray(1, digit)) + ' ' +
-            amount(line.celkomsdph, 8);
-        row += last ? QByteArray(1, fm::cr) : crlf;
-        const int width = last ? 39 : 40;
-        if (row.size() < width)
-            row.prepend(QByteArray(width - row.size(), ' '));
-        text += (last ? underline_on() : QByteArray()) + row;
-    }
-    text += underline_off();
-    text += escape("k") + QByteArray(10, ' ') + amount(uhrada, 11) + ' ' + winxasc(mena) + crlf;
+    if (!items)
+        return std::nullopt;
+    text += *items;
+    const std::optional<QByteArray> discount = tlacfis_dph();
+    if (!discount)
+        return std::nullopt;
+    text += *discount;
+    text += escape("k") + blanks(10) + amount(uhrada, 11) + ' ' + winxasc(mena) + crlf;
     text += (tl_printer == "SP300" ? QByteArray(40, '-') : fm::rule_line()) + fm::lf;
     if (!luver)
         text += tl_printer == "TM300" ? pass_through(escape("p") + "\x01\x14\x50" + escape("p") +
                                                      QByteArray("\x00\x14\x50", 3)) +
                                             escape("o")
                                       : escape("o");
-    Decimal rest = uhrada;
-    const auto payment = [&](const char* code, const Decimal& value, int blanks) {
-        text += winxasc(QString(QChar(fm::esc)) + code + QString(blanks, u' ') +
-                        fixed_number(value, 10, 2) + " " + mena) +
-                crlf;
-    };
-    if (luver) {
-        payment("P2", uhrada, 3);
-    } else {
-        if (!in.n_karta.is_zero()) {
-            payment("P2", in.n_karta, 2);
-            rest -= in.n_karta;
-        }
-        if (!in.n_sek.is_zero()) {
-            payment("P4", in.n_sek, 2);
-            rest -= in.n_sek;
-        }
-        if (!rest.is_zero())
-            payment("P1", rest, 2);
-    }
-    if (n_vratit_set) {
-        text += pad_right("Prijate", 26).toLatin1() + amount(in.n_prijate, 10) + ' ' +
-                winxasc(mena) + crlf;
-        if (!n_prijate2.is_zero())
-            text += escape("P5") + "  " + amount(n_prijate2, 10) + " SKK" + crlf;
-        const QByteArray change =
-            pad_right("Vratene", 26).toLatin1() + amount(in.n_vratit, 10) + ' ' + winxasc(mena);
-        text += tm_zahus ? underline_on() + change + underline_off() : change + crlf;
-    }
+    text += rozpis_platidiel_text();
     QByteArray footer;
     if (!pata[0].isEmpty()) {
         footer += winxasc(pata[0].left(tl_sirka)) + fm::lf;
@@ -231,13 +457,154 @@ std::optional<QByteArray> Fmvaros3000::compose_receipt() {
     return text;
 }
 
+QByteArray Fmvaros3000::rozpis_platidiel_text() {
+    QByteArray text;
+    Decimal rest = uhrada;
+    const auto payment = [&](const char* code, const Decimal& value, int blank_count) {
+        text += escape(code) + blanks(blank_count) + amount(value, 10) + ' ' + winxasc(mena) + crlf;
+    };
+    if (luver) {
+        payment("P2", uhrada, 3);
+    } else {
+        if (!in.n_karta.is_zero()) {
+            payment("P2", in.n_karta, 2);
+            rest -= in.n_karta;
+        }
+        if (!in.n_sek.is_zero()) {
+            payment("P4", in.n_sek, 2);
+            rest -= in.n_sek;
+        }
+        if (!rest.is_zero())
+            payment("P1", rest, 2);
+    }
+    if (!in.n_vratit.is_zero()) {
+        text += pad("Prijate", 26) + amount(in.n_prijate, 10) + ' ' + mena.toLatin1() + crlf;
+        if (!n_prijate2.is_zero())
+            text += escape("P5") + "  " + amount(n_prijate2, 10) + " SKK" + crlf;
+        const QByteArray change =
+            pad("Vratene", 26) + amount(in.n_vratit, 10) + ' ' + mena.toLatin1();
+        text += tm_zahus ? underline_on() + change + underline_off() : change + crlf;
+    }
+    return text;
+}
+
 // --- FT4000 ----------------------------------------------------------------------------------
+
+QByteArray Ft4000::popis(const ReceiptLine& line) const {
+    // The description starts with a blank; each field is trimmed and followed by one.
+    QString text = " ";
+    const auto add = [&](const QString& field) { text += clean(field).trimmed() + " "; };
+    const auto name = [&] {
+        QString words = clean(line.druh).trimmed();
+        if (poltl.contains('T'))
+            words += " " + clean(line.dopl_text).trimmed();
+        text += words.left(std::max<qsizetype>(40 - text.size(), 0));
+    };
+    if (poltl.contains('1') || poltl.contains('2')) {
+        const QChar second = poltl.size() > 1 ? poltl[1] : QChar();
+        if (second == u'O')
+            add(line.objcis);
+        else if (second == u'E')
+            add(line.jkpov);
+        else if (second == u'S')
+            add(line.sklcis);
+        if (poltl.contains('2')) {
+            if (poltl.contains('K'))
+                add(line.kp);
+            if (poltl.contains('O'))
+                add(line.objcis);
+            if (poltl.size() > 2 && poltl[2] == u'E')
+                add(line.jkpov);
+        }
+        name();
+    }
+    if (poltl.contains('3'))
+        name();
+    return winxasc(text);
+}
+
+std::optional<QByteArray> Ft4000::tm_telo() {
+    const Decimal dph1_rate = context()[dph1];
+    const Decimal dph2_rate = context()[dph2];
+    const bool tm300 = tl_printer == "TM300";
+    const bool two_lines = tl_typdokl == 2;
+    const QByteArray heading = two_lines ? winxasc("Druh/JC        Názov/Mn.    /DPH   /Cena")
+                                         : "Nazov                  Mn.  DPH   Celkom";
+    QByteArray text = tm300 ? print_mode(char(129)) + heading + print_mode(1) + crlf
+                            : heading + crlf + QByteArray(40, '-') + crlf;
+    celkom_za_pol = celkom_za_dph0 = celkom_za_dph1 = celkom_za_dph2 = 0;
+    std::vector<ReceiptLine*> lines;
+    for (ReceiptLine& line : skv_)
+        if (!line.mnozstvo.is_zero())
+            lines.push_back(&line);
+    const QByteArray cs = two_lines ? blanks(3) : QByteArray();
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+        ReceiptLine& line = *lines[at];
+        const char digit = tax_digit(line, dph1_rate, dph2_rate);
+        if (digit == 0) {
+            message(QString(unknown_rate).arg(line.druh.trimmed()), "Tlač dokladu", Icon::Stop);
+            return std::nullopt;
+        }
+        QByteArray code = escape(QByteArray(1, digit)) + ' ';
+        // The line total is what the printer makes of the quantity and the price.
+        const Decimal product = (line.mnozstvo * line.cenasdph).rounded(2);
+        if (line.celkomsdph != product)
+            line.celkomsdph = product;
+        scitane_hodnoty(line, line.celkomsdph.is_zero() ? line.mnozstvo * line.pr_cenadph
+                                                        : line.celkomsdph);
+        const QByteArray value = amount(line.celkomsdph, 8);
+        if (value.size() > 8) {
+            message(QString(too_wide).arg(QString::fromLatin1(value)), "Tlač dokladu", Icon::Stop);
+            return std::nullopt;
+        }
+        const int place = decimals_of(ndesm);
+        const QByteArray q = quantity(line.mnozstvo, ndesm, {4, 5, 6, 7});
+        QByteArray item, closing;
+        if (two_lines) {
+            item = (poltl.isEmpty() ? winxasc(pad_right(clean(line.druh), 40))
+                                    : pad(popis(line), 40)) +
+                   crlf;
+            const QByteArray price = fixed_number(line.cenasdph, 10, 2).trimmed().toLatin1();
+            const QByteArray row = pad(price, 10) + (place == 3 ? QByteArray() : cs) + q + ' ' +
+                                   winxasc(clean(line.mer_jed)) + ' ' + code + value;
+            closing = pad(row, 38);
+        } else {
+            closing =
+                winxasc(pad_right(clean(line.druh).trimmed(), std::array{22, 21, 20, 19}[place])) +
+                q + ' ' + code + value;
+        }
+        text += item;
+        if (at + 1 == lines.size() && tm300)
+            text += underline_on() + closing + crlf + print_mode(1) + crlf;
+        else
+            text += closing + crlf;
+    }
+    return text;
+}
+
+std::optional<QByteArray> Ft4000::tlacfis_dph() {
+    QByteArray text;
+    if (in.n_zlavasdph.is_zero() || in.n_zlavaperc.is_zero())
+        return text;
+    const std::optional<DiscountSplit> split = discount_split();
+    if (!split)
+        return std::nullopt;
+    text += winxasc("Celkom za doklad bez zľavy:") + amount(celkom_za_pol, 9) + " EUR" + crlf;
+    const char* const codes[3][2] = {{"5B", "2"}, {"4B", "1"}, {"6B", "3"}};
+    for (int rate = 0; rate < 3; ++rate) {
+        if (!(*split)[rate])
+            continue;
+        const Decimal discount = *(*split)[rate];
+        text += winxasc("Zľava :") + number(in.n_zlavaperc, 3, 0) + "%            " +
+                escape(codes[rate][discount < 0 ? 1 : 0]) + amount(discount.abs(), 9) + " EUR" +
+                crlf;
+    }
+    return text;
+}
 
 std::optional<QByteArray> Ft4000::compose_receipt() {
     if (rdp)
         read_row();
-    const Decimal dph1_rate = context()[dph1];
-    const Decimal dph2_rate = context()[dph2];
     mena = context()[e_mena];
     if (!set_tlacim_doklad(true)) {
         if (!ask("Doklad sa tlačí z iného PC,\rchcete pokračovať?", "Tlač dokladu", Icon::Stop))
@@ -250,91 +617,40 @@ std::optional<QByteArray> Ft4000::compose_receipt() {
     const QString header = fm::without_controls(in.text_header, true);
     if (!is_blank(header))
         text += crlf + winxasc(header) + crlf + crlf;
-    const bool two_lines = tl_typdokl == 2;
-    if (two_lines)
-        text += "Druh/JC        N\xe1zov/Mn.    /DPH   /Cena";
-    else
-        text += "Nazov                  Mn.  DPH   Celkom";
-    if (tl_printer == "TM300")
-        text = text.insert(text.size() - 40, pass_through(escape("!") + char(129))) +
-               pass_through(escape("!") + char(1)) + crlf;
-    else
-        text += crlf + QByteArray(40, '-') + crlf;
-    Decimal sum;
-    std::vector<ReceiptLine> lines;
-    for (const ReceiptLine& line : inputs().skv)
-        if (!line.mnozstvo.is_zero())
-            lines.push_back(line);
-    for (std::size_t at = 0; at < lines.size(); ++at) {
-        ReceiptLine& line = lines[at];
-        const bool back = line.mnozstvo <= 0;
-        char digit = 0;
-        const QString level = line.dph_hlad.trimmed();
-        if (level == "2" || (level.isEmpty() && line.dan == dph2_rate))
-            digit = back ? '5' : '2';
-        else if (level == "1" || (level.isEmpty() && line.dan == dph1_rate))
-            digit = back ? '4' : '1';
-        else if (level == "0" || (level.isEmpty() && line.dan.is_zero()))
-            digit = back ? '6' : '3';
-        if (digit == 0) {
-            message("Položka " + line.druh.trimmed() +
-                        " nemá známu sadzbu DPH, doklad sa "
-                        "nevytlačí.",
-                    "Tlač dokladu", Icon::Stop);
-            set_tlacim_doklad(false);
+    if (!lprerus) {
+        const std::optional<QByteArray> items = tm_telo();
+        if (!items)
             return std::nullopt;
-        }
-        const Decimal product = (line.mnozstvo * line.cenasdph).rounded(2);
-        if (line.celkomsdph != product)
-            line.celkomsdph = product;
-        sum += line.celkomsdph.is_zero() ? line.mnozstvo * line.pr_cenadph : line.celkomsdph;
-        const QByteArray code = escape(QByteArray(1, digit)) + ' ';
-        QByteArray item, closing;
-        if (two_lines) {
-            item = winxasc(pad_right(fm::without_controls(line.druh, false), 40)) + crlf;
-            const QByteArray price = fixed_number(line.cenasdph, 10, 2).trimmed().toLatin1();
-            closing = pad_right(QString::fromLatin1(price), 10).toLatin1() +
-                      (ndesm >= 3 ? QByteArray() : QByteArray(3, ' ')) +
-                      quantity(line.mnozstvo, ndesm) + ' ' +
-                      winxasc(fm::without_controls(line.mer_jed, false)) + ' ' + code +
-                      amount(line.celkomsdph, 8);
-            closing = pad_right(QString::fromLatin1(closing), 38).toLatin1();
-        } else {
-            closing = winxasc(pad_right(fm::without_controls(line.druh.trimmed(), false),
-                                        name_room(ndesm))) +
-                      quantity(line.mnozstvo, ndesm) + ' ' + code + amount(line.celkomsdph, 8);
-        }
-        text += item;
-        if (at + 1 == lines.size() && tl_printer == "TM300")
-            text += underline_on() + closing + crlf + pass_through(escape("!") + char(1)) + crlf;
-        else
-            text += closing + crlf;
+        text += *items;
     }
-    const bool discount = !n_zlavacel.is_zero() && !n_zlavaperc.is_zero();
-    const Decimal total = discount ? uhrada : sum;
-    if (n_zlavacel.is_zero() && uhrada != sum && !rdp) {
+    const std::optional<QByteArray> discount = tlacfis_dph();
+    if (!discount)
+        return std::nullopt;
+    text += *discount;
+    const bool discounted = !in.n_zlavasdph.is_zero() && !in.n_zlavaperc.is_zero();
+    const Decimal total = discounted ? uhrada : celkom_za_pol;
+    if (in.n_zlavasdph.is_zero() && uhrada != celkom_za_pol && !rdp) {
         message("Nesedí hodnota položiek a celkovej sumy za doklad.", "Chyba tlače bloku",
                 Icon::Stop);
-        set_tlacim_doklad(false);
         return std::nullopt;
     }
-    text += escape("k") + QByteArray(10, ' ') + amount(total, 11) + ' ' + winxasc(mena) + crlf;
+    text += escape("k") + blanks(10) + amount(total, 11) + ' ' + winxasc(mena) + crlf;
     Decimal rest = uhrada;
     if (luver) {
-        text += escape("P2") + "   " + amount(uhrada, 10) + crlf;
+        text += escape("P2") + blanks(3) + amount(uhrada, 10) + crlf;
     } else {
         if (!in.n_karta.is_zero()) {
-            text += escape("P2") + "  " + amount(in.n_karta, 10) + crlf;
+            text += escape("P2") + blanks(2) + amount(in.n_karta, 10) + crlf;
             rest -= in.n_karta;
         }
         if (!in.n_sek.is_zero()) {
-            text += escape("P4") + "  " + amount(in.n_sek, 10) + crlf;
+            text += escape("P4") + blanks(2) + amount(in.n_sek, 10) + crlf;
             rest -= in.n_sek;
         }
         if (!rest.is_zero() && (!in.n_karta.is_zero() || !in.n_sek.is_zero()))
-            text += escape("P1") + "  " + amount(rest, 10) + crlf;
+            text += escape("P1") + blanks(2) + amount(rest, 10) + crlf;
     }
-    if (n_vratit_set) {
+    if (!in.n_vratit.is_zero()) {
         text += winxasc(pad_right("Prijaté", 26)) + amount(in.n_prijate, 10) + ' ' + winxasc(mena) +
                 crlf;
         text += winxasc(pad_right("Vrátené", 26)) + amount(in.n_vratit, 10) + ' ' + winxasc(mena);

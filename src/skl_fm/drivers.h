@@ -21,8 +21,17 @@ public:
     Fmvaros3000(FiskInputs inputs, std::unique_ptr<SerialPort> port)
         : Varos(FmModel::Fm3000, std::move(inputs), std::move(port)) {}
 
+    int ndesmcena = 3;  ///< Decimals of unit prices in two-line items.
+
 protected:
     std::optional<QByteArray> compose_receipt() override;
+
+private:
+    QByteArray tm_hlavicka();
+    std::optional<QByteArray> tm_telo();
+    std::optional<QByteArray> tlacfis_dph();
+    /// The payment lines of a receipt.
+    QByteArray rozpis_platidiel_text();
 };
 
 /// The FT4000 fiscal printer, on a serial line or through the shared print folder, whose lock
@@ -34,6 +43,12 @@ public:
 
 protected:
     std::optional<QByteArray> compose_receipt() override;
+
+private:
+    /// The item's description by the register's choice of fields.
+    QByteArray popis(const ReceiptLine& line) const;
+    std::optional<QByteArray> tm_telo();
+    std::optional<QByteArray> tlacfis_dph();
 };
 
 }  // namespace ravik

@@ -66,6 +66,7 @@ Varos::Varos(FmModel model, FiskInputs inputs, std::unique_ptr<SerialPort> port)
     : FiskZariadenie(std::move(inputs)), komunikacny_port(model == FmModel::Ft4000 ? 2 : 3),
       tl_sirka(model == FmModel::Ft4000 ? 40 : 80), ndesm(model == FmModel::Fm2000 ? 2 : 3),
       model_(model), port_(std::move(port)) {
+    skv_ = this->inputs().skv;
     if (model != FmModel::Fm2000 &&
         !this->inputs().kasa.get_or(s_kasy::kasa, {}).trimmed().isEmpty())
         read_row();  // Its link, before any operation reads the row again.
@@ -154,7 +155,7 @@ bool Varos::read_row() {
     share = row.get_or(s_kasy::share, false);
     rport = text(s_kasy::rport).trimmed();
     if (model_ == FmModel::Ft4000) {
-        if (share && !folder_exists(rport))
+        if (share && !folder_exists(folder_path()))
             share = false;
         rdp = rport.toUpper().contains("TSCLIENT");
     }
@@ -187,6 +188,48 @@ QByteArray Varos::winxasc(const QString& text) const {
     return encode(text, model_ == FmModel::Ft4000 ? CodePage::Windows1250 : code_page).bytes;
 }
 
+void Varos::scitane_hodnoty(const ReceiptLine& line, const Decimal& amount) {
+    celkom_za_pol += amount;
+    if (line.dan == context()[dph2])
+        celkom_za_dph2 += amount;
+    else if (line.dan == context()[dph1])
+        celkom_za_dph1 += amount;
+    else if (line.dan.is_zero())
+        celkom_za_dph0 += amount;
+}
+
+std::optional<Varos::DiscountSplit> Varos::discount_split() {
+    const Decimal discount = celkom_za_pol - uhrada;
+    DiscountSplit split;
+    if (model_ == FmModel::Ft4000 && !context()[ldph]) {
+        split[2] = discount;  // No VAT payer: all of it at the zero rate.
+        return split;
+    }
+    Decimal whole;
+    std::array<std::optional<Decimal>, 3> sums;  // Basic, reduced, zero.
+    for (const ReceiptLine& line : skv_) {
+        if (line.zakazzlavy)
+            continue;
+        whole += line.celkomsdph;
+        const int rate = line.dan == context()[dph2]   ? 0
+                         : line.dan == context()[dph1] ? 1
+                         : line.dan.is_zero()          ? 2
+                                                       : -1;
+        if (rate >= 0)
+            sums[rate] = sums[rate].value_or(Decimal()) + line.celkomsdph;
+    }
+    if (whole.is_zero()) {
+        message("Zľavu dokladu nemožno rozdeliť podľa sadzieb DPH: žiadna položka ju nepripúšťa; "
+                "doklad sa nevytlačí.",
+                "Tlač dokladu", Icon::Stop);
+        return std::nullopt;
+    }
+    for (int rate = 0; rate < 3; ++rate)
+        if (sums[rate])
+            split[rate] = discount / 100 * (*sums[rate] / whole * 100);
+    return split;
+}
+
 // --- Messages and pauses ---------------------------------------------------------------------
 
 void Varos::message(const QString& text, const QString& title, Icon icon) {
@@ -210,7 +253,11 @@ void Varos::spomal(std::chrono::milliseconds span, const QString& text, int prog
         else
             context().progress.describe(text);
     }
-    const Notice shown(dialogs(), notice);
+    show_for(span, notice);
+}
+
+void Varos::show_for(std::chrono::milliseconds span, const QString& text) {
+    const Notice shown(dialogs(), text);
     // The pause goes in short steps, so that a key ends it early.
     for (auto left = span; left > 0ms; left -= 100ms) {
         context().clock.pause(std::min(left, std::chrono::milliseconds(100ms)));
@@ -370,7 +417,7 @@ bool Varos::write_one_by_one(QByteArrayView text) {
                     dialogs().notice("prekročený počet opakovaní...001");
                 break;  // The writer goes on with the next character.
             }
-            spomal(pause, model_ == FmModel::Fm2000 ? QString() : "zapisujem na port");
+            spomal(pause, model_ == FmModel::Ft4000 ? "zapisujem na port..." : "zapisujem na port");
         }
     }
     return true;
@@ -470,11 +517,16 @@ bool Varos::print_strih() {
 
 // --- The shared folder -----------------------------------------------------------------------
 
-QString Varos::folder_file(const QString& name) const {
+QString Varos::folder_path() const {
     QString folder = rport;
-    while (folder.endsWith('\\') || folder.endsWith('/'))
+    folder.replace('\\', '/');
+    while (folder.size() > 1 && folder.endsWith('/'))
         folder.chop(1);
-    return resolve_path(folder.replace('\\', '/'), name);
+    return folder;
+}
+
+QString Varos::folder_file(const QString& name) const {
+    return resolve_path(folder_path(), name);
 }
 
 bool Varos::folder_has(const QString& name) const {
@@ -529,10 +581,14 @@ bool Varos::my_strtofile(QByteArrayView text) {
         // A receipt or a command still waiting is not overwritten before it is taken.
         if (folder_has(blocek) && !pending_is_question())
             wait_for_pickup(201, 200ms, "čakám na ukončenie bločku...");
-        return folder_write(blocek, text);
+        request_written_ = folder_write(blocek, text);
+        if (!request_written_)
+            message("Chyba pri vytvoreni vystupneho suboru");
+        return request_written_;
     }
     wait_for_pickup(201, 200ms, "čakám na ukončenie bločku...");
-    if (!folder_write(blocek, text)) {
+    request_written_ = folder_write(blocek, text);
+    if (!request_written_) {
         message("Chyba pri vytvoreni vystupneho suboru");
         return false;
     }
@@ -670,13 +726,13 @@ bool Varos::info_read() {
         } catch (const SerialError&) {
         }
         if (write_port(fm::escape("I"))) {
-            const QString text = model_ == FmModel::Ft4000 ? "čítam info súbor ..." : QString();
-            if (model_ != FmModel::Ft4000)
-                dialogs().notice("Čítam info súbor ...");
-            spomal(300ms, text);
+            if (model_ == FmModel::Ft4000)
+                spomal(300ms, "čítam info súbor ...");
+            else
+                show_for(300ms, "Čítam info súbor ...");
             reply = read_port();
             if (model_ == FmModel::Ft4000) {
-                spomal(300ms, text);
+                spomal(300ms, "čítam info súbor ...");
                 if (lines_of(reply).size() < 10)
                     reply += read_port();
             }
@@ -813,18 +869,15 @@ QString Varos::dectobit8(qint64 byte) {
 
 // --- The operations --------------------------------------------------------------------------
 
-bool Varos::test_pripojenia(bool report) {
+bool Varos::test_pripojenia(bool) {
+    // The connection test of these devices is the opening of the link; the FT4000 also asks for
+    // its status. The link's own messages say what failed.
     if (model_ != FmModel::Fm2000)
         read_row();
-    const bool connected = port_open() && (share || stav_tlaciarne());
-    if (!share)
-        port_close();
-    if (report) {
-        if (connected)
-            dialogs().inform("Zariadenie je pripojené.", "Test pripojenia");
-        else
-            dialogs().stop("Zariadenie nie je pripojené.", "Test pripojenia");
-    }
+    bool connected = port_open();
+    if (connected && model_ == FmModel::Ft4000)
+        connected = stav_ft();
+    port_close();
     return connected;
 }
 
@@ -872,7 +925,7 @@ bool Varos::fm2000_receipt(const QByteArray& text) {
     if (tl_printer != "EPSON" && tm_orez)
         write_port(fm::escape("F") + QByteArray(eps_nriadky, fm::lf) + fm::escape("F") +
                    fm::escape("i") + fm::etx);
-    spomal(500ms, "Kontrolujem zápis do FM ...");
+    show_for(500ms, "Kontrolujem zápis do FM ...");
     const bool checked = info_porovnaj();
     port_close();
     return checked;
@@ -896,14 +949,8 @@ bool Varos::fm3000_receipt(const QByteArray& text) {
                  "dokladu ?",
                  "Tlač dokladu"))
             return done(false);
-    if (share ? !(folder_exists(folder_file({})) && my_strtofile(text)) : !write_port(text)) {
-        if (share && folder_read(blocek) == text) {
-            folder_remove(blocek);
-            message("Doklad zariadenie neprevzalo, skontrolujte pokladnicu.", "Tlač dokladu",
-                    Icon::Stop);
-        }
+    if (share ? !(folder_exists(folder_path()) && my_strtofile(text)) : !write_port(text))
         return done(false);
-    }
     dialogs().notice("Kontrolujem zápis do FM ...");
     if (!info_porovnaj()) {
         message("Chyba pri kontrolovaní správneho zápisu do pokladne,\rskontrolujte správne "
@@ -946,14 +993,9 @@ bool Varos::ft4000_receipt(const QByteArray& text) {
         }
         if (!rdp)
             folder_write("zal_blocek.txt", text);
-        if (!my_strtofile(text)) {
-            if (folder_read(blocek) == text) {
-                folder_remove(blocek);
-                message("Doklad zariadenie neprevzalo, skontrolujte pokladnicu.", "Tlač dokladu",
-                        Icon::Stop);
-            }
+        // A request that was not taken is found out by the receipt check below.
+        if (!my_strtofile(text) && !request_written_)
             return fail();
-        }
         spomal(0ms, "zápis dokladu na  FT4000", 3);
         for (int pause = 0; folder_has(blocek) && !folder_has(info_txt) && pause < 200; ++pause)
             spomal(200ms, "čakám na ukončenie bločku...");

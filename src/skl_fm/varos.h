@@ -110,9 +110,10 @@ public:
 
     // Receipt inputs, besides `in`.
     Decimal uhrada;
-    Decimal n_zlavacel, n_zlavaperc, n_cbdphbezzlavy;
-    Decimal n_prijate2;
-    bool n_vratit_set = false;  ///< `n_vratit` was given: the change block is printed.
+    // The document discount is `in.n_zlavaperc` and `in.n_zlavasdph`; change is printed when
+    // `in.n_vratit` is not 0.
+    Decimal n_cbdphbezzlavy;  ///< The total without VAT before the discount.
+    Decimal n_prijate2;       ///< Cash received in the second currency.
     bool luver = false, lnofm = false, lprerus = false;
 
     // Layout and printer options.
@@ -131,6 +132,14 @@ public:
     bool eps_a5 = false, eps_polstrana = false, eps_neodstrankuj = false, eps_cisklcislo = true;
     int eps_typdokl = 1, epsriadky = 0;
     CodePage code_page = CodePage::Windows1250;
+    bool leasypos = false;  ///< The short item layout of the FM2000.
+    QString tl_doklad;      ///< The document's number in the FM2000's card-receipt header.
+
+    // Running sums of the receipt being composed.
+    Decimal celkom_za_pol, celkom_za_dph0, celkom_za_dph1, celkom_za_dph2;
+
+    /// The receipt's lines; the FT4000 corrects the totals that its printer would not make.
+    const Skv& skv() const { return skv_; }
 
 protected:
     /// The receipt's command text, as the device's receipt flow composes it; nothing when the
@@ -139,6 +148,16 @@ protected:
     /// Sends and confirms the composed receipt.
     bool send_receipt(const QByteArray& text);
 
+    /// Adds one item's amount to the running sums, by the line's rate.
+    void scitane_hodnoty(const ReceiptLine& line, const Decimal& amount);
+    /// The document discount over the basic, reduced and zero rate; a rate without lines that
+    /// take a share has none. Nothing, after a message, when no line takes a share.
+    using DiscountSplit = std::array<std::optional<Decimal>, 3>;
+    std::optional<DiscountSplit> discount_split();
+
+    Skv skv_;
+
+    QString folder_path() const;  ///< `rport` as a path of this system.
     QString folder_file(const QString& name) const;
     bool folder_has(const QString& name) const;
     QByteArray folder_read(const QString& name) const;
@@ -155,6 +174,8 @@ protected:
 
 private:
     bool write_one_by_one(QByteArrayView text);
+    /// Shows `text` for `span`; a key ends it early.
+    void show_for(std::chrono::milliseconds span, const QString& text);
     bool take_lock();
     bool ft4000_receipt(const QByteArray& text);
     bool fm3000_receipt(const QByteArray& text);
@@ -169,6 +190,7 @@ private:
     QString lock_text_;
     bool progress_shown_ = false;
     std::optional<int> last_key_;
+    bool request_written_ = false;  ///< Whether the last folder request could be written.
 };
 
 /// The drivers of the family by their device types: "FM2000", "FM3000" and "VAR4000".

@@ -228,7 +228,7 @@ TEST_F(FiscalModules, ThroughTheFolderTheFt4000CopiesItsReceiptAndChecksItsNumbe
     EXPECT_THAT(dialogs.take(), IsEmpty());
 }
 
-TEST_F(FiscalModules, ARequestThatIsNeverTakenIsRemovedAndFails) {
+TEST_F(FiscalModules, AReceiptThatIsNeverTakenIsRemovedAndFails) {
     manager.answers["\x1b\x11"] = {{"info.txt", "9999\r\n1\r\n"}};
     auto d = driver<Ft4000>(shared("VAR4000"), two_lines());
     amounts(*d);
@@ -238,9 +238,9 @@ TEST_F(FiscalModules, ARequestThatIsNeverTakenIsRemovedAndFails) {
             manager.tick();
     };
     EXPECT_FALSE(d->tlacfis());
-    EXPECT_FALSE(file_exists(folder / "blocek.txt"));
-    EXPECT_THAT(dialogs.take(),
-                ElementsAre("Doklad zariadenie neprevzalo, skontrolujte pokladnicu."));
+    EXPECT_TRUE(folder.read("blocek.txt").startsWith("\x1bI"));
+    EXPECT_EQ(dialogs.take().last(), "Chyba pri kontrolovaní správneho zápisu do pokladne,\r"
+                                     "skontrolujte správne zaradenie dokladu!");
     EXPECT_FALSE(file_exists(folder / "tlacim_doklad.txt"));
 }
 
@@ -336,6 +336,8 @@ TEST_F(FiscalModules, TheFm2000RoundsToItsTotalAndConvertsOnlyTexts) {
                                 "ehli\x9f"
                                 "ka               1.00 \x1b"
                                 "2   12.34\r\n"
+                                "----------------------------------------\r\n"
+                                "  bez DPH 20%     10.25  DPH 20%    2.05\r\n"
                                 "----------------------------------------\r\n"
                                 "Zaokruhlenie          DPH\x1b"
                                 "6   -0.04 Sk\r\n" +
