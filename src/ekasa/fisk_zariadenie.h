@@ -125,6 +125,8 @@ public:
 
     /// The register row's `typfm`, trimmed.
     QString typfm() const;
+    /// Fills `skv`, the lines of the next receipt.
+    void set_skv(Skv skv) { inputs_.skv = std::move(skv); }
 
     /// With `report`, tells whether the device is connected; without, complains only when not.
     virtual bool test_pripojenia(bool report = true);
@@ -178,12 +180,6 @@ DeviceKind device_kind(const QString& typfm);
 /// The driver of the register row's device type: null for a type without a device. A type whose
 /// driver this program lacks gets one that refuses every operation with a message.
 std::unique_ptr<FiskZariadenie> make_driver(FiskInputs inputs);
-
-/// Makes the driver of a device type whose folder lies above this one.
-using DriverMaker = std::unique_ptr<FiskZariadenie> (*)(FiskInputs);
-/// The program plugs in such a driver for `typfm` once, before any window asks for one. A type of
-/// the table whose driver was not plugged in refuses every operation.
-void plug_in_driver(const QString& typfm, DriverMaker make);
 
 /// This computer's register row: that of `r_kasa`. Nothing when there is none.
 std::optional<Record> register_row(const Context& context);

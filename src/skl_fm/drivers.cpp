@@ -1,5 +1,6 @@
 #include "skl_fm/drivers.h"
 
+#include "ekasa/register_operations.h"
 #include "frame/startapp.h"
 #include "platform/core/text.h"
 #include "platform/serial/system_port.h"
@@ -688,9 +689,9 @@ std::unique_ptr<FiskZariadenie> make_ft4000(FiskInputs inputs) {
 }
 
 void plug_in_fiscal_modules() {
-    plug_in_driver("FM2000", make_fmvaros2000);
-    plug_in_driver("FM3000", make_fmvaros3000);
-    plug_in_driver("VAR4000", make_ft4000);
+    plug_in_driver("FM2000", make_fmvaros2000, fiscal_module_operations);
+    plug_in_driver("FM3000", make_fmvaros3000, fiscal_module_operations);
+    plug_in_driver("VAR4000", make_ft4000, fiscal_module_operations);
 }
 
 }  // namespace ravik

@@ -897,6 +897,7 @@ bool Varos::tlacnonfiskal() {
 }
 
 bool Varos::tlacfis(bool) {
+    skv_ = inputs().skv;
     read_row();
     const std::optional<QByteArray> text = compose_receipt();
     if (!text) {
@@ -905,7 +906,10 @@ bool Varos::tlacfis(bool) {
             set_tlacim_doklad(false);
         return false;
     }
-    return send_receipt(*text);
+    if (!send_receipt(*text))
+        return false;
+    out.cdoklad = info.c_doklad;
+    return true;
 }
 
 bool Varos::send_receipt(const QByteArray& text) {

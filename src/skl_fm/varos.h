@@ -200,4 +200,8 @@ std::unique_ptr<FiskZariadenie> make_ft4000(FiskInputs inputs);
 /// Serves the three device types from now on.
 void plug_in_fiscal_modules();
 
+struct RegisterOperation;
+/// What the register's window offers for these devices.
+std::vector<RegisterOperation> fiscal_module_operations();
+
 }  // namespace ravik
