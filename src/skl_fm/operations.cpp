@@ -33,6 +33,41 @@ OperationOutcome order_receipt(FiskZariadenie& driver, const Context& context,
         .arg(driver.out.cdoklad, driver.in.n_celkomsdph.text(2).replace('.', ','));
 }
 
+/// The device's info record under the captions of its panel, and the serial line's states.
+OperationOutcome info_record(FiskZariadenie& driver) {
+    auto* module = dynamic_cast<Varos*>(&driver);
+    if (!module)
+        return {};
+    const bool read = module->port_open() && module->info_read();
+    module->zisti_stav();
+    const ModemLines lines = module->stav;
+    module->port_close();
+    if (!read)
+        return {};
+    const InfoRecord& info = module->info;
+    QStringList text;
+    const std::pair<const char*, QString> fields[] = {
+        {"Kód FM", QString::number(info.kod_fm.trimmed().toLongLong())},
+        {"Číslo pokladničného dokladu", info.c_doklad},
+        {"Číslo poslednej dennej uzávierky", info.c_duzaver},
+        {"Číslo poslednej mesačnej uzávierky", info.c_muzaver},
+        {"Priebežný obrat v dani č.1", info.odan1},
+        {"Priebežný obrat v dani č.2", info.odan2},
+        {"Priebežný obrat v dani č.3", info.odan3},
+        {"Priebežný obrat v dani č.4", info.odan4},
+        {"Priebežné záporné položky", info.zapor},
+        {"Dátum a čas časovača fiskálneho modulu", info.datumcas},
+    };
+    for (const auto& [caption, value] : fields)
+        text << QString(caption) + ": " + value.trimmed();
+    if (!module->share) {
+        const auto lamp = [](bool on) { return on ? "zapnutý" : "vypnutý"; };
+        text << QString("stav tlačiarne: CTS %1, DCD %2, DSR %3")
+                    .arg(lamp(lines.cts), lamp(lines.dcd), lamp(lines.dsr));
+    }
+    return text.join('\n');
+}
+
 }  // namespace
 
 RegisterOperations fiscal_module_operations() {
@@ -55,6 +90,9 @@ RegisterOperations fiscal_module_operations() {
          [](FiskZariadenie& d, const Context& c, OperationInputs& given) {
              return order_receipt(d, c, given, false, true);
          }},
+        {"Info záznam", "Ukáže, čo fiškálny modul hlási o sebe a o poslednom doklade.",
+         needs_nothing,
+         [](FiskZariadenie& d, const Context&, OperationInputs&) { return info_record(d); }},
     };
 }
 

@@ -56,13 +56,18 @@ TEST_F(FiscalPrinterWindow, SellsAnOrdersLinesAndGivesThemBackThroughThePrintFol
     screenshot(window, "skl_fm_register_sale");
     click(window, "Vrátenie");
     EXPECT_THAT(visible_text(window).toStdString(), testing::HasSubstr("Doklad 0043"));
+    click(window, "Info záznam");
+    EXPECT_THAT(visible_text(window).toStdString(),
+                testing::HasSubstr("Číslo pokladničného dokladu: 0043\n"
+                                   "Číslo poslednej dennej uzávierky: 7\n"));
+    screenshot(window, "skl_fm_register_info");
     EXPECT_THAT(dialogs.take(), testing::ElementsAre());
 
     // The register keeps no decimals of quantities, and a card pays it all.
     const QByteArray head = "\x1b"
                             "bNazov                  Mn.  DPH   Celkom\r\n"
                             "----------------------------------------\r\n";
-    ASSERT_EQ(manager.taken.size(), 8);
+    ASSERT_EQ(manager.taken.size(), 9);
     EXPECT_EQ(manager.taken[2], head + "Pr\xe1"
                                        "ca                    1 \x1b"
                                        "2    24.00\r\n"
