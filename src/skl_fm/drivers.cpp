@@ -689,9 +689,9 @@ std::unique_ptr<FiskZariadenie> make_ft4000(FiskInputs inputs) {
 }
 
 void plug_in_fiscal_modules() {
-    plug_in_driver("FM2000", make_fmvaros2000, fiscal_module_operations);
-    plug_in_driver("FM3000", make_fmvaros3000, fiscal_module_operations);
-    plug_in_driver("VAR4000", make_ft4000, fiscal_module_operations);
+    plug_in_driver("FM2000", make_fmvaros2000, fmvaros2000_operations);
+    plug_in_driver("FM3000", make_fmvaros3000, fmvaros3000_operations);
+    plug_in_driver("VAR4000", make_ft4000, ft4000_operations);
 }
 
 }  // namespace ravik

@@ -68,10 +68,19 @@ OperationOutcome info_record(FiskZariadenie& driver) {
     return text.join('\n');
 }
 
-}  // namespace
+/// An operation of the family that the interface lacks.
+RegisterOperation of_module(const char* caption, const char* tooltip, bool (Varos::*run)(),
+                            const char* text) {
+    return {caption, tooltip, needs_nothing,
+            [run, text](FiskZariadenie& d, const Context&, OperationInputs&) -> OperationOutcome {
+                auto* module = dynamic_cast<Varos*>(&d);
+                return done(module && (module->*run)(), text);
+            }};
+}
 
-RegisterOperations fiscal_module_operations() {
-    return {
+/// What every driver of the family offers.
+RegisterOperations family_operations() {
+    RegisterOperations all = {
         {"Test pripojenia", "Overí, či pokladnica odpovedá.", needs_nothing,
          [](FiskZariadenie& d, const Context&, OperationInputs&) {
              return done(d.test_pripojenia(true), "Pokladnica je pripojená.");
@@ -90,10 +99,93 @@ RegisterOperations fiscal_module_operations() {
          [](FiskZariadenie& d, const Context& c, OperationInputs& given) {
              return order_receipt(d, c, given, false, true);
          }},
-        {"Info záznam", "Ukáže, čo fiškálny modul hlási o sebe a o poslednom doklade.",
-         needs_nothing,
-         [](FiskZariadenie& d, const Context&, OperationInputs&) { return info_record(d); }},
+        {"Kópia dokladu", "Vytlačí kópiu posledného dokladu.", needs_nothing,
+         [](FiskZariadenie& d, const Context&, OperationInputs&) {
+             return done(d.kopia_doklad(), "Kópia dokladu bola vytlačená.");
+         }},
     };
+    for (RegisterOperation& operation : closures())
+        all.push_back(std::move(operation));
+    all.push_back(of_module("Kópia dennej uzávierky", "Vytlačí kópiu poslednej dennej uzávierky.",
+                            &Varos::kopia_den, "Kópia dennej uzávierky bola vytlačená."));
+    all.push_back({"Info záznam", "Ukáže, čo fiškálny modul hlási o sebe a o poslednom doklade.",
+                   needs_nothing, [](FiskZariadenie& d, const Context&, OperationInputs&) {
+                       return info_record(d);
+                   }});
+    return all;
+}
+
+RegisterOperation monthly_closure() {
+    return of_module("Mesačná uzávierka", "Uzavrie mesiac a vytlačí mesačnú uzávierku.",
+                     &Varos::zatvor_mesiac, "Mesiac bol uzavretý.");
+}
+
+RegisterOperation clock_setting() {
+    return {"Nastaviť čas", "Nastaví hodiny pokladnice podľa počítača.", needs_nothing,
+            [](FiskZariadenie& d, const Context&, OperationInputs&) {
+                return done(d.nastav_cas(), "Čas pokladnice bol nastavený.");
+            }};
+}
+
+RegisterOperation drawer_opening() {
+    return {"Otvoriť zásuvku", "Otvorí zásuvku pokladnice.", needs_nothing,
+            [](FiskZariadenie& d, const Context&, OperationInputs&) {
+                return done(d.otvor_zasuvku(), "");
+            }};
+}
+
+}  // namespace
+
+RegisterOperations fmvaros2000_operations() {
+    RegisterOperations all = family_operations();
+    all.push_back(monthly_closure());
+    return all;
+}
+
+RegisterOperations fmvaros3000_operations() {
+    RegisterOperations all = family_operations();
+    all.push_back(of_module("Kópia mesačnej uzávierky",
+                            "Vytlačí kópiu poslednej mesačnej uzávierky.", &Varos::kopia_mesiac,
+                            "Kópia mesačnej uzávierky bola vytlačená."));
+    all.push_back(monthly_closure());
+    all.push_back(of_module("Ročná uzávierka", "Uzavrie rok a vytlačí ročnú uzávierku.",
+                            &Varos::zatvor_rok, "Rok bol uzavretý."));
+    all.push_back(drawer_opening());
+    all.push_back(clock_setting());
+    return all;
+}
+
+RegisterOperations ft4000_operations() {
+    RegisterOperations all = family_operations();
+    all.push_back(of_module("Kópia mesačnej uzávierky",
+                            "Vytlačí kópiu poslednej mesačnej uzávierky.", &Varos::kopia_mesiac,
+                            "Kópia mesačnej uzávierky bola vytlačená."));
+    all.push_back({"Intervalová uzávierka", "Vytlačí uzávierku za zadané obdobie.", needs_period,
+                   [](FiskZariadenie& d, const Context&, OperationInputs& given) {
+                       auto* module = dynamic_cast<Varos*>(&d);
+                       return done(module && module->intervalova_uzavierka(given.od, given.po),
+                                   "Intervalová uzávierka bola vytlačená.");
+                   }});
+    all.push_back({"Vklad", "Vloží sumu do zásuvky.", needs_suma,
+                   [](FiskZariadenie& d, const Context&, OperationInputs& given) {
+                       return done(d.vklad(given.suma), "Vklad bol zaevidovaný.");
+                   }});
+    all.push_back({"Výber", "Vyberie sumu zo zásuvky.", needs_suma,
+                   [](FiskZariadenie& d, const Context&, OperationInputs& given) {
+                       return done(d.vyber(given.suma), "Výber bol zaevidovaný.");
+                   }});
+    all.push_back(drawer_figures());
+    all.push_back({"Úhrady faktúr", "Vytlačí dnešné úhrady faktúr tejto pokladnice.", needs_nothing,
+                   [](FiskZariadenie& d, const Context&, OperationInputs&) {
+                       return done(d.rozpis_platidiel(), "");
+                   }});
+    all.push_back(drawer_opening());
+    all.push_back(clock_setting());
+    all.push_back({"Displej", "Ukáže text na displeji zákazníka.", needs_text,
+                   [](FiskZariadenie& d, const Context&, OperationInputs& given) {
+                       return done(d.display_text({given.text}), "");
+                   }});
+    return all;
 }
 
 }  // namespace ravik

@@ -28,7 +28,6 @@ constexpr auto info_txt = "info.txt";
 constexpr auto lock_file = "tlacim_doklad.txt";
 
 const char* const zapis_erp = "Chyba pri zápise do ERP,skontrolujte si tlačiareň !!!";
-const char* const nie_je_port = "Nie je otvorený komunikačný port...";
 
 QStringList lines_of(const QByteArray& reply) {
     QStringList lines = decode(reply).split("\r\n");
@@ -389,7 +388,7 @@ bool Varos::write_port(QByteArrayView text) {
     }
     if (!port_->is_open()) {
         if (test)
-            message(nie_je_port);
+            message(fm::nie_je_port);
         return false;
     }
     return write_one_by_one(text);
@@ -432,7 +431,7 @@ bool Varos::write_port2(QByteArrayView text) {
     remove_file("pomocny.txt");
     if (!port_->is_open()) {
         if (test)
-            message(nie_je_port);
+            message(fm::nie_je_port);
         return false;
     }
     for (qsizetype at = 0; at < text.size(); at += block_size) {

@@ -43,7 +43,15 @@ QByteArray escape(QByteArrayView command);  ///< ESC and the command.
 QByteArray rule_line(int count = 40);
 /// The bytes below 32 of `text` as blanks, CR and LF kept where `keep_line_ends`.
 QString without_controls(QString text, bool keep_line_ends);
+inline constexpr auto nie_je_port = "Nie je otvorený komunikačný port...";
 }  // namespace fm
+
+/// What an operation shows when its command did not go out; an empty text shows nothing.
+struct Failure {
+    QString text;
+    QString title = {};
+    Icon icon = Icon::None;
+};
 
 /// One driver of the family. The three classes differ where `model` says so.
 class Varos : public FiskZariadenie {
@@ -57,6 +65,31 @@ public:
     bool test_pripojenia(bool report = true) override;
     bool tlacfis(bool reprint = false) override;
     bool tlacnonfiskal() override;
+    /// FT4000: the receipt of an invoice's payment or of an order's deposit.
+    bool uhrada_fa(const QString& popis, const Decimal& suma, const QString& typ = "H") override;
+    /// FT4000: cash put in, or taken out below zero.
+    bool vklad(const Decimal& hodnota, const QString& popis = {}) override;
+    bool vyber(const Decimal& suma, const QString& popis = {}) override;
+    bool x_duzaver() override;
+    bool z_duzaver() override;  ///< `zatvor_den`.
+    bool kopia_doklad() override;
+    bool otvor_zasuvku(const QString& zasuvka = {}) override;
+    bool stav_zasuvky(DrawerFigures& efox_rozpis) override;
+    /// FT4000: the day's invoices' payments on paper.
+    bool rozpis_platidiel() override;
+    bool display_text(const QStringList& rows) override;
+    bool nastav_cas() override;
+
+    // Reports, closures and copies of the family.
+    bool kontrola_den();
+    bool zatvor_den();
+    bool zatvor_mesiac();
+    bool zatvor_rok();
+    bool kopia_den();
+    bool kopia_mesiac();
+    bool kopia_dokladu(QDate datum, const QString& cislo);
+    bool intervalova_uzavierka(QDate zac_datum, QDate kon_datum);
+    bool zapis_funkciu();  ///< FT4000: a fresh info record through the folder.
 
     // The link.
     bool port_open();
@@ -169,6 +202,15 @@ protected:
     /// Whether the pending request only asks for the info record or the status.
     bool pending_is_question() const;
     void zrus_progres();
+    /// Sends one command over the link; false, after `failure`, when it did not go out. FM3000
+    /// writes a folder request `at_once`, over one still lying there.
+    bool send_command(const QByteArray& command, const Failure& failure, bool at_once = false);
+    /// The same for the commands that only the serial line carries.
+    bool serial_command(const QByteArray& command, const Failure& failure);
+    /// The closing text of a Z closure.
+    QByteArray closing_text(const QByteArray& command) const;
+    bool port_is_open() const;
+    void discard_input();
     void message(const QString& text, const QString& title = {}, Icon icon = Icon::None);
     bool ask(const QString& text, const QString& title, Icon icon = Icon::Question);
 
@@ -201,7 +243,9 @@ std::unique_ptr<FiskZariadenie> make_ft4000(FiskInputs inputs);
 void plug_in_fiscal_modules();
 
 struct RegisterOperation;
-/// What the register's window offers for these devices.
-std::vector<RegisterOperation> fiscal_module_operations();
+/// What the register's window offers for each of these devices.
+std::vector<RegisterOperation> fmvaros2000_operations();
+std::vector<RegisterOperation> fmvaros3000_operations();
+std::vector<RegisterOperation> ft4000_operations();
 
 }  // namespace ravik
