@@ -100,11 +100,9 @@ char tax_digit(const ReceiptLine& line, const Decimal& dph1, const Decimal& dph2
 // --- FM2000 ----------------------------------------------------------------------------------
 
 std::optional<QByteArray> Fmvaros2000::compose_receipt() {
-    if (tl_printer == "EPSON") {
-        message("Doklad na tlačiareň EPSON zatiaľ nie je k dispozícii.", "Tlač dokladu",
-                Icon::Stop);
-        return std::nullopt;
-    }
+    if (tl_printer == "EPSON")
+        return compose_epson();
+    tl_sirka = tl_printer == "TM256" ? 56 : 40;
     const Decimal dph1_rate = context()[dph1];
     const Decimal dph2_rate = context()[dph2];
     celkom_za_pol = 0;
@@ -263,7 +261,28 @@ std::optional<QByteArray> Fmvaros2000::compose_receipt() {
             text += QByteArray(tl_sirka, '-') + fm::lf;
     }
 
-    // The rounding to the amount to pay, the total and the footer.
+    return finish(text);
+}
+
+std::optional<QByteArray> Fmvaros2000::compose_epson() {
+    // A document without a partner is a receipt; one with a partner gets the delivery note.
+    const QString partner_code =
+        inputs().partner ? inputs().partner->get_or(partner::partner, {}).trimmed() : QString();
+    if (partner_code.isEmpty() || Decimal::leading(partner_code).is_zero())
+        eps_typdokl = 2;
+    celkom_za_pol = 0;
+    QByteArray text = eps_hlavicka();
+    if (!lprerus) {
+        const std::optional<QByteArray> items = eps_telo();
+        if (!items)
+            return std::nullopt;
+        text += *items;
+    }
+    return finish(text);
+}
+
+QByteArray Fmvaros2000::finish(QByteArray text) {
+    const bool epson = tl_printer == "EPSON";
     if (celkom_za_pol != uhrada) {
         const Decimal d = uhrada - celkom_za_pol;
         text += "Zaokruhlenie          DPH" + escape(d > 0 ? "3" : "6") + amount(d, 8) + " Sk" +
@@ -272,18 +291,24 @@ std::optional<QByteArray> Fmvaros2000::compose_receipt() {
     text += escape("k") + blanks(11) + amount(uhrada, 11) + " Sk" + crlf;
     QByteArray footer;
     if (!pata[0].isEmpty()) {
-        footer = fm::lf + conv(pata[0]) + fm::lf;
+        footer = fm::lf + winxasc(pata[0]) + fm::lf;
         if (!pata[1].isEmpty())
-            footer += conv(pata[1]) + fm::lf;
+            footer += winxasc(pata[1]) + fm::lf;
+        if (epson)
+            footer += fm::escape("W0");
     } else {
         const QByteArray thanks = "- DAKUJEME -";
         const int before = (tl_sirka - int(thanks.size())) / 2;
         footer = blanks(before) + thanks + blanks(tl_sirka - int(thanks.size()) - before) + fm::lf;
     }
-    text += fm::lf + footer;
-    if (!tm_zahus)
-        text += QByteArray(3, fm::lf);
-    text += tl_printer == "TM300" && !tm_orez ? QByteArray(6, fm::lf) : QByteArray(1, fm::lf);
+    if (epson) {
+        text += fm::lf + footer + fm::lf;
+    } else {
+        text += fm::lf + footer;
+        if (!tm_zahus)
+            text += QByteArray(3, fm::lf);
+        text += tl_printer == "TM300" && !tm_orez ? QByteArray(6, fm::lf) : QByteArray(1, fm::lf);
+    }
     if (!luver && tl_printer == "TM300")
         text += pass_through(escape("p") + "\x01\x14\x50");
     text += pass_through(QByteArray(1, fm::ff)) + escape("e") + fm::cr;
@@ -412,21 +437,24 @@ std::optional<QByteArray> Fmvaros3000::tlacfis_dph() {
 }
 
 std::optional<QByteArray> Fmvaros3000::compose_receipt() {
-    if (tl_printer == "EPSON") {
-        message("Doklad na tlačiareň EPSON zatiaľ nie je k dispozícii.", "Tlač dokladu",
-                Icon::Stop);
-        return std::nullopt;
-    }
+    const bool epson = tl_printer == "EPSON";
     mena = context()[e_mena];
-    tl_sirka = tl_printer == "TM256" ? 56 : 40;
-    QByteArray text = QByteArray(1, fm::lf) + escape("b");
+    QByteArray text;
     std::optional<QByteArray> items = QByteArray();
-    if (logo_dole) {
-        items = tm_telo();
-    } else {
-        text += tm_hlavicka();
+    if (epson) {
+        text = eps_hlavicka();
         if (!lprerus)
+            items = eps_telo();
+    } else {
+        tl_sirka = tl_printer == "TM256" ? 56 : 40;
+        text = QByteArray(1, fm::lf) + escape("b");
+        if (logo_dole) {
             items = tm_telo();
+        } else {
+            text += tm_hlavicka();
+            if (!lprerus)
+                items = tm_telo();
+        }
     }
     if (!items)
         return std::nullopt;
@@ -437,25 +465,40 @@ std::optional<QByteArray> Fmvaros3000::compose_receipt() {
     text += *discount;
     text += escape("k") + blanks(10) + amount(uhrada, 11) + ' ' + winxasc(mena) + crlf;
     text += (tl_printer == "SP300" ? QByteArray(40, '-') : fm::rule_line()) + fm::lf;
-    if (!luver)
+    if (!luver && !epson)
         text += tl_printer == "TM300" ? pass_through(escape("p") + "\x01\x14\x50" + escape("p") +
                                                      QByteArray("\x00\x14\x50", 3)) +
                                             escape("o")
                                       : escape("o");
     text += rozpis_platidiel_text();
+    text += pata_paragon();
+    if (!epson && tm_orez)
+        text += escape("F") + QByteArray(eps_nriadky, fm::lf) + pass_through(escape("i"));
+    if (epson && !neodst)
+        text = pass_through(escape("C") + char(eps_a5 ? 30 : 72)) + text +
+               pass_through(QByteArray(1, fm::ff));
+    text += escape("e") + fm::cr;
+    return text;
+}
+
+QByteArray Fmvaros3000::pata_paragon() {
+    const bool epson = tl_printer == "EPSON";
     QByteArray footer;
     if (!pata[0].isEmpty()) {
         footer += winxasc(pata[0].left(tl_sirka)) + fm::lf;
         if (!pata[1].isEmpty())
             footer += winxasc(pata[1].left(tl_sirka)) + fm::lf;
+        if (epson)
+            footer += pass_through(escape("W0"));
+    }
+    if (epson) {
+        const QByteArray feed = neodst ? QByteArray(eps_nriadky, fm::lf) : QByteArray();
+        // The delivery-note frame has no footer lines.
+        return eps_typdokl == 2 ? fm::lf + footer + feed : feed;
     }
     footer += QByteArray(tm_zahus ? 1 : 3, fm::lf);
     footer += tl_printer == "TM300" && !tm_orez ? QByteArray(7, fm::lf) : QByteArray(1, fm::lf);
-    text += footer;
-    if (tm_orez)
-        text += escape("F") + QByteArray(eps_nriadky, fm::lf) + pass_through(escape("i"));
-    text += escape("e") + fm::cr;
-    return text;
+    return footer;
 }
 
 QByteArray Fmvaros3000::rozpis_platidiel_text() {

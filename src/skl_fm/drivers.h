@@ -13,6 +13,11 @@ public:
 
 protected:
     std::optional<QByteArray> compose_receipt() override;
+
+private:
+    std::optional<QByteArray> compose_epson();
+    /// The rounding line, the total, the footer and the end of the receipt.
+    QByteArray finish(QByteArray text);
 };
 
 /// The FM3000 fiscal module, on a serial line or through the shared print folder.
@@ -32,6 +37,7 @@ private:
     std::optional<QByteArray> tlacfis_dph();
     /// The payment lines of a receipt.
     QByteArray rozpis_platidiel_text();
+    QByteArray pata_paragon();
 };
 
 /// The FT4000 fiscal printer, on a serial line or through the shared print folder, whose lock

@@ -165,8 +165,11 @@ public:
     bool eps_a5 = false, eps_polstrana = false, eps_neodstrankuj = false, eps_cisklcislo = true;
     int eps_typdokl = 1, epsriadky = 0;
     CodePage code_page = CodePage::Windows1250;
-    bool leasypos = false;  ///< The short item layout of the FM2000.
-    QString tl_doklad;      ///< The document's number in the FM2000's card-receipt header.
+    bool leasypos = false;   ///< The short item layout of the FM2000.
+    bool lhlneweu = false;   ///< The customer's VAT id is labelled "IČ DPH" in the frame.
+    int sirka_stranky = 80;  ///< Characters a line at the current pitch.
+    int akt_mod = 10;        ///< The current pitch in characters per inch.
+    QString tl_doklad;       ///< The document's number in the FM2000's card-receipt header.
 
     // Running sums of the receipt being composed.
     Decimal celkom_za_pol, celkom_za_dph0, celkom_za_dph1, celkom_za_dph2;
@@ -187,6 +190,14 @@ protected:
     /// take a share has none. Nothing, after a message, when no line takes a share.
     using DiscountSplit = std::array<std::optional<Decimal>, 3>;
     std::optional<DiscountSplit> discount_split();
+
+    /// The pitch code of 10, 12, 17 or 20 characters per inch; records the page width.
+    QByteArray cpi(int pitch);
+    // The page layout of EPSON printers.
+    QByteArray eps_hlavicka();
+    std::optional<QByteArray> eps_telo();
+    /// The item's description by the register's choice of fields, `pocet_znakov` wide.
+    QByteArray vol_telo(const ReceiptLine& line, int pocet_znakov);
 
     Skv skv_;
 
