@@ -535,36 +535,8 @@ QByteArray Fmvaros3000::rozpis_platidiel_text() {
 // --- FT4000 ----------------------------------------------------------------------------------
 
 QByteArray Ft4000::popis(const ReceiptLine& line) const {
-    // The description starts with a blank; each field is trimmed and followed by one.
-    QString text = " ";
-    const auto add = [&](const QString& field) { text += clean(field).trimmed() + " "; };
-    const auto name = [&] {
-        QString words = clean(line.druh).trimmed();
-        if (poltl.contains('T'))
-            words += " " + clean(line.dopl_text).trimmed();
-        text += words.left(std::max<qsizetype>(40 - text.size(), 0));
-    };
-    if (poltl.contains('1') || poltl.contains('2')) {
-        const QChar second = poltl.size() > 1 ? poltl[1] : QChar();
-        if (second == u'O')
-            add(line.objcis);
-        else if (second == u'E')
-            add(line.jkpov);
-        else if (second == u'S')
-            add(line.sklcis);
-        if (poltl.contains('2')) {
-            if (poltl.contains('K'))
-                add(line.kp);
-            if (poltl.contains('O'))
-                add(line.objcis);
-            if (poltl.size() > 2 && poltl[2] == u'E')
-                add(line.jkpov);
-        }
-        name();
-    }
-    if (poltl.contains('3'))
-        name();
-    return winxasc(text);
+    // Each field trimmed, in 40 characters at most.
+    return winxasc(item_description(line, poltl, 40, true));
 }
 
 std::optional<QByteArray> Ft4000::tm_telo() {

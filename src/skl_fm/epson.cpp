@@ -139,17 +139,19 @@ QByteArray Varos::eps_hlavicka() {
     return text + rule + crlf;
 }
 
-QByteArray Varos::vol_telo(const ReceiptLine& line, int pocet_znakov) {
-    const QString rule = poltl.isEmpty() ? "3" : poltl;
+QString Varos::item_description(const ReceiptLine& line, const QString& rule, int room,
+                                bool trimmed) const {
     QString text = " ";
-    const auto add = [&](const QString& field) {
-        text += fm::without_controls(field, false) + " ";
+    const auto field = [&](const QString& value) {
+        const QString clean = fm::without_controls(value, false);
+        return trimmed ? clean.trimmed() : clean;
     };
+    const auto add = [&](const QString& value) { text += field(value) + " "; };
     const auto name = [&] {
-        QString words = fm::without_controls(line.druh, false);
+        QString words = field(line.druh);
         if (rule.contains('T'))
-            words += " " + fm::without_controls(line.dopl_text, false);
-        text += words.left(std::max<qsizetype>(pocet_znakov - text.size(), 0));
+            words += " " + field(line.dopl_text);
+        text += words.left(std::max<qsizetype>(room - text.size(), 0));
     };
     if (rule.contains('1') || rule.contains('2')) {
         const QChar second = rule.size() > 1 ? rule[1] : QChar();
@@ -171,7 +173,14 @@ QByteArray Varos::vol_telo(const ReceiptLine& line, int pocet_znakov) {
     }
     if (rule.contains('3'))
         name();
-    return winxasc(filled(text, pocet_znakov - 2));
+    return text;
+}
+
+QByteArray Varos::vol_telo(const ReceiptLine& line, int pocet_znakov) {
+    // An empty choice is the name alone; the fields stand as they are.
+    return winxasc(
+        filled(item_description(line, poltl.isEmpty() ? "3" : poltl, pocet_znakov, false),
+               pocet_znakov - 2));
 }
 
 std::optional<QByteArray> Varos::eps_telo() {

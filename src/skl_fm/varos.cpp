@@ -247,10 +247,11 @@ void Varos::spomal(std::chrono::milliseconds span, const QString& text, int prog
         notice = "moment " + text;
     if (model_ == FmModel::Ft4000 && (progres != 0 || progress_shown_)) {
         progress_shown_ = true;
+        const QString step = "Tlač dokladu FT4000: " + text;
         if (progres > 0)
-            context().progress.set({true, text, progres, 5});
+            context().progress.set({true, step, progres, 5});
         else
-            context().progress.describe(text);
+            context().progress.describe(step);
     }
     show_for(span, notice);
 }

@@ -198,6 +198,10 @@ protected:
     std::optional<QByteArray> eps_telo();
     /// The item's description by the register's choice of fields, `pocet_znakov` wide.
     QByteArray vol_telo(const ReceiptLine& line, int pocet_znakov);
+    /// A blank, then the fields that `rule` chooses, each with a blank after it, then the name,
+    /// all in `room` characters.
+    QString item_description(const ReceiptLine& line, const QString& rule, int room,
+                             bool trimmed) const;
 
     Skv skv_;
 

@@ -158,3 +158,40 @@ TEST_F(Layouts, TheEpsonFrameStandsTheCustomerBesideTheSupplier) {
 
 }  // namespace
 }  // namespace ravik
+
+namespace ravik {
+namespace {
+
+TEST_F(Layouts, TheFt4000DescribesItsItemsByTheRegistersChoiceOfFields) {
+    const std::tuple<const char*, QByteArray> rules[] = {
+        {"", "K\xe1"
+             "bel"},
+        {"2O", " 77 77 K\xe1"
+               "bel"},
+        {"13", " K\xe1"
+               "belK\xe1"
+               "bel"},
+        {"3T", " K\xe1"
+               "bel 2 m"},
+    };
+    for (const auto& [rule, description] : rules) {
+        auto d = driver<Ft4000>(row("VAR4000", {{s_kasy::typuct, 2}, {s_kasy::polia_tl, rule}}),
+                                {{.druh = "Kábel",
+                                  .dopl_text = "2 m",
+                                  .mnozstvo = 1,
+                                  .mer_jed = "ks",
+                                  .cenasdph = 3,
+                                  .celkomsdph = 3,
+                                  .dan = 20,
+                                  .objcis = "77"}});
+        d->in.n_cena2 = 2.5_d;
+        d->in.n_dan2 = 0.5_d;
+        ASSERT_TRUE(d->tlacfis()) << rule;
+        const QByteArray line = description + QByteArray(40 - description.size(), ' ') + "\r\n";
+        EXPECT_TRUE(device->heard.contains("----\r\n" + line + "3.00        1.000 ks \x1b"))
+            << rule << " " << device->heard.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace ravik
