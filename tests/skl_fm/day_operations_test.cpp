@@ -143,3 +143,47 @@ TEST_F(DayOperations, TheDrawersFiguresComeFromTwoFreshRepliesOrNotAtAll) {
 
 }  // namespace
 }  // namespace ravik
+
+namespace ravik {
+namespace {
+
+TEST_F(DayOperations, TheXReportGoesOutOnlyToAReadyModuleAndIsFollowedByTheDaysPayments) {
+    auto fm2000 = driver<Fmvaros2000>(row("FM2000"));
+    port->lines.dsr = false;
+    EXPECT_FALSE(fm2000->x_duzaver());
+    EXPECT_EQ(device->heard, "\x1bs");
+    EXPECT_THAT(dialogs.take(), ElementsAre());
+
+    ekasa::s_posden(context, "1", movement::invoice_payment, "", 20, 0, 0, "FA7", "");
+    auto d = driver<Ft4000>(row("VAR4000"));
+    ASSERT_TRUE(d->x_duzaver());
+    EXPECT_TRUE(device->heard.startsWith("\x1bs\x1bx\x1bn            \xdahrady fakt\xfar\r\n"));
+    EXPECT_TRUE(device->heard.endsWith("\r\x0c" + cut));
+}
+
+TEST_F(DayOperations, AReceiptLineWithoutAKnownRateIsNeverSent) {
+    settings.set(dph2, Decimal(23));
+    const std::tuple<Decimal, const char*, bool> rates[] = {
+        {23, "", true}, {15, "", false}, {15, "2", true}};
+    for (const auto& [rate, level, sent] : rates) {
+        auto d = driver<Fmvaros3000>(row("FM3000"), {{.druh = "Práca",
+                                                      .mnozstvo = 1,
+                                                      .cenasdph = 12.3_d,
+                                                      .celkomsdph = 12.3_d,
+                                                      .dan = rate,
+                                                      .dph_hlad = level}});
+        d->in.n_cena2 = 10;
+        d->in.n_dan2 = 2.3_d;
+        EXPECT_EQ(d->tlacfis(), sent) << rate.text() << level;
+        EXPECT_EQ(device->heard.contains("\x1b"
+                                         "2    12.30"),
+                  sent);
+        if (!sent) {
+            EXPECT_EQ(dialogs.take().last(), "Položka Práca nemá sadzbu DPH, ktorú pokladnica "
+                                             "pozná; doklad sa nevytlačí.");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ravik
