@@ -1,4 +1,5 @@
 #include "fiscal_fixture.h"
+#include "support/processes.h"
 
 #include <gmock/gmock.h>
 
@@ -281,6 +282,31 @@ TEST_F(FiscalModules, ControlBytesOfTheFooterAreNoCommands) {
     EXPECT_TRUE(device->heard.contains("\r\n\xcf"
                                        "akujeme d\r\nza n\xe1kup\r\n\r\n\x1b"
                                        "e\r"));
+}
+
+}  // namespace
+}  // namespace ravik
+
+namespace ravik {
+namespace {
+
+TEST_F(FiscalModules, AnotherProcesssLockHoldsUntilItIsStale) {
+    ChildProcess other([this](const std::function<void()>& ready) {
+        auto holder = driver<Ft4000>(shared("VAR4000"));
+        if (!holder->set_tlacim_doklad(true))
+            throw Error("The first lock was not taken.");
+        ready();
+        ChildProcess::sleep_for_ever();
+    });
+    ASSERT_TRUE(other.wait_until_ready());
+    auto d = driver<Ft4000>(shared("VAR4000"));
+    EXPECT_FALSE(d->set_tlacim_doklad(true));
+    d->set_tlacim_doklad(false);
+    other.kill();  // It stops without freeing its lock.
+    ASSERT_TRUE(file_exists(folder / "tlacim_doklad.txt"));
+    clock.pause(std::chrono::seconds(301) - 81 * 500ms);
+    EXPECT_TRUE(d->set_tlacim_doklad(true));
+    EXPECT_EQ(folder.read("tlacim_doklad.txt"), date_time_text(clock.now()).toLatin1());
 }
 
 }  // namespace
