@@ -47,6 +47,9 @@ void declare_cash_registers(Catalogue& all) {
     SettingsDeclaration retaxini{"retaxini", "Pokladnica", Home::CompanyFolder, {&r_kasa}};
     for (const RegisterSetting& copied : register_settings())
         retaxini.settings.push_back(copied.setting);
+    const SettingInfo* const own[] = {&s_vahtl, &s_zltl, &s_eantl, &s_pmcd,
+                                      &s_eob,   &s_cob,  &s_rpoltl};
+    retaxini.settings.insert(retaxini.settings.end(), std::begin(own), std::end(own));
     all.settings_files.push_back(retaxini);
 }
 

@@ -4,6 +4,7 @@
 #include "frame/startapp.h"
 #include "platform/core/text.h"
 #include "platform/serial/system_port.h"
+#include "schema/cash_registers.h"
 #include "schema/channels.h"
 #include "schema/environment.h"
 #include "schema/partner.h"
@@ -289,6 +290,7 @@ QByteArray Fmvaros2000::finish(QByteArray text) {
                 crlf + fm::rule_line();
     }
     text += escape("k") + blanks(11) + amount(uhrada, 11) + " Sk" + crlf;
+    text += weight_block();
     QByteArray footer;
     if (!pata[0].isEmpty()) {
         footer = fm::lf + winxasc(pata[0]) + fm::lf;
@@ -470,6 +472,7 @@ std::optional<QByteArray> Fmvaros3000::compose_receipt() {
                                                      QByteArray("\x00\x14\x50", 3)) +
                                             escape("o")
                                       : escape("o");
+    text += weight_block();
     text += rozpis_platidiel_text();
     text += pata_paragon();
     if (!epson && tm_orez)
@@ -562,6 +565,10 @@ std::optional<QByteArray> Ft4000::tm_telo() {
             return std::nullopt;
         }
         QByteArray code = escape(QByteArray(1, digit)) + ' ';
+        const QString group = line.skupina.trimmed();
+        if (line.mnozstvo <= 0 && context()[s_eob] && !context()[s_cob].isEmpty() &&
+            group.startsWith(context()[s_cob].left(1)))
+            code += 'A';  // Returnable packaging taken back.
         // The line total is what the printer makes of the quantity and the price.
         const Decimal product = (line.mnozstvo * line.cenasdph).rounded(2);
         if (line.celkomsdph != product)
@@ -575,19 +582,35 @@ std::optional<QByteArray> Ft4000::tm_telo() {
         }
         const int place = decimals_of(ndesm);
         const QByteArray q = quantity(line.mnozstvo, ndesm, {4, 5, 6, 7});
+        const bool noted = !line.p_zl.is_zero() && context()[s_zltl];
+        const QByteArray note = noted
+                                    ? winxasc("(zľava " + line.p_zl.rounded().text() + "% z ceny " +
+                                              fixed_number(line.stcenadph, 8, 2).trimmed() + "/" +
+                                              clean(line.mer_jed).trimmed() + ")")
+                                    : QByteArray();
         QByteArray item, closing;
         if (two_lines) {
             item = (poltl.isEmpty() ? winxasc(pad_right(clean(line.druh), 40))
                                     : pad(popis(line), 40)) +
                    crlf;
-            const QByteArray price = fixed_number(line.cenasdph, 10, 2).trimmed().toLatin1();
+            const QString ean =
+                clean(line.jkpov).trimmed() + "   " + clean(line.dopl_text).trimmed();
+            if (context()[s_eantl] && !is_blank(ean))
+                item += winxasc(ean) + crlf;
+            const QByteArray price =
+                fixed_number(line.cenasdph, 10, context()[s_pmcd]).trimmed().toLatin1();
             const QByteArray row = pad(price, 10) + (place == 3 ? QByteArray() : cs) + q + ' ' +
                                    winxasc(clean(line.mer_jed)) + ' ' + code + value;
-            closing = pad(row, 38);
+            if (noted) {
+                item += row;
+                closing = crlf + pad(note, 40);
+            } else {
+                closing = pad(row, 38);
+            }
         } else {
             closing =
                 winxasc(pad_right(clean(line.druh).trimmed(), std::array{22, 21, 20, 19}[place])) +
-                q + ' ' + code + value;
+                q + ' ' + code + value + note;
         }
         text += item;
         if (at + 1 == lines.size() && tm300)
@@ -651,6 +674,7 @@ std::optional<QByteArray> Ft4000::compose_receipt() {
         return std::nullopt;
     }
     text += escape("k") + blanks(10) + amount(total, 11) + ' ' + winxasc(mena) + crlf;
+    text += weight_block();
     Decimal rest = uhrada;
     if (luver) {
         text += escape("P2") + blanks(3) + amount(uhrada, 10) + crlf;

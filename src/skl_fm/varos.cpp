@@ -75,6 +75,8 @@ Varos::Varos(FmModel model, FiskInputs inputs, std::unique_ptr<SerialPort> port)
             *field = "0";
     }
     info.zapor = "0";
+    if (model != FmModel::Ft4000)
+        eps_cisklcislo = context()[s_rpoltl].contains('S');
     if (model == FmModel::Fm2000 && !lnofm) {
         // The whole number after "COM"; a value without one keeps the default.
         const QString name = context()[r_port].trimmed();
@@ -227,6 +229,25 @@ std::optional<Varos::DiscountSplit> Varos::discount_split() {
         if (sums[rate])
             split[rate] = discount / 100 * (*sums[rate] / whole * 100);
     return split;
+}
+
+QByteArray Varos::weight_block() const {
+    if (!context()[s_vahtl])
+        return {};
+    Decimal weight;
+    for (const ReceiptLine& line : skv_)
+        if (line.mer_jed.trimmed().startsWith("KG", Qt::CaseInsensitive))
+            weight += line.mnozstvo;
+    QByteArray text;
+    if (weight > 0)
+        text += fm::rule_line() +
+                "\r\nVaha kg. celkom:           " + fixed_number(weight, 10, 2).toLatin1() +
+                " kg\r\n" + fm::rule_line() + "\r\n";
+    text += "\r\nDatum vyroby pri volne balenych vyrobkoch je totozny s dnom dodania tovaru.\r\n"
+            "Skladovanie: Vysekove maso, vnutornosti, mekke masove vyrobky, varene masove\r\n"
+            "vyrobky, specialne masove vyrobky, ostatne masove vyrobky, - v chlade do +4 C,\r\n"
+            "surove solene masa - do +7 C, udene slaniny - do +12 C, TNV - od +15 C.\r\n";
+    return text;
 }
 
 // --- Messages and pauses ---------------------------------------------------------------------

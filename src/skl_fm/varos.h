@@ -184,6 +184,8 @@ protected:
     /// Sends and confirms the composed receipt.
     bool send_receipt(const QByteArray& text);
 
+    /// The weight sold by the kilogram and the storage notice, where the register prints them.
+    QByteArray weight_block() const;
     /// Adds one item's amount to the running sums, by the line's rate.
     void scitane_hodnoty(const ReceiptLine& line, const Decimal& amount);
     /// The document discount over the basic, reduced and zero rate; a rate without lines that

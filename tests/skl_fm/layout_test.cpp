@@ -195,3 +195,48 @@ TEST_F(Layouts, TheFt4000DescribesItsItemsByTheRegistersChoiceOfFields) {
 
 }  // namespace
 }  // namespace ravik
+
+namespace ravik {
+namespace {
+
+TEST_F(Layouts, TheCashDesksSettingsAddEanLinesDiscountNotesPackagingAndWeight) {
+    settings.set(s_eantl, true);
+    settings.set(s_zltl, true);
+    settings.set(s_eob, true);
+    settings.set(s_cob, "V");
+    settings.set(s_vahtl, true);
+    auto d = driver<Ft4000>(row("VAR4000", {{s_kasy::typuct, 2}}), {{.druh = "Jablká",
+                                                                     .mnozstvo = 1.5_d,
+                                                                     .mer_jed = "kg",
+                                                                     .cenasdph = 2,
+                                                                     .stcenadph = 2.22_d,
+                                                                     .p_zl = 10,
+                                                                     .celkomsdph = 3,
+                                                                     .dan = 10,
+                                                                     .jkpov = "8590001"},
+                                                                    {.druh = "Fľaša",
+                                                                     .mnozstvo = -1,
+                                                                     .mer_jed = "ks",
+                                                                     .cenasdph = 0.1_d,
+                                                                     .celkomsdph = -0.1_d,
+                                                                     .dan = 20,
+                                                                     .skupina = "VO"}});
+    d->in.n_cena1 = 2.73_d;
+    d->in.n_dan1 = 0.27_d;
+    d->in.n_cena2 = -0.08_d;
+    d->in.n_dan2 = -0.02_d;
+    ASSERT_TRUE(d->tlacfis());
+    const QByteArray sent = device->heard;
+    EXPECT_TRUE(sent.contains("Jablk\xe1" + QByteArray(34, ' ') +
+                              "\r\n8590001   \r\n2.00        1.500 kg \x1b"
+                              "1     3.00\r\n(z\xbe"
+                              "ava 10% z ceny 2.22/kg)              \r\n"))
+        << sent.toStdString();
+    EXPECT_TRUE(sent.contains("ks \x1b"
+                              "5 A   -0.10"));
+    EXPECT_TRUE(sent.contains(fm::rule_line() + "\r\nVaha kg. celkom:                 1.50 kg\r\n" +
+                              fm::rule_line() + "\r\n\r\nDatum vyroby pri volne balenych"));
+}
+
+}  // namespace
+}  // namespace ravik
