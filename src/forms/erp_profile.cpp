@@ -352,6 +352,8 @@ std::vector<MenuRow> erp_menu(std::vector<MenuRow> rows) {
 OrderProfile erp_profile() {
     OrderProfile profile = plain_profile();
     profile.caption = "Servisný list - fiskálna pokladnica";
+    // Its sheets are a group of their own, which the plain form does not offer.
+    profile.creports = "F";
     profile.csignident.clear();
     profile.creport = erp_sheet_report;
     profile.contract_texts = {{"ptextzmluvy", "erpzmluva.txt"}, {"pztextzmluvy", "erpzmluva.txt"}};

@@ -105,6 +105,8 @@ TEST_P(RegisterOrders, EachRegisterIsRegisteredOnceWhateverItsLaterOrders) {
     fill_register("", {{zakazka::typopravy, "U"}, {zakazka::popis, ""}});
     ASSERT_TRUE(order.uloz()) << dialogs.take().join('\n').toStdString();
     EXPECT_EQ(database.count(part_kasy::table), 1);
+    // Typed afresh, not copied, a known serial number is added to the devices once more.
+    EXPECT_EQ(database.count(v_zariad::table), 4);
 }
 
 TEST_P(RegisterOrders, ACopyAddsNoDeviceWhoseSerialNumberHasAnEarlierOrder) {

@@ -102,6 +102,16 @@ TEST_P(RegisterWindow, TakesInANewRegisterByKeyboardAndKeepsItsDeadlineOnReopeni
     EXPECT_THAT(visible_text(*open[0]), Mentions("12.03.2026 09:29"));
     for (OrderWindow* window : open)
         window->close();
+    // The register's own entry begins a register's order.
+    EXPECT_EQ(registry.open("v_zakazerp", context, {Value(""), Value("N")}), Value(""));
+    const auto fresh = shown_windows();
+    ASSERT_EQ(fresh.size(), 1);
+    EXPECT_EQ(fresh[0]->windowTitle(), "Servisný list - fiskálna pokladnica");
+    EXPECT_EQ(fresh[0]->session().type(), "N");
+    dialogs.answers = {Answer::Yes};
+    for (OrderWindow* window : fresh)
+        window->close();
+    dialogs.take();
     // A new order of that entry is a plain one still.
     EXPECT_EQ(registry.open("zakazka", context, {Value(""), Value("N")}), Value(""));
     const auto plain = shown_windows();
