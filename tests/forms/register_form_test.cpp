@@ -1,3 +1,4 @@
+#include "forms/repair_actions.h"
 #include "schema/guarantors.h"
 #include "schema/order_lines.h"
 #include "schema/service_registers.h"
@@ -185,6 +186,37 @@ TEST_P(RegisterOrders, AnEarlierGuarantorsKilometresDoNotBillThePaidRepairsTrans
     EXPECT_EQ(line.get(o_polozky::mnozstvo), Decimal(1));
     EXPECT_EQ(line.get(o_polozky::cena), Decimal(12));
     EXPECT_EQ(line.get(o_polozky::vykon), Decimal(0));
+}
+
+TEST_P(RegisterOrders, TheFinishingDialogSealsTheRegisterAndFinishesTheOrder) {
+    fill_register("12345678901234567");
+    ASSERT_TRUE(order.uloz());
+    const RepairAction* action = repair_action("v_oprukerp");
+    ASSERT_TRUE(action);
+    Record entered = proposed_values(order, *action);
+    entered.merge({{zakazka::popisoprav, "Údržba vykonaná"}, {zakazka::vymkod, "PL-778"}});
+    ASSERT_TRUE(perform(order, *action, entered)) << dialogs.take().join('\n').toStdString();
+    const Record stored =
+        database.select_first(zakazka::table, zakazka::zakazka == order.number()).value();
+    EXPECT_EQ(stored.get(zakazka::stav), order_state::finished);
+    EXPECT_EQ(stored.get(zakazka::vymkod).trimmed(), "PL-778");
+    EXPECT_EQ(stored.get(zakazka::dat_ukon), clock.now());
+}
+
+TEST_P(RegisterOrders, ACallToTheGuarantorAskedOfOneOrderIsNotNotedOnTheNext) {
+    store_order("26000001", {{zakazka::lfiserp, true}, {zakazka::imei, "11111111111111111"}});
+    store_order("26000002", {{zakazka::lfiserp, true}, {zakazka::imei, "22222222222222222"}});
+    open(Opening::Show, "26000001");
+    ASSERT_TRUE(order.uprava());
+    order.flags.lvolatgar = true;
+    ASSERT_TRUE(order.spat());
+    ASSERT_TRUE(order.find(Value("26000002")));
+    ASSERT_TRUE(order.uprava());
+    ASSERT_TRUE(order.uloz()) << dialogs.take().join('\n').toStdString();
+    EXPECT_EQ(database.select_first(zakazka::table, zakazka::zakazka == "26000002")
+                  ->get(zakazka::zmtyp)
+                  .trimmed(),
+              "");
 }
 
 TEST_P(RegisterOrders, AKnownSerialNumberOrDkpBringsTheRegistersCustomerAndType) {
