@@ -135,5 +135,38 @@ TEST_P(RegisterWindow, LeavesOutTheMakersWarrantyFieldsAndShowsTheRegistersOwn) 
                 AllOf(Mentions("KP"), Mentions("č. nalepenej plomby"), Not(Mentions("EACEM"))));
 }
 
+TEST_P(RegisterWindow, TheRegistersDataAreEditedFromItsOrderAndADeregisteredOneIsNotOffered) {
+    register_order_forms(registry, order_dialogs);
+    database.insert(part_kasy::table, {{part_kasy::dkp, "12345678901234567"},
+                                       {part_kasy::vyr_cislo, "ER-2001"},
+                                       {part_kasy::typ, "EURO50"},
+                                       {part_kasy::partner, "P001"}});
+    OrderWindow window(context, seams, {}, erp_profile());
+    ASSERT_TRUE(window.open({}, Opening::New));
+    show_window(window);
+    window.session().enter(zakazka::imei, QString("12345678901234567"));
+    EXPECT_EQ(window.session().get(zakazka::vyr_cislo).trimmed(), "ER-2001");
+    {
+        ModalUser user;
+        user.then([](QWidget& dialog) {
+            screenshot(dialog, "register_detail");
+            // The seal, then down to the day of deregistration.
+            type_keys("PL-1{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}01.04.2026{Tab}");
+            click(dialog, "Uložiť");
+        });
+        window.fields()[control::cmdkasadet].widget->setFocus();
+        ASSERT_TRUE(window.session().press(control::cmdkasadet));
+        EXPECT_THAT(user.seen.join('\n').toStdString(), testing::HasSubstr("ER-2001"));
+    }
+    const Record kasa = database.select_first(part_kasy::table).value();
+    EXPECT_EQ(kasa.get(part_kasy::plomba).trimmed(), "PL-1");
+    EXPECT_EQ(kasa.get(part_kasy::datodhlas), QDate(2026, 4, 1));
+
+    window.session().put({{zakazka::vyr_cislo, QString()}, {zakazka::imei, QString()}});
+    window.session().enter(zakazka::vyr_cislo, QString("ER-2001"));
+    EXPECT_EQ(window.session().get(zakazka::imei).trimmed(), "");
+    EXPECT_THAT(dialogs.take(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace ravik
