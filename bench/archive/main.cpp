@@ -67,7 +67,7 @@ void measure() {
            100, "MB");
     report("writing a DBF table against gzip", time_ratio(write, gzip, 2), 1);
     report("packing it as CAB against gzip", time_ratio(pack, gzip, 2), 1.5);
-    report("unpacking and reading it against gzip -d", time_ratio(restore, gunzip, 2), 1.5);
+    report("unpacking and reading it against gzip -d", time_ratio(restore, gunzip, 3), 1.5);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ QString succeed(const QString& program, const QStringList& arguments) {
 
 qsizetype lines_of(const QString& path) {
     const QByteArray text = read_file(path);
-    return text.isEmpty() ? 0 : text.count('\n') + 1;
+    return text.count('\n') + (text.isEmpty() || text.endsWith('\n') ? 0 : 1);
 }
 
 }  // namespace
