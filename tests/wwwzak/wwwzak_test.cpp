@@ -121,7 +121,7 @@ TEST_P(WebExport, WritesTheLinesOfTheExportedOrders) {
 
 TEST_P(WebExport, WorkWithoutACardHasNoCardNameHoweverItsNumberIsWritten) {
     add_order("2600001", "R");
-    for (const char* stock : {"100000", "0100000", "100000.0", "1000000"}) {
+    for (const char* stock : {"100000", "1e5", "010000"}) {
         database.insert(druh_skl::table,
                         {{druh_skl::skl_cislo, stock}, {druh_skl::dopl_nazov, "karta"}});
         database.insert(o_polozky::table, {{o_polozky::id_obj, "2600001"},
@@ -134,7 +134,7 @@ TEST_P(WebExport, WorkWithoutACardHasNoCardNameHoweverItsNumberIsWritten) {
     QStringList names;
     for (const QString& row : QString::fromLatin1(written("pol.txt")).split("\r\n"))
         names << row.section('\t', 1, 1) + ' ' + row.section('\t', 3, 3);
-    EXPECT_THAT(names, ElementsAre("100000 ", "0100000 ", "100000.0 ", "1000000 karta"));
+    EXPECT_THAT(names, ElementsAre("100000 ", "1e5 ", "010000 karta"));
 }
 
 TEST_P(WebExport, ChoiceVAddsOrdersHandedOverWithinTheDays) {
