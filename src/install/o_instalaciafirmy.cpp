@@ -11,8 +11,8 @@
 #include "platform/os/files.h"
 #include "platform/os/saved_variables.h"
 #include "platform/store/locks.h"
-#include "schema/server_code.h"
 #include "schema/creation.h"
+#include "schema/server_code.h"
 #include "schema/table_lists.h"
 
 #include <QCoreApplication>

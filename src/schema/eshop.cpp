@@ -7,7 +7,10 @@ namespace ravik {
 namespace druh_skl_eshop {
 static TableDeclaration declaration() {
     return {
-        .structure = {table, {skl_cislo, prpocet, prod_url, filter1, filter2, filter3, filter4, filter5, filter6, filter7, filter8, dostup_od}, {{"skl_cislo", "skl_cislo", TagKind::Primary}}},
+        .structure = {table,
+                      {skl_cislo, prpocet, prod_url, filter1, filter2, filter3, filter4, filter5,
+                       filter6, filter7, filter8, dostup_od},
+                      {{"skl_cislo", "skl_cislo", TagKind::Primary}}},
         .caption = "Webové údaje kariet",
         .module = Module::Stock,
     };
@@ -27,7 +30,10 @@ static TableDeclaration declaration() {
 namespace druh_skl_textesh {
 static TableDeclaration declaration() {
     return {
-        .structure = {table, {kluc, htmlsmall, htmlfull, htmlf1, htmlf2, htmlf3, htmlf4, htmlvideo, param_val, param_use, suv_karty}, {{"kluc", "kluc", TagKind::Primary}}},
+        .structure = {table,
+                      {kluc, htmlsmall, htmlfull, htmlf1, htmlf2, htmlf3, htmlf4, htmlvideo,
+                       param_val, param_use, suv_karty},
+                      {{"kluc", "kluc", TagKind::Primary}}},
         .caption = "E-shopové texty kariet",
         .module = Module::Stock,
     };
@@ -37,7 +43,9 @@ static TableDeclaration declaration() {
 namespace druh_skl_obr {
 static TableDeclaration declaration() {
     return {
-        .structure = {table, {kluc, imgbin, origsub, predvolba, typsub, popis, imgsmall}, {{"kluc", "kluc"}}},
+        .structure = {table,
+                      {kluc, imgbin, origsub, predvolba, typsub, popis, imgsmall},
+                      {{"kluc", "kluc"}}},
         .caption = "Prílohy kariet",
         .module = Module::Stock,
     };
@@ -47,7 +55,10 @@ static TableDeclaration declaration() {
 namespace skl_skup {
 static TableDeclaration declaration() {
     return {
-        .structure = {table, {skupina, parent, key, por_web, text_, text_full, usergrps, zlava_1, zlava_2, zlava_3, zlava_4, webcen, zakzobr, obrskup}, {{"skupina", "skupina", TagKind::Primary}}},
+        .structure = {table,
+                      {skupina, parent, key, por_web, text_, text_full, usergrps, zlava_1, zlava_2,
+                       zlava_3, zlava_4, webcen, zakzobr, obrskup},
+                      {{"skupina", "skupina", TagKind::Primary}}},
         .caption = "Skupiny kariet",
         .module = Module::Stock,
         .is_code_table = true,
@@ -58,7 +69,10 @@ static TableDeclaration declaration() {
 namespace s_esh_skup {
 static TableDeclaration declaration() {
     return {
-        .structure = {table, {skupina, htmlfull, htmlsmall, imgfull, imgsmall, htpolpozn, prpredaj, param_val, param_use, filt_col, filt_head, filt_cat, nezobr_cena}, {{"skupina", "skupina", TagKind::Primary}}},
+        .structure = {table,
+                      {skupina, htmlfull, htmlsmall, imgfull, imgsmall, htpolpozn, prpredaj,
+                       param_val, param_use, filt_col, filt_head, filt_cat, nezobr_cena},
+                      {{"skupina", "skupina", TagKind::Primary}}},
         .caption = "Webové údaje skupín",
         .module = Module::Stock,
     };
@@ -78,7 +92,9 @@ static TableDeclaration declaration() {
 namespace skl_skweb {
 static TableDeclaration declaration() {
     return {
-        .structure = {table, {skupina, parent, key, text_, eshops}, {{"skupina", "skupina", TagKind::Primary}}},
+        .structure = {table,
+                      {skupina, parent, key, text_, eshops},
+                      {{"skupina", "skupina", TagKind::Primary}}},
         .caption = "Webové skupiny",
         .module = Module::Stock,
         .is_code_table = true,
@@ -111,7 +127,9 @@ static TableDeclaration declaration() {
 namespace s_akcieweb {
 static TableDeclaration declaration() {
     return {
-        .structure = {table, {skl_cislo, p_c, p_cd, dzacakc, dkonakc}, {{"skl_cislo", "skl_cislo"}}},
+        .structure = {table,
+                      {skl_cislo, p_c, p_cd, dzacakc, dkonakc},
+                      {{"skl_cislo", "skl_cislo"}}},
         .caption = "Akciové ceny kariet",
         .module = Module::Stock,
     };
@@ -121,7 +139,10 @@ static TableDeclaration declaration() {
 namespace s_akcceny {
 static TableDeclaration declaration() {
     return {
-        .structure = {table, {id_akcia, partner, popis, partskup, partret, vypredaj, dzacakc, dkonakc, n_p, sklad}, {{"id_akcia", "id_akcia", TagKind::Primary}}},
+        .structure = {table,
+                      {id_akcia, partner, popis, partskup, partret, vypredaj, dzacakc, dkonakc, n_p,
+                       sklad},
+                      {{"id_akcia", "id_akcia", TagKind::Primary}}},
         .caption = "Akcie",
         .module = Module::Stock,
     };
@@ -131,7 +152,9 @@ static TableDeclaration declaration() {
 namespace druh_skl_ceny {
 static TableDeclaration declaration() {
     return {
-        .structure = {table, {id_akcia, skl_cislo, p_c, p_cd, zac_ob, kon_ob}, {{"id_akcia", "id_akcia"}}},
+        .structure = {table,
+                      {id_akcia, skl_cislo, p_c, p_cd, zac_ob, kon_ob},
+                      {{"id_akcia", "id_akcia"}}},
         .caption = "Ceny akcií",
         .module = Module::Stock,
     };
@@ -141,7 +164,10 @@ static TableDeclaration declaration() {
 namespace druh_skl_dohceny {
 static TableDeclaration declaration() {
     return {
-        .structure = {table, {id_akcia, partner, popis, partskup, partret, dzacakc, dkonakc, skl_cislo, p_c, p_cd}, {{"id_akcia", "id_akcia"}}},
+        .structure = {table,
+                      {id_akcia, partner, popis, partskup, partret, dzacakc, dkonakc, skl_cislo,
+                       p_c, p_cd},
+                      {{"id_akcia", "id_akcia"}}},
         .caption = "Dohodnuté ceny",
         .module = Module::Stock,
     };
@@ -151,7 +177,13 @@ static TableDeclaration declaration() {
 namespace s_akcm {
 static TableDeclaration declaration() {
     return {
-        .structure = {table, {id_akcia, popis, partner, partskup, partret, dzacakc, dkonakc, psklcis1, mn_psklc1, psklcis2, mn_psklc2, pskupiny, mn_pskup, pskskc, mn_pskskc, osklcis1, osklcis2, osklcis3, ocena1, ocena2, ocena3, omnozstvo1, omnozstvo2, omnozstvo3, letak, letak_file, letak_typ, id_objtyp, typakc}, {{"id_akcia", "id_akcia", TagKind::Primary}}},
+        .structure = {table,
+                      {id_akcia, popis,      partner,   partskup,   partret,    dzacakc,
+                       dkonakc,  psklcis1,   mn_psklc1, psklcis2,   mn_psklc2,  pskupiny,
+                       mn_pskup, pskskc,     mn_pskskc, osklcis1,   osklcis2,   osklcis3,
+                       ocena1,   ocena2,     ocena3,    omnozstvo1, omnozstvo2, omnozstvo3,
+                       letak,    letak_file, letak_typ, id_objtyp,  typakc},
+                      {{"id_akcia", "id_akcia", TagKind::Primary}}},
         .caption = "Marketingové akcie",
         .module = Module::Stock,
     };
@@ -161,7 +193,9 @@ static TableDeclaration declaration() {
 namespace s_akczp {
 static TableDeclaration declaration() {
     return {
-        .structure = {table, {id_akczp, partner, partskup, partret, dzacakc, dkonakc}, {{"id_akczp", "id_akczp", TagKind::Primary}}},
+        .structure = {table,
+                      {id_akczp, partner, partskup, partret, dzacakc, dkonakc},
+                      {{"id_akczp", "id_akczp", TagKind::Primary}}},
         .caption = "Akcie povinných položiek",
         .module = Module::Stock,
     };
@@ -181,7 +215,10 @@ static TableDeclaration declaration() {
 namespace part_kontakt {
 static TableDeclaration declaration() {
     return {
-        .structure = {table, {partner, id_kontakt, partnerid, loginname, loginpass, meno, aktitul, telefon, e_mail}, {{"partner", "partner"}}},
+        .structure = {table,
+                      {partner, id_kontakt, partnerid, loginname, loginpass, meno, aktitul, telefon,
+                       e_mail},
+                      {{"partner", "partner"}}},
         .caption = "Kontakty partnerov",
         .module = Module::Stock,
     };
@@ -191,7 +228,13 @@ static TableDeclaration declaration() {
 namespace web_partner {
 static TableDeclaration declaration() {
     return {
-        .structure = {table, {partner, partnerid, nazov, meno, aktitul, adresa, mesto, psc, stat, telefon, telefax, ico, drc, dic, formapodn, kontakt, dlh, splatnost, poszlava, katzlava, spuhrady, zakazfa, cenuroven, e_mail, www, po_nazov, po_meno, po_adresa, po_mesto, po_psc, pskupina}, {{"partnerid", "partnerid"}}},
+        .structure = {table,
+                      {partner,   partnerid, nazov,   meno,      aktitul,  adresa,   mesto,
+                       psc,       stat,      telefon, telefax,   ico,      drc,      dic,
+                       formapodn, kontakt,   dlh,     splatnost, poszlava, katzlava, spuhrady,
+                       zakazfa,   cenuroven, e_mail,  www,       po_nazov, po_meno,  po_adresa,
+                       po_mesto,  po_psc,    pskupina},
+                      {{"partnerid", "partnerid"}}},
         .caption = "Zákazníci webu",
         .module = Module::Stock,
     };
@@ -201,7 +244,11 @@ static TableDeclaration declaration() {
 namespace web_users {
 static TableDeclaration declaration() {
     return {
-        .structure = {table, {partnerid, userid, partner, id_kontakt, loginname, loginpass, meno_k, priezvisko, aktitul, funkcia, telefon_k, telefax_k, mobil_k, e_mail_k, otazka, odpoved, security, u_insert, u_update}, {{"userid", "userid", TagKind::Primary}}},
+        .structure = {table,
+                      {partnerid, userid, partner, id_kontakt, loginname, loginpass, meno_k,
+                       priezvisko, aktitul, funkcia, telefon_k, telefax_k, mobil_k, e_mail_k,
+                       otazka, odpoved, security, u_insert, u_update},
+                      {{"userid", "userid", TagKind::Primary}}},
         .caption = "Používatelia webu",
         .module = Module::Stock,
     };
@@ -222,7 +269,9 @@ static TableDeclaration declaration() {
 namespace s_velfar {
 static TableDeclaration declaration() {
     return {
-        .structure = {table, {id_color, farba, nazov}, {{"id_color", "id_color", TagKind::Primary}}},
+        .structure = {table,
+                      {id_color, farba, nazov},
+                      {{"id_color", "id_color", TagKind::Primary}}},
         .caption = "Farby",
         .module = Module::Stock,
         .is_code_table = true,
@@ -242,7 +291,19 @@ static TableDeclaration declaration() {
 }  // namespace skl_rozv
 
 void declare_eshop(Catalogue& all) {
-    all.tables.insert(all.tables.end(), {druh_skl_eshop::declaration(), druh_skl_pozn::declaration(), druh_skl_textesh::declaration(), druh_skl_obr::declaration(), skl_skup::declaration(), s_esh_skup::declaration(), skl_skup_doc::declaration(), skl_skweb::declaration(), s_filter::declaration(), s_rezerva3::declaration(), s_akcieweb::declaration(), s_akcceny::declaration(), druh_skl_ceny::declaration(), druh_skl_dohceny::declaration(), s_akcm::declaration(), s_akczp::declaration(), s_akczppol::declaration(), part_kontakt::declaration(), web_partner::declaration(), web_users::declaration(), s_esh_par::declaration(), s_velfar::declaration(), skl_rozv::declaration()});
+    all.tables.insert(all.tables.end(),
+                      {druh_skl_eshop::declaration(),   druh_skl_pozn::declaration(),
+                       druh_skl_textesh::declaration(), druh_skl_obr::declaration(),
+                       skl_skup::declaration(),         s_esh_skup::declaration(),
+                       skl_skup_doc::declaration(),     skl_skweb::declaration(),
+                       s_filter::declaration(),         s_rezerva3::declaration(),
+                       s_akcieweb::declaration(),       s_akcceny::declaration(),
+                       druh_skl_ceny::declaration(),    druh_skl_dohceny::declaration(),
+                       s_akcm::declaration(),           s_akczp::declaration(),
+                       s_akczppol::declaration(),       part_kontakt::declaration(),
+                       web_partner::declaration(),      web_users::declaration(),
+                       s_esh_par::declaration(),        s_velfar::declaration(),
+                       skl_rozv::declaration()});
     all.add_settings("ravikini", {&web_kartyext, &web_akcsklad, &web_stavpole, &web_vylucdod,
                                   &web_partvar, &web_lpozn});
     all.add_settings("firmaini", {&s_eshsku});

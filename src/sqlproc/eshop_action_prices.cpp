@@ -20,21 +20,20 @@ bool S_sqlproc::web_akcceny() {
         running = running && Sql(trimmed(column("a", "sklad")) + " = ?", {sklad.trimmed()});
     const Sql running_ids = "SELECT " + column("a", "id_akcia") + " FROM " +
                             quoted(s_akcceny::table) + " AS a WHERE " + running;
-    const QStringList action_columns = {"id_akcia", "partner",   "popis",   "partskup",
+    const QStringList action_columns = {"id_akcia", "partner",  "popis",   "partskup",
                                         "partret",  "vypredaj", "dzacakc", "dkonakc"};
     const QStringList price_columns = {"id_akcia", "skl_cislo", "p_c", "p_cd"};
-    const bool current =
-        run({Sql("DELETE FROM " + card_prices),
-             insert_select(card_prices, one_to_one("a", {"skl_cislo", "p_c", "p_cd"}),
-                           Sql(" FROM " + quoted(s_akcieweb::table) + " AS a WHERE " +
-                               running_days)),
-             Sql("DELETE FROM " + actions),
-             insert_select(actions, one_to_one("a", action_columns),
-                           " FROM " + quoted(s_akcceny::table) + " AS a WHERE " + running),
-             Sql("DELETE FROM " + action_prices),
-             insert_select(action_prices, one_to_one("c", price_columns),
-                           " FROM " + quoted(druh_skl_ceny::table) + " AS c WHERE " +
-                               column("c", "id_akcia") + " IN (" + running_ids + ")")});
+    const bool current = run(
+        {Sql("DELETE FROM " + card_prices),
+         insert_select(card_prices, one_to_one("a", {"skl_cislo", "p_c", "p_cd"}),
+                       Sql(" FROM " + quoted(s_akcieweb::table) + " AS a WHERE " + running_days)),
+         Sql("DELETE FROM " + actions),
+         insert_select(actions, one_to_one("a", action_columns),
+                       " FROM " + quoted(s_akcceny::table) + " AS a WHERE " + running),
+         Sql("DELETE FROM " + action_prices),
+         insert_select(action_prices, one_to_one("c", price_columns),
+                       " FROM " + quoted(druh_skl_ceny::table) + " AS c WHERE " +
+                           column("c", "id_akcia") + " IN (" + running_ids + ")")});
     if (!current)
         return false;
     // Agreed prices hold until their last day.

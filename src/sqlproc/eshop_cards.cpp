@@ -17,24 +17,23 @@ namespace {
 /// The e-shop texts of a card: with the notes until the company's texts were moved out of them.
 bool texts_in_notes(Database& company) {
     try {
-        company.query(Sql("SELECT " + quoted("htmlfull") + " FROM " +
-                          quoted(druh_skl_pozn::table) + " WHERE 1 = 0"));
+        company.query(Sql("SELECT " + quoted("htmlfull") + " FROM " + quoted(druh_skl_pozn::table) +
+                          " WHERE 1 = 0"));
         return true;
     } catch (const Error&) {
         return false;
     }
 }
 
-const QStringList text_columns = {"htmlsmall", "htmlfull",  "htmlf1",    "htmlf2",
-                                  "htmlf3",    "htmlf4",    "htmlvideo", "param_val",
-                                  "param_use", "suv_karty"};
+const QStringList text_columns = {"htmlsmall", "htmlfull",  "htmlf1",    "htmlf2",    "htmlf3",
+                                  "htmlf4",    "htmlvideo", "param_val", "param_use", "suv_karty"};
 
 enum class Mode { Card, Group };
 
 /// How the cards that a statement sends are chosen.
 struct Selection {
     Mode mode = Mode::Card;
-    QString code;      ///< The card or the group; empty in card mode: all web cards.
+    QString code;  ///< The card or the group; empty in card mode: all web cards.
     bool with_extensions = false;
     bool with_own_group = true;  ///< A card is also in the group of its own `skupina`.
 };
@@ -65,13 +64,12 @@ Sql card_rows(Database& company, const QString& remote, const QString& stock,
     const auto plain = [&](const QString& name) { return without_diacritics(company, name); };
     const bool group = selection.mode == Mode::Group;
     const QString extra = "e";
-    Filled rows = {
-        {"skladskup", column("d", "skupina")},
-        {"skl_cislo", column("d", "skl_cislo")},
-        {"druh", "CASE WHEN " + or_empty(column("p", "textfull")) + " <> '' THEN " +
-                     column("p", "textfull") + " ELSE " + column("d", "druh") + " END"},
-        {"mer_jed", column("d", "mer_jed")},
-        {"dan", column("d", "dan")}};
+    Filled rows = {{"skladskup", column("d", "skupina")},
+                   {"skl_cislo", column("d", "skl_cislo")},
+                   {"druh", "CASE WHEN " + or_empty(column("p", "textfull")) + " <> '' THEN " +
+                                column("p", "textfull") + " ELSE " + column("d", "druh") + " END"},
+                   {"mer_jed", column("d", "mer_jed")},
+                   {"dan", column("d", "dan")}};
     for (const char* price : {"p_ci", "p_cdi", "p_cii", "p_cdii", "p_ciii", "p_cdiii"})
         rows.emplace_back(price, column("d", price));
     rows.emplace_back("skupina", "CASE WHEN " + or_empty(trimmed(column("d", "wskmain"))) +
@@ -113,21 +111,20 @@ Sql card_rows(Database& company, const QString& remote, const QString& stock,
             rows.emplace_back(filter + "1", plain(or_empty(column(extra, filter))));
     }
     rows.emplace_back("datdostup", column(extra, "dostup_od"));
-    QString joins =
-        " FROM " + quoted(druh_skl::table) + " AS d LEFT JOIN (SELECT " + quoted("kluc") +
-        ", MAX(" + quoted("textfull") + ") AS " + quoted("textfull") + " FROM " +
-        quoted(druh_skl_pozn::table) + " GROUP BY " + quoted("kluc") + ") AS p ON " +
-        same_key(column("p", "kluc"), column("d", "skl_cislo")) + " LEFT JOIN " +
-        quoted(druh_skl_eshop::table) + " AS e ON " +
-        same_key(column("e", "skl_cislo"), column("d", "skl_cislo")) + " LEFT JOIN " +
-        quoted(partner::table) + " AS s ON " + column("s", "partner") + " = " +
-        column("d", "pos_dod");
+    QString joins = " FROM " + quoted(druh_skl::table) + " AS d LEFT JOIN (SELECT " +
+                    quoted("kluc") + ", MAX(" + quoted("textfull") + ") AS " + quoted("textfull") +
+                    " FROM " + quoted(druh_skl_pozn::table) + " GROUP BY " + quoted("kluc") +
+                    ") AS p ON " + same_key(column("p", "kluc"), column("d", "skl_cislo")) +
+                    " LEFT JOIN " + quoted(druh_skl_eshop::table) + " AS e ON " +
+                    same_key(column("e", "skl_cislo"), column("d", "skl_cislo")) + " LEFT JOIN " +
+                    quoted(partner::table) + " AS s ON " + column("s", "partner") + " = " +
+                    column("d", "pos_dod");
     if (selection.with_extensions) {
         rows.emplace_back("rezerva3", or_empty(column("r", "nazov")));
         rows.emplace_back("rezerva31", or_empty(column("r", "nazov1")));
-        joins += " LEFT JOIN " + quoted(s_filter::table) + " AS f ON " + column("f", "id") +
-                 " = " + column("e", "filter1") + " LEFT JOIN " + quoted(s_rezerva3::table) +
-                 " AS r ON " + column("r", "id") + " = " + column("d", "rezerva3");
+        joins += " LEFT JOIN " + quoted(s_filter::table) + " AS f ON " + column("f", "id") + " = " +
+                 column("e", "filter1") + " LEFT JOIN " + quoted(s_rezerva3::table) + " AS r ON " +
+                 column("r", "id") + " = " + column("d", "rezerva3");
     }
     return insert_select(remote, rows, Sql(joins) + where(chosen(selection)));
 }
@@ -138,7 +135,7 @@ const QString not_document_types = "('jpg', 'png', 'jpeg', 'gif', 'bmp')";
 
 Sql attachment_rows(const QString& remote, bool images, const Selection& selection) {
     const Filled rows = images ? one_to_one("o", {"kluc", "imgbin", "origsub", "predvolba",
-                                                   "typsub", "popis", "imgsmall"})
+                                                  "typsub", "popis", "imgsmall"})
                                : one_to_one("o", {"kluc", "imgbin", "origsub", "typsub", "popis"});
     const QString type = "LOWER(" + trimmed(column("o", "typsub")) + ")";
     return insert_select(remote, rows,
@@ -163,13 +160,13 @@ Sql text_rows(Database& company, const QString& remote, const Selection& selecti
     for (const QString& text : text_columns)
         rows.emplace_back(text, column("t", text));
     const QString texts = quoted(druh_skl_textesh::table);
-    const QString from =
-        " FROM (SELECT " + trimmed(kluc) + " AS " + kluc + " FROM " + notes + " UNION SELECT " +
-        trimmed(kluc) + " FROM " + texts + ") AS k LEFT JOIN (SELECT " + trimmed(kluc) + " AS " +
-        kluc + ", MAX(" + quoted("poznamka") + ") AS " + quoted("poznamka") + " FROM " + notes +
-        " GROUP BY " + trimmed(kluc) + ") AS n ON " + column("n", "kluc") + " = " +
-        column("k", "kluc") + " LEFT JOIN " + texts + " AS t ON " +
-        same_key(column("t", "kluc"), column("k", "kluc"));
+    const QString from = " FROM (SELECT " + trimmed(kluc) + " AS " + kluc + " FROM " + notes +
+                         " UNION SELECT " + trimmed(kluc) + " FROM " + texts +
+                         ") AS k LEFT JOIN (SELECT " + trimmed(kluc) + " AS " + kluc + ", MAX(" +
+                         quoted("poznamka") + ") AS " + quoted("poznamka") + " FROM " + notes +
+                         " GROUP BY " + trimmed(kluc) + ") AS n ON " + column("n", "kluc") + " = " +
+                         column("k", "kluc") + " LEFT JOIN " + texts + " AS t ON " +
+                         same_key(column("t", "kluc"), column("k", "kluc"));
     return insert_select(remote, rows,
                          from + " WHERE " + column("k", "kluc") + " IN (" +
                              chosen_numbers(selection) + ")");
@@ -188,7 +185,7 @@ Sql delete_of_cards(const QString& remote, const QString& key, const Selection& 
 bool S_sqlproc::web_druh(const QString& code, bool group_mode) {
     if (!web_link_ok)
         return false;
-    Database& company = context_.oapp.sqlhndl();
+    Database& database = company();
     if (group_mode && code.trimmed().isEmpty())
         return true;
     Selection selection{group_mode ? Mode::Group : Mode::Card, code.trimmed()};
@@ -204,13 +201,13 @@ bool S_sqlproc::web_druh(const QString& code, bool group_mode) {
     if (!group_mode) {
         const auto failed = [&](const QString& text) {
             outcome = false;
-            context_.dialogs.show({text, {}, Icon::None, Buttons::Ok, Answer::Ok,
-                                   std::chrono::milliseconds(1)});
+            context_.dialogs.show(
+                {text, {}, Icon::None, Buttons::Ok, Answer::Ok, std::chrono::milliseconds(1)});
         };
         stage("Skladové karty...");
         // A warehouse that names no stock column sends nothing and deletes nothing.
         if (!stock || !run({delete_of_cards(cards, "skl_cislo", selection),
-                            card_rows(company, cards, *stock, selection)})) {
+                            card_rows(database, cards, *stock, selection)})) {
             failed("Chyba pri aktualizácií skladových kariet ...");
             context_.dialogs.stop("Chyba");
         }
@@ -223,7 +220,8 @@ bool S_sqlproc::web_druh(const QString& code, bool group_mode) {
                   attachment_rows(documents, false, selection)}))
             failed("Chyba pri aktualizácií obrázkov skladových kariet ...");
         stage("Popisy skladových kariet...");
-        if (!run({delete_of_cards(texts, "kluc", selection), text_rows(company, texts, selection)}))
+        if (!run(
+                {delete_of_cards(texts, "kluc", selection), text_rows(database, texts, selection)}))
             failed("Chyba pri aktualizácií popisov skladových kariet ...");
         return outcome;
     }
@@ -250,7 +248,7 @@ bool S_sqlproc::web_druh(const QString& code, bool group_mode) {
                   trimmed(quoted("skl_cislo")) + kept)}))
         failed("Chyba pri mazani poloziek skupiny");
     stage("Skladové karty...");
-    if (!stock || !run({card_rows(company, cards, *stock, selection)}))
+    if (!stock || !run({card_rows(database, cards, *stock, selection)}))
         failed("Chyba pri aktualizácií skladových kariet podľa skupín...");
     stage("Obrázky...");
     if (!run({attachment_rows(images, true, selection)}))
@@ -259,7 +257,7 @@ bool S_sqlproc::web_druh(const QString& code, bool group_mode) {
     if (!run({attachment_rows(documents, false, selection)}))
         failed("Chyba pri aktualizácií obrázkov skladových kariet podľa skupín...");
     stage("Popisy skladových kariet...");
-    if (!run({text_rows(company, texts, selection)}))
+    if (!run({text_rows(database, texts, selection)}))
         failed("Chyba pri aktualizácií popisov skladových kariet podľa skupín...");
     return outcome;
 }

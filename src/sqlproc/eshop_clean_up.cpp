@@ -26,11 +26,11 @@ bool taken_for(const QString& list, const QString& g) {
 bool S_sqlproc::web_clean(const QString& cco) {
     if (upper(cco.trimmed()) != "CIS")
         return true;
-    Database& company = context_.oapp.sqlhndl();
+    Database& database = company();
     const bool with_own_group = context_.settings[s_eshsku] != 1;
     std::set<QString> kept;
     try {
-        const Records groups = company.query(
+        const Records groups = database.query(
             Sql("SELECT " + quoted("skupina") + " FROM " + quoted(skl_skup::table) + " WHERE " +
                 quoted("webcen") + " = 1 ORDER BY " + quoted(id_riadok.name())));
         for (const Record& row : groups) {
@@ -38,11 +38,11 @@ bool S_sqlproc::web_clean(const QString& cco) {
             Sql member = element_of(column("d", "wskupina"), g);
             if (with_own_group)
                 member = member || Sql(trimmed(column("d", "skupina")) + " = ?", {g});
-            const Records candidates = company.query(
-                Sql("SELECT " + column("d", "skl_cislo") + ", " + column("d", "wskupina") +
-                    " FROM " + quoted(druh_skl::table) + " AS d WHERE " +
-                    column("d", "excludecen") + " = 0 AND (") +
-                member + ")");
+            const Records candidates =
+                database.query(Sql("SELECT " + column("d", "skl_cislo") + ", " +
+                                   column("d", "wskupina") + " FROM " + quoted(druh_skl::table) +
+                                   " AS d WHERE " + column("d", "excludecen") + " = 0 AND (") +
+                               member + ")");
             for (const Record& card : candidates)
                 if (taken_for(card.value_at(1).as<QString>(), g))
                     kept.insert(card.value_at(0).as<QString>().trimmed());
@@ -55,8 +55,8 @@ bool S_sqlproc::web_clean(const QString& cco) {
 
     const bool window = !web_lbatch;
     if (window) {
-        context_.progress.set({true, "Komunikácia s internetovým serverom...", 0,
-                               static_cast<qint64>(kept.size())});
+        context_.progress.set(
+            {true, "Komunikácia s internetovým serverom...", 0, static_cast<qint64>(kept.size())});
         lrustepl = false;
     }
     const auto release = [&] {
@@ -96,14 +96,14 @@ bool S_sqlproc::web_clean(const QString& cco) {
     release();
     // The cards that left the e-shop lose their web flag, whatever the e-shop did with the list.
     try {
-        const Records flagged = company.query(Sql("SELECT " + quoted("skl_cislo") + " FROM " +
-                                                  quoted(druh_skl::table) + " WHERE " +
-                                                  quoted("wcompare") + " <> 0"));
+        const Records flagged =
+            database.query(Sql("SELECT " + quoted("skl_cislo") + " FROM " +
+                               quoted(druh_skl::table) + " WHERE " + quoted("wcompare") + " <> 0"));
         for (const Record& row : flagged) {
             const QString card = row.value_at(0).as<QString>();
             if (!kept.contains(card.trimmed()))
-                company.update(druh_skl::table, {{druh_skl::wcompare, false}},
-                               druh_skl::skl_cislo == card);
+                database.update(druh_skl::table, {{druh_skl::wcompare, false}},
+                                druh_skl::skl_cislo == card);
         }
     } catch (const Error&) {
         return false;

@@ -12,18 +12,16 @@ using namespace eshop;
 namespace {
 
 const QStringList customer_columns = {
-    "partner",   "partnerid", "meno",     "aktitul",  "adresa",    "mesto",    "psc",
-    "stat",      "telefon",   "telefax",  "ico",      "drc",       "dic",      "formapodn",
-    "kontakt",   "dlh",       "splatnost", "poszlava", "katzlava", "spuhrady", "zakazfa",
-    "cenuroven", "e_mail",    "www",      "po_nazov", "po_meno",   "po_adresa", "po_mesto",
-    "po_psc",    "pskupina"};
-const QStringList login_columns = {
-    "partnerid", "userid",    "partner",   "id_kontakt", "loginname", "loginpass",
-    "meno_k",    "priezvisko", "aktitul",  "funkcia",    "telefon_k", "telefax_k",
-    "mobil_k",   "e_mail_k",  "otazka",    "odpoved"};
-const QStringList contact_login_columns = {"partner", "partnerid", "loginname",
-                                           "loginpass", "meno",     "aktitul",
-                                           "telefon",   "e_mail",   "id_kontakt"};
+    "partner",   "partnerid", "meno",      "aktitul",  "adresa",  "mesto",     "psc",     "stat",
+    "telefon",   "telefax",   "ico",       "drc",      "dic",     "formapodn", "kontakt", "dlh",
+    "splatnost", "poszlava",  "katzlava",  "spuhrady", "zakazfa", "cenuroven", "e_mail",  "www",
+    "po_nazov",  "po_meno",   "po_adresa", "po_mesto", "po_psc",  "pskupina"};
+const QStringList login_columns = {"partnerid", "userid",    "partner",   "id_kontakt",
+                                   "loginname", "loginpass", "meno_k",    "priezvisko",
+                                   "aktitul",   "funkcia",   "telefon_k", "telefax_k",
+                                   "mobil_k",   "e_mail_k",  "otazka",    "odpoved"};
+const QStringList contact_login_columns = {"partner", "partnerid", "loginname", "loginpass", "meno",
+                                           "aktitul", "telefon",   "e_mail",    "id_kontakt"};
 
 /// A contact that has a login: a name and a password.
 QString is_login(const QString& alias) {
@@ -34,17 +32,17 @@ QString is_login(const QString& alias) {
 }  // namespace
 
 bool S_sqlproc::replace(const std::vector<std::pair<std::vector<Sql>, QString>>& steps) {
-    Database& company = context_.oapp.sqlhndl();
+    Database& database = company();
     QString failure;
     {
         std::optional<Transaction> replacing;
-        if (LinkedServer::on(company)->joins_transactions())
-            replacing.emplace(company);
+        if (LinkedServer::on(database)->joins_transactions())
+            replacing.emplace(database);
         try {
             for (const auto& [statements, message] : steps) {
                 failure = message;
                 for (const Sql& statement : statements)
-                    company.execute(statement);
+                    database.execute(statement);
             }
             failure.clear();
             if (replacing)
@@ -60,7 +58,7 @@ bool S_sqlproc::replace(const std::vector<std::pair<std::vector<Sql>, QString>>&
 }
 
 void S_sqlproc::prepare_web_customers() {
-    Database& company = context_.oapp.sqlhndl();
+    Database& database = company();
     const QString customers = quoted(ravik::web_partner::table);
     const QString logins = quoted(web_users::table);
     const auto from_partner = [&](const QString& name) {
@@ -75,13 +73,13 @@ void S_sqlproc::prepare_web_customers() {
                                 " AS c WHERE " + column("c", "partnerid") + " = " + logins + "." +
                                 quoted("partnerid") + ")";
     try {
-        company.execute(Sql("UPDATE " + customers + " SET " + from_partner("cenuroven") + ", " +
-                            from_partner("poszlava") + ", " + from_partner("katzlava") +
-                            has_partner));
-        company.execute(Sql("UPDATE " + logins + " SET " + quoted("partner") + " = " +
-                            of_customer + " WHERE EXISTS (SELECT 1 FROM " + customers +
-                            " AS c WHERE " + column("c", "partnerid") + " = " + logins + "." +
-                            quoted("partnerid") + ")"));
+        database.execute(Sql("UPDATE " + customers + " SET " + from_partner("cenuroven") + ", " +
+                             from_partner("poszlava") + ", " + from_partner("katzlava") +
+                             has_partner));
+        database.execute(Sql("UPDATE " + logins + " SET " + quoted("partner") + " = " +
+                             of_customer + " WHERE EXISTS (SELECT 1 FROM " + customers +
+                             " AS c WHERE " + column("c", "partnerid") + " = " + logins + "." +
+                             quoted("partnerid") + ")"));
     } catch (const Error&) {
         // Not reported: what is sent is the copy as it stands.
     }
@@ -113,36 +111,32 @@ bool S_sqlproc::web_partner(const QString& partner_code, const std::optional<qin
     // contact's login while it is none.
     Filled customer = one_to_one("p", customer_columns);
     customer[1].second = "?";
-    const Sql customer_rows =
-        insert_select(customers, customer, Sql(" FROM " + quoted(partner::table) + " AS p WHERE " +
-                                               trimmed(column("p", "partner")) +
-                                               " = ? AND EXISTS (SELECT 1 FROM " +
-                                               quoted(part_kontakt::table) + " AS k WHERE " +
-                                               same_key(column("k", "partner"),
-                                                        column("p", "partner")) +
-                                               " AND " + is_login("k") + ")"));
+    const Sql customer_rows = insert_select(
+        customers, customer,
+        Sql(" FROM " + quoted(partner::table) + " AS p WHERE " + trimmed(column("p", "partner")) +
+            " = ? AND EXISTS (SELECT 1 FROM " + quoted(part_kontakt::table) + " AS k WHERE " +
+            same_key(column("k", "partner"), column("p", "partner")) + " AND " + is_login("k") +
+            ")"));
     Sql customer_with_values = customer_rows;
     customer_with_values.values = {code, code};
     const Sql contact_is = contact ? Sql(column("k", "id_kontakt") + " = ?", {*contact})
                                    : Sql(column("k", "id_kontakt") + " IS NULL");
-    const Sql login_rows =
-        insert_select(logins, one_to_one("k", contact_login_columns),
-                      Sql(" FROM " + quoted(part_kontakt::table) + " AS k WHERE " +
-                              trimmed(column("k", "partner")) + " = ? AND " + is_login("k") +
-                              " AND ",
-                          {code}) +
-                          contact_is);
+    const Sql login_rows = insert_select(logins, one_to_one("k", contact_login_columns),
+                                         Sql(" FROM " + quoted(part_kontakt::table) +
+                                                 " AS k WHERE " + trimmed(column("k", "partner")) +
+                                                 " = ? AND " + is_login("k") + " AND ",
+                                             {code}) +
+                                             contact_is);
     const Sql remote_contact = contact ? Sql(quoted("id_kontakt") + " = ?", {*contact})
                                        : Sql(quoted("id_kontakt") + " IS NULL");
-    return replace({{{Sql("DELETE FROM " + customers + " WHERE " + trimmed(quoted("partner")) +
-                              " = ?",
-                          {code}),
-                      Sql("DELETE FROM " + logins + " WHERE " + trimmed(quoted("partner")) +
-                              " = ? AND ",
-                          {code}) +
-                          remote_contact},
-                     "Chyba pri vymazaní partnera na webe"},
-                    {{customer_with_values, login_rows}, "Chyba pri tvorení partnerov na webe"}});
+    return replace(
+        {{{Sql("DELETE FROM " + customers + " WHERE " + trimmed(quoted("partner")) + " = ?",
+               {code}),
+           Sql("DELETE FROM " + logins + " WHERE " + trimmed(quoted("partner")) + " = ? AND ",
+               {code}) +
+               remote_contact},
+          "Chyba pri vymazaní partnera na webe"},
+         {{customer_with_values, login_rows}, "Chyba pri tvorení partnerov na webe"}});
 }
 
 }  // namespace ravik

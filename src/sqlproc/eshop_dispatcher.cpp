@@ -12,10 +12,10 @@ constexpr auto title = "Aktualizácia e-shopu";
 
 /// Codes count by their beginning, as the callers of the stock module add to them.
 QString code_of(const QString& given) {
-    static const QStringList codes = {
-        "ZAK", "SKU", "SKE", "SKD", "SUP",     "STA",     "IMG",        "FAR",         "CEN",
-        "TOP", "ODB", "WPA_EXP",    "WPA_IMP", "CIS",     "SPOL",       "PAR",         "WEB_OBJIMP",
-        "WEB_OBJSTAT",             "CMA",     "CZP",     "ACE"};
+    static const QStringList codes = {"ZAK",     "SKU", "SKE",  "SKD", "SUP",        "STA",
+                                      "IMG",     "FAR", "CEN",  "TOP", "ODB",        "WPA_EXP",
+                                      "WPA_IMP", "CIS", "SPOL", "PAR", "WEB_OBJIMP", "WEB_OBJSTAT",
+                                      "CMA",     "CZP", "ACE"};
     const QString code = upper(given.trimmed());
     for (const QString& known : codes)
         if (code.startsWith(known))
@@ -33,14 +33,14 @@ std::optional<qint64> action_id(const QString& cpol) {
 }  // namespace
 
 QString S_sqlproc::remote(const QString& table) const {
-    return LinkedServer::on(context_.oapp.sqlhndl())->remote_table(target(), table);
+    return LinkedServer::on(company())->remote_table(target(), table);
 }
 
 bool S_sqlproc::run(const std::vector<Sql>& batch) {
-    Database& company = context_.oapp.sqlhndl();
+    Database& database = company();
     try {
         for (const Sql& statement : batch)
-            company.execute(statement);
+            database.execute(statement);
     } catch (const Error&) {
         return false;
     }
@@ -48,13 +48,13 @@ bool S_sqlproc::run(const std::vector<Sql>& batch) {
 }
 
 bool S_sqlproc::run_atomic(const std::vector<Sql>& batch) {
-    Database& company = context_.oapp.sqlhndl();
-    if (!LinkedServer::on(company)->joins_transactions())
+    Database& database = company();
+    if (!LinkedServer::on(database)->joins_transactions())
         return run(batch);
     try {
-        Transaction replacing(company);
+        Transaction replacing(database);
         for (const Sql& statement : batch)
-            company.execute(statement);
+            database.execute(statement);
         replacing.commit();
     } catch (const Error&) {
         return false;
@@ -70,16 +70,17 @@ void S_sqlproc::stage(const QString& text) {
 }
 
 std::optional<QString> S_sqlproc::sent_stock(bool with_summed) {
-    Database& company = context_.oapp.sqlhndl();
+    Database& database = company();
     if (with_summed) {
-        if (const auto summed = eshop::summed_stock_columns(company, context_.settings[web_stavpole])) {
+        if (const auto summed =
+                eshop::summed_stock_columns(database, context_.settings[web_stavpole])) {
             QStringList terms;
             for (const QString& name : *summed)
                 terms << "COALESCE(" + eshop::column("d", name) + ", 0)";
             return "(" + terms.join(" + ") + ")";
         }
     }
-    const auto single = eshop::stock_column(company, sklad);
+    const auto single = eshop::stock_column(database, sklad);
     if (!single)
         return std::nullopt;
     return eshop::column("d", *single);
@@ -90,9 +91,9 @@ bool S_sqlproc::all_groups_from_list() {
         return false;
     Records groups;
     try {
-        groups = context_.oapp.sqlhndl().query(
-            Sql("SELECT " + quoted(QStringList{"skupina", "eshops"}) + " FROM " +
-                quoted(skl_skweb::table) + " ORDER BY " + quoted(id_riadok.name())));
+        groups = company().query(Sql("SELECT " + quoted(QStringList{"skupina", "eshops"}) +
+                                     " FROM " + quoted(skl_skweb::table) + " ORDER BY " +
+                                     quoted(id_riadok.name())));
     } catch (const Error&) {
         return false;
     }
@@ -107,7 +108,7 @@ bool S_sqlproc::all_groups_from_list() {
 bool S_sqlproc::run_operation(const QString& cco, const QString& cpol_given, const QString& ckon,
                               QString& success) {
     const QString cpol = cpol_given.trimmed();
-    const bool all = upper(cpol).startsWith("ALL") || cpol.isEmpty();
+    const bool all = upper(cpol).startsWith("ALL");
     if (eshop_vobchod) {
         if (cco == "SKU" || cco == "SKD" || cco == "SKE") {
             success = "Skupiny boli úspešne zaktualizované";
@@ -267,7 +268,8 @@ bool S_sqlproc::aktualizuj_eshop(const QString& cco_given, const QString& cpol, 
     if (batch || cco == "ZAK" || (cco == "CIS" && !ckon.isEmpty()))
         return outcome;
     if (!outcome)
-        context_.dialogs.stop("Pri komunikácii sa vyskytol problém, aktualizácia neprebehla", title);
+        context_.dialogs.stop("Pri komunikácii sa vyskytol problém, aktualizácia neprebehla",
+                              title);
     else if (!success.isEmpty())
         context_.dialogs.inform(success, title);
     return outcome;

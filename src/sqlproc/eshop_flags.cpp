@@ -14,13 +14,12 @@ bool S_sqlproc::web_topnew() {
     const QString cards = remote("web_druh_skl");
     const auto flagged = [&](const QString& flag) {
         return Sql("UPDATE " + cards + " SET " + quoted(flag) + " = 1 WHERE " +
-                   trimmed(quoted("skl_cislo")) + " IN (SELECT " +
-                   trimmed(quoted("skl_cislo")) + " FROM " + quoted(druh_skl::table) + " WHERE " +
-                   quoted(flag) + " = 1)");
+                   trimmed(quoted("skl_cislo")) + " IN (SELECT " + trimmed(quoted("skl_cislo")) +
+                   " FROM " + quoted(druh_skl::table) + " WHERE " + quoted(flag) + " = 1)");
     };
-    if (!run({Sql("UPDATE " + cards + " SET " + quoted("wtop") + " = 0, " + quoted("wnew") +
-                  " = 0"),
-              flagged("wtop"), flagged("wnew")})) {
+    if (!run(
+            {Sql("UPDATE " + cards + " SET " + quoted("wtop") + " = 0, " + quoted("wnew") + " = 0"),
+             flagged("wtop"), flagged("wnew")})) {
         context_.dialogs.stop("Chyba pri odosielaní TOP položiek...");
         return false;
     }

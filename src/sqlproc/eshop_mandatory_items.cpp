@@ -18,8 +18,8 @@ bool S_sqlproc::web_akczp(const std::optional<qint64>& action) {
     Filled action_rows = {{"id_akcia", column("a", "id_akczp")}};
     for (const char* same : {"partner", "partskup", "partret", "dzacakc", "dkonakc"})
         action_rows.emplace_back(same, column("a", same));
-    const Sql chosen_ids = "SELECT " + column("a", "id_akczp") + " FROM " +
-                           quoted(s_akczp::table) + " AS a WHERE " + chosen;
+    const Sql chosen_ids = "SELECT " + column("a", "id_akczp") + " FROM " + quoted(s_akczp::table) +
+                           " AS a WHERE " + chosen;
     return run({"DELETE FROM " + actions + where(replaced),
                 insert_select(actions, action_rows,
                               " FROM " + quoted(s_akczp::table) + " AS a WHERE " + chosen),

@@ -12,7 +12,7 @@ bool S_sqlproc::web_ceny() {
     stage("Ceny skladových kariet...");
     const Filled prices =
         one_to_one("d", {"p_ci", "p_cdi", "p_cii", "p_cdii", "p_ciii", "p_cdiii"});
-    if (!run({update_from_cards(context_.oapp.sqlhndl(), remote("web_druh_skl"), prices)})) {
+    if (!run({update_from_cards(company(), remote("web_druh_skl"), prices)})) {
         context_.dialogs.stop("Chyba pri aktualizácií cien skladových kariet...");
         return false;
     }

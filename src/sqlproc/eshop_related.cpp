@@ -12,16 +12,16 @@ using namespace eshop;
 bool S_sqlproc::web_suvpol(const QString& card) {
     if (!web_link_ok)
         return false;
-    Database& company = context_.oapp.sqlhndl();
+    Database& database = company();
     Records pairs;
     try {
         // The stock module's routine that splits the cards' lists of related cards into pairs.
-        const Sql split = company.dialect().family() == Dialect::Family::SqlServer
+        const Sql split = database.dialect().family() == Dialect::Family::SqlServer
                               ? Sql("EXEC dbo.s_esh_konv_suvkar ?", {card.trimmed()})
                               : Sql("SELECT " + quoted(QStringList{"skl_cislo", "skl_csuv"}) +
                                         " FROM s_esh_konv_suvkar(?)",
                                     {card.trimmed()});
-        pairs = company.query(split);
+        pairs = database.query(split);
     } catch (const Error&) {
         return false;
     }
@@ -38,9 +38,9 @@ bool S_sqlproc::web_suvpol(const QString& card) {
         cards.insert(pair.value_at(0).as<QString>().trimmed());
     for (const QString& each : cards) {
         try {
-            shop->execute(Sql("DELETE FROM " + related + " WHERE " +
-                                  trimmed(quoted("skl_cislo")) + " = ?",
-                              {each}));
+            shop->execute(
+                Sql("DELETE FROM " + related + " WHERE " + trimmed(quoted("skl_cislo")) + " = ?",
+                    {each}));
         } catch (const Error&) {
             outcome = false;
         }

@@ -12,7 +12,7 @@ bool S_sqlproc::web_stavy() {
     stage("Stavy skladových kariet...");
     const auto stock = sent_stock(true);
     if (!stock ||
-        !run({update_from_cards(context_.oapp.sqlhndl(), remote("web_druh_skl"),
+        !run({update_from_cards(company(), remote("web_druh_skl"),
                                 {{"stav", not_negative(*stock, 10)},
                                  {"stsklext", not_negative(column("d", "stsklext"), 12)}})})) {
         context_.dialogs.stop("Chyba pri aktualizácií stavov skladových kariet...");

@@ -9,11 +9,11 @@ using namespace eshop;
 namespace {
 
 const QStringList order_line_columns = {
-    "partner",   "datum",     "nazov",      "urc",      "id_riadok", "po_nazov",  "doklad",
-    "po_meno",   "po_adresa", "po_mesto",   "po_psc",   "poznamka",  "forma_uhr", "sp_dopravy",
-    "skl_cislo", "kluc",      "mnozstvo",   "cena",     "druh",      "mer_jed",   "dan",
-    "cenasdph",  "userid",    "stav",       "kod_www",  "vaha",      "id_buffer", "e_mail",
-    "telefon",   "drc",       "ico",        "objcis",   "formapodn", "psc",       "mesto",
+    "partner",   "datum",     "nazov",    "urc",     "id_riadok", "po_nazov",  "doklad",
+    "po_meno",   "po_adresa", "po_mesto", "po_psc",  "poznamka",  "forma_uhr", "sp_dopravy",
+    "skl_cislo", "kluc",      "mnozstvo", "cena",    "druh",      "mer_jed",   "dan",
+    "cenasdph",  "userid",    "stav",     "kod_www", "vaha",      "id_buffer", "e_mail",
+    "telefon",   "drc",       "ico",      "objcis",  "formapodn", "psc",       "mesto",
     "adresa",    "meno"};
 
 }  // namespace
@@ -21,18 +21,18 @@ const QStringList order_line_columns = {
 bool S_sqlproc::web_objimp() {
     if (!web_link_ok)
         return false;
-    Database& company = context_.oapp.sqlhndl();
+    Database& database = company();
     try {
-        web_bufimp = company.query(Sql("SELECT " + quoted(order_line_columns) + " FROM " +
-                                       remote("web_s_bufimp") + " WHERE " +
-                                       or_empty(trimmed(quoted("stav"))) + " = ''"));
+        web_bufimp = database.query(Sql("SELECT " + quoted(order_line_columns) + " FROM " +
+                                        remote("web_s_bufimp") + " WHERE " +
+                                        or_empty(trimmed(quoted("stav"))) + " = ''"));
     } catch (const Error&) {
         web_bufimp.clear();
         context_.dialogs.stop("Chyba pri načítaní zoznamu objednávok na webe");
         return false;
     }
     try {
-        web_partner_rows = company.query(Sql("SELECT * FROM " + remote("web_partner")));
+        web_partner_rows = database.query(Sql("SELECT * FROM " + remote("web_partner")));
     } catch (const Error&) {
         web_partner_rows.clear();
         context_.dialogs.stop("Chyba pri načítaní zoznamu registrovaných objednávateľov na webe");

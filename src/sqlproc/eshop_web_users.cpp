@@ -10,14 +10,14 @@ using namespace eshop;
 namespace {
 
 const QStringList customer_columns = {
-    "partner",   "partnerid", "nazov",    "meno",     "adresa",    "mesto",    "psc",
-    "stat",      "telefon",   "telefax",  "ico",      "drc",       "dic",      "formapodn",
-    "splatnost", "poszlava",  "katzlava", "spuhrady", "zakazfa",   "cenuroven", "e_mail",
-    "www",       "po_nazov",  "po_meno",  "po_adresa", "po_mesto", "po_psc",   "pskupina"};
+    "partner",   "partnerid", "nazov",    "meno",      "adresa",   "mesto",     "psc",
+    "stat",      "telefon",   "telefax",  "ico",       "drc",      "dic",       "formapodn",
+    "splatnost", "poszlava",  "katzlava", "spuhrady",  "zakazfa",  "cenuroven", "e_mail",
+    "www",       "po_nazov",  "po_meno",  "po_adresa", "po_mesto", "po_psc",    "pskupina"};
 const QStringList login_columns = {
-    "partnerid", "userid",    "partner",   "id_kontakt", "loginname", "loginpass", "meno_k",
-    "priezvisko", "aktitul",  "funkcia",   "telefon_k",  "telefax_k", "mobil_k",   "e_mail_k",
-    "otazka",    "odpoved",   "security",  "u_insert",   "u_update"};
+    "partnerid",  "userid",  "partner",  "id_kontakt", "loginname", "loginpass", "meno_k",
+    "priezvisko", "aktitul", "funkcia",  "telefon_k",  "telefax_k", "mobil_k",   "e_mail_k",
+    "otazka",     "odpoved", "security", "u_insert",   "u_update"};
 
 }  // namespace
 
@@ -51,19 +51,19 @@ bool S_sqlproc::web_wpa_exp(const std::optional<QString>& user, bool remove) {
     }
     const QString id = user->trimmed();
     // The customer of the login, as the company's copy knows it.
-    const Sql users_customer = Sql(trimmed(quoted("partnerid")) + " IN (SELECT " +
-                                       trimmed(quoted("partnerid")) + " FROM " + own_logins +
-                                       " WHERE " + trimmed(quoted("userid")) + " = ?)",
-                                   {id});
+    const Sql users_customer =
+        Sql(trimmed(quoted("partnerid")) + " IN (SELECT " + trimmed(quoted("partnerid")) +
+                " FROM " + own_logins + " WHERE " + trimmed(quoted("userid")) + " = ?)",
+            {id});
     const Sql the_user = Sql(trimmed(quoted("userid")) + " = ?", {id});
     const std::vector<Sql> deletes = {"DELETE FROM " + customers + where(users_customer),
                                       "DELETE FROM " + logins + where(the_user)};
     if (remove)
         return replace({{deletes, "Chyba pri vymazaní zákazníka v eshope"}});
-    const Sql customer_of_user = Sql(trimmed(column("c", "partnerid")) + " IN (SELECT " +
-                                         trimmed(quoted("partnerid")) + " FROM " + own_logins +
-                                         " WHERE " + trimmed(quoted("userid")) + " = ?)",
-                                     {id});
+    const Sql customer_of_user =
+        Sql(trimmed(column("c", "partnerid")) + " IN (SELECT " + trimmed(quoted("partnerid")) +
+                " FROM " + own_logins + " WHERE " + trimmed(quoted("userid")) + " = ?)",
+            {id});
     return replace({{deletes, "Chyba pri vymazaní používateľa na webe"},
                     {{insert_customers(customer_of_user),
                       insert_logins(Sql(trimmed(column("u", "userid")) + " = ?", {id}))},

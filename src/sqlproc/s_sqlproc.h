@@ -13,12 +13,12 @@ public:
     /// `caption` is the host's label for progress texts, where it has one.
     explicit S_sqlproc(const Context& context, std::function<void(const QString&)> caption = {});
 
-    QString web_iplink;         ///< The remote server, which also names the link.
-    QString web_id;             ///< The remote database.
-    QString web_user;           ///< The remote login; empty: each local login is itself.
-    QString web_pass;           ///< Its password.
-    bool web_link_ok = false;   ///< The link answered its last test.
-    bool eshop_vobchod = false; ///< The e-shop is a wholesale one, with tables of its own.
+    QString web_iplink;          ///< The remote server, which also names the link.
+    QString web_id;              ///< The remote database.
+    QString web_user;            ///< The remote login; empty: each local login is itself.
+    QString web_pass;            ///< Its password.
+    bool web_link_ok = false;    ///< The link answered its last test.
+    bool eshop_vobchod = false;  ///< The e-shop is a wholesale one, with tables of its own.
     /// Once false, operations leave the progress display to whoever opened it.
     bool lrustepl = true;
     bool web_lbatch = false;    ///< Answer the outcome and show no success text.
@@ -93,6 +93,8 @@ private:
     bool run_operation(const QString& cco, const QString& cpol, const QString& ckon,
                        QString& success);
     bool all_groups_from_list();
+    /// The company's database that the operations read: the host's.
+    Database& company() const { return context_.database(); }
     QString remote(const QString& table) const;
     /// Runs the statements in order; the first that fails ends them. False then.
     bool run(const std::vector<Sql>& batch);

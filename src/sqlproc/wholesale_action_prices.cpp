@@ -20,10 +20,10 @@ bool S_sqlproc::web_voakcceny() {
     const QString actions = remote("web_akcie");
     const QString prices = remote("web_akcie_ceny");
     // A promotion that has not begun yet is sent as well.
-    const Sql chosen = Sql(column("a", "dkonakc") + " >= " + today() + " AND " +
-                               column("a", "n_p") + " = 'P' AND " +
-                               trimmed(column("a", "sklad")) + " = ?",
-                           {wholesale_warehouse});
+    const Sql chosen =
+        Sql(column("a", "dkonakc") + " >= " + today() + " AND " + column("a", "n_p") +
+                " = 'P' AND " + trimmed(column("a", "sklad")) + " = ?",
+            {wholesale_warehouse});
     const Sql chosen_ids = "SELECT " + column("a", "id_akcia") + " FROM " +
                            quoted(s_akcceny::table) + " AS a WHERE " + chosen;
     return run({Sql("DELETE FROM " + actions),

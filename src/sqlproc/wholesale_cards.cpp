@@ -12,8 +12,8 @@ bool S_sqlproc::web_vokarty() {
     if (!web_link_ok)
         return false;
     const QString cards = remote("web_druh_skl");
-    Filled rows = one_to_one("d", {"skl_cislo", "druh", "p_ci", "p_cdi", "mer_jed", "skupina",
-                                   "wskupina"});
+    Filled rows =
+        one_to_one("d", {"skl_cislo", "druh", "p_ci", "p_cdi", "mer_jed", "skupina", "wskupina"});
     rows.emplace_back("obrskup", or_empty(column("g", "obrskup")));
     for (const char* same : {"balenie", "rpe", "stav4", "vaha"})
         rows.emplace_back(same, column("d", same));

@@ -15,11 +15,11 @@ bool S_sqlproc::web_voskup() {
     rows.emplace_back("key_", column("g", "key"));
     for (const char* same : {"obrskup", "webcen", "text", "text_full"})
         rows.emplace_back(same, column("g", same));
-    return run({Sql("DELETE FROM " + groups),
-                insert_select(groups, rows,
-                              Sql(" FROM " + quoted(skl_skup::table) + " AS g WHERE " +
-                                  column("g", "zakzobr") + " = 0 OR " + column("g", "webcen") +
-                                  " = 1"))});
+    return run(
+        {Sql("DELETE FROM " + groups),
+         insert_select(groups, rows,
+                       Sql(" FROM " + quoted(skl_skup::table) + " AS g WHERE " +
+                           column("g", "zakzobr") + " = 0 OR " + column("g", "webcen") + " = 1"))});
 }
 
 }  // namespace ravik

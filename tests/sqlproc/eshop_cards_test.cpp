@@ -10,9 +10,9 @@ class EshopCards : public EshopTest {
 protected:
     EshopCards() {
         database.add_column(druh_skl::table, Field{"stav2", types::quantity});
-        database.insert(partner::table, {{partner::partner, "D1"},
-                                         {partner::nazov, "Dodávateľ"},
-                                         {partner::ident, " DOD "}});
+        database.insert(
+            partner::table,
+            {{partner::partner, "D1"}, {partner::nazov, "Dodávateľ"}, {partner::ident, " DOD "}});
     }
     void attach(const QString& card, const QString& type) {
         add_row(druh_skl_obr::table, {{druh_skl_obr::kluc, card},
@@ -103,7 +103,8 @@ TEST_F(EshopCards, AGroupIsReplacedByItsMembersWithoutDoublingThem) {
     add_card("A", {{druh_skl::wskupina, "G12,G1"}});
     add_card("B", {{druh_skl::wskupina, "G12"}, {druh_skl::skupina, "X"}});
     add_card("C", {{druh_skl::skupina, "G1"}});
-    add_card("D", {{druh_skl::skupina, "X"}, {druh_skl::wskupina, "G1"}, {druh_skl::excludecen, 1}});
+    add_card("D",
+             {{druh_skl::skupina, "X"}, {druh_skl::wskupina, "G1"}, {druh_skl::excludecen, 1}});
     attach("B", "jpg");
     ASSERT_TRUE(send("CIS", "B"));
     ASSERT_TRUE(send("SPOL", "G1"));

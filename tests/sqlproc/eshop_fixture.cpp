@@ -7,13 +7,14 @@
 
 namespace ravik {
 
-EshopTest::EshopTest(EshopKind kind) : TestInstallation(Engine::Server), Workstation(installation()) {
+EshopTest::EshopTest(EshopKind kind)
+    : TestInstallation(Engine::Server), Workstation(installation()) {
     const ServerLogin login = test_server();
     const auto directory_db = directory.connect();
-    directory_db->create_table({master_pristup::table,
-                                {master_pristup::id, master_pristup::meno_mdf,
-                                 master_pristup::user_mdf, master_pristup::pasword_mdf,
-                                 master_pristup::anonym}});
+    directory_db->create_table(
+        {master_pristup::table,
+         {master_pristup::id, master_pristup::meno_mdf, master_pristup::user_mdf,
+          master_pristup::pasword_mdf, master_pristup::anonym}});
     directory_db->insert(master_pristup::table, {{master_pristup::id, "eshop1"},
                                                  {master_pristup::meno_mdf, shop.name},
                                                  {master_pristup::user_mdf, login.user},
@@ -33,8 +34,9 @@ EshopTest::EshopTest(EshopKind kind) : TestInstallation(Engine::Server), Worksta
     settings.set(e_webdirpwd, login.password);
     exchange.web_lbatch = exchange.lnotep = true;
     exchange.eshop_vobchod = kind == EshopKind::Wholesale;
-    database.insert(skl_skup::table,
-                    {{skl_skup::skupina, "G1"}, {skl_skup::text_, "Skupina 1"}, {skl_skup::webcen, 1}});
+    database.insert(
+        skl_skup::table,
+        {{skl_skup::skupina, "G1"}, {skl_skup::text_, "Skupina 1"}, {skl_skup::webcen, 1}});
 }
 
 bool EshopTest::send(const QString& cco, const QString& cpol, const QString& ckon) {
@@ -63,8 +65,8 @@ QStringList EshopTest::shop_texts(const QString& table, const QString& expressio
                                   const QString& condition) {
     QStringList texts;
     const QString where = condition.isEmpty() ? QString() : " WHERE " + condition;
-    for (const Record& row : shop_db->query(Sql("SELECT " + expression + " FROM " + table +
-                                                where + " ORDER BY 1")))
+    for (const Record& row :
+         shop_db->query(Sql("SELECT " + expression + " FROM " + table + where + " ORDER BY 1")))
         texts << row.value_at(0).text().trimmed();
     return texts;
 }

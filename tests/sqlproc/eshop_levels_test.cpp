@@ -19,10 +19,10 @@ protected:
         EXPECT_TRUE(send("CIS", "K2"));
         add_card("K3");
     }
-    QStringList stock() { return shop_texts("web_druh_skl", "skl_cislo || ':' || stav || ':' || stsklext"); }
-    QString today(int days = 0) {
-        return QDate::currentDate().addDays(days).toString(Qt::ISODate);
+    QStringList stock() {
+        return shop_texts("web_druh_skl", "skl_cislo || ':' || stav || ':' || stsklext");
     }
+    QString today(int days = 0) { return QDate::currentDate().addDays(days).toString(Qt::ISODate); }
 };
 
 TEST_F(EshopLevels, StockLevelsOfTheWarehouseTheSumOrTheTotal) {
@@ -48,8 +48,7 @@ TEST_F(EshopLevels, StockLevelsOfTheWarehouseTheSumOrTheTotal) {
     exchange.sklad = "9";
     settings.set(web_stavpole, "");
     EXPECT_FALSE(send("STA"));
-    EXPECT_THAT(dialogs.take(),
-                ElementsAre("Chyba pri aktualizácií stavov skladových kariet..."));
+    EXPECT_THAT(dialogs.take(), ElementsAre("Chyba pri aktualizácií stavov skladových kariet..."));
 }
 
 TEST_F(EshopLevels, PricesAndFlagsOfTheCardsOnTheEshop) {
@@ -57,8 +56,9 @@ TEST_F(EshopLevels, PricesAndFlagsOfTheCardsOnTheEshop) {
     set_card("K2", {{druh_skl::wnew, 1}});
     ASSERT_TRUE(send("CEN"));
     ASSERT_TRUE(send("TOP"));
-    EXPECT_THAT(shop_texts("web_druh_skl", "skl_cislo || p_ci || '/' || p_ciii || ':' || wtop || wnew"),
-                ElementsAre("K110.00/30.00:10", "K210.00/0.00:01"));
+    EXPECT_THAT(
+        shop_texts("web_druh_skl", "skl_cislo || p_ci || '/' || p_ciii || ':' || wtop || wnew"),
+        ElementsAre("K110.00/30.00:10", "K210.00/0.00:01"));
     set_card("K1", {{druh_skl::wtop, 0}});
     ASSERT_TRUE(send("TOP"));
     EXPECT_THAT(shop_texts("web_druh_skl", "wtop || ':' || wnew"), ElementsAre("0:0", "0:1"));
@@ -76,10 +76,10 @@ TEST_F(EshopLevels, ActionPricesOfTheRunningActionsAndTheAgreedOnes) {
                                        {druh_skl_ceny::skl_cislo, "K1"},
                                        {druh_skl_ceny::p_c, Decimal(id)}});
     };
-    action(1, -5, 0, "P", "1");   // ends today
-    action(2, -5, 5, "N", "1");   // not valid
-    action(3, 1, 5, "P", "1");    // not begun
-    action(4, -1, 1, "P", "2");   // another warehouse
+    action(1, -5, 0, "P", "1");  // ends today
+    action(2, -5, 5, "N", "1");  // not valid
+    action(3, 1, 5, "P", "1");   // not begun
+    action(4, -1, 1, "P", "2");  // another warehouse
     add_row(s_akcieweb::table, {{s_akcieweb::skl_cislo, "K1"},
                                 {s_akcieweb::dzacakc, QDate::currentDate()},
                                 {s_akcieweb::dkonakc, QDate::currentDate()}});
@@ -119,8 +119,7 @@ TEST_F(EshopLevels, MarketingActionsAndMandatoryItemsAllOrOne) {
     database.update(s_akcm::table, {{s_akcm::popis, "Zmenená"}}, s_akcm::id_akcia == 2);
     ASSERT_TRUE(send("CMA", "2"));
     ASSERT_TRUE(send("CZP", "1"));
-    EXPECT_THAT(shop_texts("web_akcm", "id_akcia || popis"),
-                ElementsAre("2Zmenená", "3Akcia 3"));
+    EXPECT_THAT(shop_texts("web_akcm", "id_akcia || popis"), ElementsAre("2Zmenená", "3Akcia 3"));
     EXPECT_THAT(shop_texts("web_akczp", "id_akcia"), ElementsAre("1", "2", "3"));
     EXPECT_THAT(shop_texts("web_akczppol", "id_akcia"), ElementsAre("1", "2", "3"));
 }
