@@ -12,7 +12,6 @@
 #include "platform/os/saved_variables.h"
 #include "platform/store/locks.h"
 #include "schema/creation.h"
-#include "schema/server_code.h"
 #include "schema/table_lists.h"
 
 #include <QCoreApplication>
@@ -192,8 +191,6 @@ void O_instalaciafirmy::create_tables(Database& company) {
         progress_.advance();
     }
     Index(company, progress_).vytvorzoznamindexov(tables);
-    if (company.is_server())
-        create_server_code(company);
 }
 
 void O_instalaciafirmy::upgrade(Database& company) {
@@ -206,8 +203,6 @@ void O_instalaciafirmy::upgrade(Database& company) {
         check_structures(company, fresh);
     else
         presundata(company, company, fresh);
-    if (company.is_server())
-        create_server_code(company);
 }
 
 O_instalaciafirmy::Tables O_instalaciafirmy::fresh_tables(Database& company,

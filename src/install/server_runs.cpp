@@ -6,6 +6,7 @@
 #include "install/sql_prikaz_proc.h"
 #include "platform/core/text.h"
 #include "platform/os/files.h"
+#include "schema/server_code.h"
 #include "schema/table_lists.h"
 
 #include <QDir>
@@ -61,6 +62,8 @@ bool O_instalaciafirmy::run_on_server(ServerRun run, const QString& name, const 
             text_chyby = structures.text_chyby;
             return false;
         }
+        if (run != ServerRun::Archive)
+            create_server_code(*database);
         if (folder_exists(folder)) {
             predlohy(*oapp_.database_in(folder), Home::CompanyFolder, declared_);
             save_edition(folder);
