@@ -20,7 +20,8 @@ protected:
                 {{part_kontakt::partner, "P1"}, {part_kontakt::id_kontakt, 2}});
         add_row(web_partner::table, {{web_partner::partner, "P1"},
                                      {web_partner::partnerid, "W1"},
-                                     {web_partner::nazov, "Web prvý"}});
+                                     {web_partner::nazov, "Web prvý"},
+                                     {web_partner::meno, "Web"}});
         add_row(web_users::table, {{web_users::userid, "U1"},
                                    {web_users::partnerid, "W1"},
                                    {web_users::loginname, "jan"}});
@@ -41,6 +42,20 @@ TEST_F(EshopCustomers, AllCustomersWithTheirLoginsReplaceTheirCopiesOnTheEshop) 
     ASSERT_TRUE(send("WPA_EXP", "ALL"));
     EXPECT_THAT(shop_texts("web_partner", "partnerid || coalesce(nazov, '-')"),
                 ElementsAre("W1Web prvý", "W7-"));
+}
+
+TEST_F(EshopCustomers, AFailedReplacementKeepsWhatTheEshopHad) {
+    ASSERT_TRUE(send("ODB", "ALL"));
+    shop_db->execute("ALTER TABLE web_users ADD CHECK (loginname <> 'zle')");
+    database.update(web_users::table, {{web_users::loginname, "zle"}}, {});
+    database.update(web_partner::table, {{web_partner::meno, "Nový"}}, {});
+    for (const char* code : {"ODB", "WPA_EXP"}) {
+        EXPECT_FALSE(send(code, "ALL"));
+        EXPECT_THAT(shop_texts("web_partner", "meno"), ElementsAre("Web")) << code;
+        EXPECT_THAT(shop_texts("web_users", "loginname"), ElementsAre("jan"));
+    }
+    EXPECT_THAT(dialogs.take(), ElementsAre("Chyba pri tvorení partnerov na webe",
+                                            "Chyba pri vytvorení používateľov na webe"));
 }
 
 TEST_F(EshopCustomers, OneContactSendsTheCustomerOnlyWhileItHasALogin) {

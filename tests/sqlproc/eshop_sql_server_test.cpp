@@ -5,6 +5,8 @@
 #include "support/frame/company_test.h"
 #include "support/store/sql_server.h"
 
+#include <set>
+
 namespace ravik {
 namespace {
 
@@ -61,19 +63,34 @@ TEST_F(EshopOnSqlServer, EveryOperationSpeaksTransactSqlThroughFourPartNames) {
         [&] { return exchange.web_vopartner(); },
         [&] { return exchange.web_clean("CIS"); },
     };
+    // sqlfluff takes long over one long script, so it reads each operation's statements alone.
+    QString errors;
+    QStringList all;
+    const auto parse = [&] {
+        errors += server.parse_errors();
+        all += *server.statements;
+        server.statements->clear();
+    };
     settings.set(web_lpozn, true);
     for (const bool extended : {false, true}) {
         settings.set(web_kartyext, extended);
         settings.set(web_stavpole, extended ? "stav+stav2" : "");
         settings.set(web_vylucdod, extended ? "D1" : "");
         settings.set(web_partvar, extended ? 2 : 0);
-        for (const auto& operation : operations)
-            operation();
+        for (std::size_t done = 0; done < operations.size(); ++done) {
+            // The settings shape only the cards, the stock, the wholesale cards and partners; the
+            // single card is read in its extended form only, as each card statement takes long.
+            const std::set<std::size_t> shaped = {1, 7, 24, 28};
+            if (extended != shaped.contains(done) && (extended || done == 1))
+                continue;
+            operations[done]();
+            parse();
+        }
     }
     exchange.sql_convhtmltexty();
-    EXPECT_EQ(server.parse_errors(), "");
-    const QString all = server.statements->join('\n');
-    EXPECT_THAT(all,
+    parse();
+    EXPECT_EQ(errors, "");
+    EXPECT_THAT(all.join(QChar(10)),
                 AllOf(Mentions("INSERT INTO [web'srv].[shop].dbo.[web_druh_skl]"),
                       Mentions("dbo.RemoveDiacritics("), Mentions("EXEC dbo.s_esh_konv_suvkar"),
                       Mentions("UPDATE w SET"), Mentions("d.\"stav2\""),
