@@ -90,7 +90,7 @@ std::optional<QStringList> summed_stock_columns(Database& company, const QString
     QStringList names;
     for (const QString& part : setting.split('+')) {
         const QString name = lower(part.trimmed());
-        if (!name.startsWith(druh_skl::stav.name()) || !is_card_column(company, name))
+        if (!is_card_column(company, name))
             return std::nullopt;
         names << name;
     }
