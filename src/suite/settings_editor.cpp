@@ -49,6 +49,8 @@ void edit_settings(const Context& caller, const QString& name) {
     // One card, so that all the labels line up.
     auto* group = new Group;
     for (const SettingInfo* setting : file.settings) {
+        if (setting->is_array() || is_element(setting->name))
+            continue;  // Arrays are edited element by element with `ravik set`.
         const QString caption = *setting->caption ? setting->caption : setting->name;
         group->row({f.bind(
             setting->name, editor_of(*setting, caller.clock),
