@@ -11,7 +11,9 @@ static TableDeclaration declaration() {
                       {partner,   nazov,   meno,      adresa,   psc,     mesto,    stat,
                        ico,       dic,     drc,       telefon,  telefax, e_mail,   email_send,
                        zakaz_tel, kod_www, druh_part, famiesto, dlh,     caszmeny, uzivatel},
-                      {{"partner", "partner", TagKind::Primary}, {"nazov", "UPPER(nazov)"}}},
+                      {{"partner", "partner", TagKind::Primary}, {"nazov", "UPPER(nazov)"}},
+                      // What the partner picker shows and searches.
+                      {"partner", "nazov", "meno", "mesto"}},
         .caption = "Partneri",
         .module = Module::Shared,
         .is_code_table = true,

@@ -132,7 +132,9 @@ TEST_P(Browsing, TreeChoosesOneTechnician) {
 
 TEST_P(Browsing, TypingSearchesAndThePrintoutFollows) {
     open();
-    type_keys("novák{Return}");
+    type_keys("NOVAK{Return}");
+    EXPECT_EQ(shown(), "4 1") << "letters compare without case and diacritics";
+    type_keys("{Escape}novák{Return}");
     EXPECT_EQ(shown(), "4 1");
     window->views().set_vhodnota("OPRAVA");
     EXPECT_EQ(shown(), "4");
