@@ -10,6 +10,7 @@
 #include "hlavna/look.h"
 #include "hlavna/window_dialogs.h"
 #include "platform/core/date_time.h"
+#include "platform/core/text.h"
 #include "schema/environment.h"
 #include "schema/reports.h"
 #include "suite/login_form.h"
@@ -170,10 +171,16 @@ QMenu* MainWindow::administration_menu() {
     auto* menu = new QMenu(lncap(oapp_, "Sprá&va"), this);
     QMenu* tables = menu->addMenu(line_icon("list"), lncap(oapp_, "Číselníky"));
     std::map<QString, QMenu*> groups;
+    std::vector<std::pair<QString, QString>> grouped;
     for (auto [caption, table] : code_tables()) {
         const QString group = code_table_group(table);
-        if (!group.isEmpty())
-            caption = lncap(oapp_, group) + ": " + caption;
+        grouped.emplace_back(group.isEmpty() ? caption : lncap(oapp_, group) + ": " + caption,
+                             table);
+    }
+    std::ranges::stable_sort(grouped, [](const auto& a, const auto& b) {
+        return compare_slovak(a.first.section(':', 0, 0), b.first.section(':', 0, 0)) < 0;
+    });
+    for (auto [caption, table] : grouped) {
         QMenu* into = submenu_for(*tables, caption, groups);
         into->addAction(
             command(caption, {}, {}, [this, table] { open(forms::ciselnik, {table}); }));

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
 
@@ -131,6 +132,36 @@ TEST_F(NewInstallation, TheLoginOffersTheNameThatLastLoggedInHere) {
     ASSERT_TRUE(run_login(oapp));
     EXPECT_EQ(oapp.cusername, "jana");
     EXPECT_THAT(dialogs.take(), IsEmpty());
+}
+
+TEST_F(NewInstallation, TheAdministrationMenuFitsASmallScreenAndHasALetterForEachItem) {
+    initialise_installation(oapp);
+    ASSERT_TRUE(add_company(oapp, {{firmy::adresar, "FIRMA"}, {firmy::firma, "Servis"}}));
+    add_user(oapp, {{uzivatel::username, "jana"}, {uzivatel::heslo, ""}}, true);
+    ModalUser user;
+    user.types("jana{Return}");
+    ASSERT_TRUE(oapp.login());
+    QMenu* administration = nullptr;
+    for (QAction* menu : shell.window().menuBar()->actions())
+        if (menu->text() == "Sprá&va")
+            administration = menu->menu();
+    ASSERT_TRUE(administration);
+    const std::function<void(QMenu&)> check = [&](QMenu& menu) {
+        EXPECT_LE(menu.sizeHint().height(), 700) << menu.title().toStdString();
+        for (QAction* action : menu.actions()) {
+            if (action->isSeparator())
+                continue;
+            EXPECT_TRUE(action->text().contains('&')) << action->text().toStdString();
+            if (action->menu())
+                check(*action->menu());
+        }
+    };
+    check(*administration);
+    QMenu* tables = administration->actions().front()->menu();
+    ASSERT_TRUE(tables);
+    tables->popup({0, 0});
+    screenshot(*tables, "code_tables_menu");
+    tables->hide();
 }
 
 TEST_F(NewInstallation, ShowsTheMainWindowInTheUsersLanguage) {
