@@ -1,4 +1,5 @@
 #include "frame/startapp.h"
+#include "hlavna/editors.h"
 #include "hlavna/frm_dialog.h"
 #include "hlavna/grdgrid.h"
 #include "install/administration.h"
@@ -7,11 +8,13 @@
 #include "install/settings_editing.h"
 #include "platform/os/secrets.h"
 #include "schema/cash_registers.h"
+#include "schema/environment.h"
 #include "schema/serviini.h"
 #include "suite/suite_forms.h"
 #include "support/frame/company_test.h"
 #include "support/ui/windows.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
@@ -51,6 +54,40 @@ TEST_F(Editors, ASettingsFileIsEditedUnderItsCaptionsAndAChangeIsNotDroppedUnask
     });
     registry.open(forms::nastavenia, context, {"SERVIINI"});
     EXPECT_EQ(oapp.read_settings(settings_file("serviini"))[v_termin], 30);
+}
+
+TEST_F(Editors, LetterCodesAreBoxesUnderTheirMeaningsAndAOneLetterCodeIsAList) {
+    Settings stored;
+    stored.set(v_povpol, "PXS");  // X: a letter that this build does not know is kept.
+    oapp.write_settings(settings_file("serviini"), stored);
+    ModalUser user;
+    user.then([&](QWidget& window) {
+        screenshot(window, "settings_letters");
+        const auto box = [&](const char* letter) {
+            return window.findChild<QCheckBox*>(QString("pismeno_") + letter);
+        };
+        ASSERT_TRUE(box("N") && box("P") && box("E"));
+        EXPECT_EQ(box("N")->text(), "č. nákupného dokladu  (N)");
+        EXPECT_TRUE(box("P")->isChecked());
+        EXPECT_TRUE(box("S")->isChecked());
+        box("P")->click();
+        box("E")->click();
+        click(window, "Uložiť");
+    });
+    registry.open(forms::nastavenia, context, {"serviini"});
+    EXPECT_EQ(oapp.read_settings(settings_file("serviini"))[v_povpol], "SEX");
+
+    user.then([&](QWidget& window) {
+        auto& list = dynamic_cast<Cbocombobox&>(
+            *dynamic_cast<Frm_dialog&>(window).fields()[druc.name].widget);
+        EXPECT_THAT(list.choices(), ElementsAre(Choice{"P – podvojné účtovníctvo", "P"},
+                                                Choice{"J – jednoduché účtovníctvo", "J"}));
+        list.setFocus();
+        type_keys("{Down}");
+        click(window, "Uložiť");
+    });
+    registry.open(forms::nastavenia, context, {"firmaini"});
+    EXPECT_EQ(oapp.read_settings(settings_file("firmaini"))[druc], "J");
 }
 
 TEST_F(Editors, OnlyAnAdministratorOpensThem) {
