@@ -104,6 +104,26 @@ TEST_F(Editors, OnlyAnAdministratorOpensThem) {
     }
 }
 
+TEST_F(Editors, TheNumberingListsTablesByTheirCaptionsWithTheAliasBeside) {
+    ModalUser user;
+    user.then([&](QWidget& list) {
+            screenshot(list, "numbering");
+            Grdgrid& grid = grid_of(list);
+            const QStringList captions = column_of(grid.rows(), 0);
+            const int order = static_cast<int>(captions.indexOf("Servisné zákazky"));
+            ASSERT_GE(order, 0) << captions.join(", ").toStdString();
+            EXPECT_EQ(column_of(grid.rows(), 1).at(order), "ZAKAZKA");
+            type_keys("servisne zak{Return}");
+        })
+        .then([&](QWidget& series) {
+            screenshot(series, "numbering_series");
+            EXPECT_EQ(series.windowTitle(), "Číslovanie: Servisné zákazky");
+            click(series, "Zrušiť");
+        })
+        .types("{Escape}");
+    registry.open(forms::cislovanie, context);
+}
+
 TEST_F(Editors, OnlyADeclaredCodeTableIsEdited) {
     EXPECT_EQ(error_of([&] { registry.open(forms::ciselnik, context, {"zakazka"}); }),
               "zakazka nie je číselník.");
