@@ -229,5 +229,24 @@ TEST_F(Editors, AWideCodeTablesFormFitsTheDesignedScreenAndUsesTheRoomThereIs) {
     registry.open(forms::ciselnik, context, {"s_kasy"});
 }
 
+TEST_F(Editors, TheTechniciansRecordOpensWithAllItsFieldsInView) {
+    ModalUser user;
+    user.then([](QWidget& list) {
+            type_keys("{Insert}");
+            click(list, "Zavrieť");
+        })
+        .then([&](QWidget& form) {
+            screenshot(form, "ciselnik_v_technik");
+            const auto* area = form.findChild<QScrollArea*>();
+            ASSERT_TRUE(area);
+            EXPECT_LE(area->widget()->sizeHint().height(), area->viewport()->height())
+                << "no field waits below the edge";
+            EXPECT_LE(form.frameGeometry().height(), 768);
+            dialogs.answers.push_back(Answer::Yes);
+            type_keys("{Esc}");
+        });
+    registry.open(forms::ciselnik, context, {"v_technik"});
+}
+
 }  // namespace
 }  // namespace ravik
