@@ -69,19 +69,23 @@ public:
         if (needs_company_)
             add(cards.emplace_back(
                 (new Group("Prvá firma"))
-                    ->row({f.variable("adresar", folder_, new Txttextbox(20, InputRule::Capitals),
-                                      {.label = "Adresár",
-                                       .tooltip = "Názov adresára firmy v adresári programu"})})
-                    ->row({f.variable("firma", name_, new Txttextbox(20),
+                    ->row({f.variable(
+                        "adresar", folder_,
+                        new Txttextbox(firmy::adresar.type().width, InputRule::Capitals),
+                        {.label = "Adresár",
+                         .tooltip = "Názov adresára firmy v adresári programu"})})
+                    ->row({f.variable("firma", name_, new Txttextbox(firmy::firma.type().width),
                                       {.label = "Názov firmy"})})));
         if (needs_user_)
             add(cards.emplace_back(
                 (new Group("Správca"))
-                    ->row({f.variable("username", login_, new Txttextbox(14),
+                    ->row({f.variable("username", login_, new Txttextbox(username.type().width),
                                       {.label = "Prihlasovacie meno"})})
-                    ->row({f.variable("meno", full_name_, new Txttextbox(30), {.label = "Meno"})})
+                    ->row({f.variable("meno", full_name_, new Txttextbox(meno.type().width),
+                                      {.label = "Meno"})})
                     ->row({f.variable(
-                        "cuserinic", initials_, new Txttextbox(2, InputRule::Capitals),
+                        "cuserinic", initials_,
+                        new Txttextbox(cuserinic.type().width, InputRule::Capitals),
                         {.label = "Iniciály", .tooltip = "Dve písmená: značka technika"})})
                     ->row({f.variable("heslo", password_, new Txttextbox(0, InputRule::Password),
                                       {.label = "Heslo"})})
@@ -149,7 +153,7 @@ public:
             folder_ = companies_.front().get(firmy::adresar).trimmed();
         Binder& f = fields();
         add((new Group)
-                ->row({f.variable("username", login_, new Txttextbox(14),
+                ->row({f.variable("username", login_, new Txttextbox(username.type().width),
                                   {.label = "Prihlasovacie meno"})})
                 ->row({f.variable("heslo", password_, new Txttextbox(0, InputRule::Password),
                                   {.label = "Heslo"})})

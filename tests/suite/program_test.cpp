@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -58,6 +59,15 @@ TEST_F(NewInstallation, StartsLogsInAndEditsACodeTableByKeyboard) {
             return first.findChild<QWidget*>(field)->mapTo(&first, QPoint()).x();
         };
         EXPECT_EQ(left_of("adresar"), left_of("username")) << "the fields of both cards in line";
+        // Each field takes what its register keeps, and no more.
+        const std::pair<const char*, const ColumnInfo*> widths[] = {
+            {"adresar", &firmy::adresar},
+            {"firma", &firmy::firma},
+            {"username", &uzivatel::username},
+            {"meno", &uzivatel::meno},
+            {"cuserinic", &uzivatel::cuserinic}};
+        for (const auto& [id, column] : widths)
+            EXPECT_EQ(first.findChild<QLineEdit*>(id)->maxLength(), column->type().width) << id;
         type_keys("{Return}");
         EXPECT_THAT(dialogs.take(), ElementsAre("Zadajte adresár firmy.")) << "the first empty one";
         type_keys("FIRMA{Tab}Servis Test{Tab}jana{Tab}Jana Malá{Tab}jm{Tab}tajne{Tab}inak{Return}");
