@@ -32,10 +32,11 @@ Sql search_condition(const Table& table, const QStringList& columns, const QStri
             const Field* field = table.find_field(column);
             if (!field || !field->type.is_text())
                 continue;
-            const QString operand = !has_letters(word) ? quoted(column)
-                                    : table.searched.contains(field->name)
-                                        ? quoted(Layout::plain_column(field->name))
-                                        : plain_upper_sql(quoted(column));
+            const QString twin = table.searched.contains(field->name)
+                                     ? quoted(Layout::plain_column(field->name))
+                                     : QString();
+            const QString operand =
+                has_letters(word) ? plain_upper_sql(quoted(column), twin) : quoted(column);
             somewhere = somewhere || compare_containing(operand, word);
         }
         every_word = every_word && somewhere;

@@ -103,10 +103,12 @@ Sql compare_containing(const Sql& operand, const QString& part) {
     return operand + Sql(" LIKE ? ESCAPE '!'", {QString('%' + pattern + '%')});
 }
 
-QString plain_upper_sql(const QString& operand) {
+QString plain_upper_sql(const QString& operand, const QString& twin) {
     // The letters are translated in both cases, since a server's UPPER may know only ASCII.
-    return "TRANSLATE(UPPER(" + operand + "), '" + accented_letters + "', '" + plain_capitals +
-           "')";
+    const QString folded =
+        "TRANSLATE(UPPER(" + operand + "), '" + accented_letters + "', '" + plain_capitals + "')";
+    // A column's default fills a twin that plain SQL did not write.
+    return twin.isEmpty() ? folded : "COALESCE(NULLIF(" + twin + ", ''), " + folded + ")";
 }
 
 }  // namespace ravik

@@ -146,7 +146,8 @@ private:
         const Field* column = column_of(source_, call.operands[0].alias, call.operands[0].name);
         if (!column || !source_.plain_twins.contains(column->name))
             return std::nullopt;
-        return SqlOperand{quoted("_plain_" + column->name), column->type};
+        return SqlOperand{plain_upper_sql(quoted(column->name), quoted("_plain_" + column->name)),
+                          column->type};
     }
 
     /// LEFT(column, n) = 'text' says how the column begins, which an index can serve.

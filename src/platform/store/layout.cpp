@@ -68,7 +68,7 @@ QString Layout::operand(const KeyPart& part, bool with_deleted) const {
 
 QString Layout::plain_operand(const QString& column, bool with_deleted) const {
     const bool has_twin = !with_deleted && std::ranges::count(plain, require(column)) > 0;
-    return has_twin ? quoted(plain_column(column)) : plain_upper_sql(quoted(column));
+    return plain_upper_sql(quoted(column), has_twin ? quoted(plain_column(column)) : QString());
 }
 
 QString Layout::order_by(const std::vector<KeyPart>& key, const Dialect& dialect, bool slovak,

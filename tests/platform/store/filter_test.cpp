@@ -191,6 +191,12 @@ TEST_P(Filtering, ASearchedColumnIsFoundInPlainCapitalsThroughItsTwin) {
     for (const Cursor& row : rows)
         names << row.value("meno").text();
     EXPECT_EQ(names.join(','), "Horváth,HORVÁTH,horvath,Horváthová");
+
+    workspace.close("people");
+    database->execute(Sql(R"(INSERT INTO "people" ("meno") VALUES ('Horváth-Nový'))"));
+    EXPECT_THAT(found("people", "'HORVATH' $ PLAIN(meno)").toStdString(),
+                testing::HasSubstr("Horváth-Nový"))
+        << "a twin that plain SQL left empty";
 }
 
 }  // namespace
