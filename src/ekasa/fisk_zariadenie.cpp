@@ -1,6 +1,9 @@
 #include "ekasa/fisk_zariadenie.h"
 
+#include "ekasa/eefox.h"
+#include "ekasa/euro.h"
 #include "ekasa/llarik.h"
+#include "ekasa/register_operations.h"
 #include "frame/opendbf.h"
 #include "schema/cash_registers.h"
 
@@ -13,6 +16,7 @@ struct DeviceType {
     const char* typfm;
     DeviceKind kind;
     Maker make = nullptr;
+    RegisterOperations (*operations)() = nullptr;  ///< By default the common ones and closures.
 };
 
 /// Refuses everything: the device's driver is not part of this program.
@@ -54,11 +58,27 @@ std::unique_ptr<FiskZariadenie> make(FiskInputs inputs) {
 
 // "EETCZ", "NO" and every other code mean no device.
 constexpr DeviceType device_types[] = {
-    {"LLARIK", DeviceKind::Driver, make<Llarik>}, {"E_EFOX", DeviceKind::Unavailable},
-    {"FISPRO", DeviceKind::Unavailable},          {"E_EURO", DeviceKind::Unavailable},
-    {"VAR4000", DeviceKind::Unavailable},         {"EUROEFOX", DeviceKind::Unavailable},
+    {"LLARIK", DeviceKind::Driver, make<Llarik>, Llarik::operations},
+    {"E_EFOX", DeviceKind::Driver, make<Eefox>, Eefox::operations},
+    {"FISPRO", DeviceKind::Unavailable},
+    {"E_EURO", DeviceKind::Driver, make<Euro>, Euro::operations},
+    {"VAR4000", DeviceKind::Driver},
+    {"EUROEFOX", DeviceKind::Unavailable},
     {"EUROFISA", DeviceKind::OutsideForm},
+    {"FM2000", DeviceKind::Driver},
+    {"FM3000", DeviceKind::Driver},
 };
+
+/// The drivers whose folders lie above this one, which the program plugs in.
+struct Plugged {
+    DriverMaker make = nullptr;
+    RegisterOperations (*operations)() = nullptr;
+};
+
+std::map<QString, Plugged>& plugged_in() {
+    static std::map<QString, Plugged> drivers;
+    return drivers;
+}
 
 const DeviceType* find_type(const QString& typfm) {
     const QString code = typfm.trimmed();
@@ -142,7 +162,29 @@ std::unique_ptr<FiskZariadenie> make_driver(FiskInputs inputs) {
         return nullptr;
     if (type->make)
         return type->make(std::move(inputs));
+    const auto plugged = plugged_in().find(type->typfm);
+    if (plugged != plugged_in().end() && plugged->second.make)
+        return plugged->second.make(std::move(inputs));
     return std::make_unique<Unavailable>(std::move(inputs));
+}
+
+RegisterOperations register_operations(const QString& typfm) {
+    const DeviceType* type = find_type(typfm);
+    if (!type || type->kind == DeviceKind::None || type->kind == DeviceKind::OutsideForm)
+        return {};
+    if (type->operations)
+        return type->operations();
+    const auto plugged = plugged_in().find(type->typfm);
+    if (plugged != plugged_in().end() && plugged->second.operations)
+        return plugged->second.operations();
+    RegisterOperations all = common_operations();
+    for (RegisterOperation& operation : closures())
+        all.push_back(std::move(operation));
+    return all;
+}
+
+void plug_in_driver(const QString& typfm, DriverMaker make, RegisterOperations (*operations)()) {
+    plugged_in()[typfm] = {make, operations};
 }
 
 std::optional<Record> register_row(const Context& context) {

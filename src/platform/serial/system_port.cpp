@@ -3,6 +3,7 @@
 #include "platform/core/text.h"
 
 #include <QSerialPort>
+#include <QSerialPortInfo>
 
 namespace ravik {
 namespace {
@@ -83,6 +84,26 @@ public:
     QByteArray read(qint64 most) override { return port().read(most); }
     void discard() override { port().clear(QSerialPort::Input); }
 
+    ModemLines modem_lines() override {
+        port().clearError();
+        const QSerialPort::PinoutSignals lines = port().pinoutSignals();
+        if (port().error() != QSerialPort::NoError)
+            fail("nemá riadiace linky");
+        return {.cts = lines.testFlag(QSerialPort::ClearToSendSignal),
+                .dsr = lines.testFlag(QSerialPort::DataSetReadySignal),
+                .dcd = lines.testFlag(QSerialPort::DataCarrierDetectSignal)};
+    }
+    void set_dtr(bool on) override {
+        if (!port().setDataTerminalReady(on))
+            fail("nemá linku DTR");
+    }
+    void set_rts(bool on) override {
+        if (line_.flow == FlowControl::RtsCts)
+            return;
+        if (!port().setRequestToSend(on))
+            fail("nemá linku RTS");
+    }
+
 private:
     QSerialPort& port() {
         if (!port_)
@@ -115,6 +136,14 @@ QString serial_device(const QString& name, const QString& mapping) {
 
 std::unique_ptr<SerialPort> make_system_port(const QString& mapping) {
     return std::make_unique<SystemPort>(mapping);
+}
+
+QString e_testcomport() {
+    QStringList names;
+    for (const QSerialPortInfo& port : QSerialPortInfo::availablePorts())
+        names << port.systemLocation();
+    names.sort();
+    return names.join(',');
 }
 
 }  // namespace ravik
