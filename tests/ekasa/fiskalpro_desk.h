@@ -28,6 +28,10 @@ public:
     FiskInputs inputs(Skv skv = {}) const {
         return {.context = desk_.context, .kasa = *register_row(desk_.context), .skv = skv};
     }
+    void set_register_folder(const QString& folder) {
+        desk_.database.update(s_kasy::table, {{s_kasy::rport, folder}},
+                              s_kasy::kasa == QString("1"));
+    }
     /// The command texts that came since the last look.
     QByteArrayList commands() {
         QByteArrayList texts;
