@@ -143,6 +143,7 @@ private:
     QString article_vat(const Decimal& dan) const;
     Decimal article_price(const PluCard& card) const;
     int article_group(const PluCard& card) const;
+    int article_unit(const PluCard& card) const;
     /// The items of `euro_te` by `cpoleparuj`, each with its PLU.
     std::vector<std::pair<QString, const PluCard*>> paired_cards() const;
     /// Tells which items had a rate without a VAT code.

@@ -164,14 +164,6 @@ bool Fiskalpro::api_sendplu() {
         }
         if (!card->nepouzivat)
             netto = !card->o_plu;
-        const QString unit = card->mer_jed.trimmed().toLower();
-        const int unit_id = unit == "l"    ? 2
-                            : unit == "kg" ? 6
-                            : unit == "m"  ? 8
-                            : unit == "m2" ? 19
-                            : unit == "m3" ? 20
-                            : unit == "t"  ? 17
-                                           : 1;
         std::vector<std::pair<const char*, QString>> members{
             {"article", json_string(plu)},
             {"ean", json_string(card->jkpov)},
@@ -184,7 +176,7 @@ bool Fiskalpro::api_sendplu() {
             {"groupName", json_string("Skupina")},
             {"priceInclVat", article_price(*card).text(2)},
             {"netto", boolean(netto)},
-            {"measureUnitId", QString::number(unit_id)},
+            {"measureUnitId", QString::number(article_unit(*card))},
             {"vatId", vat},
             {"hotKey", "0"},
             {"packageQuantity", "0"},

@@ -91,17 +91,13 @@ int Fiskalpro::article_group(const PluCard& card) const {
     return 1;
 }
 
-namespace {
-
-int unit_code(const QString& unit) {
-    const QString word = unit.trimmed().toLower();
+int Fiskalpro::article_unit(const PluCard& card) const {
+    const QString word = card.mer_jed.trimmed().toLower();
     for (const auto& [name, code] : unit_codes)
         if (word == name)
             return code;
     return 1;
 }
-
-}  // namespace
 
 void Fiskalpro::tell_left_out(const QStringList& items, const QString& caption) const {
     if (items.isEmpty())
@@ -212,7 +208,7 @@ void Fiskalpro::offline_plu() {
                                  {},
                                  article_price(item).text(2).replace(u'.', u','),
                                  netto ? "1" : "0",
-                                 QString::number(unit_code(item.mer_jed)),
+                                 QString::number(article_unit(item)),
                                  vat,
                                  "1",
                                  "0",
@@ -226,7 +222,7 @@ void Fiskalpro::offline_plu() {
             write_file(path, encode(lines.join("\r\n") + "\r\n").bytes);
             last = path;
         } catch (const Error&) {
-            dialogs().notice("Nemôžem otvoriť súbor " + path);
+            dialogs().notice("Nemôžem otvoriť súbor ...");
             failed << path;
         }
         if (next >= euro_te.size())

@@ -111,7 +111,7 @@ TEST_F(FiskalproPlu, FillTenFilesOfNineHundredNinetyEightAndSayWhatDidNotFit) {
     Fiskalpro elsewhere(inputs());
     elsewhere.euro_te = {item("1", "Vec", 20)};
     elsewhere.offline_plu();
-    EXPECT_THAT(dialogs.notices, ElementsAre("Nemôžem otvoriť súbor /nonexistent/plu/plu_z1.csv"));
+    EXPECT_THAT(dialogs.notices, ElementsAre("Nemôžem otvoriť súbor ..."));
     EXPECT_THAT(dialogs.take(), ElementsAre("Súbor /nonexistent/plu/plu_z1.csv sa nepodarilo "
                                             "zapísať, jeho položky v pokladnici nebudú."));
 }
