@@ -71,24 +71,33 @@ bool Fiskalpro::api_gettoken(bool citest) {
     }
     api_auth_token.clear();
     api_auth_expire.clear();
+    // The password goes to nothing but an address that proves who it is.
+    const bool secure = api_url.startsWith("https://", Qt::CaseInsensitive);
+    if (!secure)
+        dialogs().stop("Adresa cloudu FiskalPro (api_url) musí začínať https://, prihlásenie sa "
+                       "neuskutoční.",
+                       title_api);
     const QString body =
         json_object({{"userName", json_string(name)}, {"password", json_string(password)}});
-    try {
-        const Notice notice(dialogs(), "Prihlasovanie do cloudu FiskalPro...");
-        const HttpResponse reply = http_request(
-            "POST", (api_url + "/Account/v1.0/Authenticate").toUtf8(), json_headers, body.toUtf8());
-        const QJsonObject answer = parsed(reply.body);
-        if (reply.status == 200) {
-            api_auth_token = answer["token"].toString();
-            api_auth_expire = answer["expires"].toString();
-        } else {
-            const QString message = answer["message"].toString().trimmed();
-            dialogs().show({message.isEmpty() ? QString("Cloud FiskalPro odmietol prihlásenie "
-                                                        "(%1).")
-                                                    .arg(reply.status)
-                                              : message});
+    if (secure) {
+        try {
+            const Notice notice(dialogs(), "Prihlasovanie do cloudu FiskalPro...");
+            const HttpResponse reply =
+                http_request("POST", (api_url + "/Account/v1.0/Authenticate").toUtf8(),
+                             json_headers, body.toUtf8());
+            const QJsonObject answer = parsed(reply.body);
+            if (reply.status == 200) {
+                api_auth_token = answer["token"].toString();
+                api_auth_expire = answer["expires"].toString();
+            } else {
+                const QString message = answer["message"].toString().trimmed();
+                dialogs().show({message.isEmpty() ? QString("Cloud FiskalPro odmietol prihlásenie "
+                                                            "(%1).")
+                                                        .arg(reply.status)
+                                                  : message});
+            }
+        } catch (const NetError&) {  // No reply: no token, and the caller tells it.
         }
-    } catch (const NetError&) {  // No reply: no token, and the caller tells it.
     }
     if (citest) {
         if (!api_auth_token.isEmpty())

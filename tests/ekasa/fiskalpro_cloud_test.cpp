@@ -80,6 +80,14 @@ TEST_F(FiskalproClouds, SignInAndUploadTheArticlesThroughRefusals) {
     EXPECT_EQ(parsed["articles"][249]["pairedArticles"].toArray(), QJsonArray{""});
     EXPECT_EQ(driver.stav_percenta, 251);
     nothing_secret_logged();
+
+    // A plain address gets no password.
+    driver.api_url = "http://127.0.0.1:" + QString::number(cloud.port());
+    EXPECT_FALSE(driver.api_gettoken(true));
+    EXPECT_EQ(cloud.requests().size(), 4u);
+    EXPECT_THAT(dialogs.take(), ElementsAre("Adresa cloudu FiskalPro (api_url) musí začínať "
+                                            "https://, prihlásenie sa neuskutoční.",
+                                            "Nepodarilo sa pripojiť na API FiskalPro..."));
 }
 
 TEST_F(FiskalproClouds, ReadAPeriodsSalesWholeAndSayWhatWasLost) {
