@@ -58,6 +58,7 @@ TEST_F(FiskalproClouds, SignInAndUploadTheArticlesThroughRefusals) {
     // The token is still good: the next upload goes without a sign-in.
     cloud.expect({.status = 200, .reply = R"({"message":"OK"})", .delay = 0.3});
     EXPECT_TRUE(driver.api_sendplu());
+    EXPECT_EQ(dialogs.take().size(), 1);  // The item left out, once more.
 
     const auto requests = cloud.requests();
     ASSERT_EQ(requests.size(), 4u);
