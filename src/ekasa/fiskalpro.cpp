@@ -7,6 +7,7 @@
 #include "schema/environment.h"
 
 #include <QDir>
+#include <atomic>
 
 namespace ravik {
 namespace {
@@ -94,11 +95,13 @@ QByteArray Fiskalpro::frame(const QString& text) const {
 }
 
 void Fiskalpro::getuniqnumber() {
-    // Nine characters from the time to the second and a counter of this driver.
+    // Nine characters from the time to the second and a counter of the program: drivers are made
+    // afresh for each operation, and two of them may draw within one second.
+    static std::atomic<int> drawn = 0;
     const DateTime now = context().clock.now();
     const qint64 seconds = QDateTime(now.date(), now.time()).toSecsSinceEpoch();
     const QString time = QString::number(seconds, 36).toUpper().right(6);
-    const QString count = QString::number(++uniq_counter_ % (36 * 36 * 36), 36).toUpper();
+    const QString count = QString::number(++drawn % (36 * 36 * 36), 36).toUpper();
     uniqnumber = time.rightJustified(6, u'0') + count.rightJustified(3, u'0');
 }
 

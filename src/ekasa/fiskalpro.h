@@ -153,7 +153,6 @@ private:
     std::optional<Progress::State> outer_progress_;
     bool document_closed_ = false;  ///< "FTCLOSE" was answered OK.
     bool replied_ = false;          ///< The last command got a reply at all.
-    int uniq_counter_ = 0;
 };
 
 }  // namespace ravik

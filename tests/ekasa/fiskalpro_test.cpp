@@ -143,6 +143,11 @@ TEST_F(Fiskalpros, RefundWorkOutEachReceiptsCashAndForgetThePreviousResults) {
     EXPECT_TRUE(told[0].startsWith("Pokladnica doklad zaevidovala, ale jeho údaje")) << told[0];
     EXPECT_EQ(device.identifiers.size(), 2);
     EXPECT_NE(device.identifiers[0], device.identifiers[1]);
+    // Two drivers made within one second draw different identifiers too.
+    Fiskalpro one(inputs()), two(inputs());
+    one.getuniqnumber();
+    two.getuniqnumber();
+    EXPECT_NE(one.uniqnumber, two.uniqnumber);
 }
 
 TEST_F(Fiskalpros, PayAnInvoiceWithoutCuttingTheCustomerOrObeyingItsTexts) {
