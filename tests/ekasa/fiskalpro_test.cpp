@@ -312,6 +312,16 @@ TEST_F(Fiskalpros, EndATerminalWaitThatFailsOrIsDeclined) {
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, "Platba kartou bola zamietnutá...");
     EXPECT_EQ(dialogs.messages[0].timeout, std::chrono::seconds(3));
+    dialogs.take();
+
+    // Accepted, but the receipt's data cannot be read: the money was taken, so it counts.
+    device.expect_batch(card, Register::answer(17));
+    device.expect({"FTDOCINFO", Register::information({"", "", "5"})});
+    EXPECT_TRUE(driver.uhrada_fa("FA1", 5, "K"));
+    served();
+    EXPECT_EQ(driver.out.cdoklad, "");
+    EXPECT_THAT(dialogs.take().join('|').toStdString(),
+                testing::StartsWith("Pokladnica doklad zaevidovala, ale jeho údaje"));
 }
 
 TEST_F(Fiskalpros, ReadTheStateAndTheDaysFigures) {
