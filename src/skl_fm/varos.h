@@ -112,6 +112,8 @@ public:
     std::optional<QByteArray> identifikacia_fm();
     /// ESC "n" + text + FF: FM2000 and FT4000 send it, FM3000 answers it for the caller to send.
     QByteArray nedanovy_doklad(const QString& text, bool* sent = nullptr);
+    /// Prints `text` as a non-fiscal document, whichever of the three sends it.
+    bool tlac_nedanovy(const QString& text);
     bool print_strih();  ///< FT4000: cuts the paper at once.
 
     // The info record and the status.

@@ -109,6 +109,19 @@ void RegisterWindow::add_fields(unsigned needs, const RegisterOperations& operat
         add((new Group("Displej zákazníka"))
                 ->row({f.variable("text", given_.text, new Txttextbox(40), always("Text"))})
                 ->row({buttons_of(operations, needs_text)}));
+    if (needs & needs_receipt) {
+        given_.datum = context_.clock.now().date();
+        add((new Group("Kópia dokladu podľa dátumu a čísla"))
+                ->row({f.variable("datum", given_.datum, new Txtdatum(context_.clock),
+                                  always("Dátum")),
+                       f.variable("cislo", given_.cislo, new Txttextbox(10),
+                                  always("Číslo dokladu"))})
+                ->row({buttons_of(operations, needs_receipt)}));
+    }
+    if (needs & needs_nedanovy)
+        add((new Group("Nedaňový doklad"))
+                ->row({f.variable("nedanovy", given_.nedanovy, new Edtbox(3, 400), always("Text"))})
+                ->row({buttons_of(operations, needs_nedanovy)}));
 }
 
 void RegisterWindow::perform(const RegisterOperation& operation) {
