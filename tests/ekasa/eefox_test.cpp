@@ -1,10 +1,14 @@
 #include "ekasa/eefox.h"
 #include "ekasa/receipt_settings.h"
 #include "ekasa/s_posden.h"
+#include "platform/dbf/dbf.h"
+#include "platform/os/files.h"
 #include "schema/cash_movements.h"
 #include "schema/environment.h"
 #include "vendor_desk.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <gmock/gmock.h>
 
@@ -174,6 +178,18 @@ TEST_F(Efoxes, EndsARefusedSaleAndSaysWhy) {
         EXPECT_THAT(sent, testing::Not(testing::Contains("SendCommand|openDrawer|1"))) << refused;
         healthy(41, 42);
     }
+    // The refused item leaves its argument text and a copy of the receipt's lines.
+    const QDir folder(settings[e_cesta]);
+    EXPECT_EQ(read_file(folder.filePath("err_skv.txt")), "Kniha\t10.00\t1.000\t2\t\t10.00\t\t\t\t");
+    const QStringList copies = list_files(folder.path(), "err_skv_*.dbf");
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(QFileInfo(copies[0]).completeBaseName().size(), 18);
+    DbfReader copy(folder.filePath(QFileInfo(copies[0]).fileName()));
+    const std::optional<DbfRow> row = copy.next();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->values[1], Value("Kniha"));
+    EXPECT_EQ(row->values[12], Value(Decimal(10)));
+    EXPECT_FALSE(copy.next());
     // A discount that no line takes part in is refused before the receipt is begun.
     Eefox driver{inputs(
         {{.druh = "Služba", .mnozstvo = 1, .cenasdph = 10, .celkomsdph = 10, .zakazzlavy = true}})};
