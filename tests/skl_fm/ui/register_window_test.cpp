@@ -90,6 +90,8 @@ TEST_F(FiscalPrinterWindow, SellsAnOrdersLinesAndGivesThemBackThroughThePrintFol
 TEST_F(FiscalPrinterWindow, CopiesAReceiptByItsDayAndNumberAndPrintsANonFiscalText) {
     RegisterWindow window(context);
     show_window(window);
+    // The printer's many fields still leave the window room on a screen 768 points high.
+    EXPECT_LE(window.height(), 700);
     click(window, "Kópia dokladu podľa čísla");
     EXPECT_EQ(dialogs.take(),
               QStringList{"Zadajte dátum a číslo dokladu, ktorého kópia sa má vytlačiť."});
