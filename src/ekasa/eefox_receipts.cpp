@@ -415,8 +415,7 @@ bool Eefox::uhrada_fa(const QString& popis, const Decimal& suma, const QString& 
     }
     zisti_info_c_doklad();
     otvor_zasuvku("1");
-    ekasa::s_posden(context(), _r_kasa, movement::invoice_payment, info_c_doklad, suma, 0, 0, text,
-                    "");
+    record_movement(movement::invoice_payment, info_c_doklad, suma, text, "");
     read_state();
     return finish(true);
 }
@@ -443,10 +442,21 @@ bool Eefox::cash_receipt(const char* kind, const Decimal& amount, const QString&
         return failed(result);
     zisti_info_c_doklad();
     otvor_zasuvku("1");
-    ekasa::s_posden(context(), _r_kasa, movement::cash, info_c_doklad, amount, 0, 0, "", popis);
+    record_movement(movement::cash, info_c_doklad, amount, "", popis);
     display_xy();
     port_close();
     return true;
+}
+
+void Eefox::record_movement(int kind, const QString& receipt, const Decimal& amount,
+                            const QString& invoice_text, const QString& note) {
+    try {
+        ekasa::s_posden(context(), _r_kasa, kind, receipt, amount, 0, 0, invoice_text, note);
+    } catch (const Error& error) {
+        dialogs().stop("Pokladnica operáciu zaevidovala, ale do denných pohybov pokladnice sa "
+                       "nezapísala: " +
+                       error.text());
+    }
 }
 
 bool Eefox::vklad(const Decimal& suma, const QString& popis) {

@@ -1,6 +1,7 @@
 #include "ekasa/eefox.h"
 #include "ekasa/receipt_settings.h"
 #include "ekasa/s_posden.h"
+#include "frame/opendbf.h"
 #include "platform/dbf/dbf.h"
 #include "platform/os/files.h"
 #include "schema/cash_movements.h"
@@ -248,6 +249,21 @@ TEST_F(Efoxes, TakesPaymentsAndCashAndRecordsTheirMovements) {
     EXPECT_THAT(closing, testing::Contains("EndNonFiscal|true"));
     EXPECT_TRUE(ekasa::open_day(context, "1").empty());
     EXPECT_THAT(dialogs.take(), ElementsAre("Denná uzávierka bola vykonaná."));
+}
+
+TEST_F(Efoxes, APaymentTheRegisterTookStaysTakenWhenItsMovementCannotBeRecorded) {
+    database_of(context, s_posden::table)
+        .execute("CREATE TRIGGER full BEFORE INSERT ON s_posden BEGIN SELECT RAISE(ABORT, "
+                 "'disk full'); END");
+    Eefox driver{inputs()};
+    receipt_numbers(43, 44);
+    EXPECT_TRUE(driver.uhrada_fa("F-1", 50, "H"));
+    EXPECT_EQ(commands().back(), "Disconnect");
+    const QStringList told = dialogs.take();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith("Pokladnica operáciu zaevidovala, ale do denných pohybov"));
+    EXPECT_TRUE(driver.vklad(20));
+    EXPECT_EQ(dialogs.take().size(), 1);
 }
 
 TEST_F(Efoxes, ReadsTheDrawerTheClockAndTheJournalAndPrintsPeriodsAndCopies) {
