@@ -519,10 +519,8 @@ QByteArray Varos::nedanovy_doklad(const QString& text, bool* sent) {
     if (model_ == FmModel::Fm2000) {
         done = write_port(command);
     } else if (model_ == FmModel::Ft4000) {
-        if (share)
-            done = my_strtofile(command);
-        else
-            done = (port_->is_open() || port_open()) && write_port(command);
+        // A request that is not taken is removed, so that it cannot print later.
+        done = send_command(command, {});
     }
     if (sent)
         *sent = done;
