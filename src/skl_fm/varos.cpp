@@ -528,10 +528,7 @@ QByteArray Varos::nedanovy_doklad(const QString& text, bool* sent) {
 }
 
 bool Varos::print_strih() {
-    const QByteArray command = fm::escape("F") + fm::escape("i") + fm::etx;
-    if (share)
-        return my_strtofile(command);
-    return (port_->is_open() || port_open()) && write_port(command);
+    return send_command(fm::escape("F") + fm::escape("i") + fm::etx, {});
 }
 
 // --- The shared folder -----------------------------------------------------------------------
