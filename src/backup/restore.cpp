@@ -11,6 +11,7 @@
 #include "install/structures.h"
 #include "platform/archive/cab.h"
 #include "platform/os/files.h"
+#include "platform/store/inserter.h"
 #include "platform/store/locks.h"
 
 #include <list>
@@ -68,7 +69,10 @@ bool Zalohy::obnovadat(const std::optional<QString>& variants) {
                fetch();
                cadrdirpak = cadrzaloha;
                const int passes = count_passes(variants);
-               done = lretval = lakoftp ? restore_received(passes) : restore_from({}, passes);
+               // With no archive received, the result of the previous restore stands.
+               const std::optional<bool> restored =
+                   lakoftp ? restore_received(passes) : restore_from({}, passes);
+               done = lretval = restored.value_or(lretval);
            }) &&
            done;
 }
@@ -93,9 +97,12 @@ void Zalohy::fetch() {
     }
 }
 
-bool Zalohy::restore_received(int passes) {
+std::optional<bool> Zalohy::restore_received(int passes) {
+    const auto archives = cab_archives(list_files(cadrdirpak, "*.cab"));
+    if (archives.empty())
+        return std::nullopt;
     bool all_restored = true;
-    for (const QStringList& volumes : cab_archives(list_files(cadrdirpak, "*.cab"))) {
+    for (const QStringList& volumes : archives) {
         const bool restored = restore_from(QFileInfo(volumes.front()).fileName(), passes);
         all_restored &= restored;
         for (const QString& volume : volumes) {
@@ -222,7 +229,9 @@ void Zalohy::replace_tables(const std::vector<ListedTable>& tables) {
         restoring.try_emplace(&database, database);
         try {
             table_pack(database, table.alias, *backup);
+            IndexesAside emptied(database, table.alias);
             backup->append_to(database, table.alias, [&] { context_.progress.advance(0); });
+            emptied.rebuild();
         } catch (const Error& error) {
             throw Error(QString("Tabuľka %1 sa nedá obnoviť, údaje ostali nezmenené. %2")
                             .arg(table.alias, error.text()));

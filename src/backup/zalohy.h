@@ -7,6 +7,7 @@
 namespace ravik {
 
 class BackupTable;
+class CabPacking;
 
 /// The engine behind every backup, restore, export and import of a company's tables. A backup
 /// holds each table as a DBF file, whatever kind of company it came from. A host sets the options,
@@ -70,6 +71,9 @@ protected:
     const Context context_;
 
 private:
+    /// Packs the tables of a backup into a folder while the next ones are written, if it does.
+    CabPacking* packing_ = nullptr;
+
     /// Runs a step; when it throws, tells the user and answers false.
     bool attempt(const std::function<void()>& step);
     QString working_folder(const char* name) const;
@@ -103,7 +107,8 @@ private:
     // Restoring: restore.cpp
     void fetch();
     bool restore_from(const QString& archive, int passes);
-    bool restore_received(int passes);
+    /// Nothing when no archive was received.
+    std::optional<bool> restore_received(int passes);
     /// Puts the settings files that the backup holds into the company's folder.
     void ini_import();
     /// "Add the data": the pass over the listed tables that brings the backup's rows in.

@@ -31,6 +31,20 @@ QString one_line(QString text) {
     return text;
 }
 
+/// Whether a stock number is that of goods without a card, 100000 however written. Most numbers
+/// are plain digits, told apart without reading them as a number.
+bool is_without_card(QStringView stock) {
+    stock = stock.trimmed();
+    const bool is_plain = !stock.isEmpty() && std::ranges::all_of(stock, [](QChar c) {
+        return c >= u'0' && c <= u'9';
+    });
+    if (!is_plain)
+        return stock.toDouble() == 100000;
+    while (stock.size() > 1 && stock.front() == u'0')
+        stock = stock.sliced(1);
+    return stock == u"100000";
+}
+
 QString text_of(const Value& value) {
     return one_line(value.is_null() ? QString() : value.as<QString>());
 }
@@ -156,6 +170,7 @@ bool Wwwzak::sendwww() {
     }
     const bool written = write_files();
     bool outcome = written;
+    bool delivered = written;  // The after-program works on what went, so a failure skips it.
     if (written && nexpsub == 1)
         set_retval(true);
     if (lrvks && host_.refresh_hosted)
@@ -166,10 +181,10 @@ bool Wwwzak::sendwww() {
         outcome = deliver_by_mail();
         set_retval(outcome);
     } else if (nexpsub == 3) {
-        outcome = deliver_by_ftp();
+        outcome = deliver_by_ftp(delivered);
         set_retval(outcome);
     }
-    if (written)
+    if (delivered)
         run_after_program();
     context_.dialogs.notice({});
     return outcome;
@@ -270,7 +285,7 @@ bool Wwwzak::write_files() {
                       [&](const Values& row) {
                           {
                               const QString stock = text_of(row[1]);
-                              const bool no_card = stock.trimmed().toDouble() == 100000;
+                              const bool no_card = is_without_card(stock);
                               if (!first)
                                   text += line_break;
                               first = false;
@@ -332,7 +347,8 @@ bool Wwwzak::upload(const QString& local) {
     }
 }
 
-bool Wwwzak::deliver_by_ftp() {
+bool Wwwzak::deliver_by_ftp(bool& uploaded) {
+    uploaded = false;
     if (!host_.ftp) {
         context_.dialogs.warn("Na server " + cserver + " sa nepodarilo pripojiť...",
                               "Pripojenie na FTP");
@@ -370,6 +386,7 @@ bool Wwwzak::deliver_by_ftp() {
         context_.dialogs.warn("Prenos na server nebol úspešný...", "Download súborov");
         return false;
     }
+    uploaded = true;  // A connection that does not close cleanly still delivered the files.
     bool closed = false;
     try {
         closed = ftp.ftpclose();

@@ -39,21 +39,24 @@ int hand_over(const Value& value, const Target& to) {
                                                           : to.real(number.to_double());
 }
 
+/// Binds texts and bytes without a copy: `kept` holds them until the statement is reset.
 struct Parameter {
     int null() const { return sqlite3_bind_null(statement, place); }
     int whole(qint64 number) const { return sqlite3_bind_int64(statement, place, number); }
     int real(double number) const { return sqlite3_bind_double(statement, place, number); }
     int text(const QByteArray& utf8) const {
-        return sqlite3_bind_text64(statement, place, utf8.constData(), utf8.size(),
-                                   SQLITE_TRANSIENT, SQLITE_UTF8);
+        const QByteArray& held = kept.emplace_back(utf8);
+        return sqlite3_bind_text64(statement, place, held.constData(), held.size(), SQLITE_STATIC,
+                                   SQLITE_UTF8);
     }
     int bytes(const QByteArray& data) const {
-        return sqlite3_bind_blob64(statement, place, data.constData(), data.size(),
-                                   SQLITE_TRANSIENT);
+        const QByteArray& held = kept.emplace_back(data);
+        return sqlite3_bind_blob64(statement, place, held.constData(), held.size(), SQLITE_STATIC);
     }
 
     sqlite3_stmt* statement;
     int place;
+    std::vector<QByteArray>& kept;
 };
 
 struct FunctionResult {
@@ -190,6 +193,23 @@ void concat(sqlite3_context* context, int count, sqlite3_value** arguments) {
     give_to_sqlite(context, joined);
 }
 
+/// Each character of the first text that the second holds becomes the one in the same place of
+/// the third, or goes when the third is shorter, as on the servers.
+void translate(sqlite3_context* context, int, sqlite3_value** arguments) {
+    if (sqlite3_value_type(arguments[0]) == SQLITE_NULL)
+        return give_to_sqlite(context, Value());
+    const QString from = text_of(arguments[1]);
+    const QString to = text_of(arguments[2]);
+    QString result;
+    for (const QChar c : text_of(arguments[0])) {
+        if (const qsizetype place = from.indexOf(c); place < 0)
+            result += c;
+        else if (place < to.size())
+            result += to[place];
+    }
+    give_to_sqlite(context, result);
+}
+
 int collate_slovak(void*, int a_bytes, const void* a, int b_bytes, const void* b) {
     return compare_slovak({static_cast<const char16_t*>(a), a_bytes / 2},
                           {static_cast<const char16_t*>(b), b_bytes / 2});
@@ -204,6 +224,7 @@ void add_functions(sqlite3* handle) {
     sqlite3_create_function(handle, "lower", 1, flags, nullptr, fold_case<lower, lower_unit>,
                             nullptr, nullptr);
     sqlite3_create_function(handle, "concat", -1, flags, nullptr, concat, nullptr, nullptr);
+    sqlite3_create_function(handle, "translate", 3, flags, nullptr, translate, nullptr, nullptr);
     sqlite3_create_collation(handle, "slovak", SQLITE_UTF16_ALIGNED, nullptr, collate_slovak);
     // Or a misspelt column in double quotes would pass as a text.
     sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
@@ -274,6 +295,8 @@ SqliteConnection::~SqliteConnection() {
 
 qint64 SqliteConnection::run(const Sql& statement, const EachRow& each_row) {
     sqlite3_stmt* prepared = prepare(statement.text);
+    std::vector<QByteArray> kept;  // Goes only after the guard below has reset the statement.
+    kept.reserve(statement.values.size());
     const auto release = qScopeGuard([&] {
         sqlite3_reset(prepared);
         sqlite3_clear_bindings(prepared);
@@ -281,7 +304,7 @@ qint64 SqliteConnection::run(const Sql& statement, const EachRow& each_row) {
     if (sqlite3_bind_parameter_count(prepared) != std::ssize(statement.values))
         throw StoreError("Príkaz nemá toľko hodnôt, koľko žiada: " + statement.text);
     for (int place = 0; const Value& value : statement.values) {
-        if (const int code = hand_over(value, Parameter{prepared, ++place}))
+        if (const int code = hand_over(value, Parameter{prepared, ++place, kept}))
             fail(code);
     }
 

@@ -111,9 +111,9 @@ TEST_F(Runner, EShopAndHeadOfficeJobsCallTheirOperations) {
     add_job("_q1");
     shop("WRV");
     EXPECT_FALSE(run("RIZUDED"));
-    EXPECT_THAT(dialogs.take(),
-                ElementsAre(Mentions("Operácia e-shopu CEN"), Mentions("Výmena s centrálou (SFA)")))
-        << "the peer whose number is 1, not 10, and its warehouse begins with FOP";
+    EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("Výmena s centrálou (SFA)")))
+        << "the e-shop without an id cannot be connected, which it does not say; the peer whose "
+           "number is 1, not 10, and its warehouse begins with FOP";
 
     oapp.program_database().clear(e_autkom::table);
     add_job("_wqr");
@@ -345,6 +345,47 @@ TEST_F(SmsJobs, TheQueueMarksWhatWentAndTellsOfItsOrder) {
     EXPECT_FALSE(queue[0].empty(e_sms_temp::sent));
     EXPECT_TRUE(queue[1].empty(e_sms_temp::sent)) << "the gateway refused the second";
     EXPECT_TRUE(gateway.requests()[0].contains("Hotovo\0"));
+}
+
+/// The queue as other programs of the suite leave it, on either engine.
+class SmsQueue : public CompanyTest {
+protected:
+    SmsQueue() {
+        settings.set(e_smstyp, "GSMBRANA");
+        settings.set(e_smsip, "127.0.0.1");
+        settings.set(e_smspor, QString::number(gateway.port()));
+    }
+    ScriptedPeer gateway{QByteArrayList(4, "\x1c\x01\x10")};
+};
+ON_BOTH_ENGINES(SmsQueue);
+
+TEST_P(SmsQueue, ARowWaitsWhileItsTimeIsEmptyNullOrTheFirstOf1900) {
+    using namespace e_sms_temp;
+    const DateTime went(QDate(2026, 3, 1), QTime(8, 0));
+    // A server has no empty text in a time column; a local table may have one.
+    QStringList stored{"NULL", "'1900-01-01 00:00:00'", "'1900-01-01 12:30:00'"};
+    if (GetParam() == Engine::Local)
+        stored << "''";
+    for (const QString& value : stored) {
+        database.insert(table, {{telefon, "0905111111"}, {message, value}});
+        database.execute(Sql("UPDATE " + quoted(table) + " SET " + sent.sql() + " = " + value +
+                                 " WHERE " + message.sql() + " = ?",
+                             {value}));
+    }
+    database.insert(table, {{telefon, "0905999999"}, {message, "Odišla"}, {sent, went}});
+
+    const auto port = make_system_port({});
+    Sms sender(settings, *port, clock, dialogs);
+    SmsNotices notices(context, sender);
+    bool found = false;
+    EXPECT_TRUE(notices.sendbatch(found));
+    EXPECT_TRUE(found);
+    EXPECT_EQ(gateway.requests().size(), stored.size());
+    for (const QByteArray& request : gateway.requests())
+        EXPECT_FALSE(request.contains("0905999999")) << "a sent row is not sent again";
+    for (const Record& row : database.select(table, {}, "id_riadok"))
+        EXPECT_EQ(row.get(sent), row.get(message) == "Odišla" ? went : clock.now())
+            << row.get(message);
 }
 
 TEST_F(SmsJobs, ASingleNoticeSaysHowItWent) {
