@@ -176,6 +176,10 @@ Sql text_rows(Database& company, const QString& remote, const Selection& selecti
 Sql delete_of_cards(const QString& remote, const QString& key, const Selection& selection) {
     if (selection.mode == Mode::Card && selection.code.isEmpty())
         return Sql("DELETE FROM " + remote);
+    // A named card goes by its number, so that one gone from the stock leaves the e-shop too.
+    if (selection.mode == Mode::Card)
+        return Sql("DELETE FROM " + remote + " WHERE " + trimmed(quoted(key)) + " = ?",
+                   {selection.code});
     return "DELETE FROM " + remote + " WHERE " + trimmed(quoted(key)) + " IN (" +
            chosen_numbers(selection) + ")";
 }

@@ -47,6 +47,11 @@ TEST_F(EshopCards, ACardArrivesWithItsRowAndARerunChangesNothing) {
     ASSERT_TRUE(send("CIS", "K1"));
     EXPECT_THAT(shop_texts("web_druh_skl", "skl_cislo || druh || stav"),
                 ElementsAre("K1Nový4.000", "K2B7.000"));
+
+    database.erase(druh_skl::table, druh_skl::skl_cislo == "K1");
+    ASSERT_TRUE(send("CIS", "K1"));
+    EXPECT_THAT(shop_texts("web_druh_skl", "skl_cislo"), ElementsAre("K2"))
+        << "a named card that left the stock leaves the e-shop";
 }
 
 TEST_F(EshopCards, TheWarehouseNamesTheStockColumnOrNothingIsSent) {
