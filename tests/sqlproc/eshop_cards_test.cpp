@@ -129,6 +129,13 @@ TEST_F(EshopCards, AGroupIsReplacedByItsMembersWithoutDoublingThem) {
     ASSERT_TRUE(send("SPOL", "G1"));
     EXPECT_THAT(shop_texts("web_druh_skl", "skl_cislo"), ElementsAre("B", "C"));
     EXPECT_TRUE(send("SPOL", " ")) << "an empty group does nothing";
+
+    exchange.sklad = "3";
+    EXPECT_FALSE(send("SPOL", "G1")) << "a warehouse that names no stock column";
+    EXPECT_THAT(dialogs.take(), Contains(Mentions("Chyba pri mazani poloziek skupiny")));
+    EXPECT_THAT(shop_texts("web_druh_skl", "skl_cislo"), ElementsAre("B", "C"));
+    EXPECT_THAT(shop_texts("web_druh_skl_obr", "kluc"), ElementsAre("B"))
+        << "the pictures of the cards that stayed are not sent a second time";
 }
 
 TEST_F(EshopCards, GroupsWithTheirDocuments) {
