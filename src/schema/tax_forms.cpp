@@ -2,9 +2,43 @@
 
 #include "schema/catalogue.h"
 
+#include <QFile>
+
 namespace ravik {
 
 namespace fdf_vzory {
+/// A file of the sample forms that come with the program.
+static QByteArray sample(const QString& name) {
+    QFile file(":/tax_forms/" + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// Two forms of our own, to try the export with: the tax authorities' forms are loaded by the
+/// user.
+static Records samples() {
+    return {
+        {{nazov, "Vzorové tlačivo"},
+         {kategoria, "VZOR"},
+         {vzor, "vzor-c.fdf"},
+         {strany, 1},
+         {calias, "vzor"},
+         {npocalias, 1},
+         {fdffile, sample("vzor-c.fdf")},
+         {pdffile, sample("vzor-c.pdf")}},
+        {{nazov, "Vzorový zoznam so stranami"},
+         {kategoria, "VZOR"},
+         {vzor, "zoznam-c.fdf"},
+         {strany, 2},
+         {calias, "zoznam"},
+         {npocalias, 1},
+         {fdffile, sample("zoznam-c.fdf")},
+         {pdffile, sample("zoznam-c.pdf")},
+         {fdfkidpage, sample("zoznam-c.page")},
+         {fdfsubkid, sample("zoznam-c.record")},
+         {nsubkids, 2}},
+    };
+}
+
 static TableDeclaration declaration() {
     return {
         .structure = {table,
@@ -16,6 +50,7 @@ static TableDeclaration declaration() {
         .caption = "Predlohy daňových tlačív",
         .home = Home::Program,
         .module = Module::Accounting,
+        .starting_rows = samples(),
     };
 }
 }  // namespace fdf_vzory

@@ -1,5 +1,6 @@
 #include "platform/os/files.h"
 #include "print/export_fdf.h"
+#include "print/fdf_templates.h"
 #include "schema/environment.h"
 #include "schema/tax_forms.h"
 #include "support/files.h"
@@ -32,16 +33,11 @@ protected:
         };
     }
 
-    void add_template(const QString& name, const QByteArray& fdf, const QByteArray& pdf = "%PDF",
-                      const QByteArray& page = {}, const QByteArray& record = {},
-                      int per_page = 0) {
+    void add_template(const QString& name, const QByteArray& fdf) {
         vzory.append({{fdf_vzory::vzor, name},
                       {fdf_vzory::nazov, name},
                       {fdf_vzory::fdffile, fdf},
-                      {fdf_vzory::pdffile, pdf},
-                      {fdf_vzory::fdfkidpage, page},
-                      {fdf_vzory::fdfsubkid, record},
-                      {fdf_vzory::nsubkids, per_page}});
+                      {fdf_vzory::pdffile, "%PDF"}});
         vzory.commit();
         writer.fdf_vzor = name;
     }
@@ -199,7 +195,6 @@ QString page_text(const QString& pdf, int page) {
 
 TEST_F(Fdf, FillsTheSampleFormThatAnotherProgramReads) {
     using namespace types;
-    add_template("vzor-c.fdf", sample("vzor-c.fdf"), sample("vzor-c.pdf"));
     data({{"meno", text(30)},
           {"datum", date},
           {"r1", number(12, 2)},
@@ -248,8 +243,7 @@ TEST_F(Fdf, FillsTheSampleFormThatAnotherProgramReads) {
 
 TEST_F(Fdf, MakesThePageEntriesOfAFormWithPages) {
     using namespace types;
-    add_template("zoznam-c.fdf", sample("zoznam-c.fdf"), sample("zoznam-c.pdf"),
-                 sample("zoznam-c.page"), sample("zoznam-c.record"), 2);
+    writer.fdf_vzor = "zoznam-c.fdf";  // As the installation has it.
     Cursor& rows = data({{"firma", text(30)}, {"nazov", text(30)}, {"suma", number(12, 2)}},
                         {{"firma", "Opravy s.r.o."}, {"nazov", "Klávesnica"}, {"suma", 12.5_d}});
     rows.append({{"firma", "Opravy s.r.o."}, {"nazov", "Myš"}, {"suma", 3_d}});
@@ -280,6 +274,32 @@ TEST_F(Fdf, MakesThePageEntriesOfAFormWithPages) {
     EXPECT_THAT(page_text(flat, 1).toStdString(), testing::HasSubstr("Klávesnica 12.50"));
     EXPECT_THAT(page_text(flat, 2).toStdString(), testing::HasSubstr("Strana 2"));
     EXPECT_THAT(page_text(flat, 2).toStdString(), testing::HasSubstr("Kábel 1.00"));
+}
+
+TEST_F(Fdf, TheInstallationHasTheSamplesAndLoadsAFolderOfTemplates) {
+    vzory.first();
+    EXPECT_EQ(vzory.value(fdf_vzory::vzor).as<QString>(), "vzor-c.fdf");
+    EXPECT_EQ(vzory.value(fdf_vzory::fdffile).as<QByteArray>(), sample("vzor-c.fdf"));
+    vzory.next();
+    EXPECT_EQ(vzory.value(fdf_vzory::fdfsubkid).as<QByteArray>(), sample("zoznam-c.record"));
+    EXPECT_EQ(vzory.value(fdf_vzory::nsubkids).as<Decimal>(), 2_d);
+
+    TempFolder official;
+    official.write("DPFO-c.fdf", fdf_of("/V ()/T (r1)"));
+    official.write("DPFO-c.pdf", "%PDF DPFO");
+    official.write("vzor-c.fdf", fdf_of("/V ()/T (r2)"));
+    official.write("vzor-c.pdf", "%PDF vzor");
+    official.write("bez-c.fdf", fdf_of("/V ()/T (r3)"));  // Without its PDF: left out.
+    EXPECT_EQ(load_fdf_vzory(context, official.path()), 2);
+    vzory.refresh();
+    std::map<QString, QByteArray> loaded;
+    for (Cursor& row : vzory)
+        loaded[row.value(fdf_vzory::vzor).as<QString>()] =
+            row.value(fdf_vzory::pdffile).as<QByteArray>();
+    EXPECT_EQ(loaded, (std::map<QString, QByteArray>{{"DPFO-c.fdf", "%PDF DPFO"},
+                                                     {"vzor-c.fdf", "%PDF vzor"},
+                                                     {"zoznam-c.fdf", sample("zoznam-c.pdf")}}));
+    EXPECT_THROW(load_fdf_vzory(context, TempFolder().path()), Error);
 }
 
 }  // namespace
