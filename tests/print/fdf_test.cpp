@@ -173,6 +173,25 @@ TEST_F(Fdf, RefusesWhatItCannotWrite) {
     EXPECT_TRUE(opened.isEmpty());
 }
 
+TEST_F(Fdf, WritesTheDataObjectAndLeavesSpecialFormsToTheirPrograms) {
+    writer.cspvytv = "O";
+    add_template("DPZ-c.fdf", fdf_of("/V ()/T (r1-2)/V ()/T (meno)/V ()/T (r9)/V ()/T (print)"));
+    writer.ofdf = std::vector<std::pair<QString, Value>>{
+        {"_r1qx2", 1234.5_d}, {"_meno", " Ján (st.) "}, {"_r9", Decimal()}};
+    ASSERT_TRUE(writer.fdf_vytvor());
+    EXPECT_EQ(read_file(writer.fdf_subor),
+              fdf_of("/V (1235)/T (r1-2)/V (J\\341n \\(st.\\))/T (meno)/V ()/T (r9)"
+                     "/V (Vytla\\226en\\351 do podkladov DR SR - RAVIK)/T (print)"));
+
+    // The payroll module's writer of this form is not in this program: nothing is written.
+    remove_file(writer.fdf_subor);
+    remove_file(writer.fdf_print);
+    add_template("Hlasenie12-3-c.fdf", fdf_of("/V ()/T (r1)"));
+    EXPECT_FALSE(writer.fdf_vytvor());
+    EXPECT_THAT(one_message(), testing::HasSubstr("m_fdf_rhlas12_3"));
+    EXPECT_EQ(out.files(), QStringList());
+}
+
 /// The fields of a filled PDF form, as the independent form filler reads them back.
 std::map<QString, QString> fields_of(const QString& pdf) {
     const Outcome dump = run("pdftk", {pdf, "dump_data_fields_utf8"});
