@@ -109,6 +109,8 @@ TEST_F(Editors, TheNumberingListsTablesByTheirCaptionsWithTheAliasBeside) {
     user.then([&](QWidget& list) {
             screenshot(list, "numbering");
             Grdgrid& grid = grid_of(list);
+            grid.rows()
+                .count_rows();  // The list reads a page at first; the company has more tables.
             const QStringList captions = column_of(grid.rows(), 0);
             const int order = static_cast<int>(captions.indexOf("Servisné zákazky"));
             ASSERT_GE(order, 0) << captions.join(", ").toStdString();
