@@ -9,6 +9,8 @@
 #include "schema/stock.h"
 #include "schema/zakazka.h"
 
+#include <QFile>
+
 #include <map>
 #include <set>
 
@@ -107,6 +109,18 @@ void add_order(PraceSums& sums, const PraceOrder& order) {
     sums.mzda += order.mzda;
     sums.zahrnute += 1;
 }
+
+/// The file of the warranty text by repair type; the warranty files depend on the activity too.
+struct WarrantyFile {
+    const char* typopravy;
+    const char* file;
+};
+
+constexpr WarrantyFile warranty_files[] = {
+    {"Z", "zzaruka.txt"},
+    {"P", "pzaruka.txt"},
+    {"R", "rzaruka.txt"},
+};
 
 }  // namespace
 
@@ -580,6 +594,25 @@ void Prace::sumtypopr() {
 
 void Prace::sumservs_run() {
     sumservs = period_totals(&PraceOrder::stredisko);
+}
+
+QString Prace::zistitextzar() const {
+    const Cursor& order = context_.workspace[zakazka::table];
+    const QString type = order.get(zakazka::typopravy).trimmed();
+    QString file = "zaruka.txt";
+    for (const WarrantyFile& known : warranty_files) {
+        if (type == known.typopravy)
+            file = known.file;
+    }
+    if (type == warranty && order.get(zakazka::activity).trimmed() == "Z")
+        file = order.get(zakazka::zar2r) ? "zz2zaruka.txt" : "zz1zaruka.txt";
+    for (const QString& folder : {context_.oapp.current_folder(), context_.oapp.program_folder()}) {
+        QFile text(folder + '/' + file);
+        if (text.open(QIODevice::ReadOnly))
+            return QString::fromUtf8(text.readAll());
+    }
+    return "Záručná doba na vykonané práce je 3 mesiace a na použitý materiál 6 mesiacov dňom "
+           "výdaja počnúc a vrátane.";
 }
 
 }  // namespace ravik

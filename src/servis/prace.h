@@ -114,6 +114,9 @@ public:
     void sumkatzar();
     void sumtypopr();
     void sumservs_run();
+    /// The warranty text for the order on which the order table stands: that of the file of its
+    /// repair type, in the working or the program folder, else the common one.
+    QString zistitextzar() const;
 
 private:
     std::vector<PraceLine> read_lines(Database& database);

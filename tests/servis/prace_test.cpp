@@ -8,6 +8,8 @@
 #include "schema/zakazka.h"
 #include "support/frame/company_test.h"
 
+#include <QFile>
+
 namespace ravik {
 namespace {
 
@@ -213,6 +215,30 @@ TEST_P(Summaries, WarrantyOrdersAreBilledByTheirGuarantorsMoment) {
         types << group.key + '=' + group.zahrnute.text() + '/' + group.praca.text(2);
     EXPECT_EQ(types.join(' '), "O=1/29.00 Z=1/0.00")
         << "only orders handed over within the period count";
+}
+
+TEST_P(Summaries, TheWarrantyTextComesFromTheFileOfTheRepairType) {
+    const auto write = [&](const char* name, const char* text) {
+        QFile file(oapp.current_folder() + '/' + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    write("zzaruka.txt", "Záruka výrobcu.");
+    database.update(zakazka::table, {{zakazka::activity, "Z"}}, zakazka::zakazka == "2");
+    Cursor& orders = workspace.open(zakazka::table);
+    const Prace prace = summary();
+    const auto text_of = [&](const char* number) {
+        EXPECT_TRUE(orders.find(zakazka::zakazka == number));
+        return prace.zistitextzar();
+    };
+    EXPECT_EQ(text_of("2"), "Záručná doba na vykonané práce je 3 mesiace a na použitý materiál 6 "
+                            "mesiacov dňom výdaja počnúc a vrátane.")
+        << "the activity chooses a file of its own, and there is no fall-back";
+    write("zz1zaruka.txt", "Prvý rok.");
+    EXPECT_EQ(text_of("2"), "Prvý rok.");
+    database.update(zakazka::table, {{zakazka::activity, ""}}, zakazka::zakazka == "2");
+    orders.refresh();
+    EXPECT_EQ(text_of("2"), "Záruka výrobcu.");
 }
 
 }  // namespace
