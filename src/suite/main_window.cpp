@@ -29,6 +29,7 @@ namespace {
 /// The registry's names of the forms that the menus open.
 namespace opened {
 constexpr auto order = "zakazka";
+constexpr auto register_order = "v_zakazerp";      ///< An order for a customer's cash register.
 constexpr auto cash_register = "fisk_pokladnica";  ///< The register's own operations.
 constexpr auto backup = "zalohy";
 }  // namespace opened
@@ -147,6 +148,9 @@ void MainWindow::build_menus() {
     }));
     work->addAction(command("Nová zákazka", "new", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N),
                             [this] { new_order(); }));
+    work->addAction(command("Nová zákazka – pokladnica", "new", {}, [this] {
+        open(opened::register_order, {"", "N"});
+    }));
     work->addAction(command("Prehľady", "sum", {}, [this] {
         PrehladyDialog summaries(oapp_.context(), printing_, this);
         summaries.run();
