@@ -1,6 +1,7 @@
 // The administrator's command, as a real process.
 
 #include "platform/os/files.h"
+#include "platform/os/system.h"
 #include "support/processes.h"
 #include "support/store/engines.h"
 
@@ -46,6 +47,42 @@ struct CommandOnCompany : testing::TestWithParam<Engine>, Installation {
     const QString name = unique_database_name();
 };
 ON_BOTH_ENGINES(CommandOnCompany);
+
+TEST_F(Command, TakesNoRuntimeFolderThatAnotherAccountCouldHaveMadeFirst) {
+    const TempFolder temp;
+    const QString planted = temp / ("runtime-" + account_name());
+    ASSERT_TRUE(QDir().mkpath(planted));
+    const auto open_to_all = QFile::Permissions(0x7777);
+    QFile::setPermissions(planted, open_to_all);
+    qputenv("TMPDIR", temp.path().toUtf8());
+    qunsetenv("XDG_RUNTIME_DIR");
+    const Outcome outcome = ravik({"company", "list"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(QFile::permissions(planted), open_to_all);
+    EXPECT_THAT(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                ElementsAre(QFileInfo(planted).fileName()));
+}
+
+TEST_F(Command, ADamagedKeyFileStopsEveryProgramTheSameWay) {
+    succeed({"company", "add", "f1", "Opravy"});
+    const QString key = program / "ravik.key";
+    write_file(key, read_file(key).left(10));
+    // The desktop program needs a display, which it is given but never draws on.
+    qputenv("DISPLAY", ":99");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::pair<const char*, QStringList> runs[] = {
+        {"ravik", {"company", "list"}},
+        {"riziver", {"--batch"}},
+        {"servis", {}},
+    };
+    for (const auto& [name, words] : runs) {
+        const Outcome outcome = run(program_path(name), QStringList{"-C", program.path()} + words);
+        EXPECT_EQ(outcome.status, 1) << name;
+        EXPECT_EQ(outcome.err, QString("%1: Súbor s kľúčom %2 je poškodený.\n").arg(name, key));
+        EXPECT_EQ(outcome.out, "") << name;
+    }
+}
 
 TEST_P(CommandOnCompany, SetsUpFillsUpgradesAndRepairsACompanyAndLeavesNoPasswordAround) {
     const bool on_server = GetParam() == Engine::Server;
