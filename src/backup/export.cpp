@@ -244,7 +244,8 @@ void Zalohy::ini_export() {
     for (const QString& name : listed_settings_files()) {
         const QString file = path_inside(cadrdata, name);
         if (file_exists(file))
-            copy_file(file, cadrzapak + '/' + QFileInfo(file).fileName());
+            copy_file(file, cadrzapak + '/' + QFileInfo(file).fileName(),
+                      AtomicFile::Access::OwnerAndGroup);
     }
 }
 

@@ -57,7 +57,8 @@ QByteArray MemoReader::read_to_end_mark(qint64 offset) const {
     }
 }
 
-MemoWriter::MemoWriter(const QString& table) : file_(companion_path(table, "fpt")) {
+MemoWriter::MemoWriter(const QString& table)
+    : file_(companion_path(table, "fpt"), AtomicFile::Access::OwnerAndGroup) {
     file_.write(QByteArray(header_size, '\0'));
 }
 

@@ -1,6 +1,7 @@
 #include "platform/store/sqlite.h"
 
 #include "platform/core/text.h"
+#include "platform/os/files.h"
 #include "platform/store/errors.h"
 
 #include <QRandomGenerator>
@@ -250,6 +251,9 @@ void give_to_sqlite(sqlite3_context* context, const Value& value) {
 SqliteConnection::SqliteConnection(const QString& path) : path_(path) {
     auto close_on_failure = qScopeGuard([&] { forget_statements(), sqlite3_close(handle_); });
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    // The engine would make a new database as the umask lets it; its journals take its mode.
+    if (!path.isEmpty() && !QFileInfo::exists(path))
+        create_private_file(path);
     if (const int code = sqlite3_open_v2(path.toUtf8(), &handle_, flags, nullptr))
         fail(code);
     sqlite3_extended_result_codes(handle_, true);

@@ -5,6 +5,7 @@
 #include "support/processes.h"
 #include "support/store/engines.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ravik {
@@ -47,6 +48,23 @@ struct CommandOnCompany : testing::TestWithParam<Engine>, Installation {
     const QString name = unique_database_name();
 };
 ON_BOTH_ENGINES(CommandOnCompany);
+
+TEST_F(Command, TheCompanysFilesAndItsBackupsArePrivateWhateverTheUmask) {
+    const mode_t before = umask(0);
+    succeed({"company", "add", "f1", "Opravy"});
+    succeed({"user", "add", "jana", "Jana", "--initials", "JM", "--password-stdin"},
+            "tajne-heslo\n");
+    succeed({"--yes", "backup", "--company", "f1", inputs / "plain"});
+    succeed({"--yes", "backup", "--company", "f1", inputs / "zip", "--zip"});
+    umask(before);
+    QStringList checked{program / "firmy.mem", program / "uzivatel.mem", program / "f1/ravik.db"};
+    for (const char* backup : {"plain", "zip"})
+        for (const QString& file : QDir(inputs / backup).entryList(QDir::Files))
+            checked << inputs / backup + '/' + file;
+    EXPECT_GT(checked.size(), 20);
+    for (const QString& file : checked)
+        EXPECT_EQ(QFileInfo(file).permissions().toInt() & 0x0777, 0x0640) << file;
+}
 
 TEST_F(Command, TakesNoRuntimeFolderThatAnotherAccountCouldHaveMadeFirst) {
     const TempFolder temp;
@@ -100,7 +118,11 @@ TEST_P(CommandOnCompany, SetsUpFillsUpgradesAndRepairsACompanyAndLeavesNoPasswor
     EXPECT_EQ(succeed({"user", "list"}), "jana  Jana Malá  JM  správca\n");
 
     succeed({"set", "--company", name, "serviini", "v_termin=14"});
-    succeed({"set", "RAVIKINI.INI", "e_sifra=tretie-tajomstvo"});
+    const Outcome on_line = ravik({"set", "RAVIKINI.INI", "e_sifra=tretie-tajomstvo"});
+    EXPECT_EQ(on_line.status, 2);
+    EXPECT_THAT(on_line.err, Mentions("ravik set RAVIKINI.INI --stdin e_sifra"));
+    EXPECT_EQ(ravik({"set", "ravikini", "--stdin", "e_mena"}, "EUR\n").status, 2);
+    succeed({"set", "RAVIKINI.INI", "--stdin", "e_sifra"}, "tretie-tajomstvo\n");
     EXPECT_THAT(succeed({"set", "--company", name, "serviini"}), Mentions("v_termin=14 "));
     EXPECT_THAT(succeed({"set", "ravikini"}), Mentions("e_sifra=********"));
 
