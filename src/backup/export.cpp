@@ -74,7 +74,12 @@ bool Zalohy::zalohadat() {
         exportpodmienka = "EXPORT=.F.";
 
     bool done = false;
-    return attempt([&] { done = choose_medium() && export_and_deliver(); }) && done;
+    return attempt([&] {
+               // Before anything of the target is touched: a backup of nothing replaces a good one.
+               require_company_tables(context_.database(), true);
+               done = choose_medium() && export_and_deliver();
+           }) &&
+           done;
 }
 
 bool Zalohy::choose_medium() {

@@ -49,6 +49,42 @@ struct CommandOnCompany : testing::TestWithParam<Engine>, Installation {
 };
 ON_BOTH_ENGINES(CommandOnCompany);
 
+TEST_F(Command, ABackupOfAnEmptiedCutOrForeignDatabaseFailsAndLeavesTheOldOne) {
+    succeed({"company", "add", "f1", "Opravy"});
+    const QString target = inputs / "zaloha";
+    succeed({"--yes", "backup", "--company", "f1", target});
+    const QMap<QString, QByteArray> good = [&] {
+        QMap<QString, QByteArray> files;
+        for (const QString& name : QDir(target).entryList(QDir::Files))
+            files[name] = read_file(target + '/' + name);
+        return files;
+    }();
+    ASSERT_GT(good.size(), 20);
+    const QString data = program / "f1/ravik.db";
+    const QByteArray whole = read_file(data);
+    const auto foreign = [&] {
+        QFile::remove(data);
+        Database::open_local(program / "f1")->create_table({"cudzia", {{"a", types::text(5)}}});
+    };
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"nemá žiadnu z tabuliek firmy", [&] { write_file(data, ""); }},
+        {"je poškodená", [&] { write_file(data, whole.left(whole.size() * 2 / 3)); }},
+        {"nemá žiadnu z tabuliek firmy", foreign},
+    };
+    for (const auto& [message, damage] : damages) {
+        damage();
+        for (const QStringList& words : {QStringList{"--yes", "backup", "--company", "f1", target},
+                                         QStringList{"--yes", "company", "upgrade", "f1"}}) {
+            const Outcome outcome = ravik(words);
+            EXPECT_EQ(outcome.status, 1) << message << words.join(' ');
+            EXPECT_THAT(outcome.err, AllOf(Mentions(data), Mentions(message))) << words.join(' ');
+        }
+        for (const auto& [name, content] : good.asKeyValueRange())
+            EXPECT_EQ(read_file(target + '/' + name), content) << message << name;
+        write_file(data, whole);
+    }
+}
+
 TEST_F(Command, TheCompanysFilesAndItsBackupsArePrivateWhateverTheUmask) {
     const mode_t before = umask(0);
     succeed({"company", "add", "f1", "Opravy"});
