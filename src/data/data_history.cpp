@@ -45,7 +45,8 @@ void insert_history_row(const Context& context, Database& database, const Histor
 
 QString Data::zistihistzmeny(const QString& malias) const {
     const Cursor& rows = cursor(malias);
-    const bool century = context_[e_centur];
+    // A run without an application type is unattended, and its date form has four-digit years.
+    const bool century = context_[e_centur] || context_.oapp.ctypapl.isEmpty();
     QString lines;
     for (const Field& field : rows.fields()) {
         const ColumnInfo column(field.name);

@@ -1,6 +1,7 @@
 #include "ekasa/fisk_zariadenie.h"
 
 #include "ekasa/llarik.h"
+#include "ekasa/register_operations.h"
 #include "frame/opendbf.h"
 #include "schema/cash_registers.h"
 
@@ -13,6 +14,7 @@ struct DeviceType {
     const char* typfm;
     DeviceKind kind;
     Maker make = nullptr;
+    RegisterOperations (*operations)() = nullptr;  ///< By default the common ones and closures.
 };
 
 /// Refuses everything: the device's driver is not part of this program.
@@ -54,9 +56,12 @@ std::unique_ptr<FiskZariadenie> make(FiskInputs inputs) {
 
 // "EETCZ", "NO" and every other code mean no device.
 constexpr DeviceType device_types[] = {
-    {"LLARIK", DeviceKind::Driver, make<Llarik>}, {"E_EFOX", DeviceKind::Unavailable},
-    {"FISPRO", DeviceKind::Unavailable},          {"E_EURO", DeviceKind::Unavailable},
-    {"VAR4000", DeviceKind::Unavailable},         {"EUROEFOX", DeviceKind::Unavailable},
+    {"LLARIK", DeviceKind::Driver, make<Llarik>, Llarik::operations},
+    {"E_EFOX", DeviceKind::Unavailable},
+    {"FISPRO", DeviceKind::Unavailable},
+    {"E_EURO", DeviceKind::Unavailable},
+    {"VAR4000", DeviceKind::Unavailable},
+    {"EUROEFOX", DeviceKind::Unavailable},
     {"EUROFISA", DeviceKind::OutsideForm},
 };
 
@@ -143,6 +148,18 @@ std::unique_ptr<FiskZariadenie> make_driver(FiskInputs inputs) {
     if (type->make)
         return type->make(std::move(inputs));
     return std::make_unique<Unavailable>(std::move(inputs));
+}
+
+RegisterOperations register_operations(const QString& typfm) {
+    const DeviceType* type = find_type(typfm);
+    if (!type || type->kind == DeviceKind::None || type->kind == DeviceKind::OutsideForm)
+        return {};
+    if (type->operations)
+        return type->operations();
+    RegisterOperations all = common_operations();
+    for (RegisterOperation& operation : closures())
+        all.push_back(std::move(operation));
+    return all;
 }
 
 std::optional<Record> register_row(const Context& context) {

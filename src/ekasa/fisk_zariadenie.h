@@ -125,6 +125,8 @@ public:
 
     /// The register row's `typfm`, trimmed.
     QString typfm() const;
+    /// Fills `skv`, the lines of the next receipt.
+    void set_skv(Skv skv) { inputs_.skv = std::move(skv); }
 
     /// With `report`, tells whether the device is connected; without, complains only when not.
     virtual bool test_pripojenia(bool report = true);

@@ -86,6 +86,14 @@ QString Llarik::reply_value(const QString& reply, const QString& key) {
     return {};
 }
 
+RegisterOperations Llarik::operations() {
+    RegisterOperations all = common_operations();
+    for (RegisterOperation& operation : closures())
+        all.push_back(std::move(operation));
+    all.push_back(day_figures());
+    return all;
+}
+
 bool Llarik::tlacfis(bool reprint) {
     const ReceiptInputs& i = in;
     // A new receipt names only a number that the caller gave it; a reprint names the last one.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ekasa/fisk_zariadenie.h"
+#include "ekasa/register_operations.h"
 
 namespace ravik {
 
@@ -16,6 +17,9 @@ public:
 
     static constexpr auto vstup = "vstup.csv";    ///< The request.
     static constexpr auto vystup = "vystup.csv";  ///< The reply.
+
+    /// What the register's window offers for this device.
+    static RegisterOperations operations();
 
     bool test_pripojenia(bool report = true) override { return device_status(report); }
     bool tlacfis(bool reprint = false) override;

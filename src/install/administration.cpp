@@ -61,7 +61,7 @@ bool build(Startapp& oapp, const CompanyFacts& company, bool is_new) {
     const QString folder = path_inside(oapp.program_folder(), company.caktfirma);
     O_instalaciafirmy installation(oapp, oapp.dialogs, oapp.progress);
     installation.server = company;
-    const bool is_built = !company.lsql ? installation.instaluj(folder)
+    const bool is_built = !company.lsql ? installation.instaluj(folder, !is_new)
                           : is_new      ? installation.instalsql(folder)
                                         : installation.instalsql_check(folder);
     if (!is_built && !installation.text_chyby.isEmpty())

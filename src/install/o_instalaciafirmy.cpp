@@ -107,8 +107,8 @@ O_instalaciafirmy::O_instalaciafirmy(Startapp& oapp, Dialogs& dialogs, Progress&
                                      const Catalogue& declared)
     : server(oapp), oapp_(oapp), dialogs_(dialogs), progress_(progress), declared_(declared) {}
 
-bool O_instalaciafirmy::instaluj(const QString& folder) {
-    const bool lupgrade = folder_exists(folder);
+bool O_instalaciafirmy::instaluj(const QString& folder, bool lupgrade) {
+    lupgrade = lupgrade || folder_exists(folder);
     return prepare_folder(folder) && attempt([&] {
                const auto company = oapp_.database_in(resolve_path(folder));
                Transaction whole(*company);
@@ -221,7 +221,7 @@ void O_instalaciafirmy::check_structures(Database& company, const Tables& fresh)
     const ProgressScope working(progress_, "Kontrola štruktúr", std::ssize(fresh));
     for (const TableDeclaration& table : fresh) {
         progress_.advance("Kontrola štruktúr - " + table.structure.name);
-        konstrutable(company, table);
+        konstrutable(company, {.structure = table.structure});  // A missing table comes empty.
     }
     complete_dabacis(company, declared_);
     Index(company, progress_).vytvorzoznamindexov(fresh);
@@ -239,9 +239,7 @@ void O_instalaciafirmy::presundata(Database& company, Database& target, const Ta
         const Table& table = declaration.structure;
         progress_.advance("Prevod údajov - " + table.name);
         if (!company.has_table(table.name)) {
-            if (target.has_table(table.name))
-                target.drop_table(table.name);
-            create_declared_table(target, declaration);
+            recreate(target, table);  // Without its starting rows, which a new company gets.
             continue;
         }
         if (in_place && is_same_structure(company.structure(table.name), table))

@@ -28,13 +28,16 @@ public:
     CompanyFacts server;
     QString text_chyby;  ///< The reason of a failure, where no message has given it.
 
-    /// Installs a local company into a folder, or upgrades it when the folder exists. It needs the
-    /// company's tables for itself. Whatever happens, the company is wholly old or wholly new.
-    bool instaluj(const QString& folder);
+    /// Installs a local company into a folder, or upgrades it when the folder exists or
+    /// `lupgrade` says so. It needs the company's tables for itself. Whatever happens, the company
+    /// is wholly old or wholly new. Only a new company gets the tables' starting rows: after an
+    /// upgrade a table that the company did not have is empty.
+    bool instaluj(const QString& folder, bool lupgrade = false);
     /// Copies the open local company into a folder, with its settings files.
     bool instaluj_archive(const QString& folder);
 
-    /// Creates the folder and the database of a new company on `server`.
+    /// Creates the folder, if it can, and the database of a new company on `server`. Its tables
+    /// get no document types, and its folder no templates.
     bool instalsql(const QString& folder);
     /// Completes the tables of the existing database that is named like the folder.
     bool instalsql_check(const QString& folder);

@@ -2,19 +2,40 @@
 
 #include "frame/startapp.h"
 #include "install/o_instalaciafirmy.h"
-#include "install/predlohy.h"
 #include "install/sql_prikaz_proc.h"
 #include "platform/core/text.h"
 #include "platform/os/files.h"
+#include "schema/document_types.h"
 #include "schema/table_lists.h"
 
 #include <QDir>
 
 namespace ravik {
+namespace {
+
+/// The tables as the server's structures make them. Those of a new company hold their starting
+/// rows, except the document types, which only the templates of a local company bring; in any
+/// other run a table that was missing comes empty. The numbering catalogue is completed in every
+/// run.
+Catalogue server_structures(const Catalogue& declared, bool is_new_company) {
+    Catalogue structures = declared;
+    for (TableDeclaration& table : structures.tables) {
+        const QString& name = table.structure.name;
+        if (name != dabacis::table && (!is_new_company || name == typydokl::table))
+            table.starting_rows.clear();
+    }
+    return structures;
+}
+
+}  // namespace
 
 bool O_instalaciafirmy::instalsql(const QString& folder) {
-    return prepare_folder(folder) &&
-           run_on_server(ServerRun::NewCompany, QDir(folder).dirName(), resolve_path(folder));
+    try {
+        make_folder(folder);
+    } catch (const FileError&) {
+        // The company lives on the server; its folder only keeps settings, and may come later.
+    }
+    return run_on_server(ServerRun::NewCompany, QDir(folder).dirName(), resolve_path(folder));
 }
 
 bool O_instalaciafirmy::instalsql_check(const QString& folder) {
@@ -56,15 +77,14 @@ bool O_instalaciafirmy::run_on_server(ServerRun run, const QString& name, const 
             return false;
         }
         const bool is_partial = lkonstruarc && name != oapp_.caktfirma.trimmed();
-        Sql_prikaz_proc structures(*database, login, folder, progress_, declared_);
+        const Catalogue built = server_structures(declared_, run == ServerRun::NewCompany);
+        Sql_prikaz_proc structures(*database, login, folder, progress_, built);
         if (!structures.skontroluj_mdf(is_partial ? cktoreapl : QString())) {
             text_chyby = structures.text_chyby;
             return false;
         }
-        if (folder_exists(folder)) {
-            predlohy(*oapp_.database_in(folder), Home::CompanyFolder, declared_);
+        if (folder_exists(folder))
             save_edition(folder);
-        }
         return true;
     });
 }

@@ -16,9 +16,11 @@ enum : quint16 {
     codepage = 0x0042,
     window1 = 0x003D,
     font = 0x0031,
+    format = 0x041E,
     xf = 0x00E0,
     style = 0x0293,
     boundsheet = 0x0085,
+    colinfo = 0x007D,
     dimensions = 0x0200,
     number = 0x0203,
     label = 0x0204,
@@ -27,7 +29,14 @@ enum : quint16 {
 
 constexpr quint16 general_xf = 15;
 constexpr quint16 date_xf = 16;
-constexpr quint16 built_in_date = 14;  ///< The short date of the reader's own locale.
+constexpr quint16 date_time_xf = 17;
+
+/// The formats of our own, by their numbers, which begin after those built in.
+const std::pair<quint16, QByteArray> own_formats[] = {{164, "dd.mm.yyyy"},
+                                                      {165, "dd.mm.yyyy hh:mm:ss"}};
+/// Widths in characters that show those formats whole, and not as "###".
+constexpr int date_width = 11;
+constexpr int date_time_width = 20;
 
 class Bytes {
 public:
@@ -77,6 +86,8 @@ QByteArray globals(quint32 sheet_at, const QByteArray& sheet_name) {
             font,
             Bytes().u16(200).u16(0).u16(0x7FFF).u16(400).u16(0).u8(0).u8(0).u8(238).u8(0).u8(5).raw(
                 "Arial"));
+    for (const auto& [index, pattern] : own_formats)
+        out += record(format, Bytes().u16(index).u8(quint8(pattern.size())).raw(pattern));
     const auto add_xf = [&](quint16 format, quint16 kind) {
         out += record(xf, Bytes()
                               .u16(0)
@@ -89,8 +100,9 @@ QByteArray globals(quint32 sheet_at, const QByteArray& sheet_name) {
     };
     for (int n = 0; n < 15; ++n)
         add_xf(0, 0xFFF5);
-    add_xf(0, 0x0001);              // general_xf
-    add_xf(built_in_date, 0x0001);  // date_xf
+    add_xf(0, 0x0001);                     // general_xf
+    add_xf(own_formats[0].first, 0x0001);  // date_xf
+    add_xf(own_formats[1].first, 0x0001);  // date_time_xf
     out += record(style, Bytes().u16(0x8000).u8(0).u8(0xFF));
     Bytes sheet;
     sheet.u32(sheet_at).u8(0).u8(0).u8(quint8(sheet_name.size())).raw(sheet_name);
@@ -99,9 +111,11 @@ QByteArray globals(quint32 sheet_at, const QByteArray& sheet_name) {
     return out;
 }
 
-/// Days since 30.12.1899, as spreadsheets count.
-double serial_of(const QDate& date) {
-    return double(QDate(1899, 12, 30).daysTo(date));
+/// Days since 30.12.1899, as spreadsheets count, and the time as a fraction of the day.
+double serial_of(const DateTime& moment) {
+    constexpr double seconds_a_day = 24 * 60 * 60;
+    return double(QDate(1899, 12, 30).daysTo(moment.date())) +
+           moment.time().msecsSinceStartOfDay() / 1000 / seconds_a_day;
 }
 
 // The compound file around the workbook stream.
@@ -194,15 +208,19 @@ void BiffSheet::add_row(const Values& cells) {
             break;
         case Value::Type::Date:
         case Value::Type::DateTime: {
-            const QDate date = cell.as<QDate>();
-            if (!date.isValid())
+            const DateTime moment = cell.as<DateTime>().whole_seconds();
+            if (moment.is_empty())
                 continue;
-            body.u16(date_xf).f64(serial_of(date));
+            const bool has_time = cell.type() == Value::Type::DateTime;
+            body.u16(has_time ? date_time_xf : date_xf).f64(serial_of(moment));
+            widths_.resize(std::max<size_t>(widths_.size(), column + 1));
+            widths_[column] = std::max(widths_[column], has_time ? date_time_width : date_width);
             cells_ += record(number, body);
             break;
         }
         default: {
             QString text = cell.type() == Value::Type::Text ? cell.as<QString>() : cell.text();
+            text.replace("\r\n", "\n");  // A line in a cell ends in LF alone.
             text.truncate(max_text);
             const QByteArray encoded = encode(text, CodePage::Windows1250).bytes;
             body.u16(general_xf).u16(quint16(encoded.size())).raw(encoded);
@@ -217,6 +235,16 @@ QByteArray BiffSheet::workbook(const QString& sheet_name) const {
     const quint32 sheet_at = quint32(globals(0, name).size());
     QByteArray stream = globals(sheet_at, name);
     stream += bof_record(0x0010);
+    for (quint16 column = 0; column < widths_.size(); ++column) {
+        if (widths_[column] > 0)
+            stream += record(colinfo, Bytes()
+                                          .u16(column)
+                                          .u16(column)
+                                          .u16(quint16(widths_[column] * 256))
+                                          .u16(general_xf)
+                                          .u16(0)
+                                          .u16(0));
+    }
     stream +=
         record(dimensions, Bytes().u16(0).u16(quint16(rows_)).u16(0).u16(quint16(columns_)).u16(0));
     stream += cells_;

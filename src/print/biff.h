@@ -8,7 +8,7 @@
 namespace ravik {
 
 /// One sheet of cells, kept in memory and written at once. Texts are text cells in Windows-1250,
-/// never formulas.
+/// never formulas; dates show as 31.12.2026, and moments with their time.
 class BiffSheet {
 public:
     static constexpr int max_rows = 16384;
@@ -26,6 +26,7 @@ private:
     QByteArray cells_;
     int rows_ = 0;
     int columns_ = 0;
+    std::vector<int> widths_;  ///< In characters, of the columns that hold dates; 0 elsewhere.
 };
 
 }  // namespace ravik

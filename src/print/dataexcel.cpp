@@ -48,6 +48,21 @@ QString csv_value(const Value& value, const Field& field, bool century) {
     return value.as<QString>().trimmed();
 }
 
+/// In the form of the type that the schema gives the column.
+QString xml_value(const Value& value, const FieldType& type) {
+    switch (type.kind) {
+    case Kind::Date: return value.as<QDate>().toString(Qt::ISODate);
+    case Kind::DateTime: {
+        const DateTime moment = value.as<DateTime>().whole_seconds();
+        return moment.date().toString(Qt::ISODate) + 'T' + moment.time().toString(Qt::ISODate);
+    }
+    case Kind::Logical: return value.as<bool>() ? "true" : "false";
+    case Kind::Number:
+    case Kind::Integer: return value.as<Decimal>().text();
+    default: return value.as<QString>().trimmed();
+    }
+}
+
 }  // namespace
 
 QString format_of(const QString& path) {
@@ -160,6 +175,17 @@ bool Dataexcel::exp_excel() {
         lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
         lxw_format* date_format = workbook_add_format(book);
         format_set_num_format(date_format, "dd.mm.yyyy");
+        lxw_format* moment_format = workbook_add_format(book);
+        format_set_num_format(moment_format, "dd.mm.yyyy hh:mm:ss");
+        std::vector<const Field*> fields;
+        for (const QString& name : names)
+            fields.push_back(&rows.structure().field(name));
+        for (int column = 0; column < names.size(); ++column) {
+            // Wide enough that a date shows whole, and not as "###".
+            if (const Kind kind = fields[column]->type.kind; fields[column]->type.is_date())
+                worksheet_set_column(sheet, lxw_col_t(column), lxw_col_t(column),
+                                     kind == Kind::Date ? 11 : 20, nullptr);
+        }
         for (int column = 0; column < names.size(); ++column) {
             const QString caption =
                 column < captions.size() && !captions[column].trimmed().isEmpty()
@@ -168,9 +194,6 @@ bool Dataexcel::exp_excel() {
             worksheet_write_string(sheet, 0, lxw_col_t(column), caption.toUtf8().constData(),
                                    nullptr);
         }
-        std::vector<const Field*> fields;
-        for (const QString& name : names)
-            fields.push_back(&rows.structure().field(name));
         lxw_row_t row = 1;
         for (Cursor& at : rows) {
             for (int column = 0; column < names.size(); ++column) {
@@ -183,18 +206,22 @@ bool Dataexcel::exp_excel() {
                     worksheet_write_number(sheet, row, col, value.as<Decimal>().to_double(),
                                            nullptr);
                 } else if (type.is_date()) {
-                    const QDate date = value.as<QDate>();
-                    if (!date.isValid())
+                    const DateTime at_time = value.as<DateTime>().whole_seconds();
+                    if (at_time.is_empty())
                         continue;
-                    lxw_datetime moment{date.year(), date.month(), date.day(), 0, 0, 0};
-                    worksheet_write_datetime(sheet, row, col, &moment, date_format);
+                    const QDate date = at_time.date();
+                    const QTime time = at_time.time();
+                    lxw_datetime moment{date.year(), date.month(),  date.day(),
+                                        time.hour(), time.minute(), double(time.second())};
+                    worksheet_write_datetime(sheet, row, col, &moment,
+                                             type.kind == Kind::Date ? date_format : moment_format);
                 } else if (type.kind == Kind::Logical) {
                     worksheet_write_boolean(sheet, row, col, value.as<bool>(), nullptr);
                 } else if (type.is_text()) {
-                    // Always a text cell: a text that begins with "=" is no formula.
-                    worksheet_write_string(
-                        sheet, row, col, at.padded(ColumnInfo(names[column])).toUtf8().constData(),
-                        nullptr);
+                    // Always a text cell: a text that begins with "=" is no formula. A line in a
+                    // cell ends in LF alone.
+                    const QString text = at.padded(ColumnInfo(names[column])).replace("\r\n", "\n");
+                    worksheet_write_string(sheet, row, col, text.toUtf8().constData(), nullptr);
                 }
             }
             ++row;
@@ -249,22 +276,32 @@ bool Dataexcel::exp_xml() {
         [&](const QString& path) {
             Cursor& rows = context_.workspace[work_alias];
             const QStringList names = exported_columns(rows);
+            const QString xsd = "http://www.w3.org/2001/XMLSchema";
             QByteArray bytes;
             QXmlStreamWriter xml(&bytes);
             xml.setAutoFormatting(true);
             xml.writeStartDocument();
             xml.writeStartElement("data");
-            xml.writeNamespace("http://www.w3.org/2001/XMLSchema", "xsd");
-            xml.writeStartElement("http://www.w3.org/2001/XMLSchema", "schema");
-            xml.writeStartElement("http://www.w3.org/2001/XMLSchema", "element");
+            xml.writeNamespace(xsd, "xsd");
+            // The schema describes the whole document, itself included, so that a reader that
+            // knows schemas checks every row by it.
+            xml.writeStartElement(xsd, "schema");
+            xml.writeStartElement(xsd, "element");
+            xml.writeAttribute("name", "data");
+            xml.writeStartElement(xsd, "complexType");
+            xml.writeStartElement(xsd, "sequence");
+            xml.writeEmptyElement(xsd, "any");
+            xml.writeAttribute("namespace", xsd);
+            xml.writeAttribute("processContents", "skip");
+            xml.writeStartElement(xsd, "element");
             xml.writeAttribute("name", work_alias);
             xml.writeAttribute("minOccurs", "0");
             xml.writeAttribute("maxOccurs", "unbounded");
-            xml.writeStartElement("http://www.w3.org/2001/XMLSchema", "complexType");
-            xml.writeStartElement("http://www.w3.org/2001/XMLSchema", "sequence");
+            xml.writeStartElement(xsd, "complexType");
+            xml.writeStartElement(xsd, "sequence");
             for (const QString& name : names) {
                 const FieldType type = rows.structure().field(name).type;
-                xml.writeEmptyElement("http://www.w3.org/2001/XMLSchema", "element");
+                xml.writeEmptyElement(xsd, "element");
                 xml.writeAttribute("name", name);
                 xml.writeAttribute("minOccurs", "0");
                 xml.writeAttribute("type", type.is_number()              ? "xsd:decimal"
@@ -273,21 +310,16 @@ bool Dataexcel::exp_xml() {
                                            : type.kind == Kind::Logical  ? "xsd:boolean"
                                                                          : "xsd:string");
             }
-            for (int n = 0; n < 4; ++n)
+            for (int n = 0; n < 7; ++n)  // Down to the document's own element.
                 xml.writeEndElement();
             for (Cursor& at : rows) {
                 xml.writeStartElement(work_alias);
                 for (const QString& name : names) {
                     const Value value = at.value(name);
-                    if (value.is_null())
-                        continue;
                     const FieldType type = rows.structure().field(name).type;
-                    xml.writeTextElement(
-                        name, type.kind == Kind::Date ? value.as<QDate>().toString(Qt::ISODate)
-                              : type.kind == Kind::DateTime ? value.text()
-                              : type.kind == Kind::Logical  ? (value.as<bool>() ? "true" : "false")
-                              : type.is_number()            ? value.as<Decimal>().text()
-                                                            : value.as<QString>().trimmed());
+                    if (value.is_null() || (type.is_date() && value.as<DateTime>().is_empty()))
+                        continue;
+                    xml.writeTextElement(name, xml_value(value, type));
                 }
                 xml.writeEndElement();
             }
@@ -306,7 +338,7 @@ bool Dataexcel::exp_dbf() {
             Fields fields;
             for (const QString& name : exported_columns(rows))
                 fields.push_back(rows.structure().field(name));
-            DbfWriter writer(path, fields);
+            DbfWriter writer(path, fields, {.dbase = true});  // Every dBASE program reads it.
             for (Cursor& at : rows)
                 writer.add(values_of(at, names_of(fields)));
             writer.commit();

@@ -31,11 +31,12 @@ public:
     bool export_data();
     /// "Prepare the cursor": the rows to export, filtered and ordered, in a work cursor.
     bool pripravcursor();
-    /// Today's workbook, under `cmenosub` exactly as written.
+    /// Today's workbook, under `cmenosub` exactly as written. Dates and moments keep their type
+    /// and show as 31.12.2026 and 31.12.2026 08:05:00.
     bool exp_excel();
     bool exp_xls();  ///< An Excel 5.0 workbook.
-    bool exp_xml();  ///< XML with its schema.
-    bool exp_dbf();  ///< A DBF table.
+    bool exp_xml();  ///< XML with a schema of the whole document, by whose types it is written.
+    bool exp_dbf();  ///< A table of dBASE III, whose memos every dBASE program reads.
     bool exp_csv();  ///< Text with ";" between the values.
     /// The second CSV export, which writes what `exp_csv` writes.
     bool exp_csvsimple() { return exp_csv(); }

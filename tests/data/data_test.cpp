@@ -72,6 +72,22 @@ TEST_P(Saving, AnEditListsItsChangedColumns) {
     EXPECT_EQ(host.confirmed, 0);
 }
 
+TEST_P(Saving, HistoryDatesHaveFourDigitYearsInAnUnattendedRunWhateverTheSetting) {
+    settings.set(e_centur, false);
+    const std::pair<const char*, QString> cases[] = {
+        {"V", "Termin,,01.04.26\r\n"},
+        {"", "Termin,01.04.2026,01.04.2027\r\n"},  // No application type: the unattended run.
+    };
+    int year = 2026;
+    for (const auto& [application, expected] : cases) {
+        oapp.ctypapl = application;
+        goods.first();
+        goods.set(termin, QDate(year++, 4, 1));
+        ASSERT_TRUE(data.uloz());
+        EXPECT_EQ(stored("tovar_hist", history::zmeny).last(), expected) << application;
+    }
+}
+
 TEST_P(Saving, AHistoryRowIsWrittenDirectlyFromTheObjectsProperties) {
     Data direct{context};
     goods.first();

@@ -8,6 +8,7 @@
 #include "schema/table_lists.h"
 #include "support/frame/company_test.h"
 #include "support/processes.h"
+#include "support/store/engines.h"
 
 namespace ravik {
 namespace {
@@ -18,8 +19,13 @@ const Tag by_number{"zakazka", "zakazka", TagKind::Primary};
 
 Catalogue small_catalogue() {
     Catalogue all;
-    const auto declare = [&](Table table, Module module, Record datazal = {}) {
-        all.tables.push_back({.structure = std::move(table), .module = module, .datazal = datazal});
+    const auto declare = [&](Table table, Module module, Record datazal = {}, Records rows = {},
+                             Home home = Home::Company) {
+        all.tables.push_back({.structure = std::move(table),
+                              .home = home,
+                              .module = module,
+                              .datazal = datazal,
+                              .starting_rows = std::move(rows)});
     };
     declare(
         {"zakazka",
@@ -33,6 +39,8 @@ Catalogue small_catalogue() {
     declare({"druh_skl", {{"skl_cislo", text(6)}, {"nahrada", text(6)}}}, Module::Stock);
     declare({"pdennik", {{"stredisko", text(3)}}}, Module::Accounting,
             {{datazal::trieda, "U"}, {datazal::druct, "P"}});
+    declare({"v_doprav", {{"doprvyd", text(2)}}}, Module::Service, {}, {{{"doprvyd", "K"}}});
+    declare({"autcisl", {{"doklad", text(10)}}}, Module::Shared, {}, {}, Home::CompanyFolder);
     all.settings_files.push_back({.name = "serviini"});
     all.settings_files.push_back({.name = "v_wwwzak.mem"});
     declare_document_types(all);
@@ -87,11 +95,25 @@ struct ServerCompany : testing::Test, Installed {
 };
 
 TEST_P(AnyCompany, StartsWithItsListsAndItsEditionRecord) {
-    EXPECT_EQ(data().count("typydokl"), 13);
+    // Only a local company's templates bring the document types and the tables of its folder.
+    EXPECT_EQ(data().count("typydokl"), own.lsql ? 0 : 13);
+    EXPECT_EQ(oapp.database_in(folder)->has_table("autcisl"), !own.lsql);
+    EXPECT_EQ(rows_of(data(), "v_doprav"), "K");
     EXPECT_THAT(rows_of(data(), "dabacis", {"alias", "primkey"}),
                 Mentions("ZAKAZKA,zakazka ZAKAZKA_HIST,"));
     EXPECT_TRUE(read_variables(folder + "/rvtabid.mem").values.has("rvtabdate"));
     EXPECT_EQ(oapp.database_in(folder)->has_table("zakazka"), !own.lsql);
+}
+
+TEST_P(AnyCompany, AfterAnUpgradeATableThatTheCompanyLackedIsEmpty) {
+    for (const char* table : {"typydokl", "v_doprav"})
+        data().drop_table(table);
+    ASSERT_TRUE(upgrade()) << last->text_chyby;
+    for (const char* table : {"typydokl", "v_doprav"}) {
+        EXPECT_TRUE(data().has_table(table)) << table;
+        EXPECT_EQ(data().count(table), 0) << table;
+    }
+    EXPECT_TRUE(data().exists("dabacis", dabacis::alias == "TYPYDOKL"));
 }
 
 TEST_P(AnyCompany, AnUpgradeLosesNoValueColumnOrNumber) {
@@ -108,9 +130,10 @@ TEST_P(AnyCompany, AnUpgradeLosesNoValueColumnOrNumber) {
     EXPECT_EQ(type_of("zakazka", "kusy"), integer);
     EXPECT_THAT(data().structure("zakazka").tags, ElementsAre(by_number));
     EXPECT_TRUE(data().has_table("s_zakarc"));
-    EXPECT_EQ(data().count("typydokl"), 13);
-    EXPECT_THAT(rows_of(data(), "dabacis", {"alias", "dokpdoklad"}),
-                Mentions("S_ZAKARC, TYPYDOKL, V_GARKAT, ZAKAZKA,SL41 ZAKAZKA_HIST, MOJA,9"));
+    EXPECT_EQ(data().count("typydokl"), own.lsql ? 0 : 13);
+    EXPECT_THAT(
+        rows_of(data(), "dabacis", {"alias", "dokpdoklad"}),
+        Mentions("S_ZAKARC, TYPYDOKL, V_DOPRAV, V_GARKAT, ZAKAZKA,SL41 ZAKAZKA_HIST, MOJA,9"));
 }
 
 TEST_P(AnyCompany, AnUpgradeAddsTheColumnsOfWarehousesAndGuarantors) {
@@ -236,6 +259,16 @@ TEST_F(LocalCompany, AnArchiveHoldsItsModulesTheNumberingAndTheSettings) {
     EXPECT_EQ(rows_of(*stored, "zakazka", {"zakazka"}), "2");
 }
 
+TEST_F(LocalCompany, TheSecondArgumentUpgradesAFolderThatIsNotThereYet) {
+    const QString upgraded = program / "novy";
+    ASSERT_TRUE(run().instaluj(upgraded, true));
+    const auto made = oapp.database_in(upgraded);
+    EXPECT_EQ(made->count("typydokl"), 0);
+    EXPECT_EQ(made->count("v_doprav"), 0);
+    EXPECT_EQ(made->count("dabacis"), data().count("dabacis"));
+    EXPECT_TRUE(folder_exists(program / "insttempp")) << "An upgrade goes through its work folder.";
+}
+
 TEST_F(LocalCompany, AFolderThatCannotBeMadeIsReported) {
     EXPECT_FALSE(run().instaluj(program.write("subor", "x") + "/F"));
     EXPECT_THAT(dialogs.take(), ElementsAre("Adresare nie su nastavene spravne"));
@@ -259,6 +292,31 @@ TEST_F(ServerCompany, RefusalsSayWhy) {
     EXPECT_FALSE(last->instalsql(folder + "x"));
     EXPECT_THAT(last->text_chyby, Mentions("ERROR - pripojenie na server bolo neúspešné ... "));
     EXPECT_THAT(dialogs.take(), IsEmpty());
+}
+
+TEST_F(ServerCompany, ANewDatabaseHoldsTheTablesWithNoDocumentTypesWhereverItsFolderIs) {
+    const QString file = program.write(own.caktfirma + "_x", "x");
+    const QString name = own.caktfirma + "_f";
+    ASSERT_TRUE(run().instalsql(file + "/" + name)) << last->text_chyby;
+    EXPECT_THAT(dialogs.take(), IsEmpty());
+    EXPECT_FALSE(folder_exists(file + "/" + name));
+
+    const ServerLogin server = test_server(name);
+    const auto psql = [&](const QString& statement) {
+        const Outcome outcome = ravik::run(
+            "psql", {"-AtXq", "-v", "ON_ERROR_STOP=1", "-c", statement,
+                     QString("postgresql://%1:%2@%3/%4")
+                         .arg(server.user, server.password, server.server, server.database)});
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        return outcome.out.split('\n', Qt::SkipEmptyParts);
+    };
+    EXPECT_THAT(psql("SELECT table_name FROM information_schema.tables"
+                     " WHERE table_schema = 'public' AND table_name NOT LIKE '\\_%'"
+                     " ORDER BY table_name"),
+                ElementsAre("dabacis", "druh_skl", "partner", "pdennik", "ravik_irt", "s_zakarc",
+                            "typydokl", "v_doprav", "v_garkat", "zakazka", "zakazka_hist"));
+    EXPECT_THAT(psql("SELECT (SELECT count(*) FROM typydokl), (SELECT count(*) FROM v_doprav)"),
+                ElementsAre("0|1"));
 }
 
 TEST_F(ServerCompany, ATableThatCannotBeCompletedFailsTheCheckUntilARebuildRepairsIt) {

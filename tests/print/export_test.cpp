@@ -2,6 +2,7 @@
 #include "platform/os/files.h"
 #include "print/biff.h"
 #include "print/dataexcel.h"
+#include "schema/zakazka.h"
 #include "support/files.h"
 #include "support/frame/company_test.h"
 #include "support/processes.h"
@@ -183,6 +184,184 @@ TEST_F(Export, XmlAndDbfAreReadByOtherPrograms) {
         EXPECT_EQ(read.split('\n', Qt::SkipEmptyParts), rows);
     }
     EXPECT_THAT(dialogs.take(), testing::Each("Export bol ukončený..."));
+}
+
+/// One value as each reader below prints it: dates as 2026-12-02, moments as 2026-12-02 08:00:05,
+/// numbers without trailing zeros, logicals as T or F, and texts without the blanks around them.
+QString canonical(const Value& value, const FieldType& type) {
+    if (value.is_null())
+        return {};
+    switch (type.kind) {
+    case Kind::Date: return iso_text(value.as<QDate>());
+    case Kind::DateTime: return iso_text(value.as<DateTime>());
+    case Kind::Logical: return value.as<bool>() ? "T" : "F";
+    case Kind::Number:
+    case Kind::Integer: {
+        QString number = value.as<Decimal>().text();
+        if (number.contains('.'))
+            number.remove(QRegularExpression("\\.?0+$"));
+        return number;
+    }
+    default: return value.as<QString>().trimmed().replace("\r\n", "\n");
+    }
+}
+
+/// Prints "column<TAB>value" for every column of the one row of the file, in the forms of
+/// `canonical`. A cell in a date format without hours prints as a date, so a lost time shows.
+constexpr auto readers = R"(
+import csv, datetime, decimal, re, sys
+kind, path = sys.argv[1], sys.argv[2]
+
+def number(value):
+    text = str(decimal.Decimal(value))
+    return re.sub(r'\.?0+$', '', text) if '.' in text else text
+
+def typed(value, with_time=True):
+    if value is None:
+        return ''
+    if isinstance(value, bool):
+        return 'T' if value else 'F'
+    if isinstance(value, datetime.datetime):
+        return value.strftime('%Y-%m-%d %H:%M:%S' if with_time else '%Y-%m-%d')
+    if isinstance(value, datetime.date):
+        return value.strftime('%Y-%m-%d')
+    if isinstance(value, (int, float, decimal.Decimal)):
+        return number(repr(value) if isinstance(value, float) else value)
+    return value.strip().replace('\r\n', '\n')
+
+def shown(text):
+    # What LibreOffice writes of a cell's value, with the format's kind: dates, moments, numbers.
+    if m := re.fullmatch(r'(\d\d)/(\d\d)/(\d{4})( \d\d:\d\d:\d\d)?', text):
+        return f'{m[3]}-{m[1]}-{m[2]}' + (m[4] or '')
+    if m := re.fullmatch(r'(\d\d)\.(\d\d)\.(\d{4})( \d\d:\d\d:\d\d)?', text):
+        return f'{m[3]}-{m[2]}-{m[1]}' + (m[4] or '')
+    if text in ('TRUE', 'FALSE'):
+        return text[0]
+    if re.fullmatch(r'-?\d+\.\d+', text):
+        return number(text)
+    return text.strip().replace('\r\n', '\n')
+
+rows = []
+if kind == 'xlsx':
+    import openpyxl
+    sheet = openpyxl.load_workbook(path).active
+    names, cells = list(sheet.iter_rows())
+    rows = [(n.value, typed(c.value, 'h' in c.number_format)) for n, c in zip(names, cells)]
+elif kind == 'csv':
+    names, values = list(csv.reader(open(path, encoding='utf-8', newline='')))
+    rows = [(n.split(',')[0].lower(), shown(v)) for n, v in zip(names, values)]
+elif kind == 'dbf':
+    import dbfread
+    row = next(iter(dbfread.DBF(path, encoding='cp1250')))
+    rows = [(n.lower(), typed(v)) for n, v in row.items()]
+elif kind == 'xml':
+    from lxml import etree
+    document = etree.parse(path)
+    XSD = '{http://www.w3.org/2001/XMLSchema}'
+    schema = document.getroot().find(XSD + 'schema')
+    etree.XMLSchema(etree.fromstring(etree.tostring(schema))).assertValid(document)
+    row = document.getroot().find('_export')
+    for column in schema.iter(XSD + 'element'):
+        declared = column.get('type')
+        if not declared:
+            continue  # The document's element and that of a row.
+        cell = row.find(column.get('name'))
+        text = '' if cell is None or cell.text is None else cell.text
+        rows.append((column.get('name'), text.replace('T', ' ') if declared == 'xsd:dateTime'
+                     else {'true': 'T', 'false': 'F'}.get(text, text) if declared == 'xsd:boolean'
+                     else number(text) if declared == 'xsd:decimal' and text else text.strip()))
+for name, value in rows:
+    print(f'{name}\t{value}'.replace('\n', '\\n'))
+)";
+
+class ForeignReaders : public CompanyTest {
+protected:
+    ForeignReaders() : excel(context) {
+        using namespace zakazka;
+        database.insert(table, {{zakazka::zakazka, "26000001"},
+                                {datum, DateTime({2026, 12, 2}, {8, 0})},
+                                {casvytvor, DateTime({2026, 12, 2}, {8, 0, 5})},
+                                {dat_ukon, DateTime({2026, 12, 10}, {17, 0})},
+                                {dat_hz, DateTime({2026, 12, 11}, {17, 30, 59})},
+                                {firstch, QDate(2026, 12, 3)},
+                                {nazov, "Mikrovlnná rúra TM-23G"},
+                                {prislus, "Bez príslušenstva"},
+                                {prij_stav, "Škrabance na kryte"},
+                                {zakazka::popis, "Pri pohybe kábla\r\nsa vypína."},
+                                {popisoprav, "Vymenený sieťový kábel."},
+                                {vyjadrenie, "Záruka uznaná"},
+                                {warnnote, "Volať pred 10:00; ďakujem"},
+                                {cena, 12.5_d},
+                                {koncena, 110},
+                                {lcalllink, true},
+                                {psc, "917 01"}});
+        excel.ctablealias = opendbf(context, table).alias();
+        const Cursor& order = workspace[table];
+        for (const Field& field : order.fields()) {
+            const QString value = canonical(order.value(field.name), field.type);
+            expected << field.name + '\t' + QString(value).replace("\n", "\\n");
+            // LibreOffice keeps a logical cell of an Excel 5.0 workbook as a formula, TRUE() or
+            // FALSE(), whose value it writes as 1 or 0.
+            const bool is_logical = field.type.kind == Kind::Logical;
+            expected_of_formulas << (is_logical ? field.name + '\t' + (value == "T" ? "1" : "0")
+                                                : expected.last());
+        }
+    }
+
+    /// What the reader says of a file that it refuses stands in place of the rows, so that each
+    /// format is judged by itself.
+    QStringList read(const char* kind, const QString& path) const {
+        try {
+            return python(readers, {kind, path}).split('\n', Qt::SkipEmptyParts);
+        } catch (const Error& refused) {
+            return {refused.text()};
+        }
+    }
+
+    enum class Cells { AsShown, Values };
+
+    /// The first sheet of a workbook or a table, as LibreOffice writes it as CSV.
+    QString libreoffice_csv(const QString& path, Cells cells,
+                            const QString& input_filter = {}) const {
+        const bool as_shown = cells == Cells::AsShown;
+        const QString out = folder / QFileInfo(path).suffix();
+        QStringList arguments{"-env:UserInstallation=file://" + folder / "office", "--headless"};
+        if (!input_filter.isEmpty())
+            arguments << "--infilter=" + input_filter;
+        arguments << "--convert-to"
+                  << QString("csv:Text - txt - csv (StarCalc):44,34,76,1,,1033,false,false,%1")
+                         .arg(as_shown ? "true" : "false")
+                  << "--outdir" << out << path;
+        const Outcome converted = run("soffice", arguments);
+        EXPECT_EQ(converted.status, 0) << converted.err.toStdString();
+        return out + "/" + QFileInfo(path).completeBaseName() + ".csv";
+    }
+
+    const TempFolder folder;
+    Dataexcel excel;
+    QStringList expected;
+    QStringList expected_of_formulas;
+};
+ON_BOTH_ENGINES(ForeignReaders);
+
+TEST_P(ForeignReaders, ReadEveryValueOfAnOrderAsTheCompanyHasIt) {
+    ASSERT_THAT(expected, testing::Contains("datum\t2026-12-02 08:00:00"));
+    const auto exported = [&](const char* format, const char* file) {
+        excel.ctypexportu = format;
+        excel.lopenexcel = QString(file).endsWith("xlsx");
+        excel.cmenosub = folder / file;
+        EXPECT_TRUE(excel.export_data()) << file;
+        return folder / file;
+    };
+    EXPECT_EQ(read("xlsx", exported("XLS", "zakazka.xlsx")), expected);
+    // The sheet as people see it: its formats show the time.
+    EXPECT_EQ(read("csv", libreoffice_csv(exported("XLS", "zakazka.xls"), Cells::AsShown)),
+              expected_of_formulas);
+    EXPECT_EQ(read("xml", exported("XML", "zakazka.xml")), expected);
+    const QString dbf = exported("DBF", "zakazka.dbf");
+    EXPECT_EQ(read("dbf", dbf), expected);
+    // The table's own types show the time; 33 is Windows-1250 to LibreOffice.
+    EXPECT_EQ(read("csv", libreoffice_csv(dbf, Cells::Values, "dBase:33")), expected);
 }
 
 TEST_F(Export, AFileThatIsNoWorkbookIsNotImportedAndSaysSo) {

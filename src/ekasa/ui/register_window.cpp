@@ -4,11 +4,17 @@
 #include "hlavna/editors.h"
 #include "hlavna/look.h"
 #include "schema/cash_registers.h"
+#include "schema/zakazka.h"
 
 #include <QGridLayout>
 #include <QPushButton>
 
 namespace ravik {
+namespace {
+
+constexpr int buttons_in_row = 4;
+
+}  // namespace
 
 RegisterWindow::RegisterWindow(const Context& context, QWidget* parent)
     : Frm_dialog(context, "Fiškálna pokladnica", parent),
@@ -16,73 +22,76 @@ RegisterWindow::RegisterWindow(const Context& context, QWidget* parent)
                                       context.clock, context.dialogs,   *waiting_},
       answer_(make_label({})) {
     const std::optional<Record> row = register_row(context_);
-    QLabel* which = make_label(
-        row ? translated("Pokladnica %1, zariadenie %2")
-                  .arg(row->get(s_kasy::kasa).trimmed(), row->get(s_kasy::typfm).trimmed())
-            : translated("Tento počítač nemá pokladnicu."));
-    add(which);
+    const QString typfm = row ? row->get(s_kasy::typfm).trimmed() : QString();
+    add(make_label(row ? translated("Pokladnica %1, zariadenie %2")
+                             .arg(row->get(s_kasy::kasa).trimmed(), typfm)
+                       : translated("Tento počítač nemá pokladnicu.")));
+    const RegisterOperations operations = register_operations(typfm);
+    if (row && operations.empty())
+        add(make_label(translated("Pokladnica tohto počítača nemá fiškálne zariadenie.")));
 
-    Binder& f = fields();
-    add((new Group("Vklad a výber hotovosti"))
-            ->row({f.variable("suma", amount_, new Txtcislo(types::number(10, 2)),
-                              {.label = "Suma", .editable = Editable::Always})}));
+    unsigned needs = needs_nothing;
+    for (const RegisterOperation& operation : operations)
+        needs |= operation.needs;
+    add_fields(needs);
 
-    struct Operation {
-        const char* caption;
-        const char* tooltip;
-        std::function<bool(FiskZariadenie&)> run;
-        const char* done;
-    };
-    const Operation operations[] = {
-        {"Test pripojenia", "Overí, či pokladnica odpovedá.",
-         [](FiskZariadenie& d) { return d.test_pripojenia(true); }, ""},
-        {"X uzávierka", "Vytlačí priebežnú uzávierku.",
-         [](FiskZariadenie& d) { return d.x_duzaver(); }, "X uzávierka bola vytlačená."},
-        {"Z uzávierka", "Uzavrie deň a vytlačí dennú uzávierku.",
-         [](FiskZariadenie& d) { return d.z_duzaver(); }, "Deň bol uzavretý."},
-        {"Kópia dokladu", "Vytlačí kópiu posledného dokladu.",
-         [](FiskZariadenie& d) { return d.kopia_doklad(); }, "Kópia dokladu bola vytlačená."},
-        {"Vklad", "Vloží sumu do zásuvky.", [this](FiskZariadenie& d) { return d.vklad(amount_); },
-         "Vklad bol zaevidovaný."},
-        {"Výber", "Vyberie sumu zo zásuvky.",
-         [this](FiskZariadenie& d) { return d.vyber(amount_); }, "Výber bol zaevidovaný."},
-        {"Stav zásuvky", "Ukáže dnešné sumy podľa pokladnice.",
-         [this](FiskZariadenie& d) {
-             if (!d.x_datastate())
-                 return false;
-             show_figures(d.x);
-             return true;
-         },
-         ""},
-    };
     auto* buttons = new QWidget;
     auto* grid = new QGridLayout(buttons);
     grid->setContentsMargins(0, 0, 0, 0);
     int place = 0;
-    for (const Operation& operation : operations) {
+    for (const RegisterOperation& operation : operations) {
         QPushButton* button = make_button(operation.caption);
         button->setToolTip(translated(operation.tooltip));
-        const auto run_it = operation.run;
-        const QString done = operation.done;
-        connect(button, &QPushButton::clicked, this, [this, run_it, done] {
+        connect(button, &QPushButton::clicked, this, [this, operation] {
             if (fields().finish())
-                perform(run_it, done);
+                perform(operation);
         });
-        button->setEnabled(row.has_value());
-        grid->addWidget(button, place / 4, place % 4);
+        grid->addWidget(button, place / buttons_in_row, place % buttons_in_row);
         ++place;
     }
     add(buttons);
     add(waiting_);
     answer_->setWordWrap(true);
-    answer_->setMinimumWidth(420);
+    answer_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    answer_->setMinimumWidth(480);
     add(answer_, 1);
     add_cancel("Zavrieť");
-    f.refresh();
+    fields().refresh();
 }
 
-void RegisterWindow::perform(const std::function<bool(FiskZariadenie&)>& operation,
-                             const QString& done) {
+void RegisterWindow::add_fields(unsigned needs) {
+    Binder& f = fields();
+    const auto always = [](const char* label, const QString& tooltip = {}) {
+        return FieldOptions{.label = label, .editable = Editable::Always, .tooltip = tooltip};
+    };
+    if (needs & needs_suma)
+        add((new Group("Vklad a výber hotovosti"))
+                ->row({f.variable("suma", given_.suma, new Txtcislo(types::number(10, 2)),
+                                  always("Suma"))}));
+    if (needs & (needs_zakazka | needs_uid)) {
+        auto* sale = new Group("Predaj položiek zákazky");
+        if (needs & needs_zakazka)
+            sale->row(
+                {f.variable("zakazka", given_.zakazka,
+                            new Txttextbox(zakazka::zakazka.type().width), always("Zákazka"))});
+        if (needs & needs_uid)
+            sale->row({f.variable(
+                "uid_ret", given_.uid_ret, new Txttextbox(40),
+                always("UID vracaného dokladu", "Po predaji sa sem doplní UID jeho dokladu."))});
+        add(sale);
+    }
+    if (needs & needs_period) {
+        given_.od = given_.po = context_.clock.now().date();
+        add((new Group("Obdobie"))
+                ->row({f.variable("od", given_.od, new Txtdatum(context_.clock), always("Od")),
+                       f.variable("po", given_.po, new Txtdatum(context_.clock), always("Do"))}));
+    }
+    if (needs & needs_text)
+        add((new Group("Displej zákazníka"))
+                ->row({f.variable("text", given_.text, new Txttextbox(40), always("Text"))}));
+}
+
+void RegisterWindow::perform(const RegisterOperation& operation) {
     answer_->clear();
     const std::optional<Record> row = register_row(context_);
     if (!row)
@@ -92,36 +101,11 @@ void RegisterWindow::perform(const std::function<bool(FiskZariadenie&)>& operati
         return context_.dialogs.inform("Pokladnica tohto počítača nemá fiškálne zariadenie.",
                                        windowTitle());
     setEnabled(false);
-    const bool ok = operation(*driver);
+    const OperationOutcome outcome = operation.run(*driver, context_, given_);
     setEnabled(true);
-    if (ok && !done.isEmpty())
-        answer_->setText(translated(done));
-}
-
-void RegisterWindow::show_figures(const DayFigures& x) {
-    const struct {
-        const char* caption;
-        Decimal value;
-        bool is_count = false;
-    } lines[] = {
-        {"Tržba", x.x_trzba},
-        {"Vrátené", x.x_refund},
-        {"Počet dokladov", x.x_doklady, true},
-        {"Úhrady faktúr", x.x_faktury},
-        {"Kartou", x.x_karta},
-        {"Šekmi", x.x_sek},
-        {"Hotovosť", x.x_hot},
-        {"Vklady", x.x_vklad},
-        {"Výbery", x.x_vyber},
-        {"V zásuvke na začiatku", x.x_zasuvka_ps},
-        {"V zásuvke teraz", x.x_zasuvka_ks},
-    };
-    QStringList text;
-    // Amounts are written as the fields write them: with a decimal comma.
-    for (const auto& [caption, value, is_count] : lines)
-        text << translated(caption) + ": " +
-                    (is_count ? value.text() : value.text(2).replace('.', ','));
-    answer_->setText(text.join('\n'));
+    fields().refresh();
+    if (outcome && !outcome->isEmpty())
+        answer_->setText(translated(*outcome));
 }
 
 }  // namespace ravik

@@ -1,26 +1,26 @@
 #pragma once
 
-#include "ekasa/fisk_zariadenie.h"
+#include "ekasa/register_operations.h"
 #include "hlavna/frm_dialog.h"
 
 namespace ravik {
 
 class Waiting;
 
-/// The register's operations for the cash desk: one button each, and what the device answered.
-/// Each press makes the register's driver afresh and calls one operation; the rules are the
-/// driver's.
+/// The register's operations for the cash desk: one button for each operation that its device
+/// type offers, the fields those operations read, and what the device answered. Each press makes
+/// the register's driver afresh and calls one operation; the rules are the driver's.
 class RegisterWindow : public Frm_dialog {
 public:
     explicit RegisterWindow(const Context& context, QWidget* parent = nullptr);
 
 private:
-    void perform(const std::function<bool(FiskZariadenie&)>& operation, const QString& done);
-    void show_figures(const DayFigures& x);
+    void add_fields(unsigned needs);
+    void perform(const RegisterOperation& operation);
 
     Waiting* waiting_;
     Context context_;
-    Decimal amount_;
+    OperationInputs given_;
     QLabel* answer_;
 };
 

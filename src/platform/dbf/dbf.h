@@ -40,9 +40,12 @@ private:
 struct DbfOptions {
     CodePage page = CodePage::Windows1250;
     bool keeps_nulls = false;  ///< Otherwise a null is written as the empty value.
+    /// The layout of dBASE III, with its memos in a DBT file, for programs that read no later one.
+    /// It holds no nulls and no binary contents.
+    bool dbase = false;
 };
 
-/// Writes a Visual FoxPro table. Until `commit`, the files of that name stay as they were.
+/// Writes a Visual FoxPro table, or one of dBASE III. Until `commit`, the files of that name stay as they were.
 class DbfWriter {
 public:
     DbfWriter(const QString& path, const Fields& fields, DbfOptions options = {});

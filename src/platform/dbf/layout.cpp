@@ -44,12 +44,20 @@ uchar mark_of(CodePage page) {
     throw BadValue(QString("Kódová stránka %1 nie je podporovaná.").arg(static_cast<int>(page)));
 }
 
-DbfColumn column_for(const Field& field) {
+/// dBASE III keeps the number of a memo's first block as ten digits, and has no binary memos.
+constexpr int dbase_memo_size = 10;
+
+DbfColumn column_for(const Field& field, bool dbase) {
     const auto stored_as = [&](DbfType type, int size, int most = largest_size) {
         if (size < 1 || size > most)
             throw BadValue(QString("Údaj %1 má šírku, ktorú DBF nepozná.").arg(field.name));
         return DbfColumn{.field = field, .type = type, .size = size};
     };
+    if (dbase && field.type.kind == Kind::Blob)
+        throw BadValue(
+            QString("Údaj %1 je obsah súboru, ktorý tabuľka dBASE nepojme.").arg(field.name));
+    if (dbase && field.type.kind == Kind::Memo)
+        return stored_as(DbfType::Memo, dbase_memo_size);
     switch (field.type.kind) {
     case Kind::Text: return stored_as(DbfType::Character, field.type.width);
     case Kind::Number: return stored_as(DbfType::Numeric, field.type.width, 255);
@@ -130,20 +138,22 @@ QByteArray entry_of(const QString& name, const DbfColumn& column, int flags) {
 
 }  // namespace
 
-DbfLayout DbfLayout::of(const Fields& fields, CodePage page, bool nullable) {
-    DbfLayout layout{.page = page};
+DbfLayout DbfLayout::of(const Fields& fields, CodePage page, bool nullable, bool dbase) {
+    if (dbase && nullable)
+        throw BadValue("Tabuľka dBASE nepozná prázdne hodnoty.");
+    DbfLayout layout{.page = page, .has_dbase_memos = dbase};
     const int count = static_cast<int>(fields.size());
     for (int index = 0; index < count; ++index) {
         if (index_of(fields, fields[index].name) != index)
             throw BadValue(QString("Údaj %1 je v tabuľke dvakrát.").arg(fields[index].name));
-        DbfColumn column = column_for(fields[index]);
+        DbfColumn column = column_for(fields[index], dbase);
         column.offset = std::exchange(layout.record_size, layout.record_size + column.size);
         column.null_bit = nullable ? index : -1;
         layout.columns.push_back(column);
     }
     layout.flags_size = nullable ? (count + 7) / 8 : 0;
     layout.flags_offset = std::exchange(layout.record_size, layout.record_size + layout.flags_size);
-    layout.header_size = entry_size * (1 + count + nullable) + 1 + backlink_size;
+    layout.header_size = entry_size * (1 + count + nullable) + 1 + (dbase ? 0 : backlink_size);
     if (count == 0 || std::max(layout.record_size, layout.header_size) > largest_size)
         throw BadValue("Tabuľka s takými údajmi sa nedá uložiť ako DBF.");
     return layout;
@@ -171,13 +181,14 @@ DbfLayout DbfLayout::read(const InputFile& file, std::optional<CodePage> page) {
 
 QByteArray DbfLayout::header(QDate modified) const {
     QByteArray bytes;
-    for (const int byte : {int{Visual}, modified.year() % 100, modified.month(), modified.day()})
+    const int version = !has_dbase_memos ? Visual : has_memos() ? DbaseWithMemos : Dbase;
+    for (const int byte : {version, modified.year() % 100, modified.month(), modified.day()})
         append_little_endian<quint8>(bytes, byte);
     append_little_endian<quint32>(bytes, row_count);
     append_little_endian<quint16>(bytes, header_size);
     append_little_endian<quint16>(bytes, record_size);
     bytes = bytes.leftJustified(entry_size, '\0');
-    bytes[28] = has_memos() ? HasMemos : 0;
+    bytes[28] = has_memos() && !has_dbase_memos ? HasMemos : 0;
     bytes[29] = static_cast<char>(mark_of(page));
     for (const DbfColumn& column : columns) {
         const int flags = (column.null_bit >= 0 ? Nullable : 0) |

@@ -44,7 +44,7 @@ struct DbfLayout {
     static constexpr char end_of_file = 0x1A;
 
     /// For a new table. Throws `BadValue` for fields that the format cannot hold.
-    static DbfLayout of(const Fields& fields, CodePage page, bool nullable);
+    static DbfLayout of(const Fields& fields, CodePage page, bool nullable, bool dbase = false);
     /// Also checks that the file is long enough for all its rows.
     static DbfLayout read(const InputFile& file, std::optional<CodePage> page);
 
@@ -59,7 +59,8 @@ struct DbfLayout {
     int record_size = 1;
     int flags_offset = 0;
     int flags_size = 0;
-    bool has_dbase_memos = false;  ///< In a DBT file in place of an FPT file.
+    /// Memos in a DBT file in place of an FPT file: the layout of dBASE III.
+    bool has_dbase_memos = false;
 };
 
 /// The file beside `table` with another extension, which is in capitals when the table's is.

@@ -9,6 +9,7 @@ namespace {
 constexpr int header_size = 512;
 constexpr int prefix_size = 8;  ///< The kind of content and the length, before each memo.
 constexpr int our_block_size = 64;
+constexpr int dbase_block_size = 512;
 constexpr int usual_memo_size = 1024;  ///< Up to this, a memo takes one read.
 
 BadValue lost_memo() {
@@ -57,14 +58,17 @@ QByteArray MemoReader::read_to_end_mark(qint64 offset) const {
     }
 }
 
-MemoWriter::MemoWriter(const QString& table)
-    : file_(companion_path(table, "fpt"), AtomicFile::Access::OwnerAndGroup) {
+MemoWriter::MemoWriter(const QString& table, bool is_dbase)
+    : file_(companion_path(table, is_dbase ? "dbt" : "fpt"), AtomicFile::Access::OwnerAndGroup),
+      is_dbase_(is_dbase) {
     file_.write(QByteArray(header_size, '\0'));
 }
 
 quint32 MemoWriter::add(const QByteArray& memo, Content content) {
     if (memo.isEmpty())
         return 0;
+    if (is_dbase_)
+        return add_dbase(memo);
     const auto block = static_cast<quint32>(file_.size() / our_block_size);
     QByteArray prefix;
     append_big_endian<quint32>(prefix, static_cast<int>(content));
@@ -76,10 +80,25 @@ quint32 MemoWriter::add(const QByteArray& memo, Content content) {
     return block;
 }
 
+quint32 MemoWriter::add_dbase(const QByteArray& memo) {
+    if (memo.contains(DbfLayout::end_of_file))
+        throw BadValue("Poznámka obsahuje znak, ktorý v tabuľke dBASE končí poznámku.");
+    const auto block = static_cast<quint32>(file_.size() / dbase_block_size);
+    file_.write(memo);
+    file_.write(QByteArray(2, DbfLayout::end_of_file));
+    file_.write(
+        QByteArray((dbase_block_size - file_.size() % dbase_block_size) % dbase_block_size, '\0'));
+    return block;
+}
+
 void MemoWriter::finish() {
     QByteArray header;
-    append_big_endian<quint32>(header, file_.size() / our_block_size);
-    append_big_endian<quint32>(header, our_block_size);
+    if (is_dbase_) {
+        append_little_endian<quint32>(header, file_.size() / dbase_block_size);  // The next free.
+    } else {
+        append_big_endian<quint32>(header, file_.size() / our_block_size);
+        append_big_endian<quint32>(header, our_block_size);
+    }
     file_.write_at(0, header);
     file_.finish();
 }

@@ -26,14 +26,20 @@ class MemoWriter {
 public:
     enum class Content { Binary = 0, Text = 1 };
 
-    explicit MemoWriter(const QString& table);
+    /// The FPT file beside `table`, or the DBT file of dBASE III, whose memos end in a mark and
+    /// so cannot hold it.
+    MemoWriter(const QString& table, bool is_dbase);
 
+    /// Throws `BadValue` for a memo of dBASE III that holds its end mark.
     quint32 add(const QByteArray& memo, Content content);
     void finish();
     void commit() { file_.commit(); }
 
 private:
+    quint32 add_dbase(const QByteArray& memo);
+
     AtomicFile file_;
+    bool is_dbase_;
 };
 
 }  // namespace ravik

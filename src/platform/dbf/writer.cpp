@@ -45,11 +45,11 @@ void write_date_time(char* cell, DateTime moment) {
 
 struct DbfWriter::Target {
     Target(const QString& path, const Fields& fields, DbfOptions options)
-        : layout(DbfLayout::of(fields, options.page, options.keeps_nulls)),
+        : layout(DbfLayout::of(fields, options.page, options.keeps_nulls, options.dbase)),
           file(path, AtomicFile::Access::OwnerAndGroup) {
         file.write(QByteArray(layout.header_size, '\0'));
         if (layout.has_memos())
-            memos.emplace(file.path());
+            memos.emplace(file.path(), layout.has_dbase_memos);
     }
 
     void write_cell(const DbfColumn& column, const Value& value) {
@@ -67,11 +67,19 @@ struct DbfWriter::Target {
         case Kind::Logical: *cell = value.as<bool>() ? 'T' : 'F'; return;
         case Kind::Date: return write_date(cell, value.as<QDate>());
         case Kind::DateTime: return write_date_time(cell, value.as<DateTime>());
-        case Kind::Memo: return qToLittleEndian(add_memo(value.as<QString>()), cell);
+        case Kind::Memo: return write_memo_block(cell, column, add_memo(value.as<QString>()));
         case Kind::Blob:
             return qToLittleEndian(memos->add(value.as<QByteArray>(), MemoWriter::Content::Binary),
                                    cell);
         }
+    }
+
+    /// dBASE III writes the block as digits, and no memo as blanks.
+    void write_memo_block(char* cell, const DbfColumn& column, quint32 block) const {
+        if (!layout.has_dbase_memos)
+            return qToLittleEndian(block, cell);
+        if (block != 0)
+            write_number(cell, {Kind::Number, column.size, 0}, Decimal(qint64(block)));
     }
 
     quint32 add_memo(const QString& text) {
@@ -141,8 +149,10 @@ void DbfWriter::commit() {
         memos->commit();
     }
     file.commit();
-    if (!memos)
-        remove_file(companion_path(file.path(), "fpt"));
+    for (const char* kind : {"fpt", "dbt"}) {
+        if (!memos || (kind == QLatin1String("dbt")) != layout.has_dbase_memos)
+            remove_file(companion_path(file.path(), kind));
+    }
 }
 
 }  // namespace ravik

@@ -4,6 +4,8 @@
 #include "ekasa/ui/register_window.h"
 #include "forms/ui/order_window.h"
 #include "schema/cash_movements.h"
+#include "schema/environment.h"
+#include "schema/order_lines.h"
 #include "schema/zakazka.h"
 #include "support/ui/windows.h"
 
@@ -133,6 +135,74 @@ TEST_F(RegisterWindows, TheRegistersWindowHasAButtonForEachOperation) {
     EXPECT_THAT(visible_text(window).toStdString(), testing::HasSubstr("Výber bol zaevidovaný."));
     EXPECT_EQ(agent.waiting(), 0u);
     EXPECT_THAT(dialogs.take(), testing::ElementsAre());
+}
+
+TEST_F(RegisterWindows, SellsAnOrdersLinesAndGivesThemBackAgainstTheReceiptsUid) {
+    settings.set(dph1, Decimal(10));
+    for (const auto& [name, quantity, price, rate] :
+         {std::tuple{"Práca", 1, Decimal(24), 20}, {"Kniha", 2, Decimal::scaled(550, 2), 10}})
+        database.insert(o_polozky::table, {{o_polozky::zakazka, "000123"},
+                                           {o_polozky::druh, name},
+                                           {o_polozky::mnozstvo, quantity},
+                                           {o_polozky::mer_jed, "ks"},
+                                           {o_polozky::cenasdph, price},
+                                           {o_polozky::dan, rate}});
+    RegisterWindow window(context);
+    show_window(window);
+    const auto receipt = [](const QByteArray& sign, const QByteArray& cash, const QByteArray& card,
+                            const QByteArray& type, const QByteArray& uid) {
+        return head("REGISTER_RECEIPT") + "\r\nAMOUNT;" + sign +
+               "35.00\r\nCREATE_DATE;2026-03-10T09:30:00\r\nISSUE_DATE;2026-03-10T09:30:00\r\n"
+               "TYPE;PD\r\nPARAGON_NUMBER;\r\nTAX_BASE_BASIC;" +
+               sign + "20.00\r\nBASIC_VAT_AMOUNT;" + sign + "4.00\r\nTAX_BASE_REDUCED;" + sign +
+               "10.00\r\nREDUCED_VAT_AMOUNT;" + sign +
+               "1.00\r\nTAX_FREE_AMOUNT;0.00\r\nCASH_AMOUNT;" + cash + "\r\nCARD_AMOUNT;" + card +
+               "\r\nVOUCHER_AMOUNT;0.00\r\nEXPENSE_AMOUNT;0.00\r\nITEM;" + type +
+               ";Pr\xe1"
+               "ca;20;1.00;" +
+               sign + "24.00;ks;" + uid + "\r\n\r\nITEM;" + type + ";Kniha;10;2.00;" + sign +
+               "11.00;ks;" + uid + "\r\n\r\n";
+    };
+
+    click(window, "Predaj kartou");  // Without an order nothing is sent.
+    EXPECT_THAT(dialogs.take().join('|').toStdString(), testing::HasSubstr("číslo zákazky"));
+    window.fields()["zakazka"].widget->setFocus();
+    type_keys("000123{Tab}");
+    const QByteArray sale = receipt("", "0.00", "35.00", "K", "");
+    agent.expect({sale, "OK\r\nUID;O-UID-7\r\nOKP;ab-cd\r\nNUMBER;17\r\n"});
+    click(window, "Predaj kartou");
+    EXPECT_THAT(visible_text(window).toStdString(),
+                testing::HasSubstr("Doklad 17 bol zaevidovaný na sumu 35,00."));
+    EXPECT_EQ(window.fields()["uid_ret"].read(), Value(QString("O-UID-7")));
+    screenshot(window, "ekasa_register_sale");
+
+    clock.moment = DateTime(QDate(2026, 3, 10), QTime(9, 30));
+    const QByteArray refund = receipt("-", "-35.00", "0.00", "V", "O-UID-7");
+    agent.expect({refund, "OK\r\nUID;O-UID-8\r\nNUMBER;18\r\n"});
+    click(window, "Vrátenie");
+    EXPECT_EQ(agent.received(), (std::vector{sale, refund}));
+    EXPECT_THAT(visible_text(window).toStdString(), testing::HasSubstr("Doklad 18"));
+    // A refund leaves the UID it gave back, so it is not taken for the sale's.
+    EXPECT_EQ(window.fields()["uid_ret"].read(), Value(QString("O-UID-7")));
+    EXPECT_THAT(dialogs.take(), testing::ElementsAre());
+}
+
+TEST_F(RegisterWindows, SellsNothingOfAnOrderWithoutLinesOrARefundWithoutUid) {
+    database.insert(o_polozky::table, {{o_polozky::zakazka, "000123"},
+                                       {o_polozky::druh, "Práca"},
+                                       {o_polozky::mnozstvo, 1},
+                                       {o_polozky::cenasdph, 10}});
+    RegisterWindow window(context);
+    show_window(window);
+    window.fields()["zakazka"].widget->setFocus();
+    type_keys("000999{Tab}");
+    click(window, "Predaj v hotovosti");
+    window.fields()["zakazka"].widget->setFocus();
+    type_keys("{Ctrl+A}000123{Tab}");
+    click(window, "Vrátenie");
+    EXPECT_EQ(dialogs.take().join('|'),
+              "Zákazka 000999 nemá položky na blokovanie.|Zadajte UID dokladu, ktorý sa vracia.");
+    EXPECT_TRUE(agent.received().empty());
 }
 
 }  // namespace

@@ -68,6 +68,40 @@ for row in table:
               "|0.0|0|False|None|None|None|None");
 }
 
+TEST_F(Dbf, TheLayoutOfDbaseKeepsItsMemosInADbtFileThatOthersRead) {
+    const Fields fields(every_kind.begin(), every_kind.end() - 1);
+    Values long_memo(full_row.begin(), full_row.end() - 1);
+    long_memo[6] = QString("Dlhá poznámka, ").repeated(40);
+    const Rows rows = {Values(full_row.begin(), full_row.end() - 1), long_memo,
+                       Values(empty_row.begin(), empty_row.end() - 1)};
+    write(every_kind, {full_row});
+    write(fields, rows, {.dbase = true});
+
+    EXPECT_THAT(folder.files(), ElementsAre("t.dbf", "t.dbt")) << "The old memos go.";
+    EXPECT_EQ(folder.read("t.dbf").front(), '\x83');
+    EXPECT_EQ(read(), rows);
+    EXPECT_EQ(python(R"(
+import dbfread, sys
+for row in dbfread.DBF(sys.argv[1]):
+    memo = row['POPIS'] or ''
+    print(len(memo), repr(memo[:6]), row['KEDY'], sep='|')
+)",
+                     {path})
+                  .trimmed(),
+              "12|'Prvý\\r\\n'|2026-03-29 02:30:05\n600|'Dlhá p'|2026-03-29 02:30:05\n0|''|None");
+
+    const std::pair<Fields, Values> refused[] = {
+        {every_kind, full_row},  // No binary contents,
+        {{{"popis", memo}},
+         {QString("a\x1A"
+                  "b")}},  // nor the mark that ends a memo.
+    };
+    for (const auto& [bad_fields, row] : refused)
+        EXPECT_THROW(write(bad_fields, {row}, {.dbase = true}), BadValue);
+    EXPECT_THROW(write(fields, {}, {.keeps_nulls = true, .dbase = true}), BadValue);
+    EXPECT_EQ(read(), rows);
+}
+
 TEST_F(Dbf, ReadsAVisualFoxProTableOfAnotherWriter) {
     // The nullable columns come first: this writer gives every column a null bit, while the format
     // counts only the nullable ones.

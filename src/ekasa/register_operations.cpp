@@ -1,0 +1,142 @@
+#include "ekasa/register_operations.h"
+
+#include "ekasa/create_skv.h"
+
+namespace ravik {
+namespace {
+
+/// Amounts as the fields show them: with a decimal comma.
+QString money(const Decimal& value) {
+    return value.text(2).replace('.', ',');
+}
+
+QString figures_text(const std::vector<std::pair<const char*, QString>>& lines) {
+    QStringList text;
+    for (const auto& [caption, value] : lines)
+        text << QString(caption) + ": " + value;
+    return text.join('\n');
+}
+
+/// The receipt of the order's lines, sold or given back.
+OperationOutcome order_receipt(FiskZariadenie& driver, const Context& context,
+                               OperationInputs& given, bool by_card, bool refund) {
+    const QString order = given.zakazka.trimmed();
+    if (order.isEmpty()) {
+        context.dialogs.stop("Zadajte číslo zákazky, ktorej položky sa majú blokovať.",
+                             "Pokladnica");
+        return {};
+    }
+    if (refund && given.uid_ret.trimmed().isEmpty()) {
+        context.dialogs.stop("Zadajte UID dokladu, ktorý sa vracia.", "Pokladnica");
+        return {};
+    }
+    Skv skv = create_skv(context, order);
+    if (skv.empty()) {
+        context.dialogs.stop(QString("Zákazka %1 nemá položky na blokovanie.").arg(order),
+                             "Pokladnica");
+        return {};
+    }
+    if (refund)
+        skv = returned_lines(std::move(skv));
+    driver.in = sale_inputs(skv, by_card);
+    driver.in.uid_ret = refund ? given.uid_ret.trimmed() : QString();
+    driver.set_skv(std::move(skv));
+    if (!driver.tlacfis())
+        return {};
+    if (!refund && !driver.out.uid.isEmpty())
+        given.uid_ret = driver.out.uid;
+    return QString("Doklad %1 bol zaevidovaný na sumu %2.\nUID: %3\nOKP: %4")
+        .arg(driver.out.cdoklad, money(driver.in.n_celkomsdph), driver.out.uid, driver.out.okp);
+}
+
+}  // namespace
+
+RegisterOperations common_operations() {
+    return {
+        {"Test pripojenia", "Overí, či pokladnica odpovedá.", needs_nothing,
+         [](FiskZariadenie& d, const Context&, OperationInputs&) {
+             return done(d.test_pripojenia(true), "");
+         }},
+        {"Kópia dokladu", "Vytlačí kópiu posledného dokladu.", needs_nothing,
+         [](FiskZariadenie& d, const Context&, OperationInputs&) {
+             return done(d.kopia_doklad(), "Kópia dokladu bola vytlačená.");
+         }},
+        {"Vklad", "Vloží sumu do zásuvky.", needs_suma,
+         [](FiskZariadenie& d, const Context&, OperationInputs& given) {
+             return done(d.vklad(given.suma), "Vklad bol zaevidovaný.");
+         }},
+        {"Výber", "Vyberie sumu zo zásuvky.", needs_suma,
+         [](FiskZariadenie& d, const Context&, OperationInputs& given) {
+             return done(d.vyber(given.suma), "Výber bol zaevidovaný.");
+         }},
+        {"Predaj v hotovosti", "Zaeviduje doklad o predaji položiek zákazky, platba v hotovosti.",
+         needs_zakazka,
+         [](FiskZariadenie& d, const Context& c, OperationInputs& given) {
+             return order_receipt(d, c, given, false, false);
+         }},
+        {"Predaj kartou", "Zaeviduje doklad o predaji položiek zákazky, platba kartou.",
+         needs_zakazka,
+         [](FiskZariadenie& d, const Context& c, OperationInputs& given) {
+             return order_receipt(d, c, given, true, false);
+         }},
+        {"Vrátenie", "Zaeviduje vrátenie položiek zákazky k dokladu s uvedeným UID.",
+         needs_zakazka | needs_uid,
+         [](FiskZariadenie& d, const Context& c, OperationInputs& given) {
+             return order_receipt(d, c, given, false, true);
+         }},
+    };
+}
+
+RegisterOperations closures() {
+    return {
+        {"X uzávierka", "Vytlačí priebežnú uzávierku.", needs_nothing,
+         [](FiskZariadenie& d, const Context&, OperationInputs&) {
+             return done(d.x_duzaver(), "X uzávierka bola vytlačená.");
+         }},
+        {"Z uzávierka", "Uzavrie deň a vytlačí dennú uzávierku.", needs_nothing,
+         [](FiskZariadenie& d, const Context&, OperationInputs&) {
+             return done(d.z_duzaver(), "Deň bol uzavretý.");
+         }},
+    };
+}
+
+RegisterOperation day_figures() {
+    return {"Stav zásuvky", "Ukáže dnešné sumy podľa pokladnice.", needs_nothing,
+            [](FiskZariadenie& d, const Context&, OperationInputs&) -> OperationOutcome {
+                if (!d.x_datastate())
+                    return {};
+                const DayFigures& x = d.x;
+                return figures_text({{"Tržba", money(x.x_trzba)},
+                                     {"Vrátené", money(x.x_refund)},
+                                     {"Počet dokladov", x.x_doklady.text()},
+                                     {"Úhrady faktúr", money(x.x_faktury)},
+                                     {"Kartou", money(x.x_karta)},
+                                     {"Šekmi", money(x.x_sek)},
+                                     {"Hotovosť", money(x.x_hot)},
+                                     {"Vklady", money(x.x_vklad)},
+                                     {"Výbery", money(x.x_vyber)},
+                                     {"V zásuvke na začiatku", money(x.x_zasuvka_ps)},
+                                     {"V zásuvke teraz", money(x.x_zasuvka_ks)}});
+            }};
+}
+
+RegisterOperation drawer_figures() {
+    return {"Stav zásuvky", "Ukáže dnešné sumy podľa pokladnice.", needs_nothing,
+            [](FiskZariadenie& d, const Context&, OperationInputs&) -> OperationOutcome {
+                DrawerFigures f;
+                if (!d.stav_zasuvky(f))
+                    return {};
+                const auto count = [](const Decimal& n) { return n.text(); };
+                return figures_text(
+                    {{"Hotovosť", money(f.d_hot) + " (" + count(f.n_hot) + ")"},
+                     {"Úhrady faktúr", money(f.d_fakt) + " (" + count(f.n_fakt) + ")"},
+                     {"Šekmi", money(f.d_sek) + " (" + count(f.n_sek) + ")"},
+                     {"Kartou", money(f.d_karta) + " (" + count(f.n_karta) + ")"},
+                     {"Vklady", money(f.vklad) + " (" + count(f.n_vklad) + ")"},
+                     {"Výbery", money(f.vyber) + " (" + count(f.n_vyber) + ")"},
+                     {"Vrátené", money(f.d_refund)},
+                     {"V zásuvke", money(f.zasuvka)}});
+            }};
+}
+
+}  // namespace ravik

@@ -1,0 +1,62 @@
+#pragma once
+
+// The operations that the register's window offers for a device type. Each type lists its own,
+// so a new driver brings its operations with it and the window needs no code of its own for it.
+
+#include "ekasa/fisk_zariadenie.h"
+
+#include <QDate>
+#include <functional>
+
+namespace ravik {
+
+/// What the window's fields hold when an operation is chosen.
+struct OperationInputs {
+    Decimal suma;     ///< Put in or taken out.
+    QString zakazka;  ///< The order whose lines are sold or given back.
+    QString uid_ret;  ///< The UID of the receipt given back; a sale leaves its own here.
+    QDate od, po;     ///< A period.
+    QString text;     ///< For the customer display.
+};
+
+/// The fields of `OperationInputs` that an operation reads.
+enum Needs : unsigned {
+    needs_nothing = 0,
+    needs_suma = 1,
+    needs_zakazka = 2,
+    needs_uid = 4,
+    needs_period = 8,
+    needs_text = 16,
+};
+
+/// Nothing when the operation failed (the driver has said why), else what to show.
+using OperationOutcome = std::optional<QString>;
+
+struct RegisterOperation {
+    QString caption;
+    QString tooltip;
+    unsigned needs = needs_nothing;
+    /// The driver is made afresh for each operation; the context is the window's.
+    std::function<OperationOutcome(FiskZariadenie&, const Context&, OperationInputs&)> run;
+};
+using RegisterOperations = std::vector<RegisterOperation>;
+
+/// What the window offers for the device type `typfm`; nothing for a type without a device.
+RegisterOperations register_operations(const QString& typfm);
+
+/// The operations that every driver offers: connection test, copy, deposit, withdrawal, and the
+/// sale and the refund of an order's lines. A driver's list begins with them.
+RegisterOperations common_operations();
+/// The X report and the daily closure, for the drivers that offer both.
+RegisterOperations closures();
+/// "Stav zásuvky" through `x_datastate`.
+RegisterOperation day_figures();
+/// "Stav zásuvky" through `stav_zasuvky`.
+RegisterOperation drawer_figures();
+
+/// A success that says `text`.
+inline OperationOutcome done(bool ok, const char* text) {
+    return ok ? OperationOutcome(text) : std::nullopt;
+}
+
+}  // namespace ravik
