@@ -36,10 +36,15 @@ bool set(const Call& call) {
         if (!pair.contains('='))
             throw UsageError("a setting is written NAME=VALUE");
         const QString name = pair.section('=', 0, 0);
-        if (const SettingInfo* setting = file.find(name); setting && setting->secret)
-            throw UsageError(QString("%1 is a secret, which a command line would show to every "
-                                     "account; give it on standard input: ravik set %2 --stdin %1")
-                                 .arg(name, call.arguments["FILE"]));
+        if (const SettingInfo* setting = file.find(name); setting && setting->secret) {
+            const QString company = call.arguments.has("--company")
+                                        ? "--company " + call.arguments["--company"] + ' '
+                                        : QString();
+            throw UsageError(
+                QString("%1 is a secret, which a command line would show to every "
+                        "account; give it on standard input: ravik set %2%3 --stdin %1")
+                    .arg(name, company, call.arguments["FILE"]));
+        }
         changes.emplace_back(name, pair.section('=', 1));
     }
     if (call.arguments.has("--stdin"))
