@@ -1,5 +1,7 @@
 #include "ekasa/fisk_zariadenie.h"
 
+#include "ekasa/eefox.h"
+#include "ekasa/euro.h"
 #include "ekasa/llarik.h"
 #include "ekasa/register_operations.h"
 #include "frame/opendbf.h"
@@ -57,9 +59,9 @@ std::unique_ptr<FiskZariadenie> make(FiskInputs inputs) {
 // "EETCZ", "NO" and every other code mean no device.
 constexpr DeviceType device_types[] = {
     {"LLARIK", DeviceKind::Driver, make<Llarik>, Llarik::operations},
-    {"E_EFOX", DeviceKind::Unavailable},
+    {"E_EFOX", DeviceKind::Driver, make<Eefox>, Eefox::operations},
     {"FISPRO", DeviceKind::Unavailable},
-    {"E_EURO", DeviceKind::Unavailable},
+    {"E_EURO", DeviceKind::Driver, make<Euro>, Euro::operations},
     {"VAR4000", DeviceKind::Unavailable},
     {"EUROEFOX", DeviceKind::Unavailable},
     {"EUROFISA", DeviceKind::OutsideForm},

@@ -41,6 +41,32 @@ struct NonFiscalLine {
     Decimal cenasdph;  ///< Unit price with VAT.
 };
 
+/// A row of `euro_te`: a stock card to load into a register's table of articles (PLU).
+struct PluCard {
+    QString skl_cislo;               ///< Stock number.
+    QString jkpov;                   ///< EAN code.
+    QString druh, dopl_nazov;        ///< Name and additional name.
+    QString textecr;                 ///< The name for the register.
+    QString skupina;                 ///< Item group.
+    QString dph_hlad;                ///< "0" zero, "1" reduced, "2" standard rate.
+    Decimal p_cdi, p_cdii, p_cdiii;  ///< Selling prices with VAT of the levels 1 to 3.
+    bool lakccena = false;           ///< The card has no promotional price.
+    bool o_plu = false;              ///< The price may also be typed at the register.
+    bool nepouzivat = false;         ///< Not to be sold.
+    QString pripoj;                  ///< A linked PLU.
+    QString mer_jed;                 ///< Unit.
+};
+
+/// A row of `akt_eute`: what a register sold of one PLU.
+struct PluSale {
+    QString skl_cislo, plu, nazov;
+    Decimal cena;
+    QString priznak;  ///< The register's tax id.
+    QString ean;
+    Decimal trzba, mnozstvo;
+    QString zasoba;
+};
+
 /// What a caller sets before `tlacfis`, in the home currency.
 struct ReceiptInputs {
     Decimal n_celkomsdph;              ///< The total to pay, with VAT.
@@ -127,6 +153,7 @@ public:
     QString typfm() const;
     /// Fills `skv`, the lines of the next receipt.
     void set_skv(Skv skv) { inputs_.skv = std::move(skv); }
+    const Skv& skv() const { return inputs_.skv; }
 
     /// With `report`, tells whether the device is connected; without, complains only when not.
     virtual bool test_pripojenia(bool report = true);

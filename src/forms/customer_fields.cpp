@@ -25,21 +25,32 @@ std::optional<Record> first_beginning(const OrderSession& order, const Column<QS
     return {};
 }
 
-QString trimmed(QString text) {
-    return text.trimmed();
-}
-
 QString folded(QString text) {
     return text.trimmed().toUpper();
+}
+
+/// "01001" and "010 01" are the same postcode.
+QString without_blanks(QString text) {
+    return text.remove(' ');
+}
+
+/// The postcode as its box's mask "999 99" writes it; the head office types it freely.
+QString masked_postcode(const OrderSession& order, const QString& typed) {
+    static const QRegularExpression five_digits("^\\d{5}$");
+    const QString digits = typed.trimmed();
+    if (order.is_head_office() || !five_digits.match(digits).hasMatch())
+        return typed;
+    return digits.left(3) + ' ' + digits.mid(3);
 }
 
 // An empty postcode or town would begin every row, so it looks nothing up.
 
 bool postcode_left(OrderSession& order, bool /*changed*/) {
-    const QString typed = order.get(zakazka::psc);
+    const QString typed = masked_postcode(order, order.get(zakazka::psc));
     if (!order.lciupravuje() || typed.trimmed().isEmpty())
         return true;
-    if (const auto row = first_beginning(order, psc::psc, typed, trimmed))
+    order.put(zakazka::psc, typed);
+    if (const auto row = first_beginning(order, psc::psc, typed, without_blanks))
         order.put(zakazka::mesto, row->get(psc::obec).trimmed());
     return true;
 }

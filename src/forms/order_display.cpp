@@ -100,8 +100,10 @@ void show_progress_or_activity(OrderSession& order) {
 void apply_guarantor(OrderSession& order) {
     order.enable({cmdexppr, cmdexpvy}, !order.lcipridaj);
     const bool is_shown = order.is_shown(zakazka::id_garant);
-    // A paid repair may name a guarantor too, whose rules hold while it is edited.
-    if (is_shown || (order.lciupravuje() && order.type() == repair_type::paid))
+    // A paid repair may name a guarantor too, whose rules hold while it is edited. Without a
+    // guarantor the check leaves the portal buttons as no guarantor has them.
+    if (is_shown || (order.lciupravuje() && order.type() == repair_type::paid) ||
+        order.empty(zakazka::id_garant))
         order.check(zakazka::id_garant);
     if (is_shown)
         return;

@@ -35,6 +35,9 @@ struct Mandatory {
     QString name;  ///< As the message lists it.
     ControlId id;  ///< The field to go to.
     OrderCondition is_missing;
+    /// Whether it is asked for at all, filled or not; the form marks the field then.
+    OrderCondition applies;
+    ControlIds fields;  ///< All that it reads; by default only `id`.
 };
 
 /// A row of the menu "Zákazka"; one without a text is a line.

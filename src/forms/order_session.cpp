@@ -62,6 +62,10 @@ bool OrderSession::Init(Opening cinnost, const Value& key) {
     hide(profile_.left_out);
     hide(profile_.hidden);
     run(profile_.on_start);
+    for (const auto& [id, state] : controls_) {
+        if (!state.visible && std::ranges::find(profile_.hidden, id) == profile_.hidden.end())
+            unused.insert(id);
+    }
 
     // What happened during the opening is heard only now that the controls are set up.
     has_started_ = true;

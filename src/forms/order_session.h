@@ -8,6 +8,8 @@
 #include "schema/serviini.h"
 #include "schema/zakazka.h"
 
+#include <QSet>
+
 namespace ravik {
 
 /// What the order's guarantor asks for. The guarantor's rule sets it.
@@ -164,8 +166,10 @@ public:
     bool lpovoleacem = false;  ///< The user may use the makers' portals.
     bool lvalidkluc = true;    ///< The device type must be in `v_typy`.
     bool is_wide = false;      ///< The further fields are shown.
-    QString searched_number;   ///< What stands in the find field.
-    QString service_manual;    ///< Where the device type's service manual is.
+    /// What the settings leave unused from the start; the form need keep no room for them.
+    QSet<QString> unused;
+    QString searched_number;  ///< What stands in the find field.
+    QString service_manual;   ///< Where the device type's service manual is.
 
 private:
     void happened(Event event) override;

@@ -46,6 +46,25 @@ Binding column(std::function<Column<QString>(const OrderSession&)> which) {
             }};
 }
 
+/// When the sheet was made; where the suite hides the intake's own field, the intake.
+Binding creation_time() {
+    return {[](const OrderSession& order) {
+                return order.row().value(order[lhide] ? zakazka::datum : zakazka::casvytvor);
+            },
+            [](OrderSession&, const Value&) {}};
+}
+
+/// A stored order without a repair type is shown as a paid repair, which it counts as.
+Binding repair_type_shown() {
+    return {[](const OrderSession& order) {
+                const QString type = order.type();
+                return Value(type.trimmed().isEmpty() ? QString(repair_type::paid) : type);
+            },
+            [](OrderSession& order, const Value& value) {
+                order.put(zakazka::typopravy, value.as<QString>());
+            }};
+}
+
 }  // namespace
 
 OrderProfile plain_profile() {
@@ -70,7 +89,9 @@ OrderProfile plain_profile() {
                      {control::txthlzak, property(&OrderSession::searched_number)},
                      {control::txtservm, property(&OrderSession::service_manual)},
                      {control::cboservis, column(&OrderSession::centre_column)},
-                     {control::edtvynkod, column([](auto&) { return zakazka::vynkod; })}},
+                     {control::edtvynkod, column([](auto&) { return zakazka::vynkod; })},
+                     {zakazka::casvytvor, creation_time()},
+                     {zakazka::typopravy, repair_type_shown()}},
     };
     add_order_modes(profile);
     add_order_choices(profile);

@@ -55,6 +55,8 @@ void check_guarantor(OrderSession& order, bool interactive) {
     if (interactive)
         terms.lk2rokzar = false;
     order.set_caption(zakazka::doprprcena, "Cena");
+    // The portal buttons go back to their neutral captions and actions, also for no guarantor.
+    order.run(order.profile().on_portal);
 
     const std::optional<Record> guarantor = order.guarantor();
     if (guarantor) {
@@ -101,6 +103,18 @@ bool guarantor_left(OrderSession& order, bool /*changed*/) {
     return true;
 }
 
+/// With one guarantor to choose from, the choice is made: the combo holds it and is disabled.
+void take_the_only_guarantor(OrderSession& order) {
+    const Choices listed = order.control(zakazka::id_garant).choices.value_or(Choices());
+    const bool is_only = listed.size() == 2 && listed.front().code.is_empty();
+    if (!is_only)
+        return;
+    order.disable({zakazka::id_garant});
+    const bool has_guarantor = order.is_warranty();
+    if (has_guarantor && order.get(zakazka::id_garant).trimmed() != listed.back().code.text())
+        order.put(zakazka::id_garant, listed.back().code.text());
+}
+
 void show_guarantor_fields(OrderSession& order, bool visible) {
     order.show({zakazka::id_garant}, visible);
 }
@@ -108,6 +122,7 @@ void show_guarantor_fields(OrderSession& order, bool visible) {
 bool repair_type_left(OrderSession& order, bool /*changed*/) {
     const QString type = order.type();
     order.hide({cmdstav});
+    take_the_only_guarantor(order);
     if (type == repair_type::warranty) {
         check_warranty_kind(order);
         order.hide({zakazka::cena, zakazka::zaloha});
@@ -145,6 +160,7 @@ void add_repair_type(OrderProfile& profile) {
     profile.rules[zakazka::typopravy] = repair_type_left;
     profile.rules[zakazka::id_garant] = guarantor_left;
     profile.rules[zakazka::typzaropr] = warranty_kind_left;
+    profile.on_display.append(STEP(take_the_only_guarantor));
     profile.check_guarantor_for_save = [](OrderSession& order) { check_guarantor(order, false); };
 }
 

@@ -89,10 +89,15 @@ OrderCondition with_letter(char letter, OrderCondition applies = always) {
 
 /// An item that is missing when it applies and any of its columns is empty.
 Mandatory item(const char* name, std::vector<ColumnInfo> columns, OrderCondition applies = always) {
-    return {name, columns.front(), [=](const OrderSession& order) {
+    ControlIds fields;
+    for (const ColumnInfo& column : columns)
+        fields.push_back(column);
+    return {name, columns.front(),
+            [=](const OrderSession& order) {
                 return applies(order) &&
                        std::ranges::any_of(columns, [&](auto& one) { return order.empty(one); });
-            }};
+            },
+            applies, fields};
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ Record changes_of(const OrderSession& order, const StatusChange& change) {
     values.set(nstzak, v_nstatzo(change.state, change.material));
     // A status that the list does not offer for the state would shift the type digit into first
     // place; such a choice leaves the progress and the pending action as they were.
-    if (is_offered(change.state, change.material)) {
+    const QString listed_for = change.listed_for.isEmpty() ? change.state : change.listed_for;
+    if (is_offered(listed_for, change.material)) {
         if (const char* pending = pending_of(change.material)) {
             values.set(zmtyp, QString(pending));
         } else {

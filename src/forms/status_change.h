@@ -12,8 +12,11 @@ class OrderSession;
 /// What the user chose.
 struct StatusChange {
     QString state;
-    QString material;  ///< The material status; ignored unless its list offers it for the state.
+    QString material;  ///< The material status; ignored unless its list offers it.
     QString activity;  ///< Kept for the states that close the repair.
+    /// The state whose material statuses the list offers; empty for `state`. The list is built
+    /// again only when "P" or "R" is chosen, and keeps its status while another state is chosen.
+    QString listed_for;
 };
 
 /// Which of the two lists the dialog shows for a state.

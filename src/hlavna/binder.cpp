@@ -29,9 +29,11 @@ bool is_hidden_on_purpose(const QWidget* widget) {
 }
 
 void show_caption(const Control& control) {
-    const auto caption = control.state.caption ? control.state.caption : control.options.label;
+    auto caption = control.state.caption ? control.state.caption : control.options.label;
     if (!caption)
         return;
+    if (control.required && !caption->isEmpty())
+        *caption += " *";
     if (control.label)
         control.label->setText(translated(*caption));
     else if (auto* button = qobject_cast<QAbstractButton*>(control.widget))
@@ -71,6 +73,26 @@ Binder::~Binder() {
     }
 }
 
+void Binder::set_cursor(Cursor* row) {
+    if (std::exchange(row_, row) == row)
+        return;
+    for (const Control& control : controls_)
+        fit_to_store(control);
+}
+
+void Binder::fit_to_store(const Control& control) const {
+    const Field* stored =
+        row_ && !control.column.isEmpty() ? row_->structure().find_field(control.column) : nullptr;
+    if (!stored || stored->type.kind != Kind::Text || stored->type.width <= 0 || !control.widget)
+        return;
+    const int width = stored->type.width;
+    if (auto* line = qobject_cast<QLineEdit*>(control.widget); line && line->maxLength() > width)
+        line->setMaxLength(width);
+    else if (auto* box = dynamic_cast<Edtbox*>(control.editor);
+             box && (box->width() <= 0 || box->width() > width))
+        box->set_width(width);
+}
+
 FieldType Binder::type_of(const ColumnInfo& column) const {
     const Field* stored = row_ ? row_->structure().find_field(column.name()) : nullptr;
     return stored ? stored->type : column.type();
@@ -84,11 +106,14 @@ Control& Binder::field(const ColumnInfo& column, FieldOptions options) {
 Control& Binder::field(const ColumnInfo& column, Editor* editor, FieldOptions options) {
     options.label = options.label.value_or(column.caption());
     const QString id = options.id.isEmpty() ? column.name() : options.id;
-    return bind(
+    Control& control = bind(
         id, editor,
         [this, column] { return row_ && row_->has(column) ? row_->value(column) : Value(); },
         [this, column](const Value& value) { row_->set_value(column.name(), value); },
         std::move(options));
+    control.column = column.name();
+    fit_to_store(control);
+    return control;
 }
 
 Control& Binder::combo(const ColumnInfo& column, const Choices& choices, FieldOptions options) {
@@ -183,6 +208,29 @@ void Binder::set_enabled(const QString& id, bool enabled) {
     ControlState state = (*this)[id].state;
     state.enabled = enabled;
     apply(id, state);
+}
+
+void Binder::set_required(const QString& id, bool required) {
+    for (Control& control : controls_) {
+        if (control.id == id && std::exchange(control.required, required) != required)
+            show_caption(control);
+    }
+}
+
+void Binder::keep_room(const QString& id) {
+    for (Control& control : controls_) {
+        if (control.id != id)
+            continue;
+        QWidget* companion = control.editor ? control.editor->companion() : nullptr;
+        for (QWidget* part :
+             {static_cast<QWidget*>(control.label), control.widget.data(), companion}) {
+            if (!part)
+                continue;
+            QSizePolicy policy = part->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            part->setSizePolicy(policy);
+        }
+    }
 }
 
 void Binder::show_state(Control& control) const {

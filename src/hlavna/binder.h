@@ -35,6 +35,8 @@ struct Control {
     std::function<void(const Value&)> write;
     FieldOptions options;
     ControlState state;
+    bool required = false;  ///< Its caption is marked.
+    QString column;         ///< The column that it shows, where it shows one.
 };
 
 /// Ties editors to columns and variables, and lets controls be driven by id:
@@ -48,8 +50,9 @@ public:
     ~Binder();
     Q_DISABLE_COPY_MOVE(Binder)
 
-    /// The cursor whose current row `field` binds to.
-    void set_cursor(Cursor* row) { row_ = row; }
+    /// The cursor whose current row `field` binds to. A text field then takes no more than its
+    /// column holds in that store, whose width may differ from company to company.
+    void set_cursor(Cursor* row);
 
     /// With the editor that suits the column as this company has it.
     Control& field(const ColumnInfo& column, FieldOptions options = {});
@@ -81,6 +84,10 @@ public:
     void apply(const QString& id, const ControlState& state);
     void set_visible(const QString& id, bool visible);
     void set_enabled(const QString& id, bool enabled);
+    /// Marks the caption of a field that must be filled, as " *" after it.
+    void set_required(const QString& id, bool required);
+    /// Hidden, it keeps its room, so that what stands after it does not move.
+    void keep_room(const QString& id);
     /// Brings its page forward too. With no id, the first field that can be edited.
     void focus(const QString& id = {});
 
@@ -101,6 +108,7 @@ public:
 
 private:
     FieldType type_of(const ColumnInfo& column) const;
+    void fit_to_store(const Control& control) const;
     QWidget* first_editable() const;
     bool finished(Control& control, bool changed);
     void show_state(Control& control) const;

@@ -157,6 +157,11 @@ void Cbocombobox::wheelEvent(QWheelEvent* event) {
     event->ignore();
 }
 
+void mask_postcode(Editor& editor) {
+    if (auto* line = qobject_cast<QLineEdit*>(editor.widget()))
+        line->setInputMask("999 99");
+}
+
 Editor* make_editor(FieldType type, const Clock& clock, InputRule rule, int lines) {
     if (type.is_number())
         return new Txtcislo(type);

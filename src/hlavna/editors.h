@@ -101,6 +101,9 @@ class Edtbox : public QPlainTextEdit, public Editor {
 public:
     explicit Edtbox(int lines = 3, int width = 0);
     Value value() const override;
+    /// At most so many characters; 0 for any number.
+    void set_width(int width) { width_ = width; }
+    int width() const { return width_; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -135,6 +138,9 @@ private:
     Choices choices_;
     Value value_;
 };
+
+/// Gives a text box the postcode's mask "999 99": three digits, a blank and two.
+void mask_postcode(Editor& editor);
 
 /// The editor for a column of that type, with no parent yet. With `lines`, text gets an `Edtbox`.
 Editor* make_editor(FieldType type, const Clock& clock, InputRule rule = InputRule::Any,

@@ -62,11 +62,12 @@ QPushButton* Frm_dialog::add_cancel(const QString& caption) {
 }
 
 void Frm_dialog::remember_position(const Context& context, const QString& key) {
-    restore_position_ = [this, context, key] { restorewindpos(context, key, *this); };
+    restore_position_ = [this, context, key] { return restorewindpos(context, key, *this); };
     save_position_ = [this, context, key] { savewindpos(context, key, *this); };
 }
 
 void Frm_dialog::setVisible(bool visible) {
+    bool is_placed = true;
     if (visible && !std::exchange(was_shown_, true)) {
         // Joining the window last puts the buttons last in the order of Tab.
         footer_->setParent(nullptr);
@@ -76,10 +77,16 @@ void Frm_dialog::setVisible(bool visible) {
             default_->setDefault(true);
         if (!focusWidget())
             fields_.focus();
-        if (restore_position_)
-            restore_position_();
+        const bool is_sized = testAttribute(Qt::WA_Resized);
+        is_placed = (restore_position_ && restore_position_()) || is_sized;
     }
     QDialog::setVisible(visible);
+    // Until it is shown, the layouts count the fields hidden before as if they were there, and the
+    // window would open as wide as with all of them.
+    if (!is_placed) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        adjustSize();
+    }
 }
 
 void Frm_dialog::keyPressEvent(QKeyEvent* event) {

@@ -55,7 +55,7 @@ private:
     QWidget* footer_;
     QHBoxLayout* buttons_;
     QPushButton* default_ = nullptr;
-    std::function<void()> restore_position_;
+    std::function<bool()> restore_position_;  ///< False when nothing was kept.
     std::function<void()> save_position_;
     bool was_shown_ = false;
 };

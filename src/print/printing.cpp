@@ -3,6 +3,7 @@
 #include "forms/order_session.h"
 #include "frame/opendbf.h"
 #include "frame/startapp.h"
+#include "platform/core/text.h"
 #include "platform/os/files.h"
 #include "schema/environment.h"
 #include "schema/guarantors.h"
@@ -93,7 +94,8 @@ QString guarantor_variant(const Context& context, const Row& order, const QStrin
 }  // namespace
 
 bool Printing::run(Otlac& otlac, PrintAction action, const QString& report,
-                   const FormReports& reports) {
+                   const FormReports& reports,
+                   const std::function<QString(const QString& chosen)>& variant) {
     switch (action) {
     case PrintAction::Print: otlac.tlac(report); break;
     case PrintAction::Preview: otlac.tlpreview(report); break;
@@ -114,11 +116,12 @@ bool Printing::run(Otlac& otlac, PrintAction action, const QString& report,
         const auto choice = choose(otlac.context(), reports.crepodaba, reports.creports);
         if (!choice)
             return false;
+        const QString chosen = variant ? variant(choice->report) : choice->report;
         switch (choice->output) {
-        case ReportChoice::Output::Preview: otlac.tlpreview(choice->report); break;
-        case ReportChoice::Output::Pdf: otlac.tlexport(choice->report, choice->target, {}); break;
-        case ReportChoice::Output::Mail: otlac.tlexport(choice->report, {}, choice->target); break;
-        default: otlac.tlac(choice->report);
+        case ReportChoice::Output::Preview: otlac.tlpreview(chosen); break;
+        case ReportChoice::Output::Pdf: otlac.tlexport(chosen, choice->target, {}); break;
+        case ReportChoice::Output::Mail: otlac.tlexport(chosen, {}, choice->target); break;
+        default: otlac.tlac(chosen);
         }
         break;
     }
@@ -180,7 +183,12 @@ bool Printing::print_order(PrintAction action, RecordForm& form, const FormRepor
         // Never a language variant: the copy goes to the customer's own address.
         return run(otlac, action, mail_copy, mailed);
     }
-    default: return run(otlac, action, report, reports);
+    default:
+        // The sheet chosen in the picker prints in the guarantor's language too; another report
+        // of the group, or the variant itself, as it is.
+        return run(otlac, action, report, reports, [&](const QString& chosen) -> QString {
+            return same_name(chosen.trimmed(), reports.creport.trimmed()) ? report : chosen;
+        });
     }
 }
 

@@ -38,7 +38,9 @@ public:
 
 private:
     bool print_order(PrintAction action, RecordForm& form, const FormReports& reports);
-    bool run(Otlac& otlac, PrintAction action, const QString& report, const FormReports& reports);
+    /// `variant` names the report that prints for one chosen in the picker.
+    bool run(Otlac& otlac, PrintAction action, const QString& report, const FormReports& reports,
+             const std::function<QString(const QString& chosen)>& variant = {});
 
     PrintDevices& devices_;
 };

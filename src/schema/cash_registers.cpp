@@ -44,7 +44,8 @@ static TableDeclaration declaration() {
 void declare_cash_registers(Catalogue& all) {
     all.tables.push_back(s_kasy::declaration());
 
-    SettingsDeclaration retaxini{"retaxini", "Pokladnica", Home::CompanyFolder, {&r_kasa}};
+    SettingsDeclaration retaxini{
+        "retaxini", "Pokladnica", Home::CompanyFolder, {&r_kasa, &r_eurolib, &r_efoxlib}};
     for (const RegisterSetting& copied : register_settings())
         retaxini.settings.push_back(copied.setting);
     all.settings_files.push_back(retaxini);

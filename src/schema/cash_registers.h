@@ -137,6 +137,16 @@ inline constexpr Column<QString> exrsc2{"exrsc2", text(100), "Bežiaci text 2"};
 inline constexpr Setting<QString> r_kasa{"r_kasa", "", "This computer's register; empty for none.",
                                          "Pokladnica tohto počítača"};
 
+// The makers' libraries of the registers that are reached through one.
+inline constexpr Setting<QString> r_eurolib{
+    "r_eurolib", "Elcomm.so",
+    "The EURO register's library; a bare name lies in the program folder, beside Elcomm.bdc.",
+    "Knižnica pokladnice EURO"};
+inline constexpr Setting<QString> r_efoxlib{
+    "r_efoxlib", "eKasaEFoxComm.so",
+    "The EFOX register's library; a bare name lies in the program folder.",
+    "Knižnica pokladnice EFOX"};
+
 // At login the row of `r_kasa` takes the place of these.
 
 inline constexpr Setting<int> s_hoccu{"s_hoccu", 1, "Price level.", "Cenová úroveň"};

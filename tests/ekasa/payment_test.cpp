@@ -215,8 +215,8 @@ TEST_F(Payments, CountAsPaidOnlyWhereTheRegisterSaysSo) {
     } cases[] = {
         {"NO", false, true, "Zápis o úhrade faktúry bol uskutočený..."},
         {"XYZ", false, true, "Zápis o úhrade faktúry bol uskutočený..."},
-        {"E_EFOX", false, false,
-         "Fiškálne zariadenie typu E_EFOX tento program neovláda, operácia sa neuskutočnila."},
+        {"FISPRO", false, false,
+         "Fiškálne zariadenie typu FISPRO tento program neovláda, operácia sa neuskutočnila."},
         {"EUROEFOX", false, false,
          "Fiškálne zariadenie typu EUROEFOX tento program neovláda, operácia sa neuskutočnila."},
         {"EUROFISA", false, false,

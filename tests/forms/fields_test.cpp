@@ -98,6 +98,56 @@ TEST_F(Fields, AGuarantorsRulesLeaveWithItAndTheUsersLumpSumStays) {
     EXPECT_FALSE(order.get(zakazka::preppausal));
 }
 
+TEST_F(Fields, TheOnlyGuarantorIsTakenAndNoGuarantorLeavesThePortalNeutral) {
+    add_guarantor({{v_garant::prgonline, "EXPDIR3CS"}});
+    store_order("S1", {{zakazka::typopravy, QString()}});
+    open(Opening::Show, "S1");
+    EXPECT_EQ(order.value(zakazka::typopravy), Value("B"));
+    ASSERT_TRUE(order.pridaj());
+    order.enter(zakazka::typopravy, QString(repair_type::warranty));
+    EXPECT_EQ(order.get(zakazka::id_garant), "SAM");
+    EXPECT_FALSE(order.control(zakazka::id_garant).enabled);
+    EXPECT_EQ(order.control(cmdeacem).caption, "3C");
+    EXPECT_TRUE(order.is_shown(cmdexplog));
+
+    // With a second one to choose from, the user chooses, and may choose none.
+    database.insert(v_garant::table, {{v_garant::id_garant, "LG"}, {v_garant::oznacenie, "LG"}});
+    dialogs.answers = {Answer::Yes};
+    ASSERT_TRUE(order.spat());
+    ASSERT_TRUE(order.pridaj());
+    order.enter(zakazka::typopravy, QString(repair_type::warranty));
+    EXPECT_TRUE(order.empty(zakazka::id_garant));
+    EXPECT_TRUE(order.control(zakazka::id_garant).enabled);
+    order.enter(zakazka::id_garant, QString("SAM"));
+    EXPECT_EQ(order.control(cmdeacem).caption, "3C");
+    order.enter(zakazka::id_garant, QString());
+    EXPECT_EQ(order.control(cmdeacem).caption, "EACEM");
+    EXPECT_FALSE(order.is_shown(cmdexplog));
+    EXPECT_EQ(order.flags.terms.portal, Portal::Eacem);
+
+    // Nor does an order without a guarantor show what the order before it had.
+    dialogs.answers = {Answer::Yes};
+    ASSERT_TRUE(order.spat());
+    store_order("S2", {{zakazka::typopravy, QString(repair_type::warranty)},
+                       {zakazka::id_garant, QString("SAM")}});
+    ASSERT_TRUE(order.find("S2"));
+    EXPECT_EQ(order.control(cmdeacem).caption, "3C");
+    ASSERT_TRUE(order.find("S1"));
+    EXPECT_EQ(order.control(cmdeacem).caption, "EACEM");
+}
+
+TEST_F(Fields, AFiveDigitPostcodeIsTheSameAsOneWithItsBlank) {
+    database.insert(psc::table, {{psc::psc, "010 01"}, {psc::obec, "Žilina"}});
+    for (const char* application : {"V", "T"}) {
+        oapp.ctypapl = application;
+        OrderDesk desk(context);
+        desk.open(Opening::New);
+        desk.order.enter(zakazka::psc, QString("01001"));
+        EXPECT_EQ(desk.order.get(zakazka::mesto), "Žilina") << application;
+        EXPECT_EQ(desk.order.get(zakazka::psc), QString(application) == "T" ? "01001" : "010 01");
+    }
+}
+
 TEST_F(Fields, TheDeviceTypeFillsTheDeviceOnlyWhenItIsKnown) {
     open(Opening::New);
     EXPECT_TRUE(order.enter(zakazka::typ, QString("UE40")));

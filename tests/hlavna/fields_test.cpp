@@ -1,5 +1,6 @@
 #include "hlavna/frm_dialog.h"
 #include "hlavna/look.h"
+#include "support/frame/company_test.h"
 #include "support/scripted.h"
 #include "support/testing.h"
 #include "support/ui/windows.h"
@@ -140,6 +141,47 @@ TEST_F(BoundFields, StatesDriveCaptionsAndTabOrderInTheUsersLanguage) {
     type_keys("{Tab}");
     EXPECT_EQ(focused(), "price");
     EXPECT_THAT(visible_text(window), testing::AllOf(Mentions("Price"), Mentions("Dátum")));
+}
+
+/// A company may keep a column narrower than the program declares it, as an older one does.
+class StoredWidths : public LocalCompanyTest {};
+
+TEST_F(StoredWidths, ATextFieldTakesNoMoreThanItsColumnHoldsInThisCompany) {
+    using namespace types;
+    Cursor& parts = workspace.create({"diely", {{"skl_cislo", text(6)}, {"poznamka", text(8)}}});
+    parts.append();
+    const Column<QString> code{"skl_cislo", text(15)};
+    const Column<QString> note{"poznamka", text(40)};
+    struct Case {
+        const char* name;
+        std::function<Control&(Binder&)> make;
+        const char* typed;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"its own editor", [&](Binder& f) -> Control& { return f.field(code); }, "DSP-A52",
+         "DSP-A5"},
+        {"a picker's box", [&](Binder& f) -> Control& { return f.field(code, new Txttextbox); },
+         "DSP-A52", "DSP-A5"},
+        {"a narrower box", [&](Binder& f) -> Control& { return f.field(code, new Txttextbox(4)); },
+         "DSP-A52", "DSP-"},
+        {"a long text", [&](Binder& f) -> Control& { return f.field(note, {.lines = 2}); },
+         "na opravu", "na oprav"},
+    };
+    for (const Case& c : cases) {
+        Frm_dialog window{dialogs, clock, "Skúška"};
+        Binder& f = window.fields();
+        Control& field = c.make(f);
+        f.set_cursor(&parts);
+        window.add((new Group("Diel"))->row({field}));
+        window.add_ok();
+        show_window(window);
+        f.focus(field.id);
+        type_keys(c.typed);
+        EXPECT_EQ(field.editor->value(), Value(QString(c.stored))) << c.name;  // Not cut unseen.
+        type_keys("{Tab}");
+        EXPECT_EQ(parts.value(field.column), Value(QString(c.stored))) << c.name;
+    }
 }
 
 }  // namespace

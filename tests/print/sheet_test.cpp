@@ -273,6 +273,29 @@ TEST_F(Sheets, TheOrderFormPrintsItsGuarantorsVariantAndMailsThePlainCopy) {
     EXPECT_FALSE(sent.contains("26000418"));
 }
 
+TEST_F(Sheets, TheSheetChosenInThePickerIsTheGuarantorsVariantEachTime) {
+    add_guarantor({{v_garant::langtlac, "HU"}});
+    database.update(zakazka::table, {{zakazka::id_garant, "SAM"}}, zakazka::zakazka == "26000417");
+    make_folder(program / "ZOSTAVY");
+    write_file(program / "ZOSTAVY/V_PRIJZAK_HU.FRX",
+               QString::fromUtf8(read_file(source_path("resources/reports/V_PRIJZAK.FRX")))
+                   .replace("PODPIS ZÁKAZNÍKA", "AZ ÜGYFÉL ALÁÍRÁSA")
+                   .toUtf8());
+    open(Opening::Show, "26000417");
+    KeptDevices devices;
+    Printing printing(devices);
+    printing.choose = [&](const Context&, const QString&, const QString&) {
+        return std::optional<ReportChoice>({"V_PRIJZAK", ReportChoice::Output::Pdf, pdf});
+    };
+    const FormReports reports{"servrepo", "v_prijzak", "P", {}, {}};
+    for (int time = 1; time <= 2; ++time) {
+        QFile::remove(pdf);
+        ASSERT_TRUE(printing.print(PrintAction::Choose, order, reports))
+            << dialogs.take().join('\n');
+        EXPECT_THAT(pdf_text(pdf), Mentions("AZ ÜGYFÉL ALÁÍRÁSA")) << time;
+    }
+}
+
 TEST_F(Sheets, AnOrdersLabelGoesToTheLabelPrinterWithoutAskingOrTextMode) {
     add_guarantor({{v_garant::langtlac, "HU"}});
     database.update(zakazka::table, {{zakazka::id_garant, "SAM"}}, zakazka::zakazka == "26000417");

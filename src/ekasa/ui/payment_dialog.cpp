@@ -1,12 +1,29 @@
 #include "ekasa/ui/payment_dialog.h"
 
+#include "ekasa/s_posden.h"
 #include "ekasa/ui/waiting.h"
 #include "hlavna/editors.h"
 #include "hlavna/look.h"
+#include "platform/core/text.h"
+#include "schema/cash_movements.h"
 
 #include <QPushButton>
 
 namespace ravik {
+namespace {
+
+/// `Stavhot`: the cash that the register's open day has taken in, less what it has paid out.
+QLabel* stavhot(const Context& context, const QString& register_id) {
+    Decimal cash;
+    for (const Record& movement : ekasa::open_day(context, register_id))
+        cash += movement.get(s_posden::celkom) - movement.get(s_posden::karta) -
+                movement.get(s_posden::sek);
+    QLabel* shown = make_label(amount_text(cash));
+    shown->setObjectName("stavhot");
+    return shown;
+}
+
+}  // namespace
 
 PaymentDialog::PaymentDialog(const Context& context, S_penfauhr::OutsideForms outside_forms,
                              const Values& arguments, QWidget* parent)
@@ -50,7 +67,8 @@ PaymentDialog::PaymentDialog(const Context& context, S_penfauhr::OutsideForms ou
                                .width = 6,
                                .editable = always,
                                .on_change = [this] { show_customer(); }}),
-                   customer_}));
+                   customer_})
+            ->row({Placed("Stav hotovosti", stavhot(context, p.ckasy))}));
     f.set_visible("txtprij", p.is_customer_shown);
     customer_->setVisible(p.is_customer_shown);
     add(waiting_);

@@ -8,6 +8,7 @@
 
 #include <QGridLayout>
 #include <QPushButton>
+#include <QScrollArea>
 
 namespace ravik {
 namespace {
@@ -30,16 +31,36 @@ RegisterWindow::RegisterWindow(const Context& context, QWidget* parent)
     if (row && operations.empty())
         add(make_label(translated("Pokladnica tohto počítača nemá fiškálne zariadenie.")));
 
+    // Operations that read no field come first; each other one sits with the fields it reads.
+    add(buttons_of(operations, needs_nothing));
     unsigned needs = needs_nothing;
     for (const RegisterOperation& operation : operations)
         needs |= operation.needs;
-    add_fields(needs);
+    add_fields(needs, operations);
+    add(waiting_);
+    answer_->setWordWrap(true);
+    answer_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    answer_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    auto* answer_area = new QScrollArea;
+    answer_area->setWidget(answer_);
+    answer_area->setWidgetResizable(true);
+    answer_area->setFrameShape(QFrame::NoFrame);
+    answer_area->setMinimumSize(520, 110);
+    add(answer_area, 1);
+    add_cancel("Zavrieť");
+    fields().refresh();
+}
 
+QWidget* RegisterWindow::buttons_of(const RegisterOperations& operations, unsigned group) {
     auto* buttons = new QWidget;
     auto* grid = new QGridLayout(buttons);
     grid->setContentsMargins(0, 0, 0, 0);
     int place = 0;
     for (const RegisterOperation& operation : operations) {
+        // An operation belongs to the first group of fields that it reads.
+        const unsigned first = operation.needs & ~(operation.needs - 1);
+        if (first != group)
+            continue;
         QPushButton* button = make_button(operation.caption);
         button->setToolTip(translated(operation.tooltip));
         connect(button, &QPushButton::clicked, this, [this, operation] {
@@ -49,17 +70,12 @@ RegisterWindow::RegisterWindow(const Context& context, QWidget* parent)
         grid->addWidget(button, place / buttons_in_row, place % buttons_in_row);
         ++place;
     }
-    add(buttons);
-    add(waiting_);
-    answer_->setWordWrap(true);
-    answer_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    answer_->setMinimumWidth(480);
-    add(answer_, 1);
-    add_cancel("Zavrieť");
-    fields().refresh();
+    for (int column = 0; column < buttons_in_row; ++column)
+        grid->setColumnStretch(column, 1);
+    return buttons;
 }
 
-void RegisterWindow::add_fields(unsigned needs) {
+void RegisterWindow::add_fields(unsigned needs, const RegisterOperations& operations) {
     Binder& f = fields();
     const auto always = [](const char* label, const QString& tooltip = {}) {
         return FieldOptions{.label = label, .editable = Editable::Always, .tooltip = tooltip};
@@ -67,7 +83,8 @@ void RegisterWindow::add_fields(unsigned needs) {
     if (needs & needs_suma)
         add((new Group("Vklad a výber hotovosti"))
                 ->row({f.variable("suma", given_.suma, new Txtcislo(types::number(10, 2)),
-                                  always("Suma"))}));
+                                  always("Suma"))})
+                ->row({buttons_of(operations, needs_suma)}));
     if (needs & (needs_zakazka | needs_uid)) {
         auto* sale = new Group("Predaj položiek zákazky");
         if (needs & needs_zakazka)
@@ -78,17 +95,20 @@ void RegisterWindow::add_fields(unsigned needs) {
             sale->row({f.variable(
                 "uid_ret", given_.uid_ret, new Txttextbox(40),
                 always("UID vracaného dokladu", "Po predaji sa sem doplní UID jeho dokladu."))});
+        sale->row({buttons_of(operations, needs_zakazka)});
         add(sale);
     }
     if (needs & needs_period) {
         given_.od = given_.po = context_.clock.now().date();
         add((new Group("Obdobie"))
                 ->row({f.variable("od", given_.od, new Txtdatum(context_.clock), always("Od")),
-                       f.variable("po", given_.po, new Txtdatum(context_.clock), always("Do"))}));
+                       f.variable("po", given_.po, new Txtdatum(context_.clock), always("Do"))})
+                ->row({buttons_of(operations, needs_period)}));
     }
     if (needs & needs_text)
         add((new Group("Displej zákazníka"))
-                ->row({f.variable("text", given_.text, new Txttextbox(40), always("Text"))}));
+                ->row({f.variable("text", given_.text, new Txttextbox(40), always("Text"))})
+                ->row({buttons_of(operations, needs_text)}));
 }
 
 void RegisterWindow::perform(const RegisterOperation& operation) {

@@ -15,7 +15,9 @@ public:
     explicit RegisterWindow(const Context& context, QWidget* parent = nullptr);
 
 private:
-    void add_fields(unsigned needs);
+    void add_fields(unsigned needs, const RegisterOperations& operations);
+    /// The buttons of the operations whose first group of fields is `group`.
+    QWidget* buttons_of(const RegisterOperations& operations, unsigned group);
     void perform(const RegisterOperation& operation);
 
     Waiting* waiting_;

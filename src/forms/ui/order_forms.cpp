@@ -18,11 +18,16 @@ void register_order_forms(FormRegistry& registry, const OrderDialogs& dialogs,
             delete window;
             return Value();
         }
+        const Value number(window->session().number());
+        if (arguments.size() > 3 && arguments[3] == Value(true)) {
+            window->exec();  // It is gone when it has been closed.
+            return number;
+        }
         window->show();
         // The keys go to the new order at once, whatever the window manager decides.
         window->raise();
         window->activateWindow();
-        return Value(window->session().number());
+        return number;
     });
 }
 

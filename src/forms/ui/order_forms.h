@@ -8,8 +8,9 @@ namespace ravik {
 class RecordPrinting;
 
 /// Adds "zakazka", the plain order form. Its arguments: the order number as text (empty: the
-/// newest order), "N" to begin a new order, and optionally the folder or database of an archive
-/// to show the order from. Each call opens a window of its own and answers at once.
+/// newest order), "N" to begin a new order, optionally the folder or database of an archive to
+/// show the order from, and true to wait until the window is closed. Each call opens a window of
+/// its own and, unless it is to wait, answers at once.
 ///
 /// The registry, the dialogs and the printing must outlive every window opened; without printing,
 /// the windows say that printing is not available.

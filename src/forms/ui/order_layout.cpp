@@ -85,36 +85,39 @@ void OrderWindow::lay_out() {
 
     QWidget* head =
         strip({field(zakazka::zakazka, {.label = "SL", .width = 11}), Placed("Stav", state_label_),
-               f.add(lblblok, make_label({})),
+               field(zakazka::blok), f.add(lblblok, make_label({})),
                unbound(txthlzak, new Txttextbox(10),
                        {.label = "Hľadať SL",
                         .editable = Editable::Always,
                         .tooltip = "Číslo servisného listu, ktorý sa má zobraziť."}),
                button(cmdhlzak, "Nájdi", "search", "Zobrazí servisný list s týmto číslom."),
                button(cmdprace, "Práce a materiál", "list", "Súpis pož. materiálu a prác"),
-               button(cmdmzdy, "Mzdy", {}, "Vykonané práce"),
-               button(cmdmaterial, "Materiál", {}, "Prehľad materiálu"),
+               aside(cmdmzdy, "Mzdy", {}, "Vykonané práce"),
+               aside(cmdmaterial, "Materiál", {}, "Prehľad materiálu"),
                button(cmdlabels, "Etikety", "print", "Tlač etikiet k aktuálnej zákazke"),
                button(cmdineinf, "Doplň. údaje", {}, "Doplňujúce údaje")});
 
     Group* order_group =
         (new Group("Zákazka"))
             ->row({combo(zakazka::typopravy, {.label = "Typ opravy", .width = 16})})
-            ->row({field(zakazka::datum, {.label = "Prijatá"})})
+            ->row({field(zakazka::datum, {.label = "dátum príjmu"}),
+                   field(zakazka::id_techpr, {.label = "Prijaté", .width = 3})})
             ->row({combo(zakazka::stav, {.width = 12}),
                    unbound(cbozmeny, new Cbocombobox, {.label = "Mat.", .width = 12})})
             ->row({combo(zakazka::id_technik, {.label = "Technik", .width = 12}),
-                   unbound(cboservis, new Cbocombobox, {.label = "Servis", .width = 12})})
-            ->row({field(zakazka::kod_www, {.label = "Kód www"}),
+                   unbound(cboservis, new Cbocombobox, {.label = "Servis", .width = 12}),
+                   field(zakazka::engcode, {.width = 8})})
+            ->row({field(zakazka::stred_hl, {.width = 6}), field(zakazka::potvobj, {.width = 10})})
+            ->row({field(zakazka::kod_www, {.label = "Prístupový kód www"}),
                    combo(zakazka::activity, {.label = "Akt.", .width = 10})})
             ->row({combo(zakazka::loc_id, {.label = "Akt. um.", .width = 16}),
                    button(cmdlochist, {}, "history",
                           "Zobrazí históriu pohybu zákazky v rámci servisu")})
-            ->row({button(cmdstav, "Stav", {}, "Zmena statusu opravy"),
-                   button(cmdimport, "Import", {}, "Import SL"),
-                   button(cmdvyjpoz, "Poznámka", {}, {})})
             ->row(
-                {button(cmdsign, "Digitálne podpísať", "sign", {}),
+                {button(cmdstav, "Stav", {}, "Zmena statusu opravy"),
+                 button(cmdimport, "Import", {}, "Import SL"),
+                 button(cmdvyjpoz, "Poznámka", {}, {}),
+                 button(cmdsign, "Digitálne podpísať", "sign", {}),
                  button(cmdpohyb, {}, "history", "Zobrazí históriu pohybu zákazky v rámci servisu"),
                  f.button(
                      cmdpozn, {}, [this] { zobrazpoznamku(true); }, "note",
@@ -129,38 +132,51 @@ void OrderWindow::lay_out() {
             ->row({field(zakazka::druh, {.width = 16})})
             ->row({field(zakazka::vyrobca, {.width = 16})})
             ->row({field(zakazka::vyr_cislo,
-                         {.label = "Výr. č.", .width = 16, .rule = InputRule::Capitals}),
+                         {.label = "Výr.č.", .width = 16, .rule = InputRule::Capitals}),
                    button(cmdzardet, {}, "history", "História zariadenia")})
             ->row({field(zakazka::imei, {.width = 16})})
             ->row(
                 {memo(zakazka::popis), button(cmdporucha, {}, "list", "Vybrať poruchu zo zoznamu")})
             ->row({memo(zakazka::prislus, 1), button(cmdprisl, {}, "list", "Vybrať príslušenstvo")})
             ->row({memo(zakazka::prij_stav, 1)})
+            ->row({memo(zakazka::vyjadrenie, 1)})
             ->row({field(zakazka::iris, {.width = 16}), iris_button()});
 
-    Group* customer =
-        (new Group("Zákazník"))
-            ->row({field(zakazka::partner, {.width = code_width}),
-                   f.add(lblzakaznik, make_label("Zákazník z ulice"))})
-            ->row({field(zakazka::firma, {.label = "Firma", .width = name_width})})
-            ->row({field(zakazka::meno, {.width = name_width})})
-            ->row({field(zakazka::adresa, {.width = name_width}),
-                   button(cmdmapa, {}, "open", "Zobrazí adresu na mape")})
-            ->row({field(zakazka::psc, {.width = 6}), field(zakazka::mesto, {.width = 14})})
-            ->row({field(zakazka::telefon, {.width = 14}), field(zakazka::zakaz_tel)})
-            ->row({field(zakazka::e_mail, {.width = name_width})});
+    Control& postcode = field(zakazka::psc, {.width = 6});
+    if (!order.is_head_office())
+        mask_postcode(*postcode.editor);
+    Group* customer = (new Group("Zákazník"))
+                          ->row({field(zakazka::partner, {.width = code_width}),
+                                 f.add(lblzakaznik, make_label("Zákazník z ulice"))})
+                          ->row({field(zakazka::firma, {.label = "Firma", .width = name_width})})
+                          ->row({field(zakazka::meno, {.width = name_width})})
+                          ->row({field(zakazka::adresa, {.width = name_width}),
+                                 button(cmdmapa, {}, "open", "Zobrazí adresu na mape")})
+                          ->row({postcode, field(zakazka::mesto, {.width = 14})})
+                          ->row({field(zakazka::telefon, {.label = "Tel.", .width = 12}),
+                                 field(zakazka::telefax, {.label = "Fax", .width = 12})})
+                          ->row({field(zakazka::zakaz_tel)})
+                          ->row({field(zakazka::e_mail, {.width = name_width})});
 
     Group* warranty =
         (new Group("Záruka"))
-            ->row({combo(zakazka::id_garant, {.label = "Garant", .width = 12}),
-                   combo(zakazka::typzaropr, {.width = 10})})
-            ->row({field(zakazka::dat_predaj, {.label = "Predaná"}),
+            ->row({combo(zakazka::id_garant, {.label = "Garant ", .width = 12}),
+                   combo(zakazka::typzaropr, {.label = "Typ ZO", .width = 10})})
+            ->row({field(zakazka::dat_predaj, {.label = "predaja"}),
                    field(zakazka::zar_list,
                          {.label = "Nák. d.", .width = 12, .rule = InputRule::Capitals})})
             ->row({field(zakazka::predajca, {.width = name_width})})
-            ->row({day(zakazka::datreklam, {.label = "Reklamovaná"}), field(zakazka::zar2r)})
-            ->row({field(zakazka::hz0, {.width = 12}), field(zakazka::intcgar, {.width = 12})})
-            ->row({field(zakazka::vymkod, {.width = 12})})
+            ->row({field(zakazka::dodavatel, {.label = "Objed.", .width = code_width})})
+            ->row({day(zakazka::datreklam, {.label = "dátum reklam."}), field(zakazka::zar2r)})
+            ->row({field(zakazka::dat_visit, {.label = "dát. návštevy"})})
+            ->row({field(zakazka::hz0, {.label = "Č. RP pred.", .width = 12}),
+                   field(zakazka::intcgar, {.label = "Č.SL gar.", .width = 12})})
+            ->row({field(zakazka::vymkod, {.width = 10}),
+                   field(zakazka::status_gar, {.label = "Stav gar.", .width = 6})})
+            ->row({field(zakazka::vymtyp, {.width = 10}), field(zakazka::kod_hl, {.width = 3})})
+            ->row({field(zakazka::vynkod, {.width = 16}),
+                   unbound(edtvynkod, new Edtbox(1, zakazka::vynkod.type().width),
+                           {.label = "Kód výnimky"})})
             ->row({field(zakazka::lnodokl, {.label = "doklady k záruke nie sú kompletné"})});
 
     Group* money =
@@ -173,18 +189,29 @@ void OrderWindow::lay_out() {
             ->row({combo(zakazka::doprvyd, {.label = "Doprava - výdaj", .width = 12})})
             ->row({field(zakazka::doprprcena, {.label = "Cena"}), field(zakazka::preppausal)})
             ->row({field(zakazka::preprdokl, {.label = "pr. dokl. príjem", .width = 12})})
-            ->row({field(zakazka::preprdoklv, {.label = "pr. dokl. výdaj", .width = 12})})
-            ->row({field(zakazka::cdokladu, {.width = 10})});
+            ->row({field(zakazka::preprdoklv, {.label = "pr. dokl. výdaj", .width = 12})});
 
-    Group* dates = (new Group("Dátumy"))
-                       ->row({day(zakazka::termin, {.width = date_width}),
-                              unbound(txtdni, make_editor(types::number(3), order.context().clock),
-                                      {.label = "dní - do", .width = 3})})
-                       ->row({field(zakazka::firstch, {.label = "Rozpracovaná"})})
-                       ->row({day(zakazka::dat_ukon, {.label = "Ukončená"})})
-                       ->row({day(zakazka::dat_hz, {.label = "Ohlásená"})})
-                       ->row({field(zakazka::ukoncenie, {.label = "Vydaná"})})
-                       ->row({field(zakazka::popisoprav, {.lines = 2})});
+    // The stages of the repair, each with its day and the technician who saw to it.
+    const auto who = [&](const ColumnInfo& column) -> Control& {
+        return field(column, {.label = "", .width = 3});
+    };
+    Group* dates =
+        (new Group("Dátumy"))
+            ->row({day(zakazka::termin, {.label = "Vydať", .width = date_width}),
+                   unbound(txtdni, make_editor(types::number(3), order.context().clock),
+                           {.label = "dní - do", .width = 3})})
+            ->row({field(zakazka::firstch, {.label = "rozpr."}),
+                   field(zakazka::dat_repo, {.label = "Reportované dňa"})})
+            ->row({day(zakazka::dat_ukon, {.label = "ukonč."}), who(zakazka::id_techuk)})
+            ->row({day(zakazka::dat_hz, {.label = "oznám."}), who(zakazka::id_techozn)})
+            ->row({field(zakazka::ukoncenie, {.label = "vydané"}), who(zakazka::id_techvyd)})
+            ->row({field(zakazka::cdokladu, {.label = "Vyúčt.", .width = 10})})
+            ->row({field(zakazka::dat_prexs, {.label = "Ext. servis pr."}),
+                   field(zakazka::dat_odexs, {.label = "od."})})
+            ->wide(field(zakazka::casvytvor, {.label = "dátum a čas vytvorenia SL"}))
+            ->row({field(zakazka::lastch),
+                   field(zakazka::vytvoril, {.label = "", .width = 8, .tooltip = "Vytvoril"})})
+            ->row({field(zakazka::popisoprav, {.lines = 2})});
 
     add(head);
     add(side_by_side({stacked({order_group, device}), stacked({customer, warranty}),
@@ -196,6 +223,8 @@ void OrderWindow::lay_out() {
                   button(cmdpdt, "pdt", {}, "Odoslanie príloh k SL"),
                   button(cmdtxtgspn, "Texty GSPN", {}, {}), button(cmdiqc, " IQC", {}, {}),
                   button(cmdoqc, "OQC", {}, {}),
+                  button(cmdexppr, {}, "export", "Export hlásenia o príjme opravy"),
+                  button(cmdexpvy, {}, "export", "Export hlásenia o ukončení opravy"),
                   button(cmdsamshist, "? GSPN", {},
                          "Export hlásenia o oprave vo formáte EACEM+ Sony ")}));
     footer()->insertWidget(2, unbound(chksendmail,

@@ -100,6 +100,13 @@ bool OrderWindow::open(const QString& number, Opening cinnost) {
     const bool archived = archive_ != nullptr;
     if (!Init(archived ? Opening::Archived : cinnost, number.trimmed()))
         return false;
+    // A field that a rule hides keeps its room, so that the form does not move under the typist.
+    // Buttons in the strips may close up.
+    for (const auto& [id, state] : session().controls()) {
+        const Control* control = fields().find(id);
+        if (control && control->editor && !session().unused.contains(id))
+            fields().keep_room(id);
+    }
     if (number.trimmed().isEmpty() && cinnost != Opening::New)
         session().last();
     return true;
@@ -118,9 +125,10 @@ void OrderWindow::build_order_menu() {
         order_menu_->clear();
         OrderSession& order = session();
         const bool czech = order[e_jazyk].trimmed() == "CZ";
-        for (const MenuRow& row : order.profile().menu) {
-            if (row.exists && !row.exists(order))
-                continue;
+        if (!menu_rows_)
+            decide_menu_rows();
+        for (const MenuRow* existing : *menu_rows_) {
+            const MenuRow& row = *existing;
             if (row.text.isEmpty()) {
                 order_menu_->addSeparator();
                 continue;
@@ -140,10 +148,25 @@ void OrderWindow::build_order_menu() {
     });
 }
 
+void OrderWindow::decide_menu_rows() {
+    OrderSession& order = session();
+    std::vector<const MenuRow*> rows;
+    for (const MenuRow& row : order.profile().menu) {
+        if (!row.exists || row.exists(order))
+            rows.push_back(&row);
+    }
+    menu_rows_ = std::move(rows);
+}
+
 void OrderWindow::refresh_display() {
     OrderSession& order = session();
     const bool stored = !order.lcipridaj && order.row().record() > 0;
     const QString state = order.state();
+    for (const Mandatory& item : order.profile().mandatory) {
+        const bool applies = item.applies && item.applies(order);
+        for (const ControlId& id : item.fields.empty() ? ControlIds{item.id} : item.fields)
+            fields().set_required(id, applies);
+    }
     state_label_->set_state(stored || order.lcipridaj ? order_state_name(state) : QString(),
                             tone_of_state(state));
     for (QAction* action : toolbar()->actions()) {
@@ -155,8 +178,13 @@ void OrderWindow::refresh_display() {
 
 void OrderWindow::changeEvent(QEvent* event) {
     Frm_hlavni::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange)
-        switch_scanner(isActiveWindow());
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    switch_scanner(isActiveWindow());
+    // The rows follow the order that was current when the user came to the form; moving to
+    // another order within it changes only which of them are disabled.
+    if (isActiveWindow())
+        decide_menu_rows();
 }
 
 void OrderWindow::keyPressEvent(QKeyEvent* event) {

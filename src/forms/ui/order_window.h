@@ -86,11 +86,14 @@ protected:
 private:
     void lay_out();
     void build_order_menu();
+    /// Which rows of the menu "Zákazka" exist, decided from the order current now.
+    void decide_menu_rows();
     void find_typed_order();
     void switch_scanner(bool on);
 
     OrderWindowSeams seams_;
     QMenu* order_menu_;
+    std::optional<std::vector<const MenuRow*>> menu_rows_;
     StateLabel* state_label_;
     std::unique_ptr<SerialPort> scanner_port_;
     std::unique_ptr<Snimac> scanner_;

@@ -52,8 +52,11 @@ LinesDialog::LinesDialog(OrderSession& order, QWidget* parent)
                                {.label = "Množstvo"}),
                     f.variable("cena", price_, new Txtcislo(types::money), {.label = "Cena"})});
         add(entry);
-        add_button(
+        QPushButton* adding = add_button(
             "&Pridať", [this] { add_line(); }, "add");
+        // Enter in the line's last field adds it, and the next line can be typed at once.
+        connect(qobject_cast<QLineEdit*>(f["cena"].widget.data()), &QLineEdit::returnPressed,
+                adding, &QPushButton::click);
         add_button(
             "&Odobrať", [this] { remove_line(); }, "delete");
     }

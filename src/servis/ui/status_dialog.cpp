@@ -14,7 +14,8 @@ constexpr auto title = "Zmena statusu opravy";
 
 StatusDialog::StatusDialog(OrderSession& order, QWidget* parent)
     : Frm_vypocet(order.context(), title, parent),
-      order_(order), change_{order.state(), order.flags.statusopr, order.get(zakazka::activity)},
+      order_(order), change_{order.state(), order.flags.statusopr, order.get(zakazka::activity),
+                             order.state()},
       technician_(order.technician_id()), day_(order.context().clock.today()) {
     set_explanation({"Zmena statusu opravy zamení aktuálny ", "status zákazky"});
     cmdvypocet->setText(translated("Zapísať"));
@@ -49,20 +50,28 @@ StatusDialog::StatusDialog(OrderSession& order, QWidget* parent)
         for (const char* id : {"cbozmeny", "cboactivity", "cbotechnik"})
             f.set_visible(id, false);
     }
+    build_material_list();
     show_lists();
 }
 
-void StatusDialog::show_lists() {
-    const StatusList list = status_list_for(order_, change_.state);
-    ControlState material;
-    material.visible = list == StatusList::Material;
-    material.choices = material_statuses(change_.state);
+void StatusDialog::build_material_list() {
+    ControlState material = fields()["cbozmeny"].state;
+    material.choices = material_statuses(change_.listed_for);
     // A status that the state does not offer would show as a bare code; the list starts empty
     // instead, and an empty choice leaves the order's progress as it is.
     if (std::ranges::none_of(*material.choices,
                              [&](const Choice& choice) { return choice.code == change_.material; }))
         change_.material.clear();
     fields().apply("cbozmeny", material);
+}
+
+void StatusDialog::show_lists() {
+    if (change_.state == order_state::received || change_.state == order_state::in_work) {
+        change_.listed_for = change_.state;
+        build_material_list();
+    }
+    const StatusList list = status_list_for(order_, change_.state);
+    fields().set_visible("cbozmeny", list == StatusList::Material);
     fields().set_visible("cboactivity", list == StatusList::Activity);
     fields().refresh();
 }

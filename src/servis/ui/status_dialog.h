@@ -15,6 +15,7 @@ public:
 private:
     bool akcia() override;
     void show_lists();
+    void build_material_list();
 
     OrderSession& order_;
     StatusChange change_;

@@ -48,6 +48,8 @@ SupplementaryDialog::SupplementaryDialog(OrderSession& order, bool gspn_texts, b
             look_up_town();
             return true;
         });
+        if (order.context().oapp.ctypapl != "T")
+            mask_postcode(*postcode.editor);
         customer->row({postcode, text(mesto, "", 30)});
         customer->row({text(telefon, "Tel.", 20), text(e_mail, "E-mail", 30)});
         if (editable) {

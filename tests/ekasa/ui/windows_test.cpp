@@ -2,6 +2,7 @@
 #include "ekasa/ui/payment_dialog.h"
 #include "ekasa/ui/register_ekasa.h"
 #include "ekasa/ui/register_window.h"
+#include "ekasa/vendor_desk.h"
 #include "forms/ui/order_window.h"
 #include "schema/cash_movements.h"
 #include "schema/environment.h"
@@ -203,6 +204,44 @@ TEST_F(RegisterWindows, SellsNothingOfAnOrderWithoutLinesOrARefundWithoutUid) {
     EXPECT_EQ(dialogs.take().join('|'),
               "Zákazka 000999 nemá položky na blokovanie.|Zadajte UID dokladu, ktorý sa vracia.");
     EXPECT_TRUE(agent.received().empty());
+}
+
+class VendorWindows : public LocalCompanyTest {};
+
+TEST_F(VendorWindows, OfferEachRegistersOwnOperations) {
+    VendorDesk desk(*this, "E_EFOX");
+    desk.set_register({{s_kasy::rport, "USB1"}});
+    SimulatedRegister& device = desk.device();
+    device.always("ConnectUSB", {7});
+    device.always("SendCommand|getProperty|15", {0, "15\t48"});
+    device.always("SendCommand|getData|2\t", {0, "100.00"});
+    device.always("SendCommand|getData|11\t3", {0, "30.00"});
+    RegisterWindow window(context);
+    show_window(window);
+    click(window, "Stav zásuvky");
+    EXPECT_THAT(visible_text(window).toStdString(), testing::HasSubstr("Hotovosť: 70,00"));
+    screenshot(window, "ekasa_register_efox");
+    window.fields()["od"].widget->setFocus();
+    type_keys("{Ctrl+A}01.03.2026{Tab}{Ctrl+A}09.03.2026{Tab}");
+    click(window, "Periodická uzávierka");
+    EXPECT_THAT(device.calls,
+                testing::Contains("SendCommand|printReport|2\t2\t01032026\t09032026"));
+    EXPECT_THAT(visible_text(window).toStdString(),
+                testing::HasSubstr("Periodická uzávierka bola vytlačená."));
+    EXPECT_THAT(dialogs.take(), testing::ElementsAre());
+
+    // The EURO register has no X report, but loads and reads its PLU table.
+    database.clear(s_kasy::table);
+    VendorDesk euro(*this, "E_EURO");
+    RegisterWindow other(context);
+    show_window(other);
+    const QString shown = visible_text(other);
+    EXPECT_FALSE(shown.contains("X uzávierka"));
+    EXPECT_TRUE(shown.contains("Predaj PLU"));
+    click(other, "Predaj PLU");
+    EXPECT_THAT(visible_text(other).toStdString(),
+                testing::HasSubstr("Pokladnica nemá predaj podľa PLU."));
+    screenshot(other, "ekasa_register_euro");
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "support/ui/windows.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QMenu>
 #include <QTest>
 
 namespace ravik {
@@ -26,6 +28,9 @@ protected:
         database.insert(v_garant::table, {{v_garant::id_garant, "SAM"},
                                           {v_garant::oznacenie, "Samsung"},
                                           {v_garant::pocdnigar, 14}});
+        // With one guarantor alone, the form would choose it.
+        database.insert(v_garant::table,
+                        {{v_garant::id_garant, "LG"}, {v_garant::oznacenie, "LG"}});
     }
 
     Record stored(const QString& serial) {
@@ -94,6 +99,195 @@ TEST_F(OrderWindowTest, TakesInAPaidAndAWarrantyRepairByKeyboardAlone) {
     EXPECT_EQ(warranty.get(zakazka::dat_predaj), QDate(2025, 12, 1));
     EXPECT_EQ(warranty.get(zakazka::priorita), "22");
     EXPECT_EQ(database.count(zakazka::table), 2);
+}
+
+/// Every id that the profile names, or that its rules set a state for.
+QStringList ids_of(const OrderSession& order) {
+    const OrderProfile& profile = order.profile();
+    QStringList ids;
+    const auto add = [&](const QString& id) {
+        if (!ids.contains(id) && std::ranges::find(profile.left_out, id) == profile.left_out.end())
+            ids << id;
+    };
+    for (const auto& [id, state] : order.controls())
+        add(id);
+    for (const ControlIds& listed : {profile.hidden, profile.disabled})
+        std::ranges::for_each(listed, add);
+    for (const FieldLock& lock : profile.locks)
+        add(lock.id);
+    for (const Mandatory& item : profile.mandatory)
+        add(item.id);
+    for (const auto& [id, rule] : profile.rules)
+        add(id);
+    for (const auto& [id, action] : profile.actions)
+        add(id);
+    for (const auto& [id, list] : profile.lists)
+        add(id);
+    // Not on the form: the program's menu bar, and the frame's own save and cancel.
+    for (const char* frames : {control::menu_bar, control::cmdzapis, control::cmdstorno})
+        ids.removeAll(frames);
+    return ids;
+}
+
+TEST_F(OrderWindowTest, EveryControlThatARuleTouchesHasItsWidget) {
+    for (const auto& setting : {v_nopar, v_prodb, v_intsl, v_www, v_povvyj, v_stavbt, v_rozv,
+                                v_slsiet, v_zarpre, v_zokdo, v_emlp})
+        settings.set(setting, true);
+    for (const char* application : {"V", "T"}) {
+        oapp.ctypapl = application;
+        OrderWindow window(context, seams);
+        ASSERT_TRUE(window.open({}, Opening::New));
+        OrderSession& order = window.session();
+        QStringList ids;
+        for (const char* type : {"B", "Z", "P", "R", "O", "I"}) {
+            order.enter(zakazka::typopravy, QString(type));
+            order.enter(zakazka::id_garant, QString("SAM"));
+            order.enter(zakazka::typzaropr, QString("I"));
+            ids << ids_of(order);
+        }
+        ids.removeDuplicates();
+        for (const QString& id : ids)
+            EXPECT_NE(window.fields().find(id), nullptr) << application << " " << id.toStdString();
+    }
+}
+
+/// A field's caption as the window shows it, without the mark of a mandatory field.
+QString caption_of(OrderWindow& window, const QString& id) {
+    const QLabel* label = window.fields()[id].label;
+    return label ? label->text().remove(QRegularExpression(" \\*$")) : QString("(none)");
+}
+
+TEST_F(OrderWindowTest, FieldsCarryTheCaptionsOfTheSystem) {
+    const std::pair<const ColumnInfo&, const char*> cases[] = {
+        {zakazka::vyr_cislo, "Výr.č."},
+        {zakazka::dat_predaj, "predaja"},
+        {zakazka::datreklam, "dátum reklam."},
+        {zakazka::datum, "dátum príjmu"},
+        {zakazka::id_techpr, "Prijaté"},
+        {zakazka::dat_hz, "oznám."},
+        {zakazka::dat_ukon, "ukonč."},
+        {zakazka::cdokladu, "Vyúčt."},
+        {zakazka::termin, "Vydať"},
+        {zakazka::ukoncenie, "vydané"},
+        {zakazka::firstch, "rozpr."},
+        {zakazka::casvytvor, "dátum a čas vytvorenia SL"},
+        {zakazka::dat_visit, "dát. návštevy"},
+        {zakazka::dat_repo, "Reportované dňa"},
+        {zakazka::engcode, "Technik (hlás.)"},
+        {zakazka::vyjadrenie, "Vyjadrenie"},
+        {zakazka::telefax, "Fax"},
+        {zakazka::id_garant, "Garant "},
+        {zakazka::typzaropr, "Typ ZO"},
+        {zakazka::hz0, "Č. RP pred."},
+        {zakazka::kod_www, "Prístupový kód www"},
+    };
+    OrderWindow window(context, seams);
+    ASSERT_TRUE(window.open({}, Opening::New));
+    for (const auto& [column, caption] : cases)
+        EXPECT_EQ(caption_of(window, column.name()), caption) << column.name().toStdString();
+}
+
+TEST_F(OrderWindowTest, MarksTheFieldsThatTheOrderMustHave) {
+    struct Case {
+        const char* v_povpol;
+        const ColumnInfo& field;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"", zakazka::firma, "Firma *"},         {"", zakazka::telefax, "Fax"},
+        {"FT", zakazka::telefax, "Fax *"},       {"FT", zakazka::telefon, "Tel. *"},
+        {"", zakazka::vyjadrenie, "Vyjadrenie"}, {"V", zakazka::vyjadrenie, "Vyjadrenie *"},
+    };
+    for (const Case& c : cases) {
+        settings.set(v_povpol, QString(c.v_povpol));
+        OrderWindow window(context, seams);
+        ASSERT_TRUE(window.open({}, Opening::New));
+        EXPECT_EQ(window.fields()[c.field.name()].label->text(), c.caption) << c.v_povpol;
+    }
+}
+
+TEST_F(OrderWindowTest, APostcodeIsTypedIntoItsMaskAndFillsTheTown) {
+    database.insert(psc::table, {{psc::psc, "010 01"}, {psc::obec, "Žilina"}});
+    for (const auto& [application, shown] : {std::pair("V", "010 01"), {"T", "01001"}}) {
+        oapp.ctypapl = application;
+        OrderWindow window(context, seams);
+        ASSERT_TRUE(window.open({}, Opening::New));
+        show_window(window);
+        window.focus(zakazka::psc.name());
+        type_keys("01001{Tab}");
+        EXPECT_EQ(window.session().get(zakazka::psc), shown) << application;
+        EXPECT_EQ(window.session().get(zakazka::mesto), "Žilina") << application;
+    }
+}
+
+TEST_F(OrderWindowTest, TheOrderMenuHasTheRowsOfTheOrderCurrentWhenTheFormWasActivated) {
+    database.insert(zakazka::table, {{zakazka::zakazka, "26000001"},
+                                     {zakazka::typopravy, QString(repair_type::paid)}});
+    database.insert(zakazka::table, {{zakazka::zakazka, "26000002"},
+                                     {zakazka::typopravy, QString(repair_type::warranty)}});
+    OrderWindow window(context, seams);
+    ASSERT_TRUE(window.open("26000001", Opening::Show));
+    show_window(window);
+    QMenu* menu = nullptr;
+    for (auto* found : window.findChildren<QMenu*>())
+        if (found->title() == "Zákazka")
+            menu = found;
+    ASSERT_NE(menu, nullptr);
+    const auto entries = [&] {
+        Q_EMIT menu->aboutToShow();
+        QStringList texts;
+        for (const QAction* action : menu->actions())
+            texts << action->text();
+        return texts;
+    };
+    ASSERT_TRUE(window.session().find("26000002"));
+    EXPECT_THAT(entries(), testing::Contains("Zmena ceny opravy"));
+    EXPECT_THAT(entries(), testing::Not(testing::Contains("Zápis výnimky")));
+
+    QEvent activated(QEvent::ActivationChange);
+    QApplication::sendEvent(&window, &activated);
+    EXPECT_THAT(entries(), testing::Contains("Zápis výnimky"));
+}
+
+TEST_F(OrderWindowTest, TabPassesTheWagesAndTheMaterialButtonsBy) {
+    database.insert(zakazka::table, {{zakazka::zakazka, "26000001"}});
+    oapp.ctypapl = "T";  // Which has the wages button too.
+    OrderWindow window(context, seams);
+    ASSERT_TRUE(window.open("26000001", Opening::Show));
+    show_window(window);
+    ASSERT_TRUE(window.fields()[control::cmdmzdy].widget->isVisible());
+    window.fields()[control::cmdprace].widget->setFocus(Qt::TabFocusReason);
+    type_keys("{Tab}");
+    EXPECT_EQ(window.focused(), control::cmdlabels);
+}
+
+TEST_F(OrderWindowTest, AFieldThatARuleHidesKeepsItsRoom) {
+    database.insert(v_preprava::table, {{v_preprava::doprvyd, "X"}, {v_preprava::popis, "Kuriér"}});
+    OrderWindow window(context, seams);
+    ASSERT_TRUE(window.open({}, Opening::New));
+    show_window(window);
+    OrderSession& order = window.session();
+    const auto places = [&] {
+        QApplication::processEvents();
+        std::map<QString, QPoint> shown;
+        for (const auto& [id, state] : order.controls()) {
+            const Control* control = window.fields().find(id);
+            if (control && control->editor && control->widget->isVisible())
+                shown[id] = control->widget->mapTo(&window, QPoint());
+        }
+        return shown;
+    };
+    order.enter(zakazka::doprprij, QString("X"));
+    const auto before = places();
+    ASSERT_TRUE(before.contains(zakazka::doprprcena.name()));
+    for (const auto& [field, value] : {std::pair(zakazka::doprprij, "O"),
+                                       {zakazka::typopravy, "Z"},
+                                       {zakazka::typopravy, "B"}}) {
+        order.enter(field, QString(value));
+        for (const auto& [id, place] : places())
+            EXPECT_EQ(place, before.contains(id) ? before.at(id) : place) << id.toStdString();
+    }
+    EXPECT_FALSE(window.fields()[zakazka::doprprcena.name()].widget->isVisible());
 }
 
 TEST_F(OrderWindowTest, ACodeFromTheScannerFindsItsOrderAndALostScannerSaysSoOnce) {

@@ -97,11 +97,17 @@ TEST_F(RepairWindows, LinesArePickedFromStockCardsAndTotalled) {
                             (line.get(o_polozky::praca) ? " práca" : "");
     EXPECT_THAT(stored_lines, ElementsAre("Zdroj 12 V 2", "Diagnostika 1 práca"));
 
+    // Enter in the last field adds the line, and the next one begins.
+    lines.fields().focus("druh");
+    type_keys("Čistenie{Tab}{Ctrl+A}1{Tab}{Ctrl+A}5{Return}");
+    EXPECT_EQ(database.count(o_polozky::table), 3);
+    EXPECT_EQ(lines.focusWidget()->objectName(), "skl_cislo");
+
     lines.fields().focus("druh");
     type_keys("Nič{Tab}{Ctrl+A}-1{Tab}");
     click(lines, "Pridať");
     EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("Množstvo musí byť kladné")));
-    EXPECT_EQ(database.count(o_polozky::table), 2);
+    EXPECT_EQ(database.count(o_polozky::table), 3);
 }
 
 TEST_F(RepairWindows, TheWagesWindowShowsTheWorkLinesAndStoresWhatIsTyped) {
@@ -120,6 +126,27 @@ TEST_F(RepairWindows, TheWagesWindowShowsTheWorkLinesAndStoresWhatIsTyped) {
     type_keys("12{Return}");
     screenshot(wages, "wages");
     EXPECT_EQ(database.select(o_polozky::table, {}, id_riadok.name())[0].get(o_polozky::vykon), 12);
+}
+
+/// Chooses the entry of that code, as a click in the list would.
+void choose(QWidget& dialog, const QString& id, const QString& code) {
+    auto* combo = dialog.findChild<Cbocombobox*>(id);
+    ASSERT_NE(combo, nullptr) << id.toStdString();
+    const auto& choices = combo->choices();
+    const auto found = std::ranges::find(choices, Value(code), &Choice::code);
+    ASSERT_NE(found, choices.end()) << code.toStdString();
+    Q_EMIT combo->activated(static_cast<int>(found - choices.begin()));
+}
+
+TEST_F(RepairWindows, TheMaterialListIsBuiltAgainOnlyWhenAnOpenStateIsChosen) {
+    StatusDialog dialog(order);
+    show_window(dialog);
+    choose(dialog, "cbozmeny", "5");
+    // The state that ends the repair hides the list, and the status picked in it still counts.
+    choose(dialog, "cbostatus", order_state::finished);
+    click(dialog, "Zapísať");
+    const Record row = stored();
+    EXPECT_EQ(row.get(zakazka::stav) + row.get(zakazka::priorita), "K53");
 }
 
 TEST_F(RepairWindows, TheStatusDialogSaysWhetherTheChangeWasStored) {
@@ -143,10 +170,16 @@ TEST_F(RepairWindows, TheDeviceHistoryOpensOrdersAndRefusesAMissingArchive) {
     database.insert(s_zakarc::table, {{s_zakarc::zakazka, "0"},
                                       {s_zakarc::vyr_cislo, "SN-1001"},
                                       {s_zakarc::archiv, "SER1912"}});
+    database.insert(v_zariad::table, {{v_zariad::vyr_cislo, "SN-1001"}, {v_zariad::typ, "UE40"}});
     std::vector<Values> opened;
-    DeviceHistoryDialog history(context, "SN-1001", false,
-                                [&](const Values& arguments) { opened.push_back(arguments); });
+    // The order is looked at and changed while the dialog waits.
+    DeviceHistoryDialog history(context, "SN-1001", false, [&](const Values& arguments) {
+        opened.push_back(arguments);
+        database.update(zakazka::table, {{zakazka::popis, "Bliká obraz, opravené"}},
+                        zakazka::zakazka == "2");
+    });
     show_window(history);
+    EXPECT_THAT(visible_text(history), Mentions("UE40"));
     ASSERT_EQ(history.rows().size(), 3u);
     screenshot(history, "device_history");
     type_keys("{Down}{Down}");
@@ -156,8 +189,12 @@ TEST_F(RepairWindows, TheDeviceHistoryOpensOrdersAndRefusesAMissingArchive) {
     type_keys("{Up}");
     EXPECT_THAT(visible_text(history), Mentions("Bliká obraz"));
     click(history, "Servisný list");
-    EXPECT_THAT(opened, ElementsAre(Values{"2", QString()}));
-    EXPECT_FALSE(history.isVisible()) << "The order's own window is not to be kept waiting.";
+    EXPECT_THAT(opened, ElementsAre(Values{"2", QString(), Value(), true}));
+    EXPECT_TRUE(history.isVisible()) << "It waits for the next order to be chosen.";
+    EXPECT_THAT(visible_text(history), Mentions("Bliká obraz, opravené"));
+    click(history, "Servisný list");
+    EXPECT_EQ(opened.size(), 2u) << "The same row stays chosen.";
+    EXPECT_EQ(opened.back().front(), Value("2"));
 }
 
 TEST_F(RepairWindows, TheHistoryOpensOrdersThroughTheFormsOfTheSuite) {
@@ -174,16 +211,32 @@ TEST_F(RepairWindows, TheHistoryOpensOrdersThroughTheFormsOfTheSuite) {
     user.then([](QWidget& history) {
         type_keys("{Down}");
         click(history, "Servisný list");
+        click(history, "Zavrieť");
     });
     forms.open("v_zardet", context, {"P", "SN-1001"});
-    EXPECT_THAT(opened, ElementsAre("2", ""));
+    EXPECT_THAT(opened, ElementsAre("2", "", "", Value(true).text()));
     EXPECT_TRUE(forms.open("v_zardet", context, {"P", " "}).is_empty()) << "No key, no dialog.";
 
     OrderDialogs dialogs_of_order;
     register_repair_dialogs(dialogs_of_order);
-    user.then([](QWidget& history) { click(history, "Servisný list"); });
+    user.then([](QWidget& history) {
+        type_keys("{Down}");
+        click(history, "Servisný list");
+        click(history, "Zavrieť");
+    });
     dialogs_of_order.open("v_zardet", order, {"1", "SN-1001"});
-    EXPECT_THAT(host.take(), ElementsAre("zakazka 1 "));
+    EXPECT_THAT(host.take(), ElementsAre("zakazka 2   " + Value(true).text()));
+}
+
+TEST_F(RepairWindows, TheEndCustomersPostcodeIsTypedIntoItsMaskExceptAtTheHeadOffice) {
+    for (const auto& [application, stored] : {std::pair("V", "811 01"), {"T", "81101"}}) {
+        oapp.ctypapl = application;
+        SupplementaryDialog data(order, false, true);
+        show_window(data);
+        data.fields().focus(v_zakaz_dudaje::psc.name());
+        type_keys("81101{Tab}");
+        EXPECT_EQ(order.flags.odudaje->get(v_zakaz_dudaje::psc), stored) << application;
+    }
 }
 
 TEST_F(RepairWindows, SupplementaryDataAreEditedOnlyWhileTheOrderIs) {

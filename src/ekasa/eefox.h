@@ -1,0 +1,118 @@
+#pragma once
+
+#include "ekasa/fisk_zariadenie.h"
+#include "ekasa/register_operations.h"
+#include "ekasa/vendor_libraries.h"
+
+namespace ravik {
+
+/// `eefox`: an EFOX register, reached through its maker's library over USB or TCP. A command
+/// goes with its fields joined by TAB and answers 0 or an error number; its reply is read
+/// afterwards. The link stays open from one operation to the next where the operation says so,
+/// and is closed when the driver goes.
+class Eefox : public FiskZariadenie {
+public:
+    explicit Eefox(FiskInputs inputs);
+    ~Eefox() override;
+
+    bool test_pripojenia(bool report = true) override { return port_open(report); }
+    bool tlacfis(bool reprint = false) override;
+    bool uhrada_fa(const QString& popis, const Decimal& suma, const QString& typ = "H") override;
+    bool vklad(const Decimal& suma, const QString& popis = {}) override;
+    bool vyber(const Decimal& suma, const QString& popis = {}) override;
+    bool x_duzaver() override;
+    bool z_duzaver() override;
+    bool kopia_doklad() override;
+    bool otvor_zasuvku(const QString& zasuvka = {}) override;
+    bool getstate(Ekasa& ekasa) override;
+    bool stav_zasuvky(DrawerFigures& efox_rozpis) override;
+    bool tlacnonfiskal() override;
+    bool nastav_cas() override;
+    bool display_text(const QStringList& rows) override;
+    bool rozpis_platidiel() override;
+
+    /// With `test`, the connection test; without, opens the link for work.
+    bool port_open(bool test = false);
+    void port_close();
+    /// The property's value; nothing when the link cannot be opened, "" when the command fails.
+    std::optional<QString> get_property(const QString& number);
+    bool set_property(const QString& number, const QString& value);
+    bool resetprinter();
+    bool pipnutie();
+    bool zisti_servis();
+    bool zisti_info_maxpocznakov();
+    bool zisti_info_c_doklad();
+    bool zisti_info_aktotal_doklad();
+    /// The error text of the library's error `number`, with the number in brackets.
+    QString popis_chybu(int number);
+    QString gettranasactionid();
+    QString format_textu(const QString& text, int mode, bool znak = false);
+    void napln_comporty(bool fpvyber);
+    /// The library is never fetched: false, after saying that the administrator installs it.
+    bool tahaj_dll(bool aktualizuj = false);
+    void ukonc_err();
+    QString vol_telo(const ReceiptLine& line, int pocet_znakov) const;
+
+    bool period_obdobie(const QDate& od, const QDate& po);
+    bool nacitaj_datum();
+    bool nacitaj_obchodny_den();
+    bool read_zurnal();
+    bool read_zurnal_sd(const QDate& datum_zurnal);
+    QString read_zurnal_jsm(const QString& typ_zurnalu);
+    bool display_xy(std::optional<int> riadok = {}, std::optional<int> stlpec = {},
+                    const QString& text = {});
+    bool strih_papier();
+
+    /// What the register's window offers for this device.
+    static RegisterOperations operations();
+
+    int hndl_fp = 0;
+    int typ_pripojenia = 1;
+    QString komunikacny_port, tcpipaddress, rport, _r_kasa;
+    int _pocetznakov = 52;
+    bool platidla = true;
+    bool test = true;
+    QString efox_protocolversion, efox_firmwareversion, efox_productmodeldescription,
+        efox_serialnumber, efox_printvariant, efox_chduversion;
+    QString cglogoh, cglogod, poltl;
+    int tl_typdokl = 0;
+    QString crektext1, crektext2;
+    bool doplnujuci = false, ltextecr = false;
+    QString reg_datcas, reg_dokl, reg_fsstatus, ekasa_err, ekasa_errtxt;
+    QString info_c_doklad, info_aktotal_doklad, info_datumcas, zurnal_txt;
+    QDate info_obchodnyden;
+    Decimal platena_suma, celkova_zlava;
+    QString transaction_id, err_text;
+    int nvysl = 0;
+    QString ccomavailable;
+
+private:
+    bool open_link();
+    int send(const char* command, const QStringList& fields);
+    /// The reply of the last command, NULs and outer blanks removed; nothing when it failed.
+    std::optional<QString> reply(int size = 250);
+    /// Sends; a refusal shows the error text under `title`.
+    bool command(const char* command, const QStringList& fields, const QString& title = {});
+    /// False only for state "7"; any other state but "1" resets the printer.
+    bool state_check();
+    /// The device's state, "1" to "7", with its notice.
+    QString read_state();
+    bool message(int kind, const QString& text);
+    bool lines(int kind, const QString& text);
+    Decimal figure(const char* command, const QStringList& fields);
+    /// Adds the journal's lines from `line` on to `text`, each ended by CR, until the register
+    /// has no further one; an error ends the text with its description.
+    void journal_lines(const char* command, const QStringList& fields, int& line, QString& text);
+    bool tlacfis_dph(const Skv& skv);
+    QByteArray bytes(const QString& text) const;
+    QString means(int code) const;
+    QString vat_code(const Decimal& rate) const;
+    /// A deposit ("3") or a withdrawal ("4") of the signed `amount`.
+    bool cash_receipt(const char* kind, const Decimal& amount, const QString& popis);
+
+    std::unique_ptr<EfoxLibrary> dll_;
+    QString load_failure_;
+    int transactions_ = 0;
+};
+
+}  // namespace ravik

@@ -1,0 +1,443 @@
+// The documents that the EFOX register registers: sales and refunds, invoices' payments,
+// deposits, withdrawals and the non-fiscal receipt.
+
+#include "ekasa/eefox.h"
+#include "ekasa/receipt_settings.h"
+#include "ekasa/s_posden.h"
+#include "frame/startapp.h"
+#include "platform/core/code_page.h"
+#include "platform/core/text.h"
+#include "platform/os/files.h"
+#include "schema/environment.h"
+
+#include <QDir>
+
+namespace ravik {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int registration_size = 500;
+
+QString money(const Decimal& value) {
+    return value.text(2);
+}
+
+QString stars(int width) {
+    return QString(std::max(width, 0), u'*');
+}
+
+/// The line's total: one that the caller left at 0 is the price times the quantity, and never
+/// less than a cent.
+Decimal line_total(const ReceiptLine& line) {
+    if (!line.celkomsdph.is_zero())
+        return line.celkomsdph;
+    return line.cenasdph < Decimal::scaled(1, 2) ? Decimal::scaled(1, 2)
+                                                 : line.cenasdph * line.mnozstvo;
+}
+
+}  // namespace
+
+QString Eefox::means(int code) const {
+    static const char* const names[] = {"Hotovosť", "Šek", "Karta"};
+    return platidla ? QString::number(code) : QString(names[code - 1]);
+}
+
+QString Eefox::vol_telo(const ReceiptLine& line, int pocet_znakov) const {
+    const QString letters = poltl.trimmed().isEmpty() ? QString("3") : poltl.trimmed();
+    QString name = " ";
+    const auto add = [&](const QString& value) { name += value.trimmed() + " "; };
+    const auto add_name = [&] {
+        QString text = line.druh.trimmed();
+        if (letters.contains(u'T'))
+            text += " " + line.dopl_text.trimmed();
+        name += text.left(std::max<qsizetype>(pocet_znakov - name.size(), 0));
+    };
+    if (letters.contains(u'1') || letters.contains(u'2')) {
+        const QChar second = letters.size() > 1 ? letters[1] : QChar();
+        if (second == u'O')
+            add(line.objcis);
+        else if (second == u'E')
+            add(line.jkpov);
+        else if (second == u'S')
+            add(line.sklcis);
+        if (letters.contains(u'2')) {
+            if (letters.contains(u'K'))
+                add(line.kp);
+            if (letters.contains(u'O'))
+                add(line.objcis);
+            if (letters.size() > 2 && letters[2] == u'E')
+                add(line.jkpov);
+        }
+        add_name();
+    }
+    if (letters.contains(u'3'))
+        add_name();
+    return name;
+}
+
+bool Eefox::tlacfis_dph(const Skv& skv) {
+    celkova_zlava = platena_suma - in.n_celkomsdph;
+    Decimal total, at_zero, at_reduced, at_standard;
+    const bool vat_payer = context()[ldph];
+    for (const ReceiptLine& line : skv) {
+        if (line.zakazzlavy)
+            continue;
+        total += line.celkomsdph;
+        if (!vat_payer || line.dan.is_zero())
+            at_zero += line.celkomsdph;
+        else if (line.dan == context()[dph1])
+            at_reduced += line.celkomsdph;
+        else if (line.dan == context()[dph2])
+            at_standard += line.celkomsdph;
+    }
+    // Each share is rounded by itself; a cent that they miss is moved nowhere.
+    const auto share = [&](const Decimal& part) {
+        return (celkova_zlava / 100 * (part / total * 100)).rounded(2);
+    };
+    QStringList shares;
+    for (const auto& [code, part] :
+         {std::pair{"1", at_standard}, {"2", at_reduced}, {"3", at_zero}})
+        if (const Decimal discount = share(part); !discount.is_zero())
+            shares << QString(code) + "," + money(discount.abs());
+    message(1, stars(_pocetznakov));
+    message(2, "Celkom za doklad bez zľavy:" + pad_left(money(platena_suma), 11));
+    const int result =
+        send("printRecPackageAdjustment",
+             {celkova_zlava > Decimal() ? "1" : "2",
+              pad_left(in.n_zlavaperc.rounded().text(), 10) + "%", shares.join(';'), "", ""});
+    if (result != 0) {
+        dialogs().stop(popis_chybu(result));
+        return false;
+    }
+    return true;
+}
+
+bool Eefox::tlacfis(bool) {
+    if (in.n_karta < Decimal()) {
+        dialogs().stop("Vrátenie cez platbu kartou nie je možné !", "EFox - platba kartou");
+        return false;
+    }
+    Skv skv = inputs().skv;
+    for (ReceiptLine& line : skv)
+        line.celkomsdph = line_total(line);
+    set_skv(skv);
+    const bool discounted = !in.n_zlavasdph.is_zero() && !in.n_zlavaperc.is_zero();
+    if (discounted) {
+        Decimal sharing;
+        for (const ReceiptLine& line : skv)
+            if (!line.zakazzlavy)
+                sharing += line.celkomsdph;
+        if (sharing.is_zero()) {
+            dialogs().stop("Zľavu na doklad nemožno rozpočítať: žiadna položka sa na nej "
+                           "nepodieľa. Doklad sa nevytlačil.",
+                           "EFox - zľava na doklad");
+            return false;
+        }
+    }
+    if (!open_link())
+        return false;
+    zisti_info_c_doklad();
+    const QString number_before = info_c_doklad;
+    if (!state_check())
+        return false;
+    if (skv.empty()) {
+        dialogs().stop("Nenašiel som zdroj dát ...", "Otvorenie SKV");
+        port_close();
+        return false;
+    }
+    int logo_result = 0;
+    if (!cglogoh.isEmpty())
+        logo_result = send("setProperty", {"28", cglogoh});
+    if (!cglogod.isEmpty())
+        logo_result = send("setProperty", {"29", cglogod});
+    if (logo_result != 0)
+        dialogs().stop(popis_chybu(logo_result));
+    if (!command("beginFiscalReceipt", {"1", "1", gettranasactionid()})) {
+        ukonc_err();
+        return false;
+    }
+    platena_suma = Decimal();
+    if (!in.text_header.trimmed().isEmpty()) {
+        message(3, "");
+        lines(2, in.text_header);
+    }
+    message(3, "");
+    message(2, _pocetznakov < 48 ? "Názov/kód množstvo jed.cena celk.cena"
+                                 : "Názov/kód  množstvo   jed.cena       celk.cena ");
+    message(1, stars(_pocetznakov));
+    const QString recycling = context()[s_rpeskl].trimmed();
+    for (const ReceiptLine& line : skv) {
+        if (line.sklcis.trimmed() == recycling && line.typprace == "Y") {
+            message(1, " " + line.druh.trimmed() + " " + money(line.cenasdph).trimmed());
+            continue;
+        }
+        if (line.cenasdph.is_zero()) {
+            message(2, line.druh);
+            continue;
+        }
+        QString name;
+        if (tl_typdokl == 2) {
+            name = vol_telo(line, 40);
+        } else {
+            name = line.druh.left(40);
+            if (doplnujuci && !line.dopl_text.isEmpty())
+                name = line.dopl_text.left(40);
+            if (ltextecr && !line.textecr.isEmpty())
+                name = line.textecr.left(40);
+            name = name.left(37);
+        }
+        name = name.trimmed();
+        const QString code = vat_code(line.dan);
+        const QString note = !line.p_zl.is_zero() && context()[s_zltl]
+                                 ? "(zľava " + line.p_zl.rounded().text() + "% z ceny " +
+                                       money(line.stcenadph) + "/" + line.mer_jed.trimmed() + ")"
+                                 : QString();
+        const QString price = line.cenasdph.text(context()[s_pmcd]);
+        const QString unit = line.mer_jed.trimmed();
+        const char* name_of_command = "printRecItem";
+        QStringList fields;
+        if (line.mnozstvo > Decimal()) {
+            platena_suma += line.celkomsdph.rounded(2);
+            fields = {
+                name, money(line.celkomsdph), line.mnozstvo.text(3), code, "", price, unit, "", "",
+                note};
+        } else if (line.mnozstvo < Decimal()) {
+            platena_suma += line.celkomsdph.rounded(2);
+            name_of_command = "printRecItemRefund";
+            fields = {name,
+                      money(-line.celkomsdph),
+                      (-line.mnozstvo).text(2),
+                      code,
+                      "",
+                      price,
+                      unit,
+                      in.uid_ret,
+                      " ",
+                      note};
+        } else {
+            fields = {name, "0.0", "0", code, "", price, unit, "", "", note};
+        }
+        if (send(name_of_command, fields) != 0) {
+            const QString arguments = fields.join(u'\t');
+            try {
+                write_file(QDir(context()[e_cesta]).filePath("err_skv.txt"),
+                           encode(arguments).bytes);
+            } catch (const Error&) {  // The copy is for the service; the message says it all.
+            }
+            dialogs().stop(arguments, "Chyba pri spracovaní položiek");
+            port_close();
+            return false;
+        }
+        if (efox_printvariant == "2")
+            context().clock.pause(10ms);
+    }
+    celkova_zlava = Decimal();
+    if (discounted && !tlacfis_dph(skv)) {
+        ukonc_err();
+        return false;
+    }
+    platena_suma -= celkova_zlava;
+    Decimal cash = platena_suma;
+    const auto pay = [&](const Decimal& paid, int code, const char* failure) {
+        const int result =
+            send("printRecTotal", {money(platena_suma), money(paid), means(code), "", ""});
+        if (result == 0)
+            return true;
+        dialogs().stop(QString(failure) + "\n" + popis_chybu(result));
+        ukonc_err();
+        return false;
+    };
+    if (!in.n_sek.is_zero()) {
+        read_state();
+        cash -= in.n_sek;
+        if (!pay(in.n_sek, 2, "Chyba pri zadaní platby šekom !!!"))
+            return false;
+    }
+    if (!in.n_karta.is_zero()) {
+        read_state();
+        cash -= in.n_karta;
+        if (!pay(in.n_karta, 3, "Chyba pri zadaní platby kartou !!!"))
+            return false;
+    }
+    if (in.n_prijate > Decimal())
+        cash = in.n_prijate;
+    if (cash > Decimal()) {
+        if (!pay(cash, 1, "Chyba pri zadaní platby hotovosti !!!"))
+            return false;
+    } else if (platena_suma < Decimal()) {
+        const int result = dll_->PaymentNum(hndl_fp, (platena_suma * 1000).rounded().to_int64(),
+                                            (cash * 1000).rounded().to_int64(), "1", "", "");
+        if (result != 0) {
+            dialogs().stop("Chyba pri zadaní platby hotovosti !!!\n" + popis_chybu(result));
+            ukonc_err();
+            return false;
+        }
+    }
+    if (!in.text_footer.trimmed().isEmpty()) {
+        message(3, "");
+        lines(2, in.text_footer);
+        message(3, "");
+    }
+    if (const int result = dll_->EndFiscalReceipt(hndl_fp, ""); result != 0) {
+        dialogs().stop("Chyba pri ukončení dokladu !!!\n" + popis_chybu(result),
+                       "Ukončenie dokladu");
+        ukonc_err();
+        return false;
+    }
+    std::optional<QString> registration;
+    if (send("getLastRegisteredReceiptInfo", {""}) == 0)
+        registration = reply(registration_size);
+    QStringList fields;
+    if (registration && !registration->isEmpty()) {
+        try {
+            write_file(QDir(context()[e_cesta]).filePath("efoxresp.txt"),
+                       encode(*registration).bytes);
+        } catch (const Error&) {  // A copy for people to read; the properties hold the result.
+        }
+        fields = registration->split(u'\t');
+    }
+    // Without a result that could be read, nothing of the previous receipt's stands for this one.
+    QString* const results[] = {&reg_datcas, &reg_dokl, &reg_fsstatus, &out.uid,
+                                &out.okp,    &out.pkp,  &ekasa_err,    &ekasa_errtxt};
+    for (std::size_t at = 0; at < std::size(results); ++at)
+        *results[at] = fields.value(static_cast<qsizetype>(at)).trimmed();
+    out.cdoklad = reg_dokl;
+    read_state();
+    zisti_info_c_doklad();
+    otvor_zasuvku("1");
+    port_close();
+    if (info_c_doklad == number_before) {
+        dialogs().stop("Nesúlad v číslach dokladoch z FP", "Kontrola zápisu v FP");
+        return false;
+    }
+    in.n_zlavasdph = Decimal();
+    in.n_zlavaperc = Decimal();
+    return true;
+}
+
+QString Eefox::vat_code(const Decimal& rate) const {
+    if (!context()[ldph])
+        return "3";
+    if (rate == context()[dph1])
+        return context()[dph1].is_zero() ? "0" : "2";
+    if (rate == context()[dph2])
+        return context()[dph2].is_zero() ? "0" : "1";
+    return "3";
+}
+
+bool Eefox::uhrada_fa(const QString& popis, const Decimal& suma, const QString& typ) {
+    if (suma.is_zero()) {
+        dialogs().stop("Chýba suma úhrady faktúry...");
+        return false;
+    }
+    const bool opened_here = hndl_fp == 0;
+    if (!open_link())
+        return false;
+    const auto finish = [&](bool answer) {
+        if (opened_here)
+            port_close();
+        return answer;
+    };
+    if (!state_check())
+        return finish(false);
+    if (!command("beginFiscalReceipt", {"5", "1", gettranasactionid()}))
+        return finish(false);
+    if (!in.text_header.trimmed().isEmpty()) {
+        message(3, "");
+        lines(2, in.text_header);
+    }
+    message(3, "");
+    message(2, "Číslo faktúry                    Suma");
+    message(1, stars(efox_printvariant == "2" ? 38 : 40));
+    const QString text = QString(popis).replace(u'\t', u' ').replace(QChar(0), u' ').trimmed();
+    const QStringList empty(6);
+    if (!command(suma > Decimal() ? "printRecItem" : "printRecItemRefund",
+                 QStringList{text, money(suma.abs()), "1", "5"} + empty, "Uhrada FA"))
+        return finish(false);
+    if (!command("printRecTotal", {money(suma), money(suma), means(typ == "K" ? 3 : 1), "", ""},
+                 "Uhrada FA celkom"))
+        return finish(false);
+    if (!in.text_footer.trimmed().isEmpty()) {
+        message(3, "");
+        lines(2, in.text_footer);
+        message(3, "");
+    }
+    read_state();
+    if (const int result = dll_->EndFiscalReceipt(hndl_fp, ""); result != 0) {
+        dialogs().stop(popis_chybu(result));
+        return finish(false);
+    }
+    zisti_info_c_doklad();
+    otvor_zasuvku("1");
+    ekasa::s_posden(context(), _r_kasa, movement::invoice_payment, info_c_doklad, suma, 0, 0, text,
+                    "");
+    read_state();
+    return finish(true);
+}
+
+bool Eefox::cash_receipt(const char* kind, const Decimal& amount, const QString& popis) {
+    if (!open_link())
+        return false;
+    if (!state_check()) {
+        port_close();
+        return false;
+    }
+    const auto failed = [this](int result) {
+        dialogs().stop(popis_chybu(result));
+        port_close();
+        return false;
+    };
+    if (const int result = send("beginFiscalReceipt", {kind, "1", gettranasactionid()}))
+        return failed(result);
+    if (const int result = send("printRecCash", {money(amount)}))
+        return failed(result);
+    if (!popis.isEmpty())
+        message(1, popis);
+    if (const int result = dll_->EndFiscalReceipt(hndl_fp, ""))
+        return failed(result);
+    zisti_info_c_doklad();
+    otvor_zasuvku("1");
+    ekasa::s_posden(context(), _r_kasa, movement::cash, info_c_doklad, amount, 0, 0, "", popis);
+    display_xy();
+    port_close();
+    return true;
+}
+
+bool Eefox::vklad(const Decimal& suma, const QString& popis) {
+    if (suma <= Decimal())
+        return false;
+    return cash_receipt("3", suma, popis);
+}
+
+bool Eefox::vyber(const Decimal& suma, const QString& popis) {
+    return cash_receipt("4", -suma, popis);
+}
+
+bool Eefox::tlacnonfiskal() {
+    if (!open_link() || !state_check())
+        return false;
+    if (const int result = dll_->BeginNonFiscal(hndl_fp)) {
+        dialogs().stop(popis_chybu(result));
+        ukonc_err();
+        return false;
+    }
+    if (!in.text_header.isEmpty())
+        for (const QString& line : in.text_header.split('\n'))
+            dll_->PrintNormal(hndl_fp, bytes(QString(line).remove('\r')).constData());
+    for (const NonFiscalLine& line : inputs().skvnonfis) {
+        QString text = line.druh.trimmed();
+        if (line.mnozstvo > Decimal())
+            text = text.left(30) + " " + pad_left(line.mnozstvo.text(3), 9);
+        dll_->PrintNormal(hndl_fp, bytes(text).constData());
+    }
+    if (const int result = dll_->EndNonFiscal(hndl_fp, "")) {
+        dialogs().stop("Chyba pri ukončení dokladu !!!\n" + popis_chybu(result),
+                       "Ukončenie dokladu");
+        ukonc_err();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace ravik

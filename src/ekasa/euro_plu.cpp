@@ -1,0 +1,251 @@
+// The EURO register's table of articles (PLU): loading it from the stock cards, and reading back
+// what was sold of each.
+
+#include "ekasa/euro.h"
+#include "ekasa/receipt_settings.h"
+#include "frame/opendbf.h"
+#include "platform/core/code_page.h"
+#include "platform/core/text.h"
+#include "platform/dbf/dbf.h"
+#include "platform/os/files.h"
+#include "schema/cash_registers.h"
+#include "schema/environment.h"
+#include "schema/stock.h"
+
+#include <QDir>
+
+namespace ravik {
+namespace {
+
+constexpr auto upload_header =
+    "PLU_PRICE;PLU_NAME;PLU_BARCODE;PLU_TAXRATE;PLU_SPEC_REG;PLU_DPT;PLU_UNIT;PLU_LINK;"
+    "PLU_OTHERPRICE;PLU_DESCRIPTOR;PLU_CONTAINER";
+constexpr auto readout_header = "PLU_NAME;PLU_BARCODE;PLU_TAXRATE;PLU_QUANTITY;PLU_AMOUNT";
+constexpr int buffer_size = 250;
+
+/// The register's units, where the company keeps them.
+namespace s_merjed {
+using namespace types;
+inline constexpr auto table = "s_merjed";
+inline constexpr Column<QString> mer_jed{"mer_jed", text(4), "MJ"};
+inline constexpr Column<int> id_mj{"id_mj", number(3), "Číslo MJ v pokladnici"};
+}  // namespace s_merjed
+
+QByteArray field(const QString& value) {
+    return library_field(value, u';');
+}
+
+/// A number that is the whole text, or 0.
+int whole_number(const QString& text) {
+    const std::optional<Decimal> value = Decimal::parse(text.trimmed());
+    return value && value->is_whole() && *value > Decimal() && *value < Decimal(1'000'000'000)
+               ? value->to_int()
+               : 0;
+}
+
+QString level_of(const Decimal& rate, const Context& context) {
+    return rate.is_zero() ? "0" : rate == context[dph1] ? "1" : "2";
+}
+
+}  // namespace
+
+std::vector<std::pair<int, PluCard>> Euro::numbered_cards(int limit) const {
+    using namespace druh_skl;
+    std::vector<std::pair<int, PluCard>> cards;
+    for (const Record& row : database_of(context(), table).select(table, {}, skl_cislo.name())) {
+        PluCard card{.skl_cislo = row.get(skl_cislo),
+                     .jkpov = row.get(jkpov),
+                     .druh = row.get(druh),
+                     .dopl_nazov = row.get(dopl_nazov),
+                     .skupina = row.get(skupina),
+                     .dph_hlad = level_of(row.get(dan), context()),
+                     .p_cdi = row.get(p_cdi),
+                     .p_cdii = row.get(p_cdi),
+                     .p_cdiii = row.get(p_cdi),
+                     .mer_jed = row.get(mer_jed)};
+        const int number = whole_number(lparujean ? card.jkpov : card.skl_cislo);
+        if (number >= 1 && number <= limit)
+            cards.emplace_back(number, std::move(card));
+    }
+    return cards;
+}
+
+QByteArray Euro::plu_record(const PluCard& card) const {
+    Decimal price = cenuroven == 2 ? card.p_cdii : cenuroven == 3 ? card.p_cdiii : card.p_cdi;
+    if (!card.lakccena && zistiakccenu(card.skl_cislo) > Decimal())
+        price = zistiakccenu(card.skl_cislo);
+    QString name = card.druh.trimmed();
+    if (doplnujuci)
+        name = !card.textecr.trimmed().isEmpty()      ? card.textecr.trimmed()
+               : !card.dopl_nazov.trimmed().isEmpty() ? card.dopl_nazov.trimmed()
+                                                      : card.druh.trimmed();
+    const QString level = card.dph_hlad.trimmed();
+    const QString tax = level == "2" ? "1" : level == "1" ? "2" : level == "0" ? "3" : level;
+    const QChar group = card.skupina.trimmed().isEmpty() ? QChar() : card.skupina.trimmed()[0];
+    const QString department =
+        lposliskup && group >= u'1' && group <= u'7' ? QString(group) : QString("1");
+    QString unit = "1";
+    if (table_exists(context(), s_merjed::table)) {
+        const QString wanted = card.mer_jed.simplified().remove(u' ').toLower();
+        for (const Record& row : database_of(context(), s_merjed::table).select(s_merjed::table))
+            if (row.get(s_merjed::mer_jed).simplified().remove(u' ').toLower() == wanted &&
+                row.get(s_merjed::id_mj) > 0) {
+                unit = QString::number(row.get(s_merjed::id_mj));
+                break;
+            }
+    }
+    const QString packaging = context()[s_cob].trimmed();
+    const bool container = !packaging.isEmpty() && card.skupina.trimmed().startsWith(packaging);
+    const QString link = card.pripoj.trimmed().isEmpty() ? QString("0") : card.pripoj.trimmed();
+    return QByteArray(price.text(2).toLatin1()) + ";" + field(name) + ";" +
+           field(card.jkpov.trimmed()) + ";" + field(tax) + ";0;" + department.toLatin1() + ";" +
+           unit.toLatin1() + ";" + field(link) + ";" +
+           (card.o_plu && !card.nepouzivat ? "1" : "0") + ";0;" + (container ? "1" : "0");
+}
+
+bool Euro::posli_polozky() {
+    Connection link(*this);
+    if (!link)
+        return false;
+    if (nplucount == 0)
+        nplucount = std::max(plu_table_size(), 0);
+    if (euro_te.empty())
+        for (auto& [number, card] : numbered_cards(pocet_plu > 0 ? pocet_plu : nplucount))
+            euro_te.push_back(std::move(card));
+    std::erase_if(euro_te, [this](const PluCard& card) {
+        return whole_number(lparujean ? card.jkpov : card.skl_cislo) > nplucount;
+    });
+    const ProgressScope progress(context().progress, "Komunikácia EURO/o",
+                                 static_cast<qint64>(euro_te.size()));
+    QByteArray header(buffer_size + 1, '\0');
+    dll_->OpenTable("PLU");
+    dll_->GetHeader(header.data(), buffer_size);
+    dll_->SetHeader(upload_header);
+    bool loaded = true;
+    for (const PluCard& card : euro_te) {
+        // With EAN codes the key is the code; its end is the zero character of the text.
+        const QString key = (lparujean ? card.jkpov : card.skl_cislo).trimmed();
+        context().progress.advance(key);
+        if ((nvysl = dll_->SetRecord(field(key).constData(), plu_record(card).constData())) != 0) {
+            erp_zisti_err(nvysl);
+            dialogs().stop("Chyba pri položke č." + card.skl_cislo.trimmed() + " " +
+                               card.druh.trimmed() + "\n" +
+                               (err_name.isEmpty() ? err_text : err_name),
+                           "Chyba pri posielaní PLU do ECR");
+            loaded = false;
+            break;
+        }
+    }
+    dll_->CloseTable("PLU");
+    euro_te.clear();
+    return loaded;
+}
+
+QString Euro::predaj_poloziek() {
+    Connection link(*this);
+    if (!link)
+        return "ERR";
+    akt_eute.clear();
+    const std::vector<std::pair<int, PluCard>> cards = numbered_cards(nplucount);
+    const ProgressScope progress(context().progress, "Komunikácia EURO/o",
+                                 static_cast<qint64>(cards.size()));
+    QByteArray header(buffer_size + 1, '\0');
+    dll_->OpenTable("PLU");
+    dll_->GetHeader(header.data(), buffer_size);
+    dll_->SetHeader(readout_header);
+    bool told_empty = false;
+    for (const auto& [number, card] : cards) {
+        context().progress.advance();
+        QByteArray answer(buffer_size + 1, '\0');
+        if ((nvysl = dll_->GetRecord(QByteArray::number(number).constData(), answer.data(),
+                                     buffer_size)) != 0) {
+            // Counters that were not read must not be cleared: the sales stay in the register.
+            dll_->CloseTable("PLU");
+            akt_eute.clear();
+            erp_zisti_err(nvysl);
+            dialogs().stop(
+                QString("Predaj PLU %1 sa nedal načítať, PLU uzávierka sa nevykonala.\n%2")
+                    .arg(number)
+                    .arg(err_name.isEmpty() ? err_text : err_name),
+                "Chyba pri čítaní PLU z ECR");
+            return "ERR";
+        }
+        const QString values = decode(answer.left(qstrnlen(answer.constData(), buffer_size)));
+        if (values.trimmed().isEmpty()) {
+            if (!std::exchange(told_empty, true))
+                dialogs().inform("Ziadne data");
+            continue;
+        }
+        const QStringList parts = values.split(u';');
+        const Decimal quantity = Decimal::parse(parts.value(3).trimmed()).value_or(Decimal());
+        if (quantity.is_zero())
+            continue;
+        akt_eute.push_back({.skl_cislo = card.skl_cislo,
+                            .plu = QString::number(number).left(5),
+                            .nazov = parts.value(0).trimmed().left(24),
+                            .priznak = parts.value(2).trimmed(),
+                            .ean = parts.value(1).trimmed().left(13),
+                            .trzba = Decimal::parse(parts.value(4).trimmed()).value_or(Decimal()),
+                            .mnozstvo = quantity});
+    }
+    dll_->CloseTable("PLU");
+    if (akt_eute.empty())
+        return "EMPTY";
+    QString answer = "OK";
+    if (dll_->MakeReport("PLU", "day;Z_Report;no_print;Mode_R", "", "") != 0) {
+        dialogs().stop("Chyba pri Z-uzávierke PLU na ECR...", "Chyba uzávierky");
+        answer = "ERR";
+    }
+    prev_skv();
+    return answer;
+}
+
+void Euro::prev_skv() {
+    try {
+        const QString folder = QDir(context()[e_cesta]).filePath("BACKUP_PLU_Z");
+        QDir().mkpath(folder);
+        const DateTime now = context().clock.now();
+        const QString unique = QString::number(now.time().msecsSinceStartOfDay(), 36).toUpper();
+        DbfWriter copy(QDir(folder).filePath("ETE_" + ckasy.trimmed() + "_" +
+                                             now.date().toString("yyyyMMdd") + "_" +
+                                             pad_left(unique, 5, u'0').right(5) + ".dbf"),
+                       {{"skl_cislo", types::stock_key},
+                        {"plu", types::text(5)},
+                        {"nazov", types::text(24)},
+                        {"cena", types::number(10, 3)},
+                        {"priznak", types::text(12)},
+                        {"ean", types::text(13)},
+                        {"trzba", types::number(10, 3)},
+                        {"mnozstvo", types::number(10, 3)},
+                        {"zasoba", types::text(14)}});
+        for (const PluSale& sale : akt_eute)
+            copy.add({sale.skl_cislo, sale.plu, sale.nazov, sale.cena, sale.priznak, sale.ean,
+                      sale.trzba, sale.mnozstvo, sale.zasoba});
+        copy.commit();
+    } catch (const Error&) {  // The copy is a safeguard; the sales are read all the same.
+    }
+    std::map<int, PluCard> by_number;
+    for (auto& [number, card] : numbered_cards(std::numeric_limits<int>::max()))
+        by_number.emplace(number, std::move(card));
+    Skv lines;
+    for (const PluSale& sale : akt_eute) {
+        const auto card = by_number.find(whole_number(sale.plu));
+        if (card == by_number.end())
+            continue;
+        const Decimal price = sale.trzba / sale.mnozstvo;
+        // A tax id that the register should not give is taken at the standard rate.
+        const Decimal rate = sale.priznak == "2"   ? context()[dph1]
+                             : sale.priznak == "3" ? Decimal()
+                                                   : context()[dph2];
+        lines.push_back({.sklcis = card->second.skl_cislo,
+                         .druh = sale.nazov,
+                         .mnozstvo = sale.mnozstvo,
+                         .cena = price / (rate / 100 + 1),
+                         .cenasdph = price,
+                         .dan = rate,
+                         .jkpov = sale.ean});
+    }
+    set_skv(std::move(lines));
+}
+
+}  // namespace ravik
