@@ -62,10 +62,23 @@ constexpr DeviceType device_types[] = {
     {"E_EFOX", DeviceKind::Driver, make<Eefox>, Eefox::operations},
     {"FISPRO", DeviceKind::Unavailable},
     {"E_EURO", DeviceKind::Driver, make<Euro>, Euro::operations},
-    {"VAR4000", DeviceKind::Unavailable},
+    {"VAR4000", DeviceKind::Driver},
     {"EUROEFOX", DeviceKind::Unavailable},
     {"EUROFISA", DeviceKind::OutsideForm},
+    {"FM2000", DeviceKind::Driver},
+    {"FM3000", DeviceKind::Driver},
 };
+
+/// The drivers whose folders lie above this one, which the program plugs in.
+struct Plugged {
+    DriverMaker make = nullptr;
+    RegisterOperations (*operations)() = nullptr;
+};
+
+std::map<QString, Plugged>& plugged_in() {
+    static std::map<QString, Plugged> drivers;
+    return drivers;
+}
 
 const DeviceType* find_type(const QString& typfm) {
     const QString code = typfm.trimmed();
@@ -149,6 +162,9 @@ std::unique_ptr<FiskZariadenie> make_driver(FiskInputs inputs) {
         return nullptr;
     if (type->make)
         return type->make(std::move(inputs));
+    const auto plugged = plugged_in().find(type->typfm);
+    if (plugged != plugged_in().end() && plugged->second.make)
+        return plugged->second.make(std::move(inputs));
     return std::make_unique<Unavailable>(std::move(inputs));
 }
 
@@ -158,10 +174,17 @@ RegisterOperations register_operations(const QString& typfm) {
         return {};
     if (type->operations)
         return type->operations();
+    const auto plugged = plugged_in().find(type->typfm);
+    if (plugged != plugged_in().end() && plugged->second.operations)
+        return plugged->second.operations();
     RegisterOperations all = common_operations();
     for (RegisterOperation& operation : closures())
         all.push_back(std::move(operation));
     return all;
+}
+
+void plug_in_driver(const QString& typfm, DriverMaker make, RegisterOperations (*operations)()) {
+    plugged_in()[typfm] = {make, operations};
 }
 
 std::optional<Record> register_row(const Context& context) {

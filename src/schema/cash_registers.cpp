@@ -48,6 +48,9 @@ void declare_cash_registers(Catalogue& all) {
         "retaxini", "Pokladnica", Home::CompanyFolder, {&r_kasa, &r_eurolib, &r_efoxlib}};
     for (const RegisterSetting& copied : register_settings())
         retaxini.settings.push_back(copied.setting);
+    const SettingInfo* const sales[] = {&s_eob,  &s_cob,   &s_rpeskl, &s_zltl,
+                                        &s_pmcd, &s_vahtl, &s_eantl,  &s_rpoltl};
+    retaxini.settings.insert(retaxini.settings.end(), std::begin(sales), std::end(sales));
     all.settings_files.push_back(retaxini);
 }
 

@@ -204,6 +204,27 @@ inline constexpr Setting<QString> r_exrsc2{"r_exrsc2", "", "Second scrolling lin
                                            "Bežiaci text 2"};
 inline constexpr Setting<int> r_desm{"r_desm", 2, "Decimals of quantities.", "Desatinné miesta"};
 
+// The settings of the sales that the register drivers read.
+
+inline constexpr Setting<bool> s_eob{"s_eob", false, "Returnable packaging is sold.",
+                                     "Vratné obaly"};
+inline constexpr Setting<QString> s_cob{"s_cob", "", "Stock group of returnable packaging.",
+                                        "Skupina vratných obalov"};
+inline constexpr Setting<QString> s_rpeskl{"s_rpeskl", "", "Stock number of the recycling fee.",
+                                           "Recyklačný poplatok"};
+inline constexpr Setting<bool> s_zltl{"s_zltl", false, "Receipts note an item's discount.",
+                                      "Tlačiť zľavu položky"};
+inline constexpr Setting<int> s_pmcd{"s_pmcd", 2, "Decimals of a unit price on receipts.",
+                                     "Desatinné miesta ceny"};
+inline constexpr Setting<bool> s_vahtl{
+    "s_vahtl", false, "Receipts end with the weight sold by the kilogram and the storage notice.",
+    "Hmotnosť na doklade"};
+inline constexpr Setting<bool> s_eantl{
+    "s_eantl", false, "Receipts show each item's EAN code and additional text.", "EAN na doklade"};
+inline constexpr Setting<QString> s_rpoltl{
+    "s_rpoltl", "", "Optional columns of the page layout of receipts; S is the stock number.",
+    "Stĺpce dokladu"};
+
 struct RegisterSetting {
     const SettingInfo* setting;
     const ColumnInfo* column;

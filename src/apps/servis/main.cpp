@@ -11,11 +11,13 @@
 #include "platform/os/system.h"
 #include "print/ui/print_forms.h"
 #include "servis/ui/repair_dialogs.h"
+#include "skl_fm/varos.h"
 #include "suite/login_form.h"
 #include "suite/servis_shell.h"
 #include "suite/suite_forms.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 
 namespace ravik {
 namespace {
@@ -40,6 +42,40 @@ void register_forms(FormRegistry& registry, OrderDialogs& dialogs) {
     register_about(registry);
 }
 
+/// The keys pressed while a fiscal module's driver waits: a key ends its pause. Meanwhile the
+/// other input of the windows is held back, so that nothing else starts in the middle.
+class DriverKeys : public QObject {
+public:
+    std::optional<int> take() {
+        looking_ = true;
+        QCoreApplication::processEvents();
+        looking_ = false;
+        return std::exchange(key_, {});
+    }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!looking_)
+            return QObject::eventFilter(watched, event);
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            key_ = key == Qt::Key_Escape ? 27 : key;
+            return true;
+        }
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel: return true;
+        default: return QObject::eventFilter(watched, event);
+        }
+    }
+
+    bool looking_ = false;
+    std::optional<int> key_;
+};
+
 int run(const CommandLine& line, int argc, char** argv) {
     if (!line.arguments.isEmpty())
         throw UsageError("unknown argument " + line.arguments.first());
@@ -47,6 +83,10 @@ int run(const CommandLine& line, int argc, char** argv) {
         throw Error("servis needs a display; the command line program is ravik.");
     QApplication application(argc, argv);
     apply_look(application);
+    DriverKeys keys;
+    application.installEventFilter(&keys);
+    plug_in_fiscal_modules();
+    plug_in_keys([&keys] { return keys.take(); });
     WindowClock clock;
     WindowDialogs dialogs;
     Frm_tepl progress;
@@ -63,6 +103,7 @@ int run(const CommandLine& line, int argc, char** argv) {
     oapp.start_polling();
     const int result = application.exec();
     oapp.destroy();
+    plug_in_keys({});
     return result == 0 ? exit_success : exit_failure;
 }
 

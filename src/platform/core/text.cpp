@@ -72,6 +72,11 @@ QString number_text(Decimal number, int width, int decimals) {
     return pad_left({}, width, u'*');
 }
 
+QString fixed_number(Decimal number, int width, int decimals) {
+    const QString text = number.text(decimals);
+    return text.size() < width ? QString(width - text.size(), u' ') + text : text;
+}
+
 QString amount_text(Decimal amount, int decimals) {
     QString text = amount.text(decimals).replace('.', ',');
     const qsizetype first_digit = text.startsWith('-');

@@ -30,6 +30,9 @@ int compare_slovak(QStringView a, QStringView b);
 
 /// Right-aligned in `width` places. Decimals give way first; asterisks when the rest does not fit.
 QString number_text(Decimal number, int width, int decimals = 0);
+/// Right-aligned in `width` places with exactly `decimals`, halves rounded away from zero. A number
+/// that needs more room takes it: no digit is ever lost.
+QString fixed_number(Decimal number, int width, int decimals);
 /// For people to read: "1 234,50".
 QString amount_text(Decimal amount, int decimals = 2);
 

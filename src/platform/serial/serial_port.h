@@ -31,6 +31,15 @@ struct LineSettings {
     friend bool operator==(const LineSettings&, const LineSettings&) = default;
 };
 
+/// The handshake lines that the device at the other end drives.
+struct ModemLines {
+    bool cts = false;  ///< Clear to send.
+    bool dsr = false;  ///< Data set ready.
+    bool dcd = false;  ///< Carrier detect.
+
+    friend bool operator==(const ModemLines&, const ModemLines&) = default;
+};
+
 /// A serial line whose calls block. Any of them may throw `SerialError`, save `close` and `is_open`.
 class SerialPort {
 public:
@@ -53,6 +62,12 @@ public:
     virtual QByteArray read(qint64 most) = 0;
     /// Throws away what has come and was not read.
     virtual void discard() = 0;
+
+    /// The lines as they stand now. A port without such wires, as a pseudo-terminal, throws.
+    virtual ModemLines modem_lines() = 0;
+    /// Raises or drops DTR. Under RTS/CTS flow control the port drives RTS itself.
+    virtual void set_dtr(bool on) = 0;
+    virtual void set_rts(bool on) = 0;
 };
 
 }  // namespace ravik

@@ -84,6 +84,26 @@ public:
     QByteArray read(qint64 most) override { return port().read(most); }
     void discard() override { port().clear(QSerialPort::Input); }
 
+    ModemLines modem_lines() override {
+        port().clearError();
+        const QSerialPort::PinoutSignals lines = port().pinoutSignals();
+        if (port().error() != QSerialPort::NoError)
+            fail("nemá riadiace linky");
+        return {.cts = lines.testFlag(QSerialPort::ClearToSendSignal),
+                .dsr = lines.testFlag(QSerialPort::DataSetReadySignal),
+                .dcd = lines.testFlag(QSerialPort::DataCarrierDetectSignal)};
+    }
+    void set_dtr(bool on) override {
+        if (!port().setDataTerminalReady(on))
+            fail("nemá linku DTR");
+    }
+    void set_rts(bool on) override {
+        if (line_.flow == FlowControl::RtsCts)
+            return;
+        if (!port().setRequestToSend(on))
+            fail("nemá linku RTS");
+    }
+
 private:
     QSerialPort& port() {
         if (!port_)

@@ -33,6 +33,13 @@ TEST(Text, NumbersGiveUpDecimalsBeforeTheyOverflow) {
     for (const auto& [number, width, text] : cases)
         EXPECT_EQ(number_text(number, width, 2), text);
     EXPECT_EQ(amount_text(-123456.785_d), "-123 456,79");
+}
+
+TEST(Text, FixedNumbersRoundHalvesAwayFromZeroAndNeverLoseADigit) {
+    const std::tuple<Decimal, int, const char*> cases[] = {
+        {12.345_d, 8, "   12.35"}, {-0.005_d, 6, " -0.01"}, {123456.7_d, 8, "123456.70"}};
+    for (const auto& [number, width, text] : cases)
+        EXPECT_EQ(fixed_number(number, width, 2), text);
     EXPECT_EQ(amount_text(1000, 0), "1 000");
 }
 

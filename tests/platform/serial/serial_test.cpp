@@ -47,6 +47,15 @@ TEST(SerialPort, CarriesEveryByteBothWaysAndIsExclusive) {
     other->open(pty.device());
 }
 
+TEST(SerialPort, SaysSoWhenThePortHasNoModemLines) {
+    Pty pty;
+    const auto port = make_system_port({});
+    port->open(pty.device());
+    EXPECT_THAT(error_of<SerialError>([&] { port->modem_lines(); }), Mentions(pty.device()));
+    port->close();
+    EXPECT_THROW(port->modem_lines(), SerialError);
+}
+
 TEST(SerialPort, NoticesBeingUnplugged) {
     Pty pty;
     const auto port = make_system_port({});

@@ -20,6 +20,8 @@ void ScriptedPort::set_line(const LineSettings& line) {
 
 void ScriptedPort::write(const QByteArray& bytes) {
     catch_up();
+    if (stuck)
+        throw SerialError("Sériový port neprijal odosielané údaje.");
     written += bytes;
     if (on_write)
         on_write(bytes);
@@ -45,6 +47,23 @@ QByteArray ScriptedPort::read(qint64 most) {
 void ScriptedPort::discard() {
     catch_up();
     input_.clear();
+}
+
+ModemLines ScriptedPort::modem_lines() {
+    catch_up();
+    if (!wired)
+        throw SerialError("Sériový port nemá riadiace linky.");
+    return lines;
+}
+
+void ScriptedPort::set_dtr(bool on) {
+    catch_up();
+    dtr = on;
+}
+
+void ScriptedPort::set_rts(bool on) {
+    catch_up();
+    rts = on;
 }
 
 void ScriptedPort::catch_up() {

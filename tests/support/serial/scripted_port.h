@@ -19,6 +19,13 @@ public:
     QStringList opened;   ///< The name given to each `open` that worked.
     QByteArray written;
     std::function<void(const QByteArray& bytes)> on_write;  ///< How the device reacts.
+    /// The lines that the device drives, for the test to raise and drop. Without `wired` the port
+    /// has no such lines, as a pseudo-terminal.
+    ModemLines lines{.cts = true, .dsr = true, .dcd = true};
+    bool wired = true;
+    bool dtr = false, rts = false;  ///< As the program left them.
+    /// A write fails as on a line that stays blocked.
+    bool stuck = false;
 
     void open(const QString& name) override;
     void close() override { open_ = false; }
@@ -29,6 +36,9 @@ public:
     qint64 available(std::chrono::milliseconds wait) override;
     QByteArray read(qint64 most) override;
     void discard() override;
+    ModemLines modem_lines() override;
+    void set_dtr(bool on) override;
+    void set_rts(bool on) override;
 
 private:
     void catch_up();

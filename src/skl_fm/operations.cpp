@@ -1,0 +1,191 @@
+#include "ekasa/create_skv.h"
+#include "ekasa/register_operations.h"
+#include "skl_fm/varos.h"
+
+namespace ravik {
+namespace {
+
+/// The receipt of an order's lines, sold or given back. These devices know no receipt's UID: a
+/// refund is a receipt of the lines with their quantities negated.
+OperationOutcome order_receipt(FiskZariadenie& driver, const Context& context,
+                               const OperationInputs& given, bool by_card, bool refund) {
+    const QString order = given.zakazka.trimmed();
+    if (order.isEmpty()) {
+        context.dialogs.stop("Zadajte číslo zákazky, ktorej položky sa majú blokovať.",
+                             "Pokladnica");
+        return {};
+    }
+    Skv skv = create_skv(context, order);
+    if (skv.empty()) {
+        context.dialogs.stop(QString("Zákazka %1 nemá položky na blokovanie.").arg(order),
+                             "Pokladnica");
+        return {};
+    }
+    if (refund)
+        skv = returned_lines(std::move(skv));
+    driver.in = sale_inputs(skv, by_card);
+    if (auto* module = dynamic_cast<Varos*>(&driver))
+        module->luver = by_card;
+    driver.set_skv(std::move(skv));
+    if (!driver.tlacfis())
+        return {};
+    return QString("Doklad %1 bol zaevidovaný na sumu %2.")
+        .arg(driver.out.cdoklad, driver.in.n_celkomsdph.text(2).replace('.', ','));
+}
+
+/// The device's info record under the captions of its panel, and the serial line's states.
+OperationOutcome info_record(FiskZariadenie& driver) {
+    auto* module = dynamic_cast<Varos*>(&driver);
+    if (!module)
+        return {};
+    const bool read = module->port_open() && module->info_read();
+    module->zisti_stav();
+    const ModemLines lines = module->stav;
+    module->port_close();
+    if (!read)
+        return {};
+    const InfoRecord& info = module->info;
+    QStringList text;
+    const std::pair<const char*, QString> fields[] = {
+        {"Kód FM", QString::number(info.kod_fm.trimmed().toLongLong())},
+        {"Číslo pokladničného dokladu", info.c_doklad},
+        {"Číslo poslednej dennej uzávierky", info.c_duzaver},
+        {"Číslo poslednej mesačnej uzávierky", info.c_muzaver},
+        {"Priebežný obrat v dani č.1", info.odan1},
+        {"Priebežný obrat v dani č.2", info.odan2},
+        {"Priebežný obrat v dani č.3", info.odan3},
+        {"Priebežný obrat v dani č.4", info.odan4},
+        {"Priebežné záporné položky", info.zapor},
+        {"Dátum a čas časovača fiskálneho modulu", info.datumcas},
+    };
+    for (const auto& [caption, value] : fields)
+        text << QString(caption) + ": " + value.trimmed();
+    if (!module->share) {
+        const auto lamp = [](bool on) { return on ? "zapnutý" : "vypnutý"; };
+        text << QString("stav tlačiarne: CTS %1, DCD %2, DSR %3")
+                    .arg(lamp(lines.cts), lamp(lines.dcd), lamp(lines.dsr));
+    }
+    return text.join('\n');
+}
+
+/// An operation of the family that the interface lacks.
+RegisterOperation of_module(const char* caption, const char* tooltip, bool (Varos::*run)(),
+                            const char* text) {
+    return {caption, tooltip, needs_nothing,
+            [run, text](FiskZariadenie& d, const Context&, OperationInputs&) -> OperationOutcome {
+                auto* module = dynamic_cast<Varos*>(&d);
+                return done(module && (module->*run)(), text);
+            }};
+}
+
+/// What every driver of the family offers.
+RegisterOperations family_operations() {
+    RegisterOperations all = {
+        {"Test pripojenia", "Overí, či pokladnica odpovedá.", needs_nothing,
+         [](FiskZariadenie& d, const Context&, OperationInputs&) {
+             return done(d.test_pripojenia(true), "Pokladnica je pripojená.");
+         }},
+        {"Predaj v hotovosti", "Zaeviduje doklad o predaji položiek zákazky, platba v hotovosti.",
+         needs_zakazka,
+         [](FiskZariadenie& d, const Context& c, OperationInputs& given) {
+             return order_receipt(d, c, given, false, false);
+         }},
+        {"Predaj kartou", "Zaeviduje doklad o predaji položiek zákazky, platba kartou.",
+         needs_zakazka,
+         [](FiskZariadenie& d, const Context& c, OperationInputs& given) {
+             return order_receipt(d, c, given, true, false);
+         }},
+        {"Vrátenie", "Zaeviduje vrátenie položiek zákazky.", needs_zakazka,
+         [](FiskZariadenie& d, const Context& c, OperationInputs& given) {
+             return order_receipt(d, c, given, false, true);
+         }},
+        {"Kópia dokladu", "Vytlačí kópiu posledného dokladu.", needs_nothing,
+         [](FiskZariadenie& d, const Context&, OperationInputs&) {
+             return done(d.kopia_doklad(), "Kópia dokladu bola vytlačená.");
+         }},
+    };
+    for (RegisterOperation& operation : closures())
+        all.push_back(std::move(operation));
+    all.push_back(of_module("Kópia dennej uzávierky", "Vytlačí kópiu poslednej dennej uzávierky.",
+                            &Varos::kopia_den, "Kópia dennej uzávierky bola vytlačená."));
+    all.push_back({"Info záznam", "Ukáže, čo fiškálny modul hlási o sebe a o poslednom doklade.",
+                   needs_nothing, [](FiskZariadenie& d, const Context&, OperationInputs&) {
+                       return info_record(d);
+                   }});
+    return all;
+}
+
+RegisterOperation monthly_closure() {
+    return of_module("Mesačná uzávierka", "Uzavrie mesiac a vytlačí mesačnú uzávierku.",
+                     &Varos::zatvor_mesiac, "Mesiac bol uzavretý.");
+}
+
+RegisterOperation clock_setting() {
+    return {"Nastaviť čas", "Nastaví hodiny pokladnice podľa počítača.", needs_nothing,
+            [](FiskZariadenie& d, const Context&, OperationInputs&) {
+                return done(d.nastav_cas(), "Čas pokladnice bol nastavený.");
+            }};
+}
+
+RegisterOperation drawer_opening() {
+    return {"Otvoriť zásuvku", "Otvorí zásuvku pokladnice.", needs_nothing,
+            [](FiskZariadenie& d, const Context&, OperationInputs&) {
+                return done(d.otvor_zasuvku(), "");
+            }};
+}
+
+}  // namespace
+
+RegisterOperations fmvaros2000_operations() {
+    RegisterOperations all = family_operations();
+    all.push_back(monthly_closure());
+    return all;
+}
+
+RegisterOperations fmvaros3000_operations() {
+    RegisterOperations all = family_operations();
+    all.push_back(of_module("Kópia mesačnej uzávierky",
+                            "Vytlačí kópiu poslednej mesačnej uzávierky.", &Varos::kopia_mesiac,
+                            "Kópia mesačnej uzávierky bola vytlačená."));
+    all.push_back(monthly_closure());
+    all.push_back(of_module("Ročná uzávierka", "Uzavrie rok a vytlačí ročnú uzávierku.",
+                            &Varos::zatvor_rok, "Rok bol uzavretý."));
+    all.push_back(drawer_opening());
+    all.push_back(clock_setting());
+    return all;
+}
+
+RegisterOperations ft4000_operations() {
+    RegisterOperations all = family_operations();
+    all.push_back(of_module("Kópia mesačnej uzávierky",
+                            "Vytlačí kópiu poslednej mesačnej uzávierky.", &Varos::kopia_mesiac,
+                            "Kópia mesačnej uzávierky bola vytlačená."));
+    all.push_back({"Intervalová uzávierka", "Vytlačí uzávierku za zadané obdobie.", needs_period,
+                   [](FiskZariadenie& d, const Context&, OperationInputs& given) {
+                       auto* module = dynamic_cast<Varos*>(&d);
+                       return done(module && module->intervalova_uzavierka(given.od, given.po),
+                                   "Intervalová uzávierka bola vytlačená.");
+                   }});
+    all.push_back({"Vklad", "Vloží sumu do zásuvky.", needs_suma,
+                   [](FiskZariadenie& d, const Context&, OperationInputs& given) {
+                       return done(d.vklad(given.suma), "Vklad bol zaevidovaný.");
+                   }});
+    all.push_back({"Výber", "Vyberie sumu zo zásuvky.", needs_suma,
+                   [](FiskZariadenie& d, const Context&, OperationInputs& given) {
+                       return done(d.vyber(given.suma), "Výber bol zaevidovaný.");
+                   }});
+    all.push_back(drawer_figures());
+    all.push_back({"Úhrady faktúr", "Vytlačí dnešné úhrady faktúr tejto pokladnice.", needs_nothing,
+                   [](FiskZariadenie& d, const Context&, OperationInputs&) {
+                       return done(d.rozpis_platidiel(), "");
+                   }});
+    all.push_back(drawer_opening());
+    all.push_back(clock_setting());
+    all.push_back({"Displej", "Ukáže text na displeji zákazníka.", needs_text,
+                   [](FiskZariadenie& d, const Context&, OperationInputs& given) {
+                       return done(d.display_text({given.text}), "");
+                   }});
+    return all;
+}
+
+}  // namespace ravik

@@ -1,0 +1,91 @@
+#include "ekasa/ui/register_window.h"
+#include "platform/os/files.h"
+#include "schema/cash_registers.h"
+#include "schema/environment.h"
+#include "schema/order_lines.h"
+#include "skl_fm/varos.h"
+#include "support/files.h"
+#include "support/frame/company_test.h"
+#include "support/skl_fm/print_manager.h"
+#include "support/ui/windows.h"
+
+#include <QApplication>
+#include <gmock/gmock.h>
+
+namespace ravik {
+namespace {
+
+class FiscalPrinterWindow : public LocalCompanyTest {
+protected:
+    FiscalPrinterWindow() {
+        plug_in_fiscal_modules();
+        clock.on_pause = [this] {
+            manager.tick();
+            QApplication::processEvents();
+        };
+        settings.set(r_kasa, "1");
+        settings.set(dph1, Decimal(10));
+        settings.set(dph2, Decimal(20));
+        database.insert(s_kasy::table, {{s_kasy::kasa, "1"},
+                                        {s_kasy::typfm, "VAR4000"},
+                                        {s_kasy::rport, folder.path()},
+                                        {s_kasy::share, true}});
+        manager.answers["\x1b\x11"] = {{"info.txt", "9999\r\n1\r\n"}};
+        for (const auto& [name, quantity, price, rate] :
+             {std::tuple{"Práca", 1, Decimal(24), 20}, {"Kniha", 2, 5.5_d, 10}})
+            database.insert(o_polozky::table, {{o_polozky::zakazka, "000123"},
+                                               {o_polozky::druh, name},
+                                               {o_polozky::mnozstvo, quantity},
+                                               {o_polozky::mer_jed, "ks"},
+                                               {o_polozky::cenasdph, price},
+                                               {o_polozky::dan, rate}});
+    }
+
+    TempFolder folder;
+    PrintManager manager{folder.path()};
+};
+
+TEST_F(FiscalPrinterWindow, SellsAnOrdersLinesAndGivesThemBackThroughThePrintFolder) {
+    RegisterWindow window(context);
+    show_window(window);
+    window.fields()["zakazka"].widget->setFocus();
+    type_keys("000123{Tab}");
+    click(window, "Predaj kartou");
+    EXPECT_THAT(visible_text(window).toStdString(),
+                testing::HasSubstr("Doklad 0042 bol zaevidovaný na sumu 35,00."));
+    screenshot(window, "skl_fm_register_sale");
+    click(window, "Vrátenie");
+    EXPECT_THAT(visible_text(window).toStdString(), testing::HasSubstr("Doklad 0043"));
+    click(window, "Info záznam");
+    EXPECT_THAT(visible_text(window).toStdString(),
+                testing::HasSubstr("Číslo pokladničného dokladu: 0043\n"
+                                   "Číslo poslednej dennej uzávierky: 7\n"));
+    screenshot(window, "skl_fm_register_info");
+    EXPECT_THAT(dialogs.take(), testing::ElementsAre());
+
+    // The register keeps no decimals of quantities, and a card pays it all.
+    const QByteArray head = "\x1b"
+                            "bNazov                  Mn.  DPH   Celkom\r\n"
+                            "----------------------------------------\r\n";
+    ASSERT_EQ(manager.taken.size(), 9);
+    EXPECT_EQ(manager.taken[2], head + "Pr\xe1"
+                                       "ca                    1 \x1b"
+                                       "2    24.00\r\n"
+                                       "Kniha                    2 \x1b"
+                                       "1    11.00\r\n"
+                                       "\x1bk                35.00 EUR\r\n"
+                                       "\x1bP2        35.00\r\n"
+                                       "\x1b"
+                                       "e\r");
+    EXPECT_EQ(manager.taken[6], head + "Pr\xe1"
+                                       "ca                   -1 \x1b"
+                                       "5   -24.00\r\n"
+                                       "Kniha                   -2 \x1b"
+                                       "4   -11.00\r\n"
+                                       "\x1bk               -35.00 EUR\r\n"
+                                       "\x1b"
+                                       "e\r");
+}
+
+}  // namespace
+}  // namespace ravik
