@@ -2,6 +2,8 @@
 #include "install/administration.h"
 #include "install/settings_editing.h"
 
+#include <iostream>
+
 namespace ravik {
 namespace {
 
@@ -13,8 +15,19 @@ void list_settings(Startapp& oapp, const SettingsDeclaration& file) {
 }
 
 bool set(const Call& call) {
+    QStringList pairs = call.arguments.further();
+    // A password given as an argument would stand in the list of processes; from the standard
+    // input it goes nowhere but into the file, sealed.
+    if (call.arguments.has("--stdin")) {
+        for (std::string line; std::getline(std::cin, line);) {
+            if (line.ends_with('\r'))
+                line.pop_back();
+            if (!line.empty())
+                pairs.append(QString::fromStdString(line));
+        }
+    }
     std::vector<std::pair<QString, QString>> changes;
-    for (const QString& pair : call.arguments.further()) {
+    for (const QString& pair : pairs) {
         if (!pair.contains('='))
             throw UsageError("a setting is written NAME=VALUE");
         changes.emplace_back(pair.section('=', 0, 0), pair.section('=', 1));
@@ -40,8 +53,9 @@ bool import(const Call& call) {
 
 Verbs data_verbs() {
     return {
-        {"set", "[--company FOLDER] FILE [NAME=VALUE ...]",
-         "Write settings into an INI or *.mem file; without pairs, list them with their meanings.",
+        {"set", "[--company FOLDER] FILE [NAME=VALUE ...] [--stdin]",
+         "Write settings into an INI or *.mem file, with --stdin also one NAME=VALUE a line from "
+         "the standard input; without pairs, list them with their meanings.",
          set},
         {"import", "[--company FOLDER] TABLE FILE",
          "Add rows from DBF, or from UTF-8 CSV with a header row, ISO dates and 0/1 for logicals.",

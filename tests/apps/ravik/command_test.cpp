@@ -66,6 +66,11 @@ TEST_P(CommandOnCompany, SetsUpFillsUpgradesAndRepairsACompanyAndLeavesNoPasswor
     succeed({"set", "RAVIKINI.INI", "e_sifra=tretie-tajomstvo"});
     EXPECT_THAT(succeed({"set", "--company", name, "serviini"}), Mentions("v_termin=14 "));
     EXPECT_THAT(succeed({"set", "ravikini"}), Mentions("e_sifra=********"));
+    succeed({"set", "--company", name, "retaxini", "--stdin"},
+            "api_loginname=pokladna\r\napi_loginpass=stvrte-tajomstvo\n");
+    EXPECT_THAT(
+        succeed({"set", "--company", name, "retaxini"}),
+        testing::AllOf(Mentions("api_loginname=pokladna "), Mentions("api_loginpass=********")));
 
     succeed({"import", "--company", name, "v_garant",
              inputs.write("g.csv", "id_garant,pausaly\nSO,1\n")});
