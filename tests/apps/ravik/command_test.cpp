@@ -161,6 +161,12 @@ TEST_P(CommandOnCompany, SetsUpFillsUpgradesAndRepairsACompanyAndLeavesNoPasswor
     succeed({"set", "RAVIKINI.INI", "--stdin", "e_sifra"}, "tretie-tajomstvo\n");
     EXPECT_THAT(succeed({"set", "--company", name, "serviini"}), Mentions("v_termin=14 "));
     EXPECT_THAT(succeed({"set", "ravikini"}), Mentions("e_sifra=********"));
+    succeed({"set", "--company", name, "retaxini", "--stdin", "api_loginpass",
+             "api_loginname=pokladna"},
+            "stvrte-tajomstvo\r\n");
+    EXPECT_THAT(
+        succeed({"set", "--company", name, "retaxini"}),
+        testing::AllOf(Mentions("api_loginname=pokladna "), Mentions("api_loginpass=********")));
 
     succeed({"import", "--company", name, "v_garant",
              inputs.write("g.csv", "id_garant,pausaly\nSO,1\n")});
