@@ -36,6 +36,7 @@ Verbs data_verbs();
 Verbs backup_verbs();
 Verbs print_verbs();
 Verbs mail_verbs();
+Verbs eshop_verbs();
 
 void print_line(const QString& line);
 /// Prints rows in aligned columns.
