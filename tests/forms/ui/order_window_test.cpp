@@ -280,7 +280,7 @@ TEST_F(OrderWindowTest, AnOrderMenuItemRunsOnlyForAnOrderThatHasIt) {
     const auto choose = [&](const QString& text) {
         Q_EMIT menu->aboutToShow();
         for (QAction* action : menu->actions())
-            if (action->text() == text)
+            if (QString(action->text()).remove('&') == text)
                 return action->trigger(), true;
         return false;
     };
