@@ -31,7 +31,7 @@ std::vector<DeviceHistoryRow> vytvorzoznam(const Context& context, const QString
 std::optional<QString> archive_of(const Context& context, const QString& archiv);
 
 /// The arguments of the form "zakazka" that show the row's order; nothing, after a message, when
-/// its archive is missing. Every order opens in the plain form.
+/// its archive is missing. The form shows a stored order in the configuration it was taken in.
 std::optional<Values> opening_of(const Context& context, const DeviceHistoryRow& row);
 
 }  // namespace ravik

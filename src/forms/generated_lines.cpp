@@ -148,16 +148,41 @@ void add_intake_and_issue_lines(OrderSession& order) {
         add_work_line(order, category->get(v_garkat::sklcisvy), order.flags.nmzdavydaj, {});
 }
 
-void add_transport_line(OrderSession& order) {
+namespace {
+
+void add_transport_line(OrderSession& order, Match match) {
     const Decimal amount = order.get(zakazka::doprprcena);
     if (order.get(zakazka::preppausal) || amount.is_zero() || order[v_prepr].trimmed().isEmpty())
         return;
-    Record line = line_from_card(order.database(), order[v_prepr], Match::Whole);
+    Record line = line_from_card(order.database(), order[v_prepr], match);
     if (order.flags.terms.lprepkm)
         line.set(o_polozky::mnozstvo, amount);  // The card's price is that of a kilometre.
     else
         line.merge({{o_polozky::mnozstvo, 1}, {o_polozky::cena, amount}});
     line.set(o_polozky::vykon, 0);
+    add_line(order, line);
+}
+
+}  // namespace
+
+void add_transport_line(OrderSession& order) {
+    add_transport_line(order, Match::Whole);
+}
+
+void add_transport_line_by_beginning(OrderSession& order) {
+    add_transport_line(order, Match::OrBeginning);
+}
+
+void add_priced_work_line(OrderSession& order, const QString& stock_number) {
+    if (stock_number.trimmed().isEmpty())
+        return;
+    Record line = line_from_card(order.database(), stock_number, Match::OrBeginning);
+    line.merge({{o_polozky::skl_cislo, stock_number},
+                {o_polozky::mnozstvo, 1},
+                {o_polozky::vykon, line.get_or(o_polozky::cena, Decimal(0))},
+                {o_polozky::dan, order[dph2]},
+                {o_polozky::praca, true},
+                {o_polozky::username, order.get(zakazka::id_technik)}});
     add_line(order, line);
 }
 

@@ -56,6 +56,7 @@ inline constexpr auto cmdlochist = "cmdlochist";    ///< The history of the devi
 inline constexpr auto cmdineinf = "cmdineinf";      ///< Supplementary data.
 inline constexpr auto cmdexppr = "cmdexppr";        ///< Report the intake to the guarantor.
 inline constexpr auto cmdexpvy = "cmdexpvy";        ///< Report the completion.
+inline constexpr auto cmdkasadet = "cmdkasadet";    ///< The customer's cash register.
 
 // Buttons of the makers' portals.
 inline constexpr auto cmdeacem = "cmdeacem";        ///< Send the order.

@@ -157,6 +157,8 @@ std::vector<FieldLock> field_locks() {
 }  // namespace
 
 void add_order_modes(OrderProfile& profile) {
+    // Only a cash register's order keeps the register's own data.
+    profile.left_out = {cmdkasadet};
     profile.hidden = {zakazka::dat_visit, cmdexppr, cmdexpvy, cmdiqc, cmdoqc, cmdsamshist};
     profile.disabled = {
         zakazka::zakazka,   zakazka::casvytvor,  zakazka::vytvoril,   zakazka::lastch,

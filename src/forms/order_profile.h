@@ -3,6 +3,7 @@
 #include "forms/order_controls.h"
 #include "forms/steps.h"
 #include "platform/core/control_state.h"
+#include "platform/store/record.h"
 
 namespace ravik {
 
@@ -62,6 +63,10 @@ struct OrderProfile {
     std::vector<std::pair<QString, QString>> contract_texts;
     std::function<bool(const QString& repair_type)> is_warranty;
     QStringList not_copied;  ///< The columns that a copy leaves empty.
+    /// The device types that the form offers and accepts, of `v_typy`; empty for all.
+    Sql device_types;
+    /// The deadline, the complaint and the finishing dates are typed with their time of day.
+    bool keeps_time_of_day = false;
 
     // The controls.
 
@@ -79,6 +84,8 @@ struct OrderProfile {
     std::map<ControlId, OrderAction> actions;
     std::vector<MenuRow> menu;
     std::function<void(OrderSession&, const QString& code)> ean_assign;  ///< A code was scanned.
+    /// The scanner's port, as "COM3:"; empty, or without one, the scanner's own.
+    std::function<QString(const OrderSession&)> scanner_port;
     /// The guarantor's rule as the save runs it: it sets `lpoviniris` and changes no entry.
     OrderAction check_guarantor_for_save;
     OrderSteps on_portal;  ///< For the guarantor's rule to run once it has set `terms.portal`.
@@ -107,5 +114,11 @@ struct OrderProfile {
 
 /// `V_ZAKAZKA`, the ordinary service sheet.
 OrderProfile plain_profile();
+/// `V_ZAKAZERP`, the service sheet of a customer's fiscal cash register.
+OrderProfile erp_profile();
+
+/// The configuration in which a stored order opens: a cash register's in its own, every other in
+/// the plain one.
+OrderProfile profile_of_order(const Row& order);
 
 }  // namespace ravik

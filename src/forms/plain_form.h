@@ -24,6 +24,11 @@ void add_save_steps(OrderProfile& profile);
 /// The deposit button: the dialog `deposit_dialog` takes the money through the register.
 void add_order_deposit(OrderProfile& profile);
 
+/// An item that is missing when it applies and any of its columns is empty; by default it always
+/// applies.
+Mandatory mandatory_item(const char* name, std::vector<ColumnInfo> columns,
+                         OrderCondition applies = {});
+
 /// Answers the amount that the register took, or anything else when it took nothing.
 inline constexpr auto deposit_dialog = "zaloha_kasa";
 

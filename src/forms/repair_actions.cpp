@@ -74,6 +74,12 @@ auto pending(const char* action) {
     return [action](const OrderSession&, Record& values) { values.set(zmtyp, QString(action)); };
 }
 
+/// The repair is done: the order is finished, and so is its progress.
+void finish(const OrderSession& order, Record& values) {
+    values.set(stav, QString(order_state::finished));
+    progress(progress_status::finished)(order, values);
+}
+
 void no_pending_action(const OrderSession& order, Record& values) {
     pending("")(order, values);
 }
@@ -139,10 +145,17 @@ const std::vector<RepairAction>& action_table() {
            [](const OrderSession& order) { return Value(price_of_lines(order)); }},
           {dat_ukon.name(), "Ukončená dňa", AskedField::DateTime, true, now},
           technician(id_techuk, "Ukončil")},
-         [](const OrderSession& order, Record& values) {
-             values.set(stav, QString(order_state::finished));
-             progress(progress_status::finished)(order, values);
-         }},
+         finish},
+        // A cash register is sealed again when its repair is finished.
+        {"v_oprukerp",
+         "Ukončenie opravy",
+         {{popisoprav.name(), "Popis opravy", AskedField::Memo, true},
+          {vymkod.name(), "č. nalepenej plomby", AskedField::Text, false},
+          {koncena.name(), "Konečná cena", AskedField::Money, false,
+           [](const OrderSession& order) { return Value(price_of_lines(order)); }},
+          {dat_ukon.name(), "Ukončená dňa", AskedField::DateTime, true, now},
+          technician(id_techuk, "Ukončil")},
+         finish},
         {"v_oprohlas",
          "Oznam zákazníkovi",
          {{dat_hz.name(), "Ohlásená dňa", AskedField::DateTime, true, now},

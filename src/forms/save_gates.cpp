@@ -102,6 +102,11 @@ Mandatory item(const char* name, std::vector<ColumnInfo> columns, OrderCondition
 
 }  // namespace
 
+Mandatory mandatory_item(const char* name, std::vector<ColumnInfo> columns,
+                         OrderCondition applies) {
+    return item(name, std::move(columns), applies ? std::move(applies) : OrderCondition(always));
+}
+
 void add_save_gates(OrderProfile& profile) {
     profile.mandatory = {
         item("kategória", {zakazka::garkat}),

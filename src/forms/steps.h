@@ -23,6 +23,12 @@ public:
 
     void append(Step step) { steps_.push_back(std::move(step)); }
     void remove(const std::string& name) { steps_.erase(find(name)); }
+    /// Puts `step` in the place of the step of that name.
+    void replace(const std::string& name, Step step) { *find(name) = std::move(step); }
+    /// Puts `step` just after the step of that name.
+    void insert_after(const std::string& name, Step step) {
+        steps_.insert(std::next(find(name)), std::move(step));
+    }
 
     auto begin() const { return steps_.begin(); }
     auto end() const { return steps_.end(); }

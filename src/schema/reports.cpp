@@ -9,9 +9,15 @@ namespace servrepo {
 
 /// A report that prints the order that its form stands on, and nothing else: the form makes the
 /// print cursor of that one row.
-static Record one_order(const char* name, const char* description, const char* kind = "R") {
+static Record one_order(const char* name, const char* description, const char* kind = "R",
+                        const char* group = "P") {
     return {{report1, name},        {reporttype, kind}, {text, description},
-            {cielalias, "zakazxx"}, {typdat, 0},        {skupina, "P"}};
+            {cielalias, "zakazxx"}, {typdat, 0},        {skupina, group}};
+}
+
+/// The sheets of a customer's cash register, which the form of those orders offers alone.
+static Record register_order(const char* name, const char* description) {
+    return one_order(name, description, "R", "F");
 }
 
 static TableDeclaration declaration() {
@@ -40,6 +46,10 @@ static TableDeclaration declaration() {
                           one_order("V_PRIJZAK2", "Servisný list, dve kópie na A4"),
                           one_order("V_PRIJZAKA5", "Servisný list A5"),
                           one_order("V_PRIJZEM", "Servisný list (e-mail)"),
+                          register_order("V_PRIJFERP", "Servisný list - fiskálna pokladnica"),
+                          register_order("V_PRIJFERP2",
+                                         "Servisný list - pokladnica, dve kópie na A4"),
+                          register_order("V_PRIJFERP5", "Servisný list - pokladnica A5"),
                           one_order("V_LBZEAN", "Štítok zákazky", "L"), order_list},
     };
 }

@@ -13,6 +13,18 @@ static TableDeclaration declaration() {
 }
 }  // namespace v_zariad
 
+namespace part_kasy {
+static TableDeclaration declaration() {
+    return {
+        .structure = {table,
+                      {partner, dkp, typ, plomba, vyr_cislo, vcfp, prevadzka, padresa, psidlo,
+                       datprihlas, datodhlas, lastservis, nextservis},
+                      {{"dkp", "dkp"}, {"vyr_cislo", "vyr_cislo"}}},
+        .caption = "Pokladnice zákazníkov",
+    };
+}
+}  // namespace part_kasy
+
 namespace v_zakaznik {
 static TableDeclaration declaration() {
     return {
@@ -62,8 +74,8 @@ static TableDeclaration declaration() {
 
 void declare_service_registers(Catalogue& all) {
     all.tables.insert(all.tables.end(),
-                      {v_zariad::declaration(), v_zakaznik::declaration(), v_clist::declaration(),
-                       s_zakarc::declaration(), v_zakpoz::declaration()});
+                      {v_zariad::declaration(), part_kasy::declaration(), v_zakaznik::declaration(),
+                       v_clist::declaration(), s_zakarc::declaration(), v_zakpoz::declaration()});
 }
 
 }  // namespace ravik

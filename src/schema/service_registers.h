@@ -17,6 +17,34 @@ inline constexpr Column<QString> vyr_cislo{"vyr_cislo", serial_key, "Výrobné �
 inline constexpr Column<QString> typ{"typ", device_type_key, "Typ zariadenia"};
 }  // namespace v_zariad
 
+/// Customers' fiscal cash registers, one row per register. The order form only ever adds a row,
+/// with the first order of a DKP; the rest is kept up by the register's own dialog.
+namespace part_kasy {
+using namespace types;
+inline constexpr auto table = "part_kasy";
+/// The customer who owns the register.
+inline constexpr Column<QString> partner{"partner", partner_key, "Partner"};
+/// The register's tax code, 17 digits.
+inline constexpr Column<QString> dkp{"dkp", text(20), "DKP"};
+/// The device type.
+inline constexpr Column<QString> typ{"typ", device_type_key, "Typ"};
+/// The seal number.
+inline constexpr Column<QString> plomba{"plomba", text(20), "Plomba"};
+/// The serial number.
+inline constexpr Column<QString> vyr_cislo{"vyr_cislo", serial_key, "Výrobné číslo"};
+/// The serial number of the register's fiscal memory.
+inline constexpr Column<QString> vcfp{"vcfp", text(20), "Výr. č. FP"};
+/// The premises where it is used, their address and the registered seat.
+inline constexpr Column<QString> prevadzka{"prevadzka", text(30), "Prevádzka"};
+inline constexpr Column<QString> padresa{"padresa", text(30), "Adresa prevádzky"};
+inline constexpr Column<QString> psidlo{"psidlo", text(30), "Sídlo"};
+inline constexpr Column<QDate> datprihlas{"datprihlas", date, "Dátum prihlásenia"};
+/// A register with a date here is deregistered: the lookups pass it by.
+inline constexpr Column<QDate> datodhlas{"datodhlas", date, "Dátum odhlásenia"};
+inline constexpr Column<QDate> lastservis{"lastservis", date, "Posledný servis"};
+inline constexpr Column<QDate> nextservis{"nextservis", date, "Ďalší servis"};
+}  // namespace part_kasy
+
 /// Walk-in customers.
 namespace v_zakaznik {
 using namespace types;

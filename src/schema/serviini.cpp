@@ -15,7 +15,7 @@ void declare_serviini(Catalogue& all) {
                       &v_ablok,  &v_pnblok,  &v_typs,   &v_zarpr,  &v_zarvy,  &v_pvzar,  &v_prepr,
                       &v_vypmzd, &v_mzdc,    &v_mzdho,  &v_mzdry,  &v_zakmzd, &v_permzd, &v_auttl,
                       &v_prnkop, &v_typsl,   &v_qrprn,  &v_protaz, &v_prdos,  &v_emlp,   &v_emlo,
-                      &v_etprg,  &v_eacprg}});
+                      &v_etprg,  &v_eacprg,  &v_erppu,  &v_erpup,  &v_erpvp,  &v_scport}});
 }
 
 }  // namespace ravik

@@ -113,6 +113,15 @@ inline constexpr Setting<bool> v_pvzar{"v_pvzar", false,
                                        "Príjem a výdaj aj pri záruke"};
 inline constexpr Setting<QString> v_prepr{"v_prepr", "", "The stock number of transport.",
                                           "Skladové číslo prepravy"};
+inline constexpr Setting<QString> v_erppu{
+    "v_erppu", "", "The stock number of the work line of a cash register's maintenance.",
+    "Skl. číslo práce - pravidelná údržba pokladnice"};
+inline constexpr Setting<QString> v_erpup{
+    "v_erpup", "", "The stock number of the work line of putting a cash register into operation.",
+    "Skl. číslo práce - uvedenie pokladnice do prevádzky"};
+inline constexpr Setting<QString> v_erpvp{
+    "v_erpvp", "", "The stock number of the work line of taking a cash register out of operation.",
+    "Skl. číslo práce - vyradenie pokladnice z prevádzky"};
 inline constexpr Setting<int> v_vypmzd{
     "v_vypmzd", 1, "Wages: 1 from the work card, 2 from performance, 3 by category.",
     "Výpočet mzdy (1 karta, 2 výkon, 3 kategória)"};
@@ -147,6 +156,9 @@ inline constexpr Setting<bool> v_emlp{"v_emlp", false, "Offer the sheet's copy b
 inline constexpr Setting<bool> v_emlo{"v_emlo", false,
                                       "Preset that copy only for partners who agreed to e-mail.",
                                       "E-mail len so súhlasom partnera"};
+inline constexpr Setting<QString> v_scport{
+    "v_scport", "", "The scanner's port on the cash-register order form, COM1 to COM9.",
+    "Port snímača pri servise pokladníc"};
 inline constexpr Setting<QString> v_etprg{
     "v_etprg", "", "A program that prints labels, run with the order number.",
     "Program na tlač etikiet"};

@@ -28,6 +28,7 @@ namespace {
 /// The registry's names of the forms that the menus open.
 namespace opened {
 constexpr auto order = "zakazka";
+constexpr auto register_order = "v_zakazerp";      ///< An order for a customer's cash register.
 constexpr auto cash_register = "fisk_pokladnica";  ///< The register's own operations.
 constexpr auto backup = "zalohy";
 }  // namespace opened
@@ -146,6 +147,9 @@ void MainWindow::build_menus() {
     }));
     work->addAction(command("Nová zákazka", "new", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N),
                             [this] { new_order(); }));
+    work->addAction(command("Nová zákazka – pokladnica", "new", {}, [this] {
+        open(opened::register_order, {"", "N"});
+    }));
     work->addSeparator();
     QAction* message = command("Poslať správu", "mail", {}, [this] { open(forms::e_aktlog); });
     message->setEnabled(!oapp_.settings[e_nosprava]);

@@ -129,6 +129,31 @@ TEST_F(Sheets, AFaultOfSeveralPagesIsPrintedWholeOnEverySheet) {
     }
 }
 
+TEST_F(Sheets, ACashRegistersSheetShowsItsDkpItsWorkAndTheDeadlineWithItsTime) {
+    program.write("erpzmluva.txt", "Podmienky servisu pokladníc");
+    program.write("zmluva.txt", "Podmienky bežnej opravy");
+    store_order("26000420", {{zakazka::firma, "Potraviny Zora"},
+                             {zakazka::lfiserp, true},
+                             {zakazka::typopravy, "N"},
+                             {zakazka::imei, "12345678901234567"},
+                             {zakazka::vyr_cislo, "ER-2001"},
+                             {zakazka::termin, DateTime(QDate(2026, 3, 12), QTime(9, 29, 59))}});
+    for (const char* report : {"V_PRIJFERP", "V_PRIJFERP2", "V_PRIJFERP5"}) {
+        SCOPED_TRACE(report);
+        ASSERT_TRUE(print(report, "26000420", pdf)) << dialogs.take().join('\n');
+        const QString text = pdf_text(pdf);
+        for (const char* shown : {"POKLADNICA", "Potraviny Zora", "12345678901234567", "ER-2001",
+                                  "Povinná údržba", "12.03.2026 09:29:59"})
+            EXPECT_THAT(text, Mentions(shown));
+        EXPECT_THAT(codes(pdf), testing::Contains("CODE-128:26000420"));
+    }
+    ASSERT_TRUE(print("V_PRIJFERP", "26000420", pdf));
+    EXPECT_THAT(pdf_text(pdf), AllOf(Mentions("Podmienky servisu pokladníc"),
+                                     Not(Mentions("Podmienky bežnej opravy"))));
+    if (const QString kept = qEnvironmentVariable("RAVIK_SCREENSHOTS"); !kept.isEmpty())
+        QFile::copy(pdf, kept + "/register_sheet.pdf");
+}
+
 TEST_F(Sheets, AListPrintsTheRowsOfItsFilterInItsOrder) {
     store_order("26000419", {{zakazka::firma, "Tretí"}, {zakazka::cena, 100}});
     Cursor& rows = opendbf(context, zakazka::table);

@@ -1,33 +1,59 @@
 #include "forms/ui/order_forms.h"
 
 #include "forms/ui/order_window.h"
+#include "forms/ui/register_dialog.h"
+#include "schema/zakazka.h"
 
 namespace ravik {
+namespace {
+
+/// The configuration that shows the order of this number; a new one, or one that is not found,
+/// takes the form's own.
+OrderProfile profile_to_show(const Context& context, const QString& number, bool is_new,
+                             const QString& archive, OrderProfile (*own)()) {
+    if (is_new || number.isEmpty() || !archive.isEmpty())
+        return own();
+    const auto order = context.database().select_first(zakazka::table, zakazka::zakazka == number);
+    return order ? profile_of_order(*order) : own();
+}
+
+}  // namespace
+
 void register_order_forms(FormRegistry& registry, const OrderDialogs& dialogs,
                           RecordPrinting* printing) {
     register_service_lists(registry);
     const OrderWindowSeams seams{.dialogs = &dialogs, .registry = &registry, .printing = printing};
-    registry.add("zakazka", [seams](const Context& context, const Values& arguments) {
-        const bool is_new =
-            argument_text(arguments, 1).trimmed().compare("N", Qt::CaseInsensitive) == 0;
-        auto* window =
-            new OrderWindow(context, seams, {.archive = argument_text(arguments, 2).trimmed()});
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        if (!window->open(argument_text(arguments, 0).trimmed(),
-                          is_new ? Opening::New : Opening::Show)) {
-            delete window;
-            return Value();
-        }
-        const Value number(window->session().number());
-        if (arguments.size() > 3 && arguments[3] == Value(true)) {
-            window->exec();  // It is gone when it has been closed.
+    const auto opener = [seams](OrderProfile (*own)()) {
+        return [seams, own](const Context& context, const Values& arguments) -> Value {
+            const bool is_new =
+                argument_text(arguments, 1).trimmed().compare("N", Qt::CaseInsensitive) == 0;
+            const QString archive = argument_text(arguments, 2).trimmed();
+            auto* window =
+                new OrderWindow(context, seams, {.archive = archive},
+                                profile_to_show(context, argument_text(arguments, 0).trimmed(),
+                                                is_new, archive, own));
+            window->setAttribute(Qt::WA_DeleteOnClose);
+            if (!window->open(argument_text(arguments, 0).trimmed(),
+                              is_new ? Opening::New : Opening::Show)) {
+                delete window;
+                return Value();
+            }
+            const Value number(window->session().number());
+            if (arguments.size() > 3 && arguments[3] == Value(true)) {
+                window->exec();  // It is gone when it has been closed.
+                return number;
+            }
+            window->show();
+            // The keys go to the new order at once, whatever the window manager decides.
+            window->raise();
+            window->activateWindow();
             return number;
-        }
-        window->show();
-        // The keys go to the new order at once, whatever the window manager decides.
-        window->raise();
-        window->activateWindow();
-        return number;
+        };
+    };
+    registry.add("zakazka", opener(plain_profile));
+    registry.add("v_zakazerp", opener(erp_profile));
+    registry.add("v_kasadet", [](const Context& context, const Values& arguments) {
+        return Value(kasadet(context, argument_text(arguments, 0)));
     });
 }
 

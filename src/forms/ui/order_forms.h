@@ -12,6 +12,9 @@ class RecordPrinting;
 /// show the order from, and true to wait until the window is closed. Each call opens a window of
 /// its own and, unless it is to wait, answers at once.
 ///
+/// "v_zakazerp" takes the same arguments and begins its new orders as a customer's cash register.
+/// Either shows a stored order in the configuration that the order was taken in.
+///
 /// The registry, the dialogs and the printing must outlive every window opened; without printing,
 /// the windows say that printing is not available.
 ///

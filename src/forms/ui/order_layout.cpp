@@ -17,6 +17,7 @@ using namespace control;
 constexpr int name_width = 18;
 constexpr int code_width = 8;
 constexpr int date_width = 10;
+constexpr int date_time_width = 16;
 
 }  // namespace
 
@@ -54,7 +55,12 @@ void OrderWindow::lay_out() {
             icon, tooltip);
     };
     // The deadline and the dates of the work are shown and typed as days.
+    // A configuration that keeps their time of day shows them with it.
     const auto day = [&](const ColumnInfo& column, FieldOptions options = {}) -> Control& {
+        if (order.profile().keeps_time_of_day) {
+            options.width = std::max(options.width, date_time_width);
+            return field(column, std::move(options));
+        }
         return wired(f.field(column, new Txtdatum(order.context().clock), std::move(options)));
     };
     // Typing a type that is not in the table opens the list of types, unless any type will do.
@@ -63,6 +69,7 @@ void OrderWindow::lay_out() {
                                                     .ckluc = v_typy::typ.name(),
                                                     .cpomhodnota = v_typy::druh.name(),
                                                     .ctextvyberu = "Výber typu zariadenia",
+                                                    .restriction = order.profile().device_types,
                                                     .rule = InputRule::Capitals,
                                                     .lvalidkluc = order[v_povtyp],
                                                     .show_description = false});
@@ -134,7 +141,8 @@ void OrderWindow::lay_out() {
             ->row({field(zakazka::vyr_cislo,
                          {.label = "Výr.č.", .width = 16, .rule = InputRule::Capitals}),
                    button(cmdzardet, {}, "history", "História zariadenia")})
-            ->row({field(zakazka::imei, {.width = 16})})
+            ->row({field(zakazka::imei, {.width = 18}),
+                   button(cmdkasadet, {}, "open", "Údaje pokladnice zákazníka")})
             ->row(
                 {memo(zakazka::popis), button(cmdporucha, {}, "list", "Vybrať poruchu zo zoznamu")})
             ->row({memo(zakazka::prislus, 1), button(cmdprisl, {}, "list", "Vybrať príslušenstvo")})

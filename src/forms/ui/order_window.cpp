@@ -87,6 +87,8 @@ OrderWindow::OrderWindow(const Context& context, OrderWindowSeams seams, OrderSo
         scanner_ = std::make_unique<Snimac>(*scanner_port_, context.settings, context.clock,
                                             context.dialogs, context.oapp.ctypapl);
         scanner_->npocbytes = 60;
+        if (const auto& port = order.profile().scanner_port; port && !port(order).isEmpty())
+            scanner_->commport = port(order);
         scanner_->ean_assign = [this](const QString& code) { scanned(code); };
     }
 }

@@ -1,0 +1,1 @@
+# Notes of the cash register's service sheet A4.

@@ -1,0 +1,1 @@
+# Notes of the sheet twice on A4.

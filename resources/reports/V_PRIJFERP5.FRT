@@ -1,0 +1,1 @@
+# Notes of the sheet on A5.

@@ -1,0 +1,420 @@
+// The service sheet of a customer's fiscal cash register: the plain form without the fields of
+// makers' warranties and portals, with the register's two numbers, repair types of its own, a
+// deadline of 48 hours and a line of work that maintenance brings by itself.
+
+#include "forms/generated_lines.h"
+#include "forms/order_session.h"
+#include "forms/plain_form.h"
+#include "forms/repair_profile.h"
+#include "frame/error_handling.h"
+#include "schema/service_lists.h"
+#include "schema/service_registers.h"
+
+#include <QRegularExpression>
+
+namespace ravik {
+namespace {
+
+using namespace control;
+
+namespace erp_type {
+inline constexpr auto maintenance = "N";
+inline constexpr auto memory_change = "F";
+inline constexpr auto into_operation = "U";
+inline constexpr auto out_of_operation = "V";
+}  // namespace erp_type
+
+constexpr int deadline_days = 2;
+
+/// A register may wait 48 hours after its complaint, to the second before. The second is taken
+/// from the time of day alone, so a complaint at midnight is due at the end of the second day.
+DateTime deadline_after(DateTime complained) {
+    return DateTime(complained.date().addDays(deadline_days), complained.time().addSecs(-1));
+}
+
+QString erp_sheet_report(const OrderSession& order) {
+    const QString format = order[v_typsl].trimmed();
+    if (format == "2A4")
+        return "v_prijferp2";
+    if (format == "A5")
+        return "v_prijferp5";
+    return "v_prijferp";
+}
+
+Choices erp_repair_types(OrderSession&) {
+    return {{"Povinná údržba", QString(erp_type::maintenance)},
+            {"Zmena, výmena FP", QString(erp_type::memory_change)},
+            {"Uvedenie do prevádzky", QString(erp_type::into_operation)},
+            {"Vyradenie z prevádzky", QString(erp_type::out_of_operation)},
+            {"Bežná oprava", QString(repair_type::paid)},
+            {"Inštalácia", QString(repair_type::installation)},
+            {"Reklamácia opravy", QString(repair_type::complaint)},
+            {"Záručná oprava", QString(repair_type::warranty)}};
+}
+
+const ControlIds sale_data = {zakazka::zar_list, zakazka::dat_predaj, zakazka::predajca};
+
+bool erp_repair_type_left(OrderSession& order, bool /*changed*/) {
+    const QString type = order.type();
+    const bool warranty = type == repair_type::warranty;
+    if (warranty || type == repair_type::complaint)
+        order.hide({zakazka::cena, zakazka::zaloha});
+    else
+        order.show({zakazka::cena, zakazka::zaloha});
+    order.enable(sale_data, warranty);
+    order.show({zakazka::id_garant, zakazka::preppausal}, warranty);
+    // The guarantor's rule also sets back what an earlier guarantor left on the form.
+    order.check(zakazka::id_garant, true);
+    const QString priority = order.get(zakazka::priorita);
+    const QString wanted =
+        (priority.isEmpty() ? QString("1") : priority.left(1)) + order.priority_digit();
+    if (wanted != priority)
+        order.put(zakazka::priorita, wanted);
+    return true;
+}
+
+/// A register's complaint is due 48 hours later, to the second before.
+bool erp_complaint_left(OrderSession& order, bool /*changed*/) {
+    if (!order.lciupravuje())
+        return true;
+    const DateTime complained = order.get(zakazka::datreklam);
+    if (!complained.is_empty() && complained.date() > order.intake_day()) {
+        order.dialogs().inform("Dátum reklamácie nemôže byť vyšší ako dátum príjmu do opravy !",
+                               "Ravik pre Windows");
+        return false;
+    }
+    order.flags.days = deadline_days;
+    if (!complained.is_empty())
+        order.put(zakazka::termin, deadline_after(complained));
+    order.refresh();
+    return true;
+}
+
+/// The typed days count from the intake, to its midnight.
+bool erp_days_left(OrderSession& order, bool /*changed*/) {
+    if (order.lciupravuje())
+        order.put(zakazka::termin, DateTime(order.intake_day().addDays(order.flags.days)));
+    return true;
+}
+
+// The register's two numbers, which stand in for the plain form's serial number and IMEI.
+
+bool may_lack_dkp(const OrderSession& order) {
+    return order.type() == erp_type::into_operation || order.type() == repair_type::paid;
+}
+
+/// The register row that a typed number belongs to; deregistered ones are passed by.
+std::optional<Record> registered(OrderSession& order, const Column<QString>& by,
+                                 const QString& value) {
+    std::optional<Record> found;
+    // A lookup that fails only leaves the order as typed.
+    const bool looked = quietly(order.context().oapp, [&] {
+        found = order.database().select_first(
+            part_kasy::table, by.equals_trimmed(value) && part_kasy::datodhlas.is_empty());
+    });
+    if (!looked)
+        order.dialogs().warn("Údaje pokladnice sa nepodarilo vyhľadať.", "Kontrola pokladnice");
+    return found;
+}
+
+/// A known register brings its customer and its type to a new order.
+void fill_from_register(OrderSession& order, const Column<QString>& by, const QString& value) {
+    if (!order.lcipridaj || value.trimmed().isEmpty())
+        return;
+    const auto kasa = registered(order, by, value);
+    if (!kasa)
+        return;
+    order.put({{zakazka::vyr_cislo, kasa->get(part_kasy::vyr_cislo).trimmed()},
+               {zakazka::imei, kasa->get(part_kasy::dkp).trimmed()}});
+    if (!kasa->empty(part_kasy::partner)) {
+        order.write(zakazka::partner, kasa->get(part_kasy::partner));
+        order.check(zakazka::partner, true);
+    }
+    if (!kasa->empty(part_kasy::typ)) {
+        order.write(zakazka::typ, kasa->get(part_kasy::typ).trimmed());
+        order.check(zakazka::typ, true);
+    }
+}
+
+/// A new register's serial number is typed without the separators of its label.
+void clean_serial_number(OrderSession& order) {
+    QString serial = order.get(zakazka::vyr_cislo).trimmed();
+    serial.remove(QRegularExpression("[,;/*]"));
+    if (serial != order.get(zakazka::vyr_cislo))
+        order.put(zakazka::vyr_cislo, serial);
+}
+
+bool register_serial_left(OrderSession& order, bool changed) {
+    if (!order.lciupravuje())
+        return true;
+    if (order.lcipridaj)
+        clean_serial_number(order);
+    if (order.get(zakazka::vyr_cislo).trimmed().isEmpty()) {
+        order.dialogs().stop("Výrobné číslo zariadenia musí byť zadané !",
+                             "Kontrola výrobného čísla");
+        return false;
+    }
+    if (changed)
+        fill_from_register(order, part_kasy::vyr_cislo, order.get(zakazka::vyr_cislo));
+    return true;
+}
+
+bool dkp_left(OrderSession& order, bool changed) {
+    if (!order.lciupravuje())
+        return true;
+    const QString dkp = order.get(zakazka::imei).trimmed();
+    if (dkp.isEmpty() && !may_lack_dkp(order)) {
+        order.dialogs().stop("DKP fiškálnej pokladnice musí byť zadané !", "Kontrola DKP");
+        return false;
+    }
+    if (!dkp.isEmpty() && !std::ranges::all_of(dkp, [](QChar c) { return c.isDigit(); })) {
+        order.dialogs().stop("DKP pokladnice má len číslice.", "Kontrola DKP");
+        return false;
+    }
+    if (changed)
+        fill_from_register(order, part_kasy::dkp, dkp);
+    return true;
+}
+
+/// The register's own data can be shown once its DKP is known.
+void offer_register_detail(OrderSession& order) {
+    order.enable({cmdkasadet}, !order.get(zakazka::imei).trimmed().isEmpty());
+}
+
+// The modes.
+
+void name_register_fields(OrderSession& order) {
+    order.set_caption(zakazka::imei, "KP");
+    order.set_caption(zakazka::vymkod, "č. nalepenej plomby");
+    order.set_caption(zakazka::typopravy, "Typ servisnej činnosti ");
+    order.set_caption(zakazka::datreklam, "dátum a čas reklam.");
+    order.set_caption(zakazka::zakazka, "Číslo");
+    order.set_caption(zakazka::datum, "zo dňa");
+    order.is_wide = true;
+}
+
+/// A new register order is a maintenance received now, due 48 hours after its complaint.
+void start_register_intake(OrderSession& order) {
+    const DateTime now = order.context().clock.now();
+    order.put({{zakazka::lfiserp, true},
+               {zakazka::typopravy, QString(erp_type::maintenance)},
+               {zakazka::datreklam, now}});
+    order.disable({zakazka::vymkod});
+    order.check(zakazka::datreklam);
+    order.check(zakazka::typopravy);
+}
+
+/// A copy is a paid repair, due as the shop's own term says.
+void start_register_copy(OrderSession& order) {
+    order.flags.days = order[v_termin];
+    order.put({{zakazka::typopravy, QString(repair_type::paid)},
+               {zakazka::datreklam, DateTime(order.intake_day())},
+               {zakazka::termin, DateTime(order.intake_day().addDays(order.flags.days))}});
+    order.disable({zakazka::vymkod});
+    order.check(zakazka::typopravy);
+}
+
+// The save.
+
+/// The first order of a DKP registers the register, at once and outside the order's own
+/// transaction, so that it stays when the order's save then fails. The insert itself asks whether
+/// the DKP is there, so that no second row comes of a lookup that failed.
+void register_cash_register(OrderSession& order) {
+    if (!order.lcipridaj)
+        return;
+    const QString dkp = order.get(zakazka::imei).trimmed();
+    if (dkp.isEmpty())
+        return;
+    const Record row{{part_kasy::dkp, dkp},
+                     {part_kasy::vyr_cislo, order.get(zakazka::vyr_cislo).trimmed()},
+                     {part_kasy::typ, order.get(zakazka::typ).trimmed()},
+                     {part_kasy::partner, order.get(zakazka::partner)}};
+    // A lookup that fails adds nothing; the order is saved all the same.
+    quietly(order.context().oapp, [&] {
+        Database& database = order.database();
+        if (!database.exists(part_kasy::table, part_kasy::dkp.equals_trimmed(dkp)))
+            database.insert(part_kasy::table, row);
+    });
+}
+
+/// Only a warranty repair bills the guarantor, whatever the shop's way of billing warranties.
+void bill_register_warranty(OrderSession& order) {
+    order.flags.nmzdaprij = order.flags.nmzdavydaj = 0;
+    if (order.type() == repair_type::warranty)
+        garanthlas(order);
+}
+
+void add_automatic_work_line(OrderSession& order) {
+    const QString type = order.type();
+    if (type == erp_type::maintenance)
+        add_priced_work_line(order, order[v_erppu]);
+    else if (type == erp_type::into_operation)
+        add_priced_work_line(order, order[v_erpup]);
+    else if (type == erp_type::out_of_operation)
+        add_priced_work_line(order, order[v_erpvp]);
+}
+
+bool needs_price(const OrderSession& order) {
+    return order.type() != repair_type::complaint;
+}
+
+bool needs_sale_data(const OrderSession& order) {
+    return order.type() == repair_type::warranty;
+}
+
+OrderCondition with_letter(char letter, OrderCondition applies) {
+    return [=](const OrderSession& order) {
+        return order[v_povpol].contains(QLatin1Char(letter)) && (!applies || applies(order));
+    };
+}
+
+std::vector<Mandatory> erp_mandatory() {
+    const OrderCondition device = &OrderSession::has_device;
+    return {
+        mandatory_item("kategória", {zakazka::garkat}),
+        mandatory_item("dátum predaja", {zakazka::dat_predaj}, needs_sale_data),
+        mandatory_item("zár. list", {zakazka::zar_list}, needs_sale_data),
+        mandatory_item("predajca", {zakazka::predajca}, needs_sale_data),
+        mandatory_item("cena", {zakazka::cena},
+                       [](auto& order) {
+                           return needs_price(order) && order.type() != repair_type::warranty;
+                       }),
+        mandatory_item("doprava", {zakazka::doprprij, zakazka::doprvyd}),
+        mandatory_item("technik", {zakazka::id_technik}, [](auto& order) { return order[v_ptpp]; }),
+        mandatory_item("výrobné číslo", {zakazka::vyr_cislo}, device),
+        mandatory_item("DKP", {zakazka::imei},
+                       [](auto& order) {
+                           return order.has_device() && order.type() != erp_type::into_operation;
+                       }),
+        mandatory_item("príslušenstvo", {zakazka::prislus}, with_letter('P', device)),
+        mandatory_item("st.-príjem", {zakazka::prij_stav}, with_letter('S', device)),
+        mandatory_item("vyj. tech", {zakazka::vyjadrenie}, with_letter('V', device)),
+        mandatory_item("popis", {zakazka::popis},
+                       [](auto& order) {
+                           const QString type = order.type();
+                           return order.has_device() && type != erp_type::into_operation &&
+                                  type != erp_type::out_of_operation;
+                       }),
+        mandatory_item("firma", {zakazka::firma, zakazka::adresa}),
+        mandatory_item("meno", {zakazka::meno}, with_letter('M', {})),
+        mandatory_item("tel.", {zakazka::telefon}, with_letter('T', {})),
+        mandatory_item("fax", {zakazka::telefax}, with_letter('F', {})),
+        mandatory_item("PSČ", {zakazka::psc, zakazka::mesto}),
+    };
+}
+
+/// What the plain form has and this one leaves out: the maker's warranty and portals, the centres,
+/// the signature and the logistics.
+ControlIds left_out_controls() {
+    using namespace zakazka;
+    return {typzaropr,   cboservis, dat_repo,   chksendmail, cmdsign,    cmdiris,  iris,
+            cmdzaloha,   cmdeacem,  cmdexplog,  cmdpdt,      cmdtxtgspn, cmdiqc,   cmdoqc,
+            cmdsamshist, cmdlabels, cmdstav,    loc_id,      cmdlochist, cmdpohyb, cmdmapa,
+            cmdineinf,   dat_visit, casvytvor,  vytvoril,    kod_hl,     vynkod,   edtvynkod,
+            vymtyp,      hz0,       status_gar, firstch,     lastch,     lnodokl,  zar2r,
+            nstzak,      stred_hl,  engcode,    potvobj,     txtservm};
+}
+
+/// "COM1" to "COM9" in `v_scport` names the scanner's port; anything else leaves it be.
+QString register_scanner_port(const OrderSession& order) {
+    const QString setting = order[v_scport].trimmed().toUpper();
+    if (setting.size() != 4 || !setting.startsWith("COM") || setting[3] < '1' || setting[3] > '9')
+        return {};
+    return setting + ':';
+}
+
+/// A code goes into the serial number while a new order waits for it, and otherwise finds the
+/// order of that number.
+void register_code_scanned(OrderSession& order, const QString& code) {
+    if (code.trimmed().isEmpty())
+        return;
+    if (order.lciupravuje() && order.control(zakazka::vyr_cislo).enabled) {
+        order.enter(zakazka::vyr_cislo, code);
+        return;
+    }
+    order.searched_number = code.trimmed();
+    order.press(cmdhlzak);
+}
+
+std::vector<MenuRow> erp_menu(std::vector<MenuRow> rows) {
+    const QStringList dropped = {"Zmena typu záručnej opravy", "Doplnenie informácií do zákazky",
+                                 "Hodnotenie zákazníka"};
+    std::erase_if(rows, [&](const MenuRow& row) { return dropped.contains(row.text); });
+    for (MenuRow& row : rows) {
+        if (row.text == "Ukončenie opravy")
+            row.action = [](OrderSession& order) { open_order_dialog(order, "v_oprukerp"); };
+    }
+    return rows;
+}
+
+}  // namespace
+
+OrderProfile erp_profile() {
+    OrderProfile profile = plain_profile();
+    profile.caption = "Servisný list - fiskálna pokladnica";
+    // Its sheets are a group of their own, which the plain form does not offer.
+    profile.creports = "F";
+    profile.csignident.clear();
+    profile.creport = erp_sheet_report;
+    profile.contract_texts = {{"ptextzmluvy", "erpzmluva.txt"}, {"pztextzmluvy", "erpzmluva.txt"}};
+    profile.is_warranty = [](const QString& type) { return type == repair_type::warranty; };
+    profile.keeps_time_of_day = true;
+    profile.device_types = v_typy::lfiserp == true;
+    {
+        using namespace zakazka;
+        profile.not_copied =
+            names_of({doprprij, doprvyd, doprprcena, termin,    dat_predaj, datreklam,  dat_repo,
+                      dat_ukon, dat_hz,  ukoncenie,  id_techuk, id_techozn, id_techvyd, cena,
+                      koncena,  firstch, lastch,     cdokladu,  zaloha,     activity});
+    }
+    profile.left_out = left_out_controls();
+    profile.lists[zakazka::typopravy] = erp_repair_types;
+    profile.rules[zakazka::typopravy] = erp_repair_type_left;
+    profile.rules[zakazka::datreklam] = erp_complaint_left;
+    profile.rules[txtdni] = erp_days_left;
+    profile.rules[zakazka::vyr_cislo] = register_serial_left;
+    profile.rules[zakazka::imei] = dkp_left;
+    profile.rules.erase(zakazka::vyrobca);
+    profile.menu = erp_menu(std::move(profile.menu));
+    profile.scanner_port = register_scanner_port;
+    profile.actions[cmdkasadet] = [](OrderSession& order) {
+        order.host().run("v_kasadet", {order.get(zakazka::imei).trimmed()});
+    };
+    // A blocked order's lines may not change.
+    profile.actions[cmdprace] = [listing = profile.actions[cmdprace]](OrderSession& order) {
+        if (order.get(zakazka::blok)) {
+            order.dialogs().warn(
+                "Táto oprava je blokovaná a nie je možné v nej uskutočňovať žiadne zmeny !",
+                "Blokovanie opravy");
+            return;
+        }
+        listing(order);
+    };
+    profile.ean_assign = register_code_scanned;
+
+    profile.on_start.append(STEP(name_register_fields));
+    profile.on_display.append(STEP(offer_register_detail));
+    profile.on_add.remove("date_complaint_if_wanted");
+    profile.on_add.remove("preset_centre");
+    profile.on_add.insert_after("start_intake", STEP(start_register_intake));
+    profile.on_copy.replace("date_complaint", STEP(start_register_copy));
+
+    profile.mandatory = erp_mandatory();
+    profile.gates.remove("has_qr_label");
+    profile.before_storing.remove("note_warranty_progress");
+    profile.before_storing.append(STEP(register_cash_register));
+    profile.storing_new.replace("bill_warranty", STEP(bill_register_warranty));
+    profile.storing_new.remove("unplace_announced_device");
+    profile.storing_new.replace("add_transport_line", STEP(add_transport_line_by_beginning));
+    profile.storing_new.insert_after("bill_register_warranty", STEP(add_automatic_work_line));
+    profile.after_commit.remove("accept_claim");
+    profile.after_commit.remove("take_signature");
+    profile.after_commit.remove("mail_sheet");
+    return profile;
+}
+
+OrderProfile profile_of_order(const Row& order) {
+    return order.get_or(zakazka::lfiserp, false) ? erp_profile() : plain_profile();
+}
+
+}  // namespace ravik

@@ -1,0 +1,277 @@
+#include "forms/repair_actions.h"
+#include "schema/guarantors.h"
+#include "schema/order_lines.h"
+#include "schema/service_registers.h"
+#include "schema/stock.h"
+#include "support/forms/order_test.h"
+
+namespace ravik {
+namespace {
+
+/// The order form of customers' fiscal cash registers.
+class RegisterOrders : public CompanyTest, public OrderDesk {
+protected:
+    RegisterOrders() : OrderDesk(context, erp_profile()) {}
+
+    /// A new maintenance of the register with this DKP, ready to be saved.
+    void fill_register(const QString& dkp, const Record& more = {}) {
+        fill_paid_repair({{zakazka::typopravy, "N"},
+                          {zakazka::imei, dkp},
+                          {zakazka::typ, "EURO50"},
+                          {zakazka::partner, "P001"},
+                          {zakazka::vyr_cislo, "ER-" + dkp.right(4)}});
+        order.put(more);
+    }
+    void add_card(const QString& number, const QString& name, Decimal price) {
+        database.insert(
+            druh_skl::table,
+            {{druh_skl::skl_cislo, number}, {druh_skl::druh, name}, {druh_skl::p_ci, price}});
+    }
+    QStringList registered() {
+        QStringList rows;
+        for (const Record& row : database.select(part_kasy::table, {}, part_kasy::dkp.name()))
+            rows << QStringList{row.get(part_kasy::dkp).trimmed(),
+                                row.get(part_kasy::vyr_cislo).trimmed(),
+                                row.get(part_kasy::typ).trimmed(),
+                                row.get(part_kasy::partner).trimmed()}
+                        .join(' ');
+        return rows;
+    }
+};
+ON_BOTH_ENGINES(RegisterOrders);
+
+TEST_P(RegisterOrders, ANewOrderIsAMaintenanceDueInFortyEightHoursAndKeepsItsTimeWhenStored) {
+    open();
+    ASSERT_TRUE(order.pridaj());
+    EXPECT_EQ(order.type(), "N");
+    EXPECT_TRUE(order.get(zakazka::lfiserp));
+    EXPECT_EQ(order.flags.days, 2);
+    EXPECT_EQ(order.get(zakazka::termin), DateTime(QDate(2026, 3, 12), QTime(9, 29, 59)));
+    dialogs.answers = {Answer::Yes};
+    ASSERT_TRUE(order.spat());
+    dialogs.take();
+
+    fill_register("12345678901234567");
+    ASSERT_TRUE(order.uloz()) << dialogs.take().join('\n').toStdString();
+    const QString number = order.number();
+    EXPECT_FALSE(number.isEmpty());
+    const Record stored = database.select_first(zakazka::table, zakazka::zakazka == number).value();
+    EXPECT_EQ(stored.get(zakazka::termin), DateTime(QDate(2026, 3, 12), QTime(9, 29, 59)));
+    EXPECT_EQ(stored.get(zakazka::datreklam), DateTime(QDate(2026, 3, 10), QTime(9, 30)));
+    EXPECT_TRUE(stored.get(zakazka::lfiserp));
+    EXPECT_EQ(stored.get(zakazka::priorita), "23");
+    EXPECT_TRUE(profile_of_order(stored).keeps_time_of_day);
+    EXPECT_FALSE(profile_of_order(Record{{zakazka::lfiserp, false}}).keeps_time_of_day);
+}
+
+TEST_P(RegisterOrders, TheDeadlineIsTheComplaintTwoDaysLaterLessOneSecond) {
+    const struct {
+        QTime complained;
+        DateTime due;
+    } cases[] = {
+        {QTime(8, 15), DateTime(QDate(2026, 3, 3), QTime(8, 14, 59))},
+        {QTime(23, 59, 59), DateTime(QDate(2026, 3, 3), QTime(23, 59, 58))},
+        // Midnight takes the second off its own day, not off the day before.
+        {QTime(0, 0), DateTime(QDate(2026, 3, 3), QTime(23, 59, 59))},
+    };
+    open();
+    ASSERT_TRUE(order.pridaj());
+    order.put(zakazka::datum, DateTime(QDate(2026, 3, 2), QTime(9, 0)));
+    for (const auto& one : cases) {
+        order.write(zakazka::datreklam, DateTime(QDate(2026, 3, 1), one.complained));
+        ASSERT_TRUE(order.check(zakazka::datreklam, true));
+        EXPECT_EQ(order.get(zakazka::termin), one.due) << one.complained.toString().toStdString();
+        EXPECT_EQ(order.flags.days, 2);
+    }
+    order.write(zakazka::datreklam, DateTime(QDate(2026, 3, 3), QTime(8, 0)));
+    EXPECT_FALSE(order.check(zakazka::datreklam, true));
+    EXPECT_THAT(dialogs.take(),
+                ElementsAre("Dátum reklamácie nemôže byť vyšší ako dátum príjmu do opravy !"));
+}
+
+TEST_P(RegisterOrders, EachRegisterIsRegisteredOnceWhateverItsLaterOrders) {
+    fill_register("12345678901234567");
+    ASSERT_TRUE(order.uloz());
+    EXPECT_THAT(registered(), ElementsAre("12345678901234567 ER-4567 EURO50 P001"));
+
+    fill_register("12345678901234567", {{zakazka::vyr_cislo, "OTHER"}, {zakazka::partner, "P002"}});
+    ASSERT_TRUE(order.uloz());
+    // A deregistered register still holds its DKP.
+    database.update(part_kasy::table, {{part_kasy::datodhlas, QDate(2026, 3, 1)}}, {});
+    fill_register("12345678901234567");
+    ASSERT_TRUE(order.uloz());
+    EXPECT_EQ(database.count(part_kasy::table), 1);
+
+    // A paid repair may come without its DKP, and registers nothing.
+    fill_register("", {{zakazka::typopravy, "U"}, {zakazka::popis, ""}});
+    ASSERT_TRUE(order.uloz()) << dialogs.take().join('\n').toStdString();
+    EXPECT_EQ(database.count(part_kasy::table), 1);
+    // Typed afresh, not copied, a known serial number is added to the devices once more.
+    EXPECT_EQ(database.count(v_zariad::table), 4);
+}
+
+TEST_P(RegisterOrders, ACopyAddsNoDeviceWhoseSerialNumberHasAnEarlierOrder) {
+    fill_register("12345678901234567");
+    ASSERT_TRUE(order.uloz());
+    EXPECT_EQ(database.count(v_zariad::table), 1);
+    ASSERT_TRUE(order.pridajcopy());
+    EXPECT_EQ(order.type(), "B");
+    EXPECT_EQ(order.get(zakazka::termin).date(), QDate(2026, 3, 31));
+    order.put({{zakazka::doprprij, "O"}, {zakazka::doprvyd, "O"}, {zakazka::cena, 10}});
+    ASSERT_TRUE(order.uloz()) << dialogs.take().join('\n').toStdString();
+    EXPECT_TRUE(order.get(zakazka::uzopr));
+    EXPECT_EQ(database.count(v_zariad::table), 1);
+    EXPECT_EQ(database.count(part_kasy::table), 1);
+}
+
+TEST_P(RegisterOrders, MissingFieldsAreTheFormsOwn) {
+    settings.set(v_povpol, QString("T"));
+    fill_register("", {{zakazka::typopravy, "B"}, {zakazka::psc, ""}});
+    EXPECT_FALSE(order.uloz());
+    EXPECT_THAT(dialogs.take(),
+                ElementsAre("Nemáte vyplnené všetky povinné údaje. Doplňte ich a potom uložte "
+                            "!\n\r(DKP,tel.,PSČ)"));
+    EXPECT_EQ(database.count(zakazka::table), 0);
+}
+
+TEST_P(RegisterOrders, MaintenanceBringsTheLineOfItsWorkCard) {
+    const struct {
+        const char* type;
+        const Setting<QString>* setting;
+    } cases[] = {{"N", &v_erppu}, {"U", &v_erpup}, {"V", &v_erpvp}};
+    // The card of exactly the number wins over one that begins with it.
+    add_card("100", "Oprava", 99);
+    add_card("10", "Údržba", 25);
+    add_card("20", "Uvedenie", 30);
+    settings.set(v_erppu, QString("10"));
+    settings.set(v_erpup, QString("2"));
+    settings.set(v_erpvp, QString("77"));
+    int dkp = 1;
+    for (const auto& one : cases) {
+        fill_register("1234567890123456" + QString::number(dkp++),
+                      {{zakazka::typopravy, one.type}, {zakazka::id_technik, "AD"}});
+        ASSERT_TRUE(order.uloz()) << dialogs.take().join('\n').toStdString();
+    }
+    QStringList lines;
+    for (const Record& line : database.select(o_polozky::table, {}, o_polozky::zakazka.name()))
+        lines << QStringList{line.get(o_polozky::skl_cislo).trimmed(),
+                             line.get(o_polozky::druh).trimmed(),
+                             line.get(o_polozky::cena).text(),
+                             line.get(o_polozky::vykon).text(),
+                             line.get(o_polozky::username).trimmed(),
+                             line.get(o_polozky::aut_gen) ? "gen" : "typed"}
+                     .join(' ');
+    EXPECT_THAT(lines,
+                ElementsAre("10 Údržba 25 25 AD gen", "2 Uvedenie 30 30 AD gen", "77  0 0 AD gen"));
+}
+
+TEST_P(RegisterOrders, AnEarlierGuarantorsKilometresDoNotBillThePaidRepairsTransport) {
+    add_guarantor({{v_garant::prepkm, true}, {v_garant::lkont2rok, true}});
+    add_card("50", "Doprava mesto", 1);
+    add_card("5", "Doprava", 1);
+    settings.set(v_prepr, QString("5"));
+    fill_register("12345678901234567", {{zakazka::typopravy, "Z"}, {zakazka::id_garant, "SAM"}});
+    ASSERT_TRUE(order.check(zakazka::typopravy, true));
+    EXPECT_TRUE(order.flags.terms.lprepkm);
+    EXPECT_TRUE(order.flags.terms.lk2rokzar);
+
+    order.put({{zakazka::typopravy, "B"}, {zakazka::doprprcena, 12}});
+    ASSERT_TRUE(order.check(zakazka::typopravy, true));
+    EXPECT_FALSE(order.flags.terms.lprepkm);
+    EXPECT_FALSE(order.flags.terms.lk2rokzar);
+    ASSERT_TRUE(order.uloz()) << dialogs.take().join('\n').toStdString();
+    const Record line = database.select_first(o_polozky::table).value();
+    EXPECT_EQ(line.get(o_polozky::skl_cislo).trimmed(), "5");
+    EXPECT_EQ(line.get(o_polozky::druh).trimmed(), "Doprava");
+    EXPECT_EQ(line.get(o_polozky::mnozstvo), Decimal(1));
+    EXPECT_EQ(line.get(o_polozky::cena), Decimal(12));
+    EXPECT_EQ(line.get(o_polozky::vykon), Decimal(0));
+}
+
+TEST_P(RegisterOrders, TheFinishingDialogSealsTheRegisterAndFinishesTheOrder) {
+    fill_register("12345678901234567");
+    ASSERT_TRUE(order.uloz());
+    const RepairAction* action = repair_action("v_oprukerp");
+    ASSERT_TRUE(action);
+    Record entered = proposed_values(order, *action);
+    entered.merge({{zakazka::popisoprav, "Údržba vykonaná"}, {zakazka::vymkod, "PL-778"}});
+    ASSERT_TRUE(perform(order, *action, entered)) << dialogs.take().join('\n').toStdString();
+    const Record stored =
+        database.select_first(zakazka::table, zakazka::zakazka == order.number()).value();
+    EXPECT_EQ(stored.get(zakazka::stav), order_state::finished);
+    EXPECT_EQ(stored.get(zakazka::vymkod).trimmed(), "PL-778");
+    EXPECT_EQ(stored.get(zakazka::dat_ukon), clock.now());
+}
+
+TEST_P(RegisterOrders, ACallToTheGuarantorAskedOfOneOrderIsNotNotedOnTheNext) {
+    store_order("26000001", {{zakazka::lfiserp, true}, {zakazka::imei, "11111111111111111"}});
+    store_order("26000002", {{zakazka::lfiserp, true}, {zakazka::imei, "22222222222222222"}});
+    open(Opening::Show, "26000001");
+    ASSERT_TRUE(order.uprava());
+    order.flags.lvolatgar = true;
+    ASSERT_TRUE(order.spat());
+    ASSERT_TRUE(order.find(Value("26000002")));
+    ASSERT_TRUE(order.uprava());
+    ASSERT_TRUE(order.uloz()) << dialogs.take().join('\n').toStdString();
+    EXPECT_EQ(database.select_first(zakazka::table, zakazka::zakazka == "26000002")
+                  ->get(zakazka::zmtyp)
+                  .trimmed(),
+              "");
+}
+
+TEST_P(RegisterOrders, AKnownSerialNumberOrDkpBringsTheRegistersCustomerAndType) {
+    database.insert(part_kasy::table, {{part_kasy::dkp, "11111111111111111"},
+                                       {part_kasy::vyr_cislo, "KNOWN"},
+                                       {part_kasy::typ, "EURO50"},
+                                       {part_kasy::partner, "P009"}});
+    database.insert(part_kasy::table, {{part_kasy::dkp, "22222222222222222"},
+                                       {part_kasy::vyr_cislo, "GONE"},
+                                       {part_kasy::datodhlas, QDate(2026, 1, 1)}});
+    open();
+    ASSERT_TRUE(order.pridaj());
+    order.write(zakazka::vyr_cislo, QString("KNOWN"));
+    ASSERT_TRUE(order.check(zakazka::vyr_cislo, true));
+    EXPECT_EQ(order.get(zakazka::imei).trimmed(), "11111111111111111");
+    EXPECT_EQ(order.get(zakazka::partner).trimmed(), "P009");
+    EXPECT_EQ(order.get(zakazka::typ).trimmed(), "EURO50");
+
+    dialogs.answers = {Answer::Yes};
+    ASSERT_TRUE(order.spat());
+    dialogs.take();
+    ASSERT_TRUE(order.pridaj());
+    order.write(zakazka::imei, QString("22222222222222222"));
+    ASSERT_TRUE(order.check(zakazka::imei, true));
+    EXPECT_EQ(order.get(zakazka::vyr_cislo).trimmed(), "");
+
+    const struct {
+        const char* type;
+        const char* dkp;
+        const char* refused;
+    } cases[] = {{"N", "", "DKP fiškálnej pokladnice musí byť zadané !"},
+                 {"B", "", nullptr},
+                 {"U", "", nullptr},
+                 {"N", "1234-5678", "DKP pokladnice má len číslice."}};
+    for (const auto& one : cases) {
+        order.put({{zakazka::typopravy, QString(one.type)}, {zakazka::imei, QString(one.dkp)}});
+        EXPECT_EQ(order.check(zakazka::imei, true), one.refused == nullptr) << one.type;
+        EXPECT_EQ(dialogs.take(), one.refused ? QStringList{one.refused} : QStringList());
+    }
+    // The separators of a label are left out, and the number is then looked up whole.
+    order.write(zakazka::vyr_cislo, QString(" KN/O*W;N, "));
+    ASSERT_TRUE(order.check(zakazka::vyr_cislo, true));
+    EXPECT_EQ(order.get(zakazka::vyr_cislo), "KNOWN");
+    EXPECT_TRUE(order.control(control::cmdkasadet).enabled);
+    order.write(zakazka::vyr_cislo, QString("KNOW"));
+    order.put(zakazka::imei, QString());
+    ASSERT_TRUE(order.check(zakazka::vyr_cislo, true));
+    EXPECT_EQ(order.get(zakazka::imei), "");
+    order.refresh();
+    EXPECT_FALSE(order.control(control::cmdkasadet).enabled);
+
+    order.put(zakazka::vyr_cislo, QString());
+    EXPECT_FALSE(order.check(zakazka::vyr_cislo, true));
+    EXPECT_THAT(dialogs.take(), ElementsAre("Výrobné číslo zariadenia musí byť zadané !"));
+}
+
+}  // namespace
+}  // namespace ravik
