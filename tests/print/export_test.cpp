@@ -44,10 +44,12 @@ std::vector<QStringList> read_with_freexl(const QString& path) {
     return rows;
 }
 
+/// The opener's shell makes the file before it writes into it, so an empty file is not yet done.
 bool wait_until_file(const QString& path) {
-    for (int tries = 0; tries < 100 && !QFile::exists(path); ++tries)
+    const auto written = [&] { return QFile::exists(path) && !read_file(path).isEmpty(); };
+    for (int tries = 0; tries < 100 && !written(); ++tries)
         QThread::msleep(50);
-    return QFile::exists(path) && !read_file(path).isEmpty();
+    return written();
 }
 
 class Export : public LocalCompanyTest {
