@@ -176,6 +176,10 @@ Sql text_rows(Database& company, const QString& remote, const Selection& selecti
 Sql delete_of_cards(const QString& remote, const QString& key, const Selection& selection) {
     if (selection.mode == Mode::Card && selection.code.isEmpty())
         return Sql("DELETE FROM " + remote);
+    // A named card goes by its number, so that one gone from the stock leaves the e-shop too.
+    if (selection.mode == Mode::Card)
+        return Sql("DELETE FROM " + remote + " WHERE " + trimmed(quoted(key)) + " = ?",
+                   {selection.code});
     return "DELETE FROM " + remote + " WHERE " + trimmed(quoted(key)) + " IN (" +
            chosen_numbers(selection) + ")";
 }
@@ -237,27 +241,33 @@ bool S_sqlproc::web_druh(const QString& code, bool group_mode) {
         old_members = old_members || Sql(trimmed(quoted("skupina")) + " = ?", {selection.code});
     const Sql members = Sql("DELETE FROM " + cards + " WHERE ") + old_members + " OR " +
                         trimmed(quoted("skl_cislo")) + " IN (" + chosen_numbers(selection) + ")";
-    if (!stock || !run({members}))
+    const bool removed = stock && run({members});
+    if (!removed)
         failed("Chyba pri mazani poloziek skupiny");
     const QString kept = " NOT IN (SELECT " + trimmed(quoted("skl_cislo")) + " FROM " + cards +
                          " WHERE " + quoted("skl_cislo") + " IS NOT NULL)";
-    if (!run({Sql("DELETE FROM " + documents + " WHERE " + trimmed(quoted("kluc")) + kept),
-              Sql("DELETE FROM " + images + " WHERE " + trimmed(quoted("kluc")) + kept),
-              Sql("DELETE FROM " + texts + " WHERE " + trimmed(quoted("kluc")) + kept),
-              Sql("DELETE FROM " + remote("web_druh_skl_suvpol") + " WHERE " +
-                  trimmed(quoted("skl_cislo")) + kept)}))
+    const bool cleared =
+        run({Sql("DELETE FROM " + documents + " WHERE " + trimmed(quoted("kluc")) + kept),
+             Sql("DELETE FROM " + images + " WHERE " + trimmed(quoted("kluc")) + kept),
+             Sql("DELETE FROM " + texts + " WHERE " + trimmed(quoted("kluc")) + kept),
+             Sql("DELETE FROM " + remote("web_druh_skl_suvpol") + " WHERE " +
+                 trimmed(quoted("skl_cislo")) + kept)});
+    if (!cleared)
         failed("Chyba pri mazani poloziek skupiny");
+    // What the deletes left in place would arrive a second time: the cards' rows only once their
+    // old rows are gone, and their attachments and texts only once theirs are too.
     stage("Skladové karty...");
-    if (!stock || !run({card_rows(database, cards, *stock, selection)}))
+    if (!removed || !run({card_rows(database, cards, *stock, selection)}))
         failed("Chyba pri aktualizácií skladových kariet podľa skupín...");
+    const bool attached = removed && cleared;
     stage("Obrázky...");
-    if (!run({attachment_rows(images, true, selection)}))
+    if (!attached || !run({attachment_rows(images, true, selection)}))
         failed("Chyba pri aktualizácií obrázkov skladových kariet podľa skupín...");
     stage("Obrázky...");
-    if (!run({attachment_rows(documents, false, selection)}))
+    if (!attached || !run({attachment_rows(documents, false, selection)}))
         failed("Chyba pri aktualizácií obrázkov skladových kariet podľa skupín...");
     stage("Popisy skladových kariet...");
-    if (!run({text_rows(database, texts, selection)}))
+    if (!attached || !run({text_rows(database, texts, selection)}))
         failed("Chyba pri aktualizácií popisov skladových kariet podľa skupín...");
     return outcome;
 }

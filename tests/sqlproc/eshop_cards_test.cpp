@@ -47,6 +47,11 @@ TEST_F(EshopCards, ACardArrivesWithItsRowAndARerunChangesNothing) {
     ASSERT_TRUE(send("CIS", "K1"));
     EXPECT_THAT(shop_texts("web_druh_skl", "skl_cislo || druh || stav"),
                 ElementsAre("K1Nový4.000", "K2B7.000"));
+
+    database.erase(druh_skl::table, druh_skl::skl_cislo == "K1");
+    ASSERT_TRUE(send("CIS", "K1"));
+    EXPECT_THAT(shop_texts("web_druh_skl", "skl_cislo"), ElementsAre("K2"))
+        << "a named card that left the stock leaves the e-shop";
 }
 
 TEST_F(EshopCards, TheWarehouseNamesTheStockColumnOrNothingIsSent) {
@@ -124,6 +129,13 @@ TEST_F(EshopCards, AGroupIsReplacedByItsMembersWithoutDoublingThem) {
     ASSERT_TRUE(send("SPOL", "G1"));
     EXPECT_THAT(shop_texts("web_druh_skl", "skl_cislo"), ElementsAre("B", "C"));
     EXPECT_TRUE(send("SPOL", " ")) << "an empty group does nothing";
+
+    exchange.sklad = "3";
+    EXPECT_FALSE(send("SPOL", "G1")) << "a warehouse that names no stock column";
+    EXPECT_THAT(dialogs.take(), Contains(Mentions("Chyba pri mazani poloziek skupiny")));
+    EXPECT_THAT(shop_texts("web_druh_skl", "skl_cislo"), ElementsAre("B", "C"));
+    EXPECT_THAT(shop_texts("web_druh_skl_obr", "kluc"), ElementsAre("B"))
+        << "the pictures of the cards that stayed are not sent a second time";
 }
 
 TEST_F(EshopCards, GroupsWithTheirDocuments) {

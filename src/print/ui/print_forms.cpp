@@ -2,6 +2,7 @@
 
 #include "frame/form_registry.h"
 #include "print/dataexcel.h"
+#include "print/fdf_templates.h"
 #include "print/ui/designer.h"
 #include "print/ui/overview.h"
 #include "print/ui/preview.h"
@@ -161,6 +162,9 @@ WindowPrinting& window_printing() {
 }
 
 void register_print_forms(FormRegistry& registry) {
+    registry.add("fdf_nacitaj", [](const Context& context, const Values& arguments) -> Value {
+        return load_fdf_vzory(context, argument_text(arguments, 0));
+    });
     registry.add("e_reposa", [](const Context& context, const Values& arguments) -> Value {
         const QString alias = arguments.size() > 2 ? arguments[2].as<QString>() : QString();
         Cursor& rows = context.workspace[alias];

@@ -1,0 +1,478 @@
+#include "print/export_fdf.h"
+
+#include "frame/form_registry.h"
+#include "frame/messages.h"
+#include "frame/payment_texts.h"
+#include "frame/startapp.h"
+#include "platform/core/date_time.h"
+#include "platform/core/error.h"
+#include "platform/os/files.h"
+#include "schema/tax_forms.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace ravik {
+
+namespace {
+
+constexpr auto title = "Export PDF";
+constexpr auto page_placeholder = "<<KIDPAGE>>";
+constexpr int most_records_per_page = 9;
+
+/// The forms that the payroll module writes whole, by what their template's name holds.
+const std::pair<const char*, const char*> payroll_writers[] = {
+    {"Hlasenie14-4-c", "m_fdf_rhlas14_4"}, {"Hlasenie14-3-c", "m_fdf_rhlas14_3"},
+    {"Hlasenie13-4-c", "m_fdf_rhlas13_4"}, {"Hlasenie13-3-c", "m_fdf_rhlas13_3"},
+    {"Hlasenie12-4-c", "m_fdf_rhlas12_4"}, {"Hlasenie12-3-c", "m_fdf_rhlas12_3"},
+    {"Hlasenie10-3-c", "m_fdf_rhlas10_3"}, {"Prehlad12-3", "m_fdf_mprehl12_3"},
+};
+
+QByteArray bytes(const QString& ascii) {
+    return ascii.toLatin1();
+}
+
+/// A number with two decimals after the application's decimal mark, in full when it is long.
+QString amount_text(Decimal number, QChar decimal_point) {
+    QString text = number.text(2);
+    if (decimal_point != '.')
+        text.replace('.', decimal_point);
+    return text;
+}
+
+bool open_with_desktop(const QString& path) {
+    const QString opener = QStandardPaths::findExecutable("xdg-open");
+    return !opener.isEmpty() &&
+           QProcess::startDetached(opener, {QFileInfo(path).absoluteFilePath()});
+}
+
+}  // namespace
+
+ExportFdf::ExportFdf(const Context& context) : open_file(open_with_desktop), context_(context) {
+    Cursor* codes = context_.workspace.find(fdf_code::table);
+    try {
+        if (!codes) {
+            codes =
+                &context_.workspace.open(context_.oapp.database_of(Home::Program), fdf_code::table);
+            opened_codes_ = true;
+        }
+        for (Cursor& row : *codes) {
+            const QString character = row.value(fdf_code::znak).as<QString>();
+            if (!character.isEmpty())
+                codes_.emplace_back(character, row.value(fdf_code::kod).as<QString>().trimmed());
+        }
+    } catch (const Error&) {
+        // Without the table the delimiters of a string are still escaped, so that no value
+        // breaks the file.
+        codes_ = {{"(", "("}, {")", ")"}, {"\\", "\\"}};
+    }
+}
+
+ExportFdf::~ExportFdf() {
+    if (opened_codes_)
+        context_.workspace.close(fdf_code::table);
+}
+
+QByteArray ExportFdf::upravznaky(const QString& text) const {
+    QByteArray escaped;
+    const QString trimmed = text.trimmed();
+    for (qsizetype at = 0; at < trimmed.size(); ++at) {
+        const qsizetype length = trimmed.at(at).isHighSurrogate() ? 2 : 1;
+        const QString character = trimmed.mid(at, length);
+        at += length - 1;
+        const auto code = std::find_if(codes_.begin(), codes_.end(),
+                                       [&](const auto& row) { return row.first == character; });
+        if (code != codes_.end())
+            escaped += '\\' + code->second.toLatin1();
+        else if (character.at(0).unicode() < 0x80)
+            escaped += character.toLatin1();
+        else
+            throw Error("Znak „" + character + "“ sa do tlačiva nedá zapísať.");
+    }
+    return escaped;
+}
+
+bool ExportFdf::fail(const QString& message) {
+    rvmessagebox(context_, message, Icon::Stop, title);
+    return false;
+}
+
+void ExportFdf::open_translations() {
+    has_translations_ = false;
+    if (transtable.trimmed().isEmpty())
+        return;
+    try {
+        if (!context_.workspace.is_open(transtable))
+            context_.workspace.open(transtable);
+        has_translations_ = true;
+    } catch (const Error&) {
+        // The names are then derived.
+    }
+}
+
+std::pair<QString, std::optional<bool>> ExportFdf::translated(const QString& field,
+                                                              int ntable) const {
+    if (!has_translations_)
+        return {};
+    Cursor& rows = context_.workspace[transtable];
+    const Fields& fields = rows.fields();
+    const auto has = [&](const char* name) {
+        return std::any_of(fields.begin(), fields.end(),
+                           [&](const Field& each) { return each.name == name; });
+    };
+    const bool by_table = has("table");
+    const bool has_zero_rule = has("tlacnulu");
+    for (Cursor& row : rows) {
+        if (row.value("pole").as<QString>().trimmed() != field)
+            continue;
+        if (by_table && row.value("table").as<QString>().trimmed().toInt() != ntable)
+            continue;
+        std::optional<bool> zero;
+        if (has_zero_rule)
+            zero = row.value("tlacnulu").as<bool>();
+        return {row.value("objfdf").as<QString>().trimmed(), zero};
+    }
+    return {};
+}
+
+bool ExportFdf::choose_template(Template& chosen) {
+    open_translations();
+    if (!lfdfvzortable) {
+        chosen.fdf = read_file(fdf_vzor);
+        return is_fdf(chosen.fdf);
+    }
+    try {
+        Cursor* rows = context_.workspace.find(fdf_vzory::table);
+        if (!rows)
+            rows = &context_.workspace.open(context_.oapp.database_of(Home::Program),
+                                            fdf_vzory::table);
+        const QString wanted = fdf_vzor.trimmed();
+        const auto matches = [&] {
+            return rows->value(fdf_vzory::vzor).as<QString>().trimmed() == wanted;
+        };
+        if (rows->at_end() || !matches())
+            for (rows->first(); !rows->at_end() && !matches();)
+                rows->next();
+        const bool found = !rows->at_end();
+        if (found) {
+            chosen.fdf = rows->value(fdf_vzory::fdffile).as<QByteArray>();
+            chosen.pdf = rows->value(fdf_vzory::pdffile).as<QByteArray>();
+            const auto other = [&](const Column<QByteArray>& column) {
+                const QByteArray pdf = rows->value(column).as<QByteArray>();
+                if (!pdf.isEmpty())
+                    chosen.pdf = pdf;
+            };
+            if (cjazyk == "EN")
+                other(fdf_vzory::pdffile_en);
+            else if (cjazyk == "DE")
+                other(fdf_vzory::pdffile_de);
+            chosen.page = rows->value(fdf_vzory::fdfkidpage).as<QByteArray>();
+            chosen.record = rows->value(fdf_vzory::fdfsubkid).as<QByteArray>();
+            chosen.records_per_page = rows->value(fdf_vzory::nsubkids).as<Decimal>().to_int();
+        }
+    } catch (const Error&) {
+        chosen = {};
+    }
+    if (chosen.fdf.isEmpty() || chosen.pdf.isEmpty())
+        return fail("Chyba pri načítaní predlohy PDF");
+    return is_fdf(chosen.fdf);
+}
+
+bool ExportFdf::is_fdf(const QByteArray& text) {
+    if (!text.trimmed().startsWith("%FDF"))
+        return fail("Predloha " + fdf_vzor.trimmed() + " nie je súbor FDF.");
+    if (!text.contains("/T"))
+        return fail("Predloha " + fdf_vzor.trimmed() + " nemá žiadne polia.");
+    return true;
+}
+
+void ExportFdf::insert_before(const QByteArray& pattern, const QByteArray& value) {
+    text_.replace(pattern, value + pattern);
+}
+
+void ExportFdf::insert_after(const QByteArray& pattern, const QByteArray& value) {
+    text_.replace(pattern, pattern + value);
+}
+
+void ExportFdf::zapisstring(int ntable) {
+    lnospaces = fdf_vzor.toUpper().contains("OZN493");
+    const QString form = fdf_vzor.toUpper();
+    static const char* const without_signs[] = {"DMV", "UVPOD", "13", "14", "15", "16", "17", "18"};
+    const bool has_signs = std::none_of(std::begin(without_signs), std::end(without_signs),
+                                        [&](const char* mark) { return form.contains(mark); });
+    const QChar decimal_point = context_.oapp.setup().decimal_point;
+    const bool century = context_.oapp.setup().century;
+    Cursor& rows = context_.workspace[data_alias_];
+    for (const Field& field : rows.fields()) {
+        const QString name = field.name.toUpper();
+        Value value = rows.value(field.name);
+        bool zero_mandatory = lajnuly;
+        const bool is_sign = has_signs && name.endsWith('Z');
+        if (is_sign && name.endsWith('Z')) {
+            const QString companion = field.name.chopped(1);
+            const bool negative =
+                rows.fields().end() !=
+                    std::find_if(rows.fields().begin(), rows.fields().end(),
+                                 [&](const Field& each) { return each.name == companion; }) &&
+                rows.value(companion).as<Decimal>() < Decimal();
+            value = QString(negative ? "-" : "+");
+            sign_ = true;
+        } else if (name.endsWith("NP")) {
+            zero_mandatory = true;
+        } else {
+            if (sign_ && field.type.is_number())
+                value = value.as<Decimal>().abs();
+            sign_ = false;
+        }
+
+        const auto [translation, zero_rule] = translated(field.name, ntable);
+        if (!lajnuly && zero_rule)
+            zero_mandatory = *zero_rule;
+        const bool is_translated = !translation.isEmpty();
+        QString fdf_name = translation;
+        if (!is_translated) {
+            fdf_name = name;
+            if (fdf_name == "_RC")
+                fdf_name = "RODNE_CISLO";
+            else if (fdf_name == "_NEUPLAT")
+                fdf_name = "NEUPLATNIT";
+            else if (fdf_name.startsWith('_'))
+                fdf_name.remove(0, 1);
+            if (!fdf_name.startsWith('X'))
+                fdf_name.replace('X', '-');
+        }
+        const QString lower = is_translated ? fdf_name : fdf_name.toLower();
+
+        QString whole_text;
+        std::optional<std::pair<QString, QString>> split;
+        if (is_sign) {
+            whole_text = value.as<QString>();
+        } else if (field.type.is_number()) {
+            const Decimal number = value.as<Decimal>();
+            if (ldescisla) {
+                if (number.is_zero())
+                    split = zero_mandatory ? std::pair<QString, QString>{"0", "00"}
+                                           : std::pair<QString, QString>{};
+                else
+                    split = {{u_convinttostr(number), u_convdestostr(number)}};
+            } else if (number.is_zero()) {
+                whole_text = zero_mandatory ? "0" : "";
+            } else {
+                whole_text = amount_text(number, decimal_point);
+            }
+        } else if (field.type.kind == Kind::Logical) {
+            whole_text = value.as<bool>() ? "x" : "";
+        } else if (field.type.kind == Kind::Date || field.type.kind == Kind::DateTime) {
+            const QDate date = value.as<QDate>();
+            whole_text = date.isValid() ? date_text(date, century) : QString();
+        } else {
+            whole_text = value.as<QString>();
+        }
+
+        const QByteArray upper_name = bytes(fdf_name), lower_name = bytes(lower);
+        QByteArray first, second, third;
+        if (lzdroj_tv) {
+            first = "/T(" + upper_name + ")/V(";
+            second = "/T(" + lower_name + ")/V(";
+        } else {
+            first = ")/T (" + upper_name + ")";
+            second = (lnospaces ? ")/T(" : ")/T (") + lower_name + ")";
+        }
+        third = second.toUpper();
+        const auto occurs = [&](const QByteArray& pattern) { return text_.contains(pattern); };
+
+        if (split) {
+            const QByteArray hundredths =
+                cdescisla == "des" ? ")/T (" + bytes(field.name.toLower()) + "des)"
+                                   : ")/T (" + (is_translated ? upper_name : lower_name) + "d)";
+            insert_before(occurs(second) ? second : third, bytes(split->first));
+            insert_before(hundredths, bytes(split->second));
+            continue;
+        }
+        const QByteArray escaped = upravznaky(whole_text);
+        for (const QByteArray& pattern : {first, second, third}) {
+            if (!occurs(pattern))
+                continue;
+            if (lzdroj_tv)
+                insert_after(pattern, escaped);
+            else
+                insert_before(pattern, escaped);
+            break;
+        }
+    }
+}
+
+void ExportFdf::name_print_file() {
+    const QString name = QFileInfo(fdf_print).fileName();
+    if (!lfdfvzortable && !name.isEmpty())
+        text_.replace(name.toLatin1(), upravznaky(QFileInfo(fdf_print).absoluteFilePath()));
+}
+
+bool ExportFdf::write_files(const QByteArray& fdf, const QByteArray* pdf) {
+    const auto write = [](const QString& path, const QByteArray& content) {
+        QSaveFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() &&
+               file.commit();
+    };
+    if (pdf && !write(fdf_print, *pdf))
+        return fail("Súbor " + fdf_print + " sa nedá zapísať.");
+    if (!write(fdf_subor, fdf)) {
+        if (pdf)
+            remove_file(fdf_print);
+        return fail("Súbor " + fdf_subor + " sa nedá zapísať.");
+    }
+    return true;
+}
+
+bool ExportFdf::fdf_vytvalias() {
+    Template chosen;
+    if (!choose_template(chosen))
+        return false;
+    QStringList aliases;
+    if (npoctables <= 1) {
+        npoctables = 1;
+        aliases << calias;
+    } else {
+        for (int table = 1; table <= npoctables; ++table)
+            aliases << calias + "_" + QString::number(table);
+    }
+    if (!context_.workspace.is_open(aliases.first()))
+        return false;
+
+    text_ = chosen.fdf;
+    text_.replace(") /T (", ")/T (");
+    sign_ = false;
+    const bool with_pages = !chosen.page.isEmpty() && chosen.records_per_page >= 0;
+    const int per_page = std::min(chosen.records_per_page, most_records_per_page);
+    const bool lower_page_field =
+        fdf_vzor.toUpper().contains("DMV-13") || fdf_vzor.toUpper().contains("DMV-15");
+    const QByteArray page_field = lower_page_field ? "strana" : "Strana";
+
+    for (int table = 1; table <= npoctables; ++table) {
+        data_alias_ = aliases.at(table - 1);
+        // A further table that the data program did not make is left out.
+        if (!context_.workspace.is_open(data_alias_))
+            continue;
+        Cursor& rows = context_.workspace[data_alias_];
+        rows.first();
+        if (rows.at_end() && !with_pages)
+            continue;
+        if (!with_pages) {
+            zapisstring(table);
+            continue;
+        }
+        if (!rows.at_end())
+            zapisstring(table);
+        const QByteArray head = text_;
+        QByteArray pages;
+        int page = 0;
+        for (rows.first(); !rows.at_end(); rows.next()) {
+            ++page;
+            QByteArray page_text;
+            if (per_page == 0) {
+                text_ = chosen.page;
+                zapisstring(0);
+                page_text = text_;
+            } else {
+                page_text = chosen.page;
+                int entry = 1;
+                for (; entry <= per_page; ++entry) {
+                    if (entry > 1 && !rows.next())
+                        break;
+                    if (rows.at_end())
+                        break;
+                    text_ = chosen.record;
+                    zapisstring(0);
+                    page_text.replace("<<KID01_" + QByteArray::number(entry) + ">>", text_);
+                }
+                // The last page has fewer records: its empty places go.
+                for (; entry <= most_records_per_page; ++entry)
+                    page_text.replace("<<KID01_" + QByteArray::number(entry) + ">>", "");
+                const QByteArray number = QByteArray::number(page);
+                page_text.replace("<< /T ()/Kids", "<< /T (" + number + ")/Kids");
+                page_text.replace("<< /V ()/T (" + page_field + ")>>",
+                                  "<< /V (" + number + ")/T (" + page_field + ")>>");
+            }
+            pages += "\r\n" + page_text;
+            if (rows.at_end())
+                break;
+        }
+        text_ = head;
+        text_.replace(page_placeholder, pages);
+    }
+    if (chosen.records_per_page == -1 && !chosen.page.isEmpty())
+        text_.replace(page_placeholder, chosen.page);
+    text_.replace("(Tla\\226ivo vytla\\226en\\351 z internetu)",
+                  "(Vytla\\226en\\351 do podkladov FS SR - RAVIK)");
+    name_print_file();
+    return write_files(text_, lfdfvzortable ? &chosen.pdf : nullptr);
+}
+
+bool ExportFdf::fdf_vytvobj() {
+    if (!ofdf)
+        return false;
+    Template chosen;
+    if (!choose_template(chosen))
+        return false;
+    const auto writer =
+        std::find_if(std::begin(payroll_writers), std::end(payroll_writers),
+                     [&](const auto& each) { return fdf_vzor.contains(each.first); });
+    if (writer != std::end(payroll_writers)) {
+        if (!registry)
+            throw Error("Program " + QString(writer->second) + " nie je k dispozícii.");
+        remove_file(fdf_subor);
+        registry->open(writer->second, context_, {fdf_subor});
+        if (!file_exists(fdf_subor))
+            return fail("Program " + QString(writer->second) + " nezapísal súbor " + fdf_subor +
+                        ".");
+        return write_files(read_file(fdf_subor), lfdfvzortable ? &chosen.pdf : nullptr);
+    }
+
+    text_ = chosen.fdf;
+    for (const auto& [property, value] : *ofdf) {
+        const QString lower = property.toLower();
+        const auto [translation, zero_rule] = translated(lower, 0);
+        QString name = translation;
+        if (name.isEmpty()) {
+            name = lower.mid(1).replace("qx", "-").replace("sx", " ").replace("dx", ".");
+            if (lupper)
+                name = name.toUpper();
+        }
+        QString value_text;
+        if (value.is_null()) {
+        } else if (value.is(Value::Type::Number)) {
+            const Decimal number = value.as<Decimal>();
+            value_text = number.is_zero() ? (lajnuly ? "0" : "") : number.rounded().text();
+        } else if (!value.is(Value::Type::Logical)) {
+            value_text = value.as<QString>();
+        }
+        insert_before(")/T (" + bytes(name) + ")", upravznaky(value_text));
+    }
+    name_print_file();
+    text_.replace("/V ()/T (print)", "/V (Vytla\\226en\\351 do podkladov DR SR - RAVIK)/T (print)");
+    text_.replace("(Tla\\226ivo vytla\\226en\\351 z internetu)",
+                  "(Generovan\\351 do podkladov DR SR - RAVIK)");
+    return write_files(text_, lfdfvzortable ? &chosen.pdf : nullptr);
+}
+
+bool ExportFdf::fdf_vytvor() {
+    if (!lfdfvzortable && !file_exists(fdf_vzor))
+        return fail("Chýba vzorový FDF súbor (" + fdf_vzor.trimmed().toLower() + ")");
+    if (cjazyk == "SK")
+        cjazyk.clear();
+    bool written = false;
+    try {
+        written = cspvytv == "A" ? fdf_vytvalias() : fdf_vytvobj();
+    } catch (const Error& error) {
+        return fail(error.text());
+    }
+    if (written && lspustiacrobat && file_exists(fdf_subor) && open_file && !open_file(fdf_subor))
+        context_.dialogs.inform(
+            "Súbor " + fdf_subor + " je zapísaný, ale tento počítač nemá program, ktorý ho otvorí.",
+            title);
+    return written;
+}
+
+}  // namespace ravik

@@ -1,0 +1,88 @@
+#pragma once
+
+// The tax-form writer: the values of prepared data written into the field entries of a form's FDF
+// template, with the printable PDF beside it.
+
+#include "frame/context.h"
+
+#include <functional>
+
+namespace ravik {
+
+class FormRegistry;
+
+/// `export_fdf`. The template's bytes pass through unchanged apart from the values written into
+/// its empty field entries, the page entries made from its page template and a few fixed texts.
+/// The answer is true only when the FDF (and, from the template table, the PDF) are written;
+/// otherwise nothing is left behind.
+class ExportFdf {
+public:
+    /// Opens `fdf_code` in the context's workspace when it is not open there.
+    explicit ExportFdf(const Context& context);
+    ~ExportFdf();
+    Q_DISABLE_COPY_MOVE(ExportFdf)
+
+    /// From the template table: its name (`vzor`); from a file: the file's path.
+    QString fdf_vzor;
+    QString fdf_subor;  ///< The FDF to write.
+    QString fdf_print;  ///< The printable PDF: written there, or named there by a file's FDF.
+    QString calias = "skuska";
+    int npoctables = 1;
+    QString cspvytv = "O";  ///< "A": the data tables; otherwise the data object.
+    bool lfdfvzortable = false;
+    QString transtable;
+    bool lspustiacrobat = true;
+    bool lajnuly = false;
+    bool lupper = false;
+    bool ldescisla = false;
+    QString cdescisla = "d";
+    bool lzdroj_tv = false;
+    bool lnospaces = false;
+    QString cjazyk;
+    /// The data object: its properties in the order they were added, with their values.
+    std::optional<std::vector<std::pair<QString, Value>>> ofdf;
+    /// Where the payroll module's own writers of special forms are found; without one they are
+    /// unknown.
+    const FormRegistry* registry = nullptr;
+    /// Hands the written FDF to the desktop; the default uses the desktop's opener.
+    std::function<bool(const QString& path)> open_file;
+
+    bool fdf_vytvor();
+    bool fdf_vytvalias();
+    bool fdf_vytvobj();
+    /// The fields of the current record of data table `ntable` (0: of a page or record entry)
+    /// written into the working text.
+    void zapisstring(int ntable);
+    /// The text fit for an FDF value; throws `Error` for a character that the form cannot show.
+    QByteArray upravznaky(const QString& text) const;
+
+    const QByteArray& working_text() const { return text_; }
+
+private:
+    struct Template {
+        QByteArray fdf, pdf, page, record;
+        int records_per_page = -1;
+    };
+    bool choose_template(Template& chosen);
+    /// Says so when the text is not an FDF with field entries.
+    bool is_fdf(const QByteArray& text);
+    void open_translations();
+    /// The translation row's name and zero rule for a field; empty name when there is none.
+    std::pair<QString, std::optional<bool>> translated(const QString& field, int ntable) const;
+    void insert_before(const QByteArray& pattern, const QByteArray& value);
+    void insert_after(const QByteArray& pattern, const QByteArray& value);
+    bool write_files(const QByteArray& fdf, const QByteArray* pdf);
+    bool fail(const QString& message);
+    /// A file's FDF names its PDF by the file's name alone: it is given the whole path.
+    void name_print_file();
+
+    Context context_;
+    bool opened_codes_ = false;
+    QByteArray text_;
+    QString data_alias_;
+    bool sign_ = false;
+    bool has_translations_ = false;
+    std::vector<std::pair<QString, QString>> codes_;
+};
+
+}  // namespace ravik

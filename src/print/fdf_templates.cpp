@@ -1,0 +1,52 @@
+#include "print/fdf_templates.h"
+
+#include "frame/startapp.h"
+#include "platform/core/error.h"
+#include "platform/os/files.h"
+#include "platform/store/transaction.h"
+#include "platform/store/workspace.h"
+#include "schema/tax_forms.h"
+
+#include <QDir>
+
+namespace ravik {
+
+int load_fdf_vzory(const Context& context, const QString& folder) {
+    const QDir files(folder);
+    struct Form {
+        QString name;
+        QByteArray fdf, pdf, page, record;
+    };
+    std::vector<Form> forms;
+    for (const QString& name : files.entryList({"*.fdf"}, QDir::Files, QDir::Name)) {
+        const QString base = name.chopped(4);
+        const auto beside = [&](const char* extension) {
+            const QString path = files.filePath(base + extension);
+            return file_exists(path) ? read_file(path) : QByteArray();
+        };
+        Form form{name, read_file(files.filePath(name)), beside(".pdf"), beside(".page"),
+                  beside(".record")};
+        if (!form.pdf.isEmpty())
+            forms.push_back(std::move(form));
+    }
+    if (forms.empty())
+        throw Error("V adresári " + folder + " nie je žiadna predloha FDF s tlačivom PDF.");
+
+    Database& database = context.oapp.database_of(Home::Program);
+    Transaction loading(database);
+    Workspace workspace(database, context.oapp.scope());
+    Cursor& rows = workspace.open(fdf_vzory::table);
+    for (const Form& form : forms) {
+        if (!rows.find(compare("vzor", Comparison::Equal, form.name)))
+            rows.append({{fdf_vzory::vzor, form.name}, {fdf_vzory::nazov, form.name}});
+        rows.set({{fdf_vzory::fdffile, form.fdf},
+                  {fdf_vzory::pdffile, form.pdf},
+                  {fdf_vzory::fdfkidpage, form.page},
+                  {fdf_vzory::fdfsubkid, form.record}});
+    }
+    rows.commit();
+    loading.commit();
+    return int(forms.size());
+}
+
+}  // namespace ravik

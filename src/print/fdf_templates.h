@@ -1,0 +1,16 @@
+#pragma once
+
+// Loading the tax forms' templates into the template table.
+
+#include "frame/context.h"
+
+namespace ravik {
+
+/// Loads every "NAME.fdf" of the folder that has its printable "NAME.pdf" beside it into
+/// `fdf_vzory`, under the key NAME.fdf, with the page and record templates "NAME.page" and
+/// "NAME.record" when they are there. A form already in the table gets the new files and keeps
+/// the rest of its row. Answers how many forms were loaded; throws `Error` when the folder
+/// holds none.
+int load_fdf_vzory(const Context& context, const QString& folder);
+
+}  // namespace ravik

@@ -1,0 +1,325 @@
+#include "platform/os/files.h"
+#include "print/export_fdf.h"
+#include "print/fdf_templates.h"
+#include "schema/environment.h"
+#include "schema/tax_forms.h"
+#include "support/files.h"
+#include "support/frame/company_test.h"
+#include "support/processes.h"
+#include "support/testing.h"
+
+namespace ravik {
+namespace {
+
+QByteArray sample(const QString& name) {
+    return read_file(source_path("resources/tax_forms/" + name));
+}
+
+QByteArray fdf_of(const QByteArray& entries) {
+    return "%FDF-1.2\n1 0 obj\n<< /FDF << /Fields [\n" + entries +
+           "\n] /F (form.pdf) >> >>\nendobj\ntrailer\n<< /Root 1 0 R >>\n%%EOF\n";
+}
+
+class Fdf : public LocalCompanyTest {
+protected:
+    Fdf() : vzory(workspace.open(oapp.database_of(Home::Program), fdf_vzory::table)) {
+        writer.fdf_subor = out / "form.fdf";
+        writer.fdf_print = out / "form.pdf";
+        writer.lfdfvzortable = true;
+        writer.cspvytv = "A";
+        writer.open_file = [this](const QString& path) {
+            opened << path;
+            return true;
+        };
+    }
+
+    void add_template(const QString& name, const QByteArray& fdf) {
+        vzory.append({{fdf_vzory::vzor, name},
+                      {fdf_vzory::nazov, name},
+                      {fdf_vzory::fdffile, fdf},
+                      {fdf_vzory::pdffile, "%PDF"}});
+        vzory.commit();
+        writer.fdf_vzor = name;
+    }
+
+    /// The data table `skuska` of one record.
+    Cursor& data(const Fields& fields, const Record& values) {
+        Cursor& rows = workspace.create(Table{"skuska", fields, {}});
+        rows.append(values);
+        return rows;
+    }
+
+    std::string one_message() {
+        const QStringList texts = dialogs.take();
+        EXPECT_EQ(texts.size(), 1);
+        return texts.join("\n").toStdString();
+    }
+
+    Cursor& vzory;
+    TempFolder out;
+    ExportFdf writer{context};
+    QStringList opened;
+};
+
+TEST_F(Fdf, WritesNumbersAndTextsIntoTheirEntries) {
+    using namespace types;
+    struct Case {
+        const char* what;
+        FieldType type;
+        const char* field;
+        Value value;
+        QByteArray entry;   ///< The template's entry.
+        QByteArray filled;  ///< What the entry becomes.
+        bool comma = false, lajnuly = false, ldescisla = false;
+    };
+    const Case cases[] = {
+        {"a number", number(12, 2), "r1", 125.5_d, "/V ()/T (r1)", "/V (125.50)/T (r1)"},
+        {"under a comma", number(12, 2), "r1", 125.5_d, "/V ()/T (r1)", "/V (125,50)/T (r1)", true},
+        {"a zero", number(12, 2), "r1", Decimal(), "/V ()/T (r1)", "/V ()/T (r1)"},
+        {"a zero that is asked for", number(12, 2), "r1", Decimal(), "/V ()/T (r1)",
+         "/V (0)/T (r1)", false, true},
+        {"a zero of an NP field", number(12, 2), "r1np", Decimal(), "/V ()/T (r1np)",
+         "/V (0)/T (r1np)"},
+        {"a negative number", number(12, 2), "r2", -5_d, "/V ()/T (r2)", "/V (-5.00)/T (r2)"},
+        {"a number too long for its place", number(15, 2), "r1", 123456789012.5_d, "/V ()/T (r1)",
+         "/V (123456789012.50)/T (r1)"},
+        {"a split number", number(12, 2), "r1", 1234.56_d, "/V ()/T (r1)/V ()/T (r1d)",
+         "/V (1234)/T (r1)/V (56)/T (r1d)", false, false, true},
+        {"a split negative fraction", number(12, 2), "r1", -0.4_d, "/V ()/T (r1)/V ()/T (r1d)",
+         "/V (-0)/T (r1)/V (40)/T (r1d)", false, false, true},
+        {"a split zero that is asked for", number(12, 2), "r1", Decimal(),
+         "/V ()/T (r1)/V ()/T (r1d)", "/V (0)/T (r1)/V (00)/T (r1d)", false, true, true},
+        {"delimiters and backslashes", text(30), "meno", "  a (b) \\c)  ", "/V ()/T (meno)",
+         "/V (a \\(b\\) \\\\c\\))/T (meno)"},
+        {"Slovak letters", text(30), "meno", "Ján Šťastný", "/V ()/T (meno)", ""},
+        {"letters that the form has", text(30), "meno", "Žofia Bôžá Mäsiarová", "/V ()/T (meno)",
+         "/V (\\231ofia B\\364\\236\\341 M\\344siarov\\341)/T (meno)"},
+        {"a logical", logical, "platca", true, "/V ()/T (platca)", "/V (x)/T (platca)"},
+        {"a date", date, "datum", QDate(2026, 12, 21), "/V ()/T (datum)",
+         "/V (21.12.2026)/T (datum)"},
+        {"X for a dash", number(12, 2), "r1x2", 1_d, "/V ()/T (r1-2)", "/V (1.00)/T (r1-2)"},
+        {"a leading X stays", number(12, 2), "xa1", 1_d, "/V ()/T (xa1)", "/V (1.00)/T (xa1)"},
+        {"an entry name first in capitals", number(12, 2), "r1", 2_d, "/V ()/T (R1)",
+         "/V (2.00)/T (R1)"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        settings.set("e_desbod", each.comma ? "C" : "B");
+        add_template(QString("DP-") + QChar('a' + int(&each - cases)) + "-c.fdf",
+                     fdf_of(each.entry));
+        remove_file(writer.fdf_subor);
+        remove_file(writer.fdf_print);
+        workspace.close("skuska");
+        data({{each.field, each.type}}, {{each.field, each.value}});
+        writer.lajnuly = each.lajnuly;
+        writer.ldescisla = each.ldescisla;
+        const bool written = writer.fdf_vytvor();
+        if (each.filled.isEmpty()) {
+            // "ť" has no place in the form's encoding: nothing is written, and the user is told.
+            EXPECT_FALSE(written);
+            EXPECT_FALSE(file_exists(writer.fdf_subor));
+            EXPECT_FALSE(file_exists(writer.fdf_print));
+            EXPECT_THAT(one_message(), testing::HasSubstr("„ť“"));
+            continue;
+        }
+        ASSERT_TRUE(written) << dialogs.take().join("\n").toStdString();
+        EXPECT_EQ(read_file(writer.fdf_subor), fdf_of(each.filled));
+        EXPECT_EQ(read_file(writer.fdf_print), "%PDF");
+    }
+    EXPECT_EQ(opened.size(), qsizetype(std::size(cases)) - 1);
+}
+
+TEST_F(Fdf, GivesAnAmountItsSignUnlessTheFormHasNone) {
+    using namespace types;
+    const QByteArray entries = "/V ()/T (r10z)/V ()/T (r10)";
+    for (const auto& [name, filled] :
+         {std::pair{"DPPO-c.fdf", "/V (-)/T (r10z)/V (300.00)/T (r10)"},
+          std::pair{"DPPO15-c.fdf", "/V ()/T (r10z)/V (-300.00)/T (r10)"}}) {
+        SCOPED_TRACE(name);
+        add_template(name, fdf_of(entries));
+        workspace.close("skuska");
+        data({{"r10z", number(12, 2)}, {"r10", number(12, 2)}}, {{"r10", -300_d}});
+        ASSERT_TRUE(writer.fdf_vytvor());
+        EXPECT_EQ(read_file(writer.fdf_subor), fdf_of(filled));
+    }
+}
+
+TEST_F(Fdf, RefusesWhatItCannotWrite) {
+    using namespace types;
+    data({{"r1", number(12, 2)}}, {{"r1", 1_d}});
+    struct Case {
+        const char* what;
+        QByteArray fdf;
+        QString folder;
+        const char* message;
+    } const cases[] = {
+        {"no such template", {}, {}, "Chyba pri načítaní predlohy PDF"},
+        {"not an FDF", "%PDF-1.4 /T (r1)", {}, "nie je súbor FDF"},
+        {"no field entries", "%FDF-1.2\n%%EOF\n", {}, "nemá žiadne polia"},
+        {"an unwritable folder", fdf_of("/V ()/T (r1)"), "missing/", "sa nedá zapísať"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        if (each.fdf.isEmpty())
+            writer.fdf_vzor = "NIC-c.fdf";
+        else
+            add_template(QString(each.what).replace(' ', '_'), each.fdf);
+        writer.fdf_subor = out / (each.folder + "form.fdf");
+        writer.fdf_print = out / (each.folder + "form.pdf");
+        EXPECT_FALSE(writer.fdf_vytvor());
+        EXPECT_THAT(one_message(), testing::HasSubstr(each.message));
+        EXPECT_EQ(out.files(), QStringList());
+    }
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(Fdf, WritesTheDataObjectAndLeavesSpecialFormsToTheirPrograms) {
+    writer.cspvytv = "O";
+    add_template("DPZ-c.fdf", fdf_of("/V ()/T (r1-2)/V ()/T (meno)/V ()/T (r9)/V ()/T (print)"));
+    writer.ofdf = std::vector<std::pair<QString, Value>>{
+        {"_r1qx2", 1234.5_d}, {"_meno", " Ján (st.) "}, {"_r9", Decimal()}};
+    ASSERT_TRUE(writer.fdf_vytvor());
+    EXPECT_EQ(read_file(writer.fdf_subor),
+              fdf_of("/V (1235)/T (r1-2)/V (J\\341n \\(st.\\))/T (meno)/V ()/T (r9)"
+                     "/V (Vytla\\226en\\351 do podkladov DR SR - RAVIK)/T (print)"));
+
+    // The payroll module's writer of this form is not in this program: nothing is written.
+    remove_file(writer.fdf_subor);
+    remove_file(writer.fdf_print);
+    add_template("Hlasenie12-3-c.fdf", fdf_of("/V ()/T (r1)"));
+    EXPECT_FALSE(writer.fdf_vytvor());
+    EXPECT_THAT(one_message(), testing::HasSubstr("m_fdf_rhlas12_3"));
+    EXPECT_EQ(out.files(), QStringList());
+}
+
+/// The fields of a filled PDF form, as the independent form filler reads them back.
+std::map<QString, QString> fields_of(const QString& pdf) {
+    const Outcome dump = run("pdftk", {pdf, "dump_data_fields_utf8"});
+    EXPECT_EQ(dump.status, 0) << dump.err.toStdString();
+    std::map<QString, QString> fields;
+    QString name;
+    for (const QString& line : dump.out.split('\n')) {
+        if (line.startsWith("FieldName: "))
+            name = line.mid(11);
+        else if (line.startsWith("FieldValue: "))
+            fields[name] = line.mid(12);
+    }
+    return fields;
+}
+
+QString page_text(const QString& pdf, int page) {
+    const QString number = QString::number(page);
+    return run("pdftotext", {"-layout", "-f", number, "-l", number, pdf, "-"}).out.simplified();
+}
+
+TEST_F(Fdf, FillsTheSampleFormThatAnotherProgramReads) {
+    using namespace types;
+    data({{"meno", text(30)},
+          {"datum", date},
+          {"r1", number(12, 2)},
+          {"r10z", text(1)},
+          {"r10", number(12, 2)},
+          {"r1x2", number(12, 2)},
+          {"platca", logical}},
+         {{"meno", "Mária (Ďurová)"},
+          {"datum", QDate(2026, 12, 21)},
+          {"r1", 1250.5_d},
+          {"r10", -300_d},
+          {"r1x2", 7_d},
+          {"platca", true}});
+    // The form has no place for "Ď": the administrator's row for it puts a plain D there.
+    Cursor& codes = workspace[fdf_code::table];
+    codes.append({{fdf_code::znak, "Ď"}, {fdf_code::kod, "104"}});
+    codes.commit();
+    ExportFdf own{context};
+    own.fdf_vzor = "vzor-c.fdf";
+    own.fdf_subor = out / "vzor.fdf";
+    own.fdf_print = out / "vzor.pdf";
+    own.lfdfvzortable = true;
+    own.cspvytv = "A";
+    own.lspustiacrobat = false;
+    ASSERT_TRUE(own.fdf_vytvor()) << dialogs.take().join("\n").toStdString();
+
+    const QString filled = out / "filled.pdf";
+    const Outcome fill =
+        run("pdftk", {own.fdf_print, "fill_form", own.fdf_subor, "output", filled});
+    ASSERT_EQ(fill.status, 0) << fill.err.toStdString();
+    EXPECT_EQ(fields_of(filled), (std::map<QString, QString>{{"meno", "Mária (Durová)"},
+                                                             {"datum", "21.12.2026"},
+                                                             {"R1", "1250.50"},
+                                                             {"R10Z", "-"},
+                                                             {"R10", "300.00"},
+                                                             {"R1-2", "7.00"},
+                                                             {"platca", "x"}}));
+    const QString flat = out / "flat.pdf";
+    ASSERT_EQ(
+        run("pdftk", {own.fdf_print, "fill_form", own.fdf_subor, "output", flat, "flatten"}).status,
+        0);
+    const QString text = page_text(flat, 1);
+    EXPECT_THAT(text.toStdString(), testing::HasSubstr("Meno Mária (Durová)"));
+    EXPECT_THAT(text.toStdString(), testing::HasSubstr("Riadok 10 - 300.00"));
+}
+
+TEST_F(Fdf, MakesThePageEntriesOfAFormWithPages) {
+    using namespace types;
+    writer.fdf_vzor = "zoznam-c.fdf";  // As the installation has it.
+    Cursor& rows = data({{"firma", text(30)}, {"nazov", text(30)}, {"suma", number(12, 2)}},
+                        {{"firma", "Opravy s.r.o."}, {"nazov", "Klávesnica"}, {"suma", 12.5_d}});
+    rows.append({{"firma", "Opravy s.r.o."}, {"nazov", "Myš"}, {"suma", 3_d}});
+    rows.append({{"firma", "Opravy s.r.o."}, {"nazov", "Kábel"}, {"suma", 1_d}});
+    ASSERT_TRUE(writer.fdf_vytvor()) << dialogs.take().join("\n").toStdString();
+    EXPECT_FALSE(read_file(writer.fdf_subor).contains("<<KID"));
+    EXPECT_EQ(opened, QStringList{writer.fdf_subor});
+
+    const QString filled = out / "filled.pdf";
+    ASSERT_EQ(
+        run("pdftk", {writer.fdf_print, "fill_form", writer.fdf_subor, "output", filled}).status,
+        0);
+    const auto fields = fields_of(filled);
+    EXPECT_EQ(fields, (std::map<QString, QString>{{"firma", "Opravy s.r.o."},
+                                                  {"1.Strana", "1"},
+                                                  {"1.a.nazov", "Klávesnica"},
+                                                  {"1.a.suma", "12.50"},
+                                                  {"1.b.nazov", "Myš"},
+                                                  {"1.b.suma", "3.00"},
+                                                  {"2.Strana", "2"},
+                                                  {"2.a.nazov", "Kábel"},
+                                                  {"2.a.suma", "1.00"}}));
+    const QString flat = out / "flat.pdf";
+    ASSERT_EQ(
+        run("pdftk", {writer.fdf_print, "fill_form", writer.fdf_subor, "output", flat, "flatten"})
+            .status,
+        0);
+    EXPECT_THAT(page_text(flat, 1).toStdString(), testing::HasSubstr("Klávesnica 12.50"));
+    EXPECT_THAT(page_text(flat, 2).toStdString(), testing::HasSubstr("Strana 2"));
+    EXPECT_THAT(page_text(flat, 2).toStdString(), testing::HasSubstr("Kábel 1.00"));
+}
+
+TEST_F(Fdf, TheInstallationHasTheSamplesAndLoadsAFolderOfTemplates) {
+    vzory.first();
+    EXPECT_EQ(vzory.value(fdf_vzory::vzor).as<QString>(), "vzor-c.fdf");
+    EXPECT_EQ(vzory.value(fdf_vzory::fdffile).as<QByteArray>(), sample("vzor-c.fdf"));
+    vzory.next();
+    EXPECT_EQ(vzory.value(fdf_vzory::fdfsubkid).as<QByteArray>(), sample("zoznam-c.record"));
+    EXPECT_EQ(vzory.value(fdf_vzory::nsubkids).as<Decimal>(), 2_d);
+
+    TempFolder official;
+    official.write("DPFO-c.fdf", fdf_of("/V ()/T (r1)"));
+    official.write("DPFO-c.pdf", "%PDF DPFO");
+    official.write("vzor-c.fdf", fdf_of("/V ()/T (r2)"));
+    official.write("vzor-c.pdf", "%PDF vzor");
+    official.write("bez-c.fdf", fdf_of("/V ()/T (r3)"));  // Without its PDF: left out.
+    EXPECT_EQ(load_fdf_vzory(context, official.path()), 2);
+    vzory.refresh();
+    std::map<QString, QByteArray> loaded;
+    for (Cursor& row : vzory)
+        loaded[row.value(fdf_vzory::vzor).as<QString>()] =
+            row.value(fdf_vzory::pdffile).as<QByteArray>();
+    EXPECT_EQ(loaded, (std::map<QString, QByteArray>{{"DPFO-c.fdf", "%PDF DPFO"},
+                                                     {"vzor-c.fdf", "%PDF vzor"},
+                                                     {"zoznam-c.fdf", sample("zoznam-c.pdf")}}));
+    EXPECT_THROW(load_fdf_vzory(context, TempFolder().path()), Error);
+}
+
+}  // namespace
+}  // namespace ravik
