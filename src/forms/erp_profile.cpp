@@ -181,6 +181,40 @@ void offer_register_detail(OrderSession& order) {
     order.enable({cmdkasadet}, !order.get(zakazka::imei).trimmed().isEmpty());
 }
 
+// The device type's documents, each under the shop's common location.
+
+struct TypeLink {
+    ControlId label;
+    const Column<QString>* document;
+};
+
+const TypeLink type_links[] = {{lblcennd, &v_typy::cenniknd},
+                               {lblzoznd, &v_typy::cdmanual},
+                               {lblservman, &v_typy::servmanual},
+                               {lbluserman, &v_typy::usermanual}};
+
+std::optional<Record> current_type(OrderSession& order) {
+    const QString typ = order.get(zakazka::typ).trimmed();
+    if (typ.isEmpty())
+        return {};
+    return order.database().select_first(v_typy::table, v_typy::typ.equals_trimmed(typ));
+}
+
+void offer_type_links(OrderSession& order) {
+    const std::optional<Record> type = current_type(order);
+    for (const TypeLink& link : type_links)
+        order.enable({link.label}, type && !type->get(*link.document).trimmed().isEmpty());
+}
+
+OrderAction opening_document(const Column<QString>& document) {
+    return [&document](OrderSession& order) {
+        const std::optional<Record> type = current_type(order);
+        const QString name = type ? type->get(document).trimmed() : QString();
+        if (!name.isEmpty())
+            order.host().run("shellexec", {QString(order[v_linkep]) + name});
+    };
+}
+
 // The modes.
 
 void name_register_fields(OrderSession& order) {
@@ -394,6 +428,9 @@ OrderProfile erp_profile() {
 
     profile.on_start.append(STEP(name_register_fields));
     profile.on_display.append(STEP(offer_register_detail));
+    profile.on_display.append(STEP(offer_type_links));
+    for (const TypeLink& link : type_links)
+        profile.actions[link.label] = opening_document(*link.document);
     profile.on_add.remove("date_complaint_if_wanted");
     profile.on_add.remove("preset_centre");
     profile.on_add.insert_after("start_intake", STEP(start_register_intake));

@@ -57,6 +57,10 @@ inline constexpr auto cmdineinf = "cmdineinf";      ///< Supplementary data.
 inline constexpr auto cmdexppr = "cmdexppr";        ///< Report the intake to the guarantor.
 inline constexpr auto cmdexpvy = "cmdexpvy";        ///< Report the completion.
 inline constexpr auto cmdkasadet = "cmdkasadet";    ///< The customer's cash register.
+inline constexpr auto lblcennd = "lblcennd";        ///< The type's price list of spare parts.
+inline constexpr auto lblzoznd = "lblzoznd";        ///< The type's list of spare parts.
+inline constexpr auto lblservman = "lblservman";    ///< The type's service manual.
+inline constexpr auto lbluserman = "lbluserman";    ///< The type's user's manual.
 
 // Buttons of the makers' portals.
 inline constexpr auto cmdeacem = "cmdeacem";        ///< Send the order.

@@ -158,7 +158,7 @@ std::vector<FieldLock> field_locks() {
 
 void add_order_modes(OrderProfile& profile) {
     // Only a cash register's order keeps the register's own data.
-    profile.left_out = {cmdkasadet};
+    profile.left_out = {cmdkasadet, lblcennd, lblzoznd, lblservman, lbluserman};
     profile.hidden = {zakazka::dat_visit, cmdexppr, cmdexpvy, cmdiqc, cmdoqc, cmdsamshist};
     profile.disabled = {
         zakazka::zakazka,   zakazka::casvytvor,  zakazka::vytvoril,   zakazka::lastch,

@@ -1,6 +1,7 @@
 #include "forms/repair_actions.h"
 #include "schema/guarantors.h"
 #include "schema/order_lines.h"
+#include "schema/service_lists.h"
 #include "schema/service_registers.h"
 #include "schema/stock.h"
 #include "support/forms/order_test.h"
@@ -271,6 +272,36 @@ TEST_P(RegisterOrders, AKnownSerialNumberOrDkpBringsTheRegistersCustomerAndType)
     order.put(zakazka::vyr_cislo, QString());
     EXPECT_FALSE(order.check(zakazka::vyr_cislo, true));
     EXPECT_THAT(dialogs.take(), ElementsAre("Výrobné číslo zariadenia musí byť zadané !"));
+}
+
+TEST_P(RegisterOrders, TheTypesDocumentsOpenUnderTheCommonLocation) {
+    database.insert(v_typy::table, {{v_typy::typ, "EP10"},
+                                    {v_typy::lfiserp, true},
+                                    {v_typy::cenniknd, "cennik-ep10.pdf "},
+                                    {v_typy::servmanual, "sm-ep10.pdf"}});
+    settings.set(v_linkep, QString("https://docs.example/ep/"));
+    open();
+    ASSERT_TRUE(order.pridaj());
+    order.put(zakazka::typ, QString("EP10"));
+    order.refresh();
+    const struct {
+        const char* label;
+        const char* opened;
+    } cases[] = {{control::lblcennd, "https://docs.example/ep/cennik-ep10.pdf"},
+                 {control::lblzoznd, nullptr},
+                 {control::lblservman, "https://docs.example/ep/sm-ep10.pdf"},
+                 {control::lbluserman, nullptr}};
+    host.take();
+    for (const auto& one : cases) {
+        EXPECT_EQ(order.control(one.label).enabled, one.opened != nullptr) << one.label;
+        order.press(one.label);
+        EXPECT_EQ(host.take(),
+                  one.opened ? QStringList{QString("shellexec ") + one.opened} : QStringList())
+            << one.label;
+    }
+    order.put(zakazka::typ, QString());
+    order.refresh();
+    EXPECT_FALSE(order.control(control::lblcennd).enabled);
 }
 
 }  // namespace

@@ -4,8 +4,24 @@
 #include "forms/ui/register_dialog.h"
 #include "schema/zakazka.h"
 
+#include <QDesktopServices>
+#include <QUrl>
+
 namespace ravik {
 namespace {
+
+/// A document is handed to the desktop by its address or its file, and never through a shell.
+Value open_document(const Context& context, const Values& arguments) {
+    const QUrl address =
+        QUrl::fromUserInput(argument_text(arguments, 0).trimmed(), {}, QUrl::AssumeLocalFile);
+    const QStringList schemes = {"http", "https", "file"};
+    if (!address.isValid() || !schemes.contains(address.scheme()) ||
+        !QDesktopServices::openUrl(address)) {
+        context.dialogs.warn("Dokument sa nepodarilo otvoriť.", "Dokumenty typu zariadenia");
+        return false;
+    }
+    return true;
+}
 
 /// The configuration that shows the order of this number; a new one, or one that is not found,
 /// takes the form's own.
@@ -52,6 +68,8 @@ void register_order_forms(FormRegistry& registry, const OrderDialogs& dialogs,
     };
     registry.add("zakazka", opener(plain_profile));
     registry.add("v_zakazerp", opener(erp_profile));
+    if (!registry.has("shellexec"))
+        registry.add("shellexec", open_document);
     registry.add("v_kasadet", [](const Context& context, const Values& arguments) {
         return Value(kasadet(context, argument_text(arguments, 0)));
     });

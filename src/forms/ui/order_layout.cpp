@@ -143,6 +143,9 @@ void OrderWindow::lay_out() {
                    button(cmdzardet, {}, "history", "História zariadenia")})
             ->row({field(zakazka::imei, {.width = 18}),
                    button(cmdkasadet, {}, "open", "Údaje pokladnice zákazníka")})
+            ->row({button(lblcennd, "Cenník ND", {}, {}), button(lblzoznd, "Zoznam ND", {}, {})})
+            ->row({button(lblservman, "Servisný manuál", {}, {}),
+                   button(lbluserman, "Používateľský manuál", {}, {})})
             ->row(
                 {memo(zakazka::popis), button(cmdporucha, {}, "list", "Vybrať poruchu zo zoznamu")})
             ->row({memo(zakazka::prislus, 1), button(cmdprisl, {}, "list", "Vybrať príslušenstvo")})
