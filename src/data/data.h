@@ -70,6 +70,10 @@ public:
     bool zapisid_update(const QString& lcalias);
     /// A new `primkey` for a journal or VAT row; nothing after a server error.
     std::optional<qint64> zistiprimarnykluc(const QString& ktalias);
+    /// Posts the open cursor `predpis` into the journal `pdennik` and the register `pdoklady`, and
+    /// on the stock journal marks the stock documents posted: all of it or, after a message that
+    /// names the document, none. False when something is missing or was refused.
+    bool vytvordenine();
 
     // The steps of a save. A form with a save of its own puts them together itself:
     //

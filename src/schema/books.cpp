@@ -1,0 +1,51 @@
+#include "schema/books.h"
+
+#include "schema/catalogue.h"
+
+namespace ravik {
+namespace {
+
+TableDeclaration journal(const char* name, const char* caption, Module module) {
+    using namespace pdennik;
+    return {
+        .structure = {name,
+                      {ucet, ma_dat, dal, nazov, suv_ucet, stredisko, zakazka, mena, primkey,
+                       pdoklad},
+                      {{"primkey", "primkey", TagKind::Primary}, {"pdoklad", "pdoklad"}}},
+        .caption = caption,
+        .module = module,
+    };
+}
+
+TableDeclaration register_of_documents() {
+    using namespace doklady;
+    return {
+        .structure = {table,
+                      {pdoklad, typobratu, zakltyp, datum},
+                      {{"pdoklad", "pdoklad", TagKind::Primary}}},
+        .caption = "Doklady",
+        .module = Module::Accounting,
+    };
+}
+
+TableDeclaration postings() {
+    using namespace predpis;
+    return {
+        .structure = {table,
+                      {pdoklad, pr_vyd, suma, ucet, suv_ucet, nazov, primkey, stredisko, zakazka,
+                       datum}},
+        .caption = "Predpisy na zaúčtovanie",
+        .module = Module::Accounting,
+    };
+}
+
+}  // namespace
+
+void declare_books(Catalogue& all) {
+    all.tables.insert(all.tables.end(),
+                      {journal(pdennik::table, "Denník", Module::Accounting),
+                       journal(pdennik::stock_table, "Skladový denník", Module::Stock),
+                       register_of_documents(), postings()});
+}
+
+}  // namespace ravik
