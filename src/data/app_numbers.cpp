@@ -128,6 +128,7 @@ void pridajcislo(const Context& context, const NumberTemplate& which) {
     if (row->get(dabacis::ineautcis))
         numbers.set(Cell(row->get(dabacis::ineprem).trimmed(),
                          count_on(row->get(dabacis::inepdoklad), rule(*row, "ine", table, false))));
+    numbers.remove(ColumnInfo(QString()));  // A series that names no column writes nothing.
     numbered.set(numbers);
 }
 

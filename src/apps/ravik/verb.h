@@ -35,6 +35,7 @@ Verbs user_verbs();
 Verbs data_verbs();
 Verbs backup_verbs();
 Verbs print_verbs();
+Verbs books_verbs();
 
 void print_line(const QString& line);
 /// Prints rows in aligned columns.
