@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/bookkeeping.h"
+#include "data/journal.h"
 #include "frame/context.h"
 
 namespace ravik {
@@ -75,6 +76,17 @@ public:
     /// names the document, none. False when something is missing or was refused.
     bool vytvordenine();
 
+    /// Creates the journal work cursor `xdennik` unless it is open, and answers its alias.
+    QString vytvorxden();
+    /// Loads the stored lines of a document, by default the current one of `pdoklady`.
+    void vytvordenndokl(const QString& lciddoklad = {});
+    /// Builds the lines of the current document in the work cursor: amount, retention, exchange
+    /// difference, VAT and its transfer. The VAT amounts used are left in `doc`.
+    void vytvordennik(JournalDocument& doc);
+    /// Merges the work cursor into the journal and puts it on the list of `ulozsada`. False, with
+    /// nothing changed, when a cursor is missing or no key can be drawn.
+    bool ulozpdennik();
+
     // The steps of a save. A form with a save of its own puts them together itself:
     //
     //     try {
@@ -118,6 +130,17 @@ public:
     QString cdovodyzmeny;          ///< The reasons for the change; it stays until changed.
 
 private:
+    /// What one build of journal lines leaves for the next.
+    struct JournalState {
+        Decimal difference;      ///< The exchange difference as given, before any negation.
+        Decimal difference_set;  ///< What the last build left in `nkurzrozdiel`.
+        bool replaced_accounts = false;
+        QString normal1, normal2;      ///< The VAT accounts before the last build replaced them.
+        QString replaced1, replaced2;  ///< What it replaced them with.
+    };
+    JournalState journal_state_;
+    QString unique_work_name() const;
+
     Cursor& cursor(const QString& alias) const;
     Save store(Cursor& rows, bool with_current_row);
     void stamp(Cursor& rows) const;

@@ -9,8 +9,8 @@ TableDeclaration journal(const char* name, const char* caption, Module module) {
     using namespace pdennik;
     return {
         .structure = {name,
-                      {ucet, ma_dat, dal, nazov, suv_ucet, stredisko, zakazka, mena, primkey,
-                       pdoklad},
+                      {ucet, ma_dat, dal, nazov, suv_ucet, stredisko, zakazka, fauhr, cuhrfa,
+                       dev_md, dev_d, mena, primkey, pdoklad, nazov_en, nazov_de, nazov_it},
                       {{"primkey", "primkey", TagKind::Primary}, {"pdoklad", "pdoklad"}}},
         .caption = caption,
         .module = module,

@@ -26,11 +26,21 @@ inline constexpr Column<QString> nazov{"nazov", text(40), "Text"};
 inline constexpr Column<QString> suv_ucet{"suv_ucet", account_key, "Súvzťažný účet"};
 inline constexpr Column<QString> stredisko{"stredisko", centre_key, "Stredisko"};
 inline constexpr Column<QString> zakazka{"zakazka", order_key, "Zákazka"};
+/// The invoice that the line settles, and its mark.
+inline constexpr Column<QString> fauhr{"fauhr", text(30), "Uhrádza faktúru"};
+inline constexpr Column<QString> cuhrfa{"cuhrfa", text(1), "Druh faktúry"};
+/// Debit and credit in the foreign currency.
+inline constexpr Column<Decimal> dev_md{"dev_md", book_money, "Má dať v mene"};
+inline constexpr Column<Decimal> dev_d{"dev_d", book_money, "Dal v mene"};
 inline constexpr Column<QString> mena{"mena", text(3), "Mena"};
 /// The key of the line.
 inline constexpr Column<qint64> primkey{"primkey", number(10), "Kľúč"};
 /// The document of the line.
 inline constexpr Column<QString> pdoklad{"pdoklad", document_key, "Doklad"};
+/// The text in English, German and Italian.
+inline constexpr Column<QString> nazov_en{"nazov_en", text(40), "Text EN"};
+inline constexpr Column<QString> nazov_de{"nazov_de", text(40), "Text DE"};
+inline constexpr Column<QString> nazov_it{"nazov_it", text(40), "Text IT"};
 }  // namespace pdennik
 
 /// The register of documents, one row for each.
