@@ -87,6 +87,30 @@ public:
     /// nothing changed, when a cursor is missing or no key can be drawn.
     bool ulozpdennik();
 
+    /// The VAT of a base at a rate: 1 the reduced rate, a number above 2 the rate itself, anything
+    /// else the standard rate; in cents for euros, else in tenths.
+    Decimal vypdphzozakladu(Decimal nsuma, Decimal nsadzba) const;
+    /// Splits a total into `ndphzakl` and `ndphdan` at the rates in force now.
+    void vypdphzosumy(Decimal nsuma, Decimal nsadzba);
+    struct InputTotals {
+        Decimal pdan_5, pdan_23, pcenadph;
+    };
+    /// The totals of a VAT record's input side.
+    static InputTotals vypdphvstzaznam(const Row& record);
+    /// The total of a VAT record's output side.
+    static Decimal vypdphvystzaznam(const Row& record);
+    /// Makes an empty VAT work cursor `xdph` and a new control-statement work cursor `xdphkv`.
+    void vytvorxdph();
+    /// Loads a document's VAT record and control-statement lines. A document without a record gets
+    /// one of the kind that `u_dphprid` picks; false when it picks none.
+    bool vytvordphdokl(const QString& lciddoklad, const QString& lctypdph = {});
+    /// Writes the VAT record back for the current document of `pdoklady`, for `ulozsada`, and its
+    /// control-statement lines at once. False, with nothing changed, when something is missing or
+    /// no key can be drawn.
+    bool ulozdph();
+    /// The dialog of VAT kinds: given the suggested kind, it answers one letter, or nothing.
+    std::function<QString(const QString&)> u_dphprid;
+
     // The steps of a save. A form with a save of its own puts them together itself:
     //
     //     try {
@@ -140,6 +164,7 @@ private:
     };
     JournalState journal_state_;
     QString unique_work_name() const;
+    int vat_decimals() const;
 
     Cursor& cursor(const QString& alias) const;
     Save store(Cursor& rows, bool with_current_row);

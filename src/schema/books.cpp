@@ -39,13 +39,40 @@ TableDeclaration postings() {
     };
 }
 
+TableDeclaration vat_records() {
+    return {
+        .structure = {pdph::table,
+                      pdph::fields(),
+                      {{"primkey", "primkey", TagKind::Primary}, {"pdoklad", "pdoklad"}}},
+        .caption = "Záznamy DPH",
+        .module = Module::Accounting,
+    };
+}
+
+TableDeclaration control_statement() {
+    using namespace pdphkv;
+    return {
+        .structure = {table, {zd, ctk, ctd, mnozstvo, mer_jed, pdoklad}, {{"pdoklad", "pdoklad"}}},
+        .caption = "Kontrolný výkaz DPH",
+        .module = Module::Accounting,
+    };
+}
+
 }  // namespace
+
+Fields pdph::fields() {
+    Fields all{pdoklad};
+    for (const char* amount : amounts)
+        all.push_back(Field{amount, book_money});
+    all.insert(all.end(), {f_doklad, f_datum, druh, typ, urc, katdph, kv, loprava, primkey});
+    return all;
+}
 
 void declare_books(Catalogue& all) {
     all.tables.insert(all.tables.end(),
                       {journal(pdennik::table, "Denník", Module::Accounting),
                        journal(pdennik::stock_table, "Skladový denník", Module::Stock),
-                       register_of_documents(), postings()});
+                       register_of_documents(), vat_records(), control_statement(), postings()});
 }
 
 }  // namespace ravik

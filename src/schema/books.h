@@ -55,6 +55,47 @@ inline constexpr Column<QString> zakltyp{"zakltyp", text(6), "Základný typ"};
 inline constexpr Column<QDate> datum{"datum", date, "Dátum"};
 }  // namespace doklady
 
+/// VAT records, one for each document. Of the amounts, `p` is the input side and `v` the output
+/// side, `sum` a base and `dan` VAT, `5` the reduced and `23` the standard rate, and a final `t`
+/// domestic supplies and `d` imports and self-assessed ones.
+namespace pdph {
+using namespace types;
+inline constexpr auto table = "pdph";
+inline constexpr Column<QString> pdoklad{"pdoklad", document_key, "Doklad"};
+/// Every amount of the record, in the order of the table.
+inline constexpr const char* amounts[] = {
+    "suma",    "psum5t",  "psum23t",  "psum5d",  "psum23d", "psum0",   "pdan5t",   "pdan23t",
+    "pdan5d",  "pdan23d", "pvrzahra", "p1odbto", "vsum5t",  "vsum23t", "vdan5t",   "vdan23t",
+    "vdan23p", "vdan23d", "vdan23s",  "vsumos",  "vyvoz",   "vzahra",  "vzahraos", "vprpod",
+    "vnad23t", "vpodb23", "vdodb23",  "vsodb23", "vssv",    "vsum0k",  "vsum0bk"};
+inline constexpr Column<QString> f_doklad{"f_doklad", text(10), "Súvisiaci doklad"};
+inline constexpr Column<QDate> f_datum{"f_datum", date, "Jeho dátum"};
+inline constexpr Column<QString> druh{"druh", text(1), "Druh"};
+/// The VAT kind, as the user picked it.
+inline constexpr Column<QString> typ{"typ", text(1), "Typ DPH"};
+/// "H", "D" an import, "E" an acquisition in the Union, "T" domestic reverse charge.
+inline constexpr Column<QString> urc{"urc", text(1), "Určenie"};
+inline constexpr Column<QString> katdph{"katdph", text(1), "Kategória DPH"};
+/// The record's code in the control statement.
+inline constexpr Column<QString> kv{"kv", text(2), "Kód KV"};
+inline constexpr Column<bool> loprava{"loprava", logical, "Opravný"};
+inline constexpr Column<qint64> primkey{"primkey", number(10), "Kľúč"};
+/// The columns in their order.
+Fields fields();
+}  // namespace pdph
+
+/// The lines of the control statement: any number for each document.
+namespace pdphkv {
+using namespace types;
+inline constexpr auto table = "pdphkv";
+inline constexpr Column<Decimal> zd{"zd", number(12, 2), "Základ"};
+inline constexpr Column<QString> ctk{"ctk", text(14), "Kód tovaru"};
+inline constexpr Column<QString> ctd{"ctd", text(2), "Druh tovaru"};
+inline constexpr Column<Decimal> mnozstvo{"mnozstvo", number(10, 2), "Množstvo"};
+inline constexpr Column<QString> mer_jed{"mer_jed", text(3), "MJ"};
+inline constexpr Column<QString> pdoklad{"pdoklad", document_key, "Doklad"};
+}  // namespace pdphkv
+
 /// The postings that a module hands over, one row each, the rows of a document next to each other.
 namespace predpis {
 using namespace types;
