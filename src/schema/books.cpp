@@ -1,5 +1,6 @@
 #include "schema/books.h"
 
+#include "schema/accounting.h"
 #include "schema/catalogue.h"
 
 namespace ravik {
@@ -73,6 +74,15 @@ void declare_books(Catalogue& all) {
                       {journal(pdennik::table, "Denník", Module::Accounting),
                        journal(pdennik::stock_table, "Skladový denník", Module::Stock),
                        register_of_documents(), vat_records(), control_statement(), postings()});
+    // The accounting module's settings, of which the suite reads these.
+    all.settings_files.push_back(
+        {.name = "ucetini",
+         .caption = "Účtovníctvo",
+         .settings = {&u_symeur, &u_symskk, &u_cjazyk, &u_jazyky, &u_cjdefa, &u_kurzro, &u_kstra,
+                      &u_kzisk,  &u_zofud,  &u_zofuk,  &u_zdfud,  &u_zdfuk,  &u_dpreu,  &u_dezp1,
+                      &u_dezp2,  &u_dedp1,  &u_dedp2,  &u_dezd1,  &u_dezd2,  &u_dedd1,  &u_dedd2,
+                      &u_dezt1,  &u_dezt2,  &u_dedt1,  &u_dedt2,  &u_dnn1,   &u_dnv1,   &u_dnn2,
+                      &u_dnv2,   &u_dndn1,  &u_dndv1,  &u_dndn2,  &u_dndv2}});
 }
 
 }  // namespace ravik

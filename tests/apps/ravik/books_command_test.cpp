@@ -50,6 +50,26 @@ TEST_F(BooksCommand, PostsWhatIsHandedOverOnceAndRefusesItAgainWhole) {
     EXPECT_EQ(sql("SELECT COUNT(*) FROM predpis"), "3") << "kept for another try";
 }
 
+TEST_F(BooksCommand, ADocumentsVatRecordGivesItsJournalLinesWhichARebuildReplaces) {
+    sql("INSERT INTO doklady (pdoklad, typobratu) VALUES ('F1', 'OF')");
+    EXPECT_EQ(demo({"books", "vat", "F1", "vdan23t=20"}).status, 1) << "a new record needs a kind";
+    ASSERT_EQ(demo({"books", "vat", "F1", "--kind", "A", "vdan23t=20", "vsum23t=100"}).status, 0);
+    const QStringList build{"books", "journal",   "F1",  "--side",   "ODB", "--total",
+                            "120",   "--account", "311", "--contra", "604"};
+    for (int time = 0; time < 2; ++time) {
+        const Outcome built = demo(build);
+        ASSERT_EQ(built.status, 0) << built.err;
+        EXPECT_THAT(built.out, Mentions("Riadky dokladu F1: 3"));
+    }
+    EXPECT_EQ(sql("SELECT ucet || ' ' || suv_ucet || ' ' || ROUND(ma_dat, 2) || ' ' || "
+                  "ROUND(dal, 2) FROM pdennik ORDER BY primkey"),
+              "311 604 120.0 0.0\n604 311 0.0 100.0\n343 311 0.0 20.0");
+    EXPECT_EQ(demo({"books", "journal", "F9", "--side", "ODB", "--total", "1", "--account", "311",
+                    "--contra", "604"})
+                  .status,
+              2);
+}
+
 TEST_F(BooksCommand, NumbersARowFromItsTemplateAndRecordsTheNumber) {
     const Outcome numbered = demo({"books", "number", "zakazka"});
     ASSERT_EQ(numbered.status, 0) << numbered.err;
