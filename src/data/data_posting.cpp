@@ -2,6 +2,7 @@
 
 #include "data/data.h"
 #include "platform/core/text.h"
+#include "platform/store/inserter.h"
 #include "schema/books.h"
 #include "schema/stock.h"
 
@@ -104,21 +105,36 @@ bool Data::vytvordenine() {
         return false;
     Keys keys(database, pdennik, *first_key, context_.clock.now().time().msec());
     ProgressScope progress(context_.progress, {}, postings->count());
+    // Every line has the same columns: those carried over, then those set here.
+    const QStringList set_here{"ucet", "suv_ucet", "nazov", "ma_dat", "dal", "primkey"};
+    QStringList columns;
+    for (const Field& field : postings->fields())
+        if (journal.find_field(field.name) && !set_here.contains(field.name) &&
+            field.name != "id_riadok")
+            columns << field.name;
+    columns += set_here;
+    std::vector<const Field*> targets;
+    for (const QString& column : columns)
+        targets.push_back(&journal.field(column));
     QString document;
     try {
         Transaction posting{database};
+        Inserter journal_lines{database, pdennik, columns};
         std::unordered_set<QString> marked, registered;
         qint64 done = 0;
         auto add_line = [&](const Record& from, const QString& ucet, const QString& suv_ucet,
                             bool debit, Decimal amount, const QString& text) {
-            Record line = carried(from, journal);
-            line.set(pdennik::ucet, ucet);
-            line.set(pdennik::suv_ucet, suv_ucet);
-            line.set(pdennik::nazov, text);
-            line.set(pdennik::ma_dat, debit ? amount : Decimal());
-            line.set(pdennik::dal, debit ? Decimal() : amount);
-            line.set(pdennik::primkey, keys.for_line(from.get_or(predpis::primkey, 0)));
-            database.insert(pdennik, line);
+            Values line;
+            line.reserve(columns.size());
+            for (qsizetype at = 0; at < columns.size() - set_here.size(); ++at)
+                line.push_back(from.value(columns[at]));
+            line.insert(line.end(), {ucet, suv_ucet, text, debit ? amount : Decimal(),
+                                     debit ? Decimal() : amount,
+                                     keys.for_line(from.get_or(predpis::primkey, 0))});
+            // Fitted here, so that a value that does not fit is told with its own document.
+            for (std::size_t at = 0; at < line.size(); ++at)
+                line[at] = targets[at]->fit(line[at]);
+            journal_lines.add(line);
         };
         for (const Run& run : runs) {
             document = run.document;
@@ -171,6 +187,7 @@ bool Data::vytvordenine() {
             done += qint64(run.rows.size());
             context_.progress.set({true, {}, done, qint64(postings->count())});
         }
+        journal_lines.finish();
         // The marks go last, so that a document counts as posted only with its lines.
         document.clear();
         for (const QString& id : marked)
