@@ -45,12 +45,19 @@ void measure() {
     const Work pack = [&] { pack_cab(packed / "z.cab", entries_in(tables.path())); };
     const Work restore = [&] {
         unpack_cab(packed / "z.cab", unpacked.path());
-        for (DbfReader reader(unpacked / "t.dbf"); reader.next();) {
-        }
+        qint64 rows = 0;
+        for (DbfReader reader(unpacked / "t.dbf"); reader.next();)
+            ++rows;
+        if (rows != row_count)
+            throw Error("Not every row was read back.");
     };
     const Work gzip = [&] {
         run("sh", QStringList{"-c", "gzip -6 -c \"$@\" > \"$0\"", packed / "z.gz"} +
                       dbf_files(tables / "t.dbf"));
+    };
+    // The same bytes back out of gzip into a file, as the unpacking writes its files.
+    const Work gunzip = [&] {
+        run("sh", {"-c", "gzip -d -c \"$0\" > \"$1\"", packed / "z.gz", unpacked / "z"});
     };
     report("memory to write, pack, unpack and read", peak_megabytes([&] {
                write();
@@ -60,7 +67,7 @@ void measure() {
            100, "MB");
     report("writing a DBF table against gzip", time_ratio(write, gzip, 2), 1);
     report("packing it as CAB against gzip", time_ratio(pack, gzip, 2), 1.5);
-    report("unpacking and reading it against gzip", time_ratio(restore, gzip, 2), 1.5);
+    report("unpacking and reading it against gzip -d", time_ratio(restore, gunzip, 3), 1.5);
 }
 
 }  // namespace

@@ -66,24 +66,32 @@ struct Company : TestInstallation, Workstation {
         return std::max(0.0, best - std::chrono::duration<double>(typing_pause).count());
     }
 
-    /// The same search as one statement of SQLite alone, whose own `UPPER` folds only ASCII.
+    /// The picker's own condition for the rest of the list, as one statement of SQLite alone,
+    /// whose own `UPPER` folds only ASCII.
     double seconds_of_bare_search(const QString& typed) {
+        const Sql holds = search_condition(database.structure(partner::table),
+                                           {"partner", "nazov", "meno", "mesto"}, typed);
         sqlite3* handle = nullptr;
         sqlite3_stmt* statement = nullptr;
         sqlite3_open_v2(qPrintable(database.name() + "/" + Database::file_name), &handle,
                         SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
         sqlite3_exec(handle, "PRAGMA case_sensitive_like = ON", nullptr, nullptr, nullptr);
-        sqlite3_prepare_v2(handle,
-                           "SELECT partner, nazov, meno, mesto FROM partner WHERE "
-                           "UPPER(partner) LIKE ?1 OR UPPER(nazov) LIKE ?1 OR UPPER(meno) LIKE ?1 "
-                           "OR UPPER(mesto) LIKE ?1 LIMIT 10",
-                           -1, &statement, nullptr);
-        const QByteArray key = "%" + typed.toUpper().toUtf8() + "%";
+        const QByteArray text =
+            ("SELECT partner, nazov, meno, mesto FROM partner WHERE " + holds.text + " LIMIT 10")
+                .toUtf8();
+        if (sqlite3_prepare_v2(handle, text, -1, &statement, nullptr) != SQLITE_OK)
+            throw Error(sqlite3_errmsg(handle));
+        std::vector<QByteArray> values;
+        for (const Value& value : holds.values)
+            values.push_back(value.text().toUtf8());
         double best = std::numeric_limits<double>::max();
+        int found = 0;
         for (int round = 0; round < 5; ++round) {
             best = std::min(best, seconds([&] {
-                                sqlite3_bind_text(statement, 1, key.constData(), -1, SQLITE_STATIC);
-                                while (sqlite3_step(statement) == SQLITE_ROW) {
+                                for (int place = 0; place < std::ssize(values); ++place)
+                                    sqlite3_bind_text(statement, place + 1, values[place], -1,
+                                                      SQLITE_STATIC);
+                                for (found = 0; sqlite3_step(statement) == SQLITE_ROW; ++found) {
                                     for (int column = 0; column < 4; ++column)
                                         sqlite3_column_text(statement, column);
                                 }
@@ -92,6 +100,8 @@ struct Company : TestInstallation, Workstation {
         }
         sqlite3_finalize(statement);
         sqlite3_close(handle);
+        if (found == 0)
+            throw Error("The bare statement found nothing.");
         return best;
     }
 };
@@ -110,6 +120,6 @@ int main(int argc, char** argv) {
     const QString last_name = "firma 199999";
     const double picker = many.seconds_of_suggesting(last_name);
     const double bare = many.seconds_of_bare_search(last_name);
-    report("suggestions for the last name / bare statement", picker / bare, 2);
+    report("suggestions for the last name / bare statement of its condition", picker / bare, 2);
     std::printf("    (the picker %.3f s, the bare statement %.3f s)\n", picker, bare);
 }

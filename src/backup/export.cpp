@@ -8,6 +8,7 @@
 #include "frame/opendbf.h"
 #include "frame/startapp.h"
 #include "platform/archive/archive.h"
+#include "platform/archive/cab.h"
 #include "platform/core/text.h"
 #include "platform/dbf/dbf.h"
 #include "platform/os/files.h"
@@ -58,6 +59,14 @@ void mark_exported(Cursor& rows, const std::vector<qint64>& records) {
     marking.commit();
 }
 
+/// The files of a staged table, as a backup packs them.
+ArchiveEntries entries_of(const QString& table) {
+    ArchiveEntries entries;
+    for (const QString& file : dbf_files(table))
+        entries.push_back({file, QFileInfo(file).fileName()});
+    return entries;
+}
+
 bool is_same_folder(const QString& a, const QString& b) {
     return QFileInfo(resolve_path(a)) == QFileInfo(resolve_path(b));
 }
@@ -101,6 +110,14 @@ bool Zalohy::export_and_deliver() {
     cadrzapak = is_direct ? cadrzaloha : cadrzdroj;
     if (!vymazzazal())
         return false;
+    // A CAB set for a folder is packed on other cores, each table as soon as it is written, into
+    // a folder of its own; it takes the place of the one in the backup folder at the end.
+    std::optional<CabPacking> packing;
+    if (ends_in_folder && lcipak && !lzip && !lbackup && !ldos)
+        packing.emplace(
+            path_inside(make_folder(cadrzdroj + "/CAB"), QFileInfo(archive_path()).fileName()));
+    packing_ = packing ? &*packing : nullptr;
+    const auto forget_packing = qScopeGuard([&] { packing_ = nullptr; });
     // Some of the tables are no backup, and must not be taken for one.
     auto clear_on_failure =
         qScopeGuard([&] { quietly(context_.oapp, [&] { remove_files(cadrzaloha, {".TMP"}); }); });
@@ -151,6 +168,8 @@ void Zalohy::export_tables() {
             table_export(table, lexport ? live : snapshots.of(live));
         }
         after_table_export(table.alias);
+        if (packing_)
+            packing_->add(entries_of(table_file(cadrzapak, table.file_name())));
     }
     if (lzalohaini)
         ini_export();

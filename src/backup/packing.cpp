@@ -64,8 +64,14 @@ void Zalohy::dir_pak(const QString& pattern) {
     if (!ldisketa)
         nvelkostmedia = usual_volume_size;
     const ArchiveEntries own_files = lbackup ? entries_in(cadrdata, pattern) : ArchiveEntries();
-    pack_cab(archive_path(), with_folder(entries_in(cadrdirpak, pattern), own_files, cadrzapak),
-             nvelkostmedia, in_percent(context_.progress));
+    const ArchiveEntries entries =
+        with_folder(entries_in(cadrdirpak, pattern), own_files, cadrzapak);
+    if (packing_ && nvelkostmedia == usual_volume_size) {
+        packing_->add(entries);  // What the tables have not brought.
+        move_cab(packing_->commit(), cadrzapak);
+        return;
+    }
+    pack_cab(archive_path(), entries, nvelkostmedia, in_percent(context_.progress));
 }
 
 void Zalohy::dir_zip(const QString& pattern) {

@@ -11,6 +11,7 @@
 #include "install/structures.h"
 #include "platform/archive/cab.h"
 #include "platform/os/files.h"
+#include "platform/store/inserter.h"
 #include "platform/store/locks.h"
 
 #include <list>
@@ -222,7 +223,9 @@ void Zalohy::replace_tables(const std::vector<ListedTable>& tables) {
         restoring.try_emplace(&database, database);
         try {
             table_pack(database, table.alias, *backup);
+            IndexesAside emptied(database, table.alias);
             backup->append_to(database, table.alias, [&] { context_.progress.advance(0); });
+            emptied.rebuild();
         } catch (const Error& error) {
             throw Error(QString("Tabuľka %1 sa nedá obnoviť, údaje ostali nezmenené. %2")
                             .arg(table.alias, error.text()));

@@ -7,6 +7,7 @@
 namespace ravik {
 
 class BackupTable;
+class CabPacking;
 
 /// The engine behind every backup, restore, export and import of a company's tables. A backup
 /// holds each table as a DBF file, whatever kind of company it came from. A host sets the options,
@@ -70,6 +71,9 @@ protected:
     const Context context_;
 
 private:
+    /// Packs the tables of a backup into a folder while the next ones are written, if it does.
+    CabPacking* packing_ = nullptr;
+
     /// Runs a step; when it throws, tells the user and answers false.
     bool attempt(const std::function<void()>& step);
     QString working_folder(const char* name) const;

@@ -63,6 +63,11 @@ public:
     /// Reads the aliases of `czoznamview` afresh; on a server company it does nothing.
     void ulozview();
 
+    /// Removes the rows marked deleted from a table for good. A table that another user has open
+    /// waits in the queue `paktable` for a later packing, which takes it off. An alias that was
+    /// open is opened again. No message.
+    void paktable(const QString& ctable);
+
     /// "Stav,P,R" and CR LF for each changed column of the current row.
     QString zistihistzmeny(const QString& malias) const;
     /// Writes a history row from the properties below. On a server a failure is only logged.

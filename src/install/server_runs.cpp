@@ -6,6 +6,7 @@
 #include "platform/core/text.h"
 #include "platform/os/files.h"
 #include "schema/document_types.h"
+#include "schema/server_code.h"
 #include "schema/table_lists.h"
 
 #include <QDir>
@@ -83,6 +84,8 @@ bool O_instalaciafirmy::run_on_server(ServerRun run, const QString& name, const 
             text_chyby = structures.text_chyby;
             return false;
         }
+        if (run != ServerRun::Archive)
+            create_server_code(*database);
         if (folder_exists(folder))
             save_edition(folder);
         return true;

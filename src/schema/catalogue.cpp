@@ -28,6 +28,7 @@ void declare_browsing(Catalogue& all);
 void declare_backups(Catalogue& all);
 void declare_unattended(Catalogue& all);
 void declare_web_exchange(Catalogue& all);
+void declare_eshop(Catalogue& all);
 void declare_versions(Catalogue& all);
 void declare_reports(Catalogue& all);
 
@@ -63,6 +64,7 @@ Catalogue declare_all() {
     declare_backups(all);
     declare_unattended(all);
     declare_web_exchange(all);
+    declare_eshop(all);
     declare_versions(all);
     declare_reports(all);  // After serviini, to which it adds.
     declare_document_types(all);

@@ -20,6 +20,10 @@ inline constexpr Setting<QString> e_ftpaktiv{
     "e_ftpaktiv", "", "An FTP server whose name contains this text is called in active mode.",
     "FTP server bez pasívneho režimu"};
 
+inline constexpr Setting<QString> e_httpsrv{
+    "e_httpsrv", "", "The host of the site that single files are downloaded from by HTTP.",
+    "Server na sťahovanie súborov"};
+
 inline constexpr Setting<QString> e_emcl{
     "e_emcl", "", "How mail goes: smtp, or the name of a mail program.", "Poštový klient"};
 inline constexpr Setting<QString> e_smsmai{
@@ -85,5 +89,30 @@ inline constexpr Column<int> uzzobr{"uzzobr", number(1),
 /// The table `name`, in lower case, with these columns.
 Table structure(const QString& name);
 }  // namespace dezo
+
+/// The texts of the program's kinds of mail, in the program folder.
+namespace maismsini {
+using namespace types;
+inline constexpr auto table = "maismsini";
+/// The template's key; a key given finds the first one that begins with it.
+inline constexpr Column<QString> ident{"ident", text(10), "Kód"};
+inline constexpr Column<QString> nazov{"nazov", text(50), "Názov"};  ///< What it is for.
+inline constexpr Column<QString> maildefa{"maildefa", memo, "Text HTML"};
+inline constexpr Column<QString> txtdefa{"txtdefa", memo, "Text"};  ///< The plain text.
+/// A line for each placeholder, at most six: a caption, then the placeholder as the texts hold
+/// it, "{{" + an expression + "}}".
+inline constexpr Column<QString> klucslova{"klucslova", memo, "Zástupné údaje"};
+}  // namespace maismsini
+
+/// A company's own texts in place of those of the templates.
+namespace inimaisms {
+using namespace types;
+inline constexpr auto table = "_inimaisms";
+inline constexpr Column<QString> ident{"ident", text(10), "Kód"};  ///< The template's key.
+/// In place of its HTML text; empty: the template's.
+inline constexpr Column<QString> text_mail{"text_mail", memo, "Text HTML"};
+/// In place of its plain text; empty: the template's.
+inline constexpr Column<QString> text_tmail{"text_tmail", memo, "Text"};
+}  // namespace inimaisms
 
 }  // namespace ravik

@@ -1,6 +1,7 @@
 #include "schema/creation.h"
 
 #include "platform/store/transaction.h"
+#include "schema/server_code.h"
 
 namespace ravik {
 
@@ -27,6 +28,8 @@ void create_declared_tables(Database& database, Home home) {
     for (const TableDeclaration& declared : catalogue().tables)
         if (declared.home == home)
             create_declared_table(database, declared);
+    if (home == Home::Company && database.is_server())
+        create_server_code(database);
     creating.commit();
 }
 

@@ -8,8 +8,12 @@ namespace druh_skl {
 static TableDeclaration declaration() {
     return {
         .structure = {table,
-                      {skl_cislo, druh, dopl_nazov, objcis, jkpov, skupina, mer_jed, p_ci, p_cdi,
-                       dan, stav, pos_dod, praca, typprace, mzda, nievykon},
+                      {skl_cislo,  druh,     dopl_nazov, objcis,  jkpov,      skupina,  mer_jed,
+                       p_ci,       p_cdi,    dan,        stav,    pos_dod,    praca,    typprace,
+                       mzda,       nievykon, p_cii,      p_cdii,  p_ciii,     p_cdiii,  minstav,
+                       stsklext,   wskupina, wskmain,    wtop,    wnew,       wcompare, excludecen,
+                       nepouzivat, vaha,     shvypredaj, shakcia, vyrobca,    location, textecr,
+                       rezerva1,   rezerva2, rezerva3,   balenie, wskl_cislo, dph_hlad, rpe},
                       {{"skl_cislo", "skl_cislo", TagKind::Primary}, {"druh", "UPPER(druh)"}}},
         .caption = "Skladové karty",
         .module = Module::Shared,

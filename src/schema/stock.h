@@ -43,6 +43,58 @@ inline constexpr Column<QString> typprace{"typprace", text(1), "Typ práce"};
 inline constexpr Column<Decimal> mzda{"mzda", money, "Mzda"};
 /// Work that does not count as performance.
 inline constexpr Column<bool> nievykon{"nievykon", logical, "Nie je výkon"};
+/// The second price level without VAT.
+inline constexpr Column<Decimal> p_cii{"p_cii", money, "Cena II"};
+/// The same with VAT.
+inline constexpr Column<Decimal> p_cdii{"p_cdii", money, "Cena II s DPH"};
+/// The third price level without VAT.
+inline constexpr Column<Decimal> p_ciii{"p_ciii", money, "Cena III"};
+/// The same with VAT.
+inline constexpr Column<Decimal> p_cdiii{"p_cdiii", money, "Cena III s DPH"};
+/// The stock below which it is ordered.
+inline constexpr Column<Decimal> minstav{"minstav", quantity, "Minimálny stav"};
+/// The stock of an outside warehouse.
+inline constexpr Column<Decimal> stsklext{"stsklext", quantity, "Externý stav"};
+/// The web groups it is shown in, divided by commas.
+inline constexpr Column<QString> wskupina{"wskupina", text(100), "Webové skupiny"};
+/// The web group it is shown in first.
+inline constexpr Column<QString> wskmain{"wskmain", text(20), "Hlavná webová skupina"};
+/// 1 while the e-shop shows it among the top items.
+inline constexpr Column<int> wtop{"wtop", number(1), "TOP"};
+/// 1 while the e-shop shows it as new.
+inline constexpr Column<int> wnew{"wnew", number(1), "Novinka"};
+/// It was last seen on the e-shop.
+inline constexpr Column<bool> wcompare{"wcompare", logical, "Na webe"};
+/// 1 keeps it off the e-shop.
+inline constexpr Column<int> excludecen{"excludecen", number(1), "Mimo webu"};
+/// 1 for a card no longer in use.
+inline constexpr Column<int> nepouzivat{"nepouzivat", number(1), "Nepoužívať"};
+/// The weight of a unit.
+inline constexpr Column<Decimal> vaha{"vaha", number(10, 3), "Váha"};
+/// 1 while it is on sale.
+inline constexpr Column<int> shvypredaj{"shvypredaj", number(1), "Výpredaj"};
+/// 1 while it is in an action.
+inline constexpr Column<int> shakcia{"shakcia", number(1), "Akcia"};
+/// The maker.
+inline constexpr Column<QString> vyrobca{"vyrobca", text(30), "Výrobca"};
+/// Where it lies.
+inline constexpr Column<QString> location{"location", text(30), "Umiestnenie"};
+/// The name on a receipt.
+inline constexpr Column<QString> textecr{"textecr", text(40), "Text pokladnice"};
+/// A text for the e-shop.
+inline constexpr Column<QString> rezerva1{"rezerva1", text(30), "Rezerva 1"};
+/// Another.
+inline constexpr Column<QString> rezerva2{"rezerva2", text(30), "Rezerva 2"};
+/// A third, also a code of `s_rezerva3`.
+inline constexpr Column<QString> rezerva3{"rezerva3", text(30), "Rezerva 3"};
+/// The units in a package.
+inline constexpr Column<Decimal> balenie{"balenie", quantity, "Balenie"};
+/// Its number on the e-shop.
+inline constexpr Column<QString> wskl_cislo{"wskl_cislo", text(30), "Webové číslo"};
+/// 1 when the price with VAT is the one set.
+inline constexpr Column<int> dph_hlad{"dph_hlad", number(1), "Cena s DPH"};
+/// The recycling fee of a unit.
+inline constexpr Column<Decimal> rpe{"rpe", money, "RP"};
 }  // namespace druh_skl
 
 /// Stock documents.

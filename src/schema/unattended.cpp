@@ -15,6 +15,21 @@ static TableDeclaration declaration() {
 }
 }  // namespace e_autkom
 
+namespace v_terminal {
+static TableDeclaration declaration() {
+    return {
+        .structure = {table,
+                      {id_prenos,  typprenosu, kod,        cislo,      scenar,   id_garant,
+                       lenzaruky,  sqlserver,  sqluser,    sqlpass,    sqldata,  sqlwinaut,
+                       cestamail,  users,      vztah,      ftp_server, ftp_user, ftp_heslo,
+                       ftp_remdir, ftp_adr,    ftp_lproxy, ftp_proxy,  ftp_port},
+                      {{"id_prenos", "id_prenos"}}},
+        .caption = "Partneri prenosu zákaziek",
+        .secret_columns = {sqlpass.name(), ftp_heslo.name()},
+    };
+}
+}  // namespace v_terminal
+
 namespace e_email_temp {
 static TableDeclaration declaration() {
     return {
@@ -60,9 +75,9 @@ static TableDeclaration declaration() {
 }  // namespace v_ohlas
 
 void declare_unattended(Catalogue& all) {
-    all.tables.insert(all.tables.end(), {e_autkom::declaration(), e_email_temp::declaration(),
-                                         e_email_hist::declaration(), e_sms_temp::declaration(),
-                                         v_ohlas::declaration()});
+    all.tables.insert(all.tables.end(), {e_autkom::declaration(), v_terminal::declaration(),
+                                         e_email_temp::declaration(), e_email_hist::declaration(),
+                                         e_sms_temp::declaration(), v_ohlas::declaration()});
     all.settings_files.push_back(
         {v_wwwzak_file,
          "Export stavu zákaziek na web",

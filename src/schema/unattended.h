@@ -22,6 +22,43 @@ inline constexpr Column<QString> adresar{"adresar", text(60), "Adresár"};
 inline constexpr Column<int> id_term{"id_term", number(5), "Partner prenosu"};
 }  // namespace e_autkom
 
+/// The partners of order transfers between service centres, in the company.
+namespace v_terminal {
+using namespace types;
+inline constexpr auto table = "v_terminal";
+/// The transfer's number, which a job row's `id_term` names.
+inline constexpr Column<int> id_prenos{"id_prenos", number(4), "Číslo prenosu"};
+/// The route: "SQL_..." queue tables on the partner's server, "FTP_..." packages over FTP.
+inline constexpr Column<QString> typprenosu{"typprenosu", text(10), "Cesta"};
+/// "PHIL" gives the exported orders the guarantor "01"; "RAVIK..." or "THOM..." marks the row of
+/// the import.
+inline constexpr Column<QString> kod{"kod", text(10), "Kód partnera"};
+/// The partner's number, put in front of every exported order's number.
+inline constexpr Column<QString> cislo{"cislo", text(3), "Číslo partnera"};
+/// "Z": the customer's data go with non-warranty orders; "C": their prices go too.
+inline constexpr Column<QString> scenar{"scenar", text(5), "Scenár"};
+/// The guarantor whose orders are exported.
+inline constexpr Column<QString> id_garant{"id_garant", guarantor_key, "Garant"};
+inline constexpr Column<bool> lenzaruky{"lenzaruky", logical, "Len záruky"};  ///< Unused.
+inline constexpr Column<QString> sqlserver{"sqlserver", text(100), "SQL server"};
+inline constexpr Column<QString> sqluser{"sqluser", text(30), "SQL prihlásenie"};
+inline constexpr Column<QString> sqlpass{"sqlpass", text(100), "SQL heslo"};  ///< Sealed.
+inline constexpr Column<QString> sqldata{"sqldata", text(50), "SQL databáza"};
+inline constexpr Column<bool> sqlwinaut{"sqlwinaut", logical, "Prihlásenie systému"};
+inline constexpr Column<QString> cestamail{"cestamail", text(100), "Cieľ zálohy"};
+inline constexpr Column<QString> users{"users", text(100), "Správcovia"};
+/// 1: this centre is subordinate to the partner; else superior.
+inline constexpr Column<int> vztah{"vztah", number(1), "Vzťah"};
+inline constexpr Column<QString> ftp_server{"ftp_server", text(100), "FTP server"};
+inline constexpr Column<QString> ftp_user{"ftp_user", text(50), "FTP používateľ"};
+inline constexpr Column<QString> ftp_heslo{"ftp_heslo", text(100), "FTP heslo"};  ///< Sealed.
+inline constexpr Column<QString> ftp_remdir{"ftp_remdir", text(100), "FTP adresár"};
+inline constexpr Column<QString> ftp_adr{"ftp_adr", text(100), "FTP podadresár"};
+inline constexpr Column<bool> ftp_lproxy{"ftp_lproxy", logical, "FTP proxy"};
+inline constexpr Column<QString> ftp_proxy{"ftp_proxy", text(100), "Adresa proxy"};
+inline constexpr Column<int> ftp_port{"ftp_port", number(5), "Port proxy"};
+}  // namespace v_terminal
+
 /// Finished mails that wait to be sent, in the company.
 namespace e_email_temp {
 using namespace types;

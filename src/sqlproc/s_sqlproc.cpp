@@ -143,29 +143,6 @@ bool S_sqlproc::not_available(const QString& what, const QString& title) {
     return false;
 }
 
-bool S_sqlproc::aktualizuj_eshop(const QString& cco_given, const QString& cpol, const QString& ckon,
-                                 const std::optional<QString>& eshop) {
-    Q_UNUSED(cpol);
-    Q_UNUSED(ckon);
-    const QString cco = upper(cco_given.trimmed());
-    // Of the e-shop's operations only the hosted order states are built; the others, and so the
-    // items that they would narrow, say so before anything is connected, and fail. A code counts
-    // by its beginning: the stock module's callers add to it.
-    if (!cco.startsWith("ZAK"))
-        return not_available("Operácia e-shopu " + cco, "Aktualizácia e-shopu");
-    const QString caption = "Odosielane stavu zákaziek...";
-    if (!choose_and_connect(cco, eshop))
-        return false;
-    if (lnotep && caption_)
-        caption_(caption);
-    else
-        context_.dialogs.notice(caption);
-    const bool outcome = aktualizuj_stavzak();
-    if (!lnotep || !caption_)
-        context_.dialogs.notice({});
-    return outcome;  // "ZAK" shows nothing more in either mode.
-}
-
 bool S_sqlproc::aktualizuj_centrala(const QString& cco, bool head_office) {
     Q_UNUSED(head_office);
     return not_available("Výmena s centrálou (" + upper(cco.trimmed()) + ")",

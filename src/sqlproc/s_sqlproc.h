@@ -13,11 +13,14 @@ public:
     /// `caption` is the host's label for progress texts, where it has one.
     explicit S_sqlproc(const Context& context, std::function<void(const QString&)> caption = {});
 
-    QString web_iplink;         ///< The remote server, which also names the link.
-    QString web_id;             ///< The remote database.
-    QString web_user;           ///< The remote login; empty: each local login is itself.
-    QString web_pass;           ///< Its password.
-    bool web_link_ok = false;   ///< The link answered its last test.
+    QString web_iplink;          ///< The remote server, which also names the link.
+    QString web_id;              ///< The remote database.
+    QString web_user;            ///< The remote login; empty: each local login is itself.
+    QString web_pass;            ///< Its password.
+    bool web_link_ok = false;    ///< The link answered its last test.
+    bool eshop_vobchod = false;  ///< The e-shop is a wholesale one, with tables of its own.
+    /// Once false, operations leave the progress display to whoever opened it.
+    bool lrustepl = true;
     bool web_lbatch = false;    ///< Answer the outcome and show no success text.
     bool lnotep = false;        ///< No progress window: the caption goes to the host's label.
     bool leshopmessage = true;  ///< Show success texts.
@@ -47,9 +50,64 @@ public:
     /// Replaces the orders of the hosted status database with those not yet handed over.
     bool aktualizuj_stavzak();
 
+    /// The code that stands for every group: a group code is at most as wide as the column.
+    static inline const QString all_groups = "<ALL GROUPS>";
+
+    // Catalogue. A card number, or in group mode (`group_mode`) a group code; empty: all.
+    bool web_druh(const QString& code = {}, bool group_mode = false);
+    bool web_skupina(const QString& group, bool only_delete = false);
+    bool web_suvpol(const QString& card = {});
+    // Changing data of the cards, and actions. An empty id: all current actions.
+    bool web_stavy();
+    bool web_ceny();
+    bool web_topnew();
+    bool web_akcceny();
+    bool web_akcm(const std::optional<qint64>& action = {});
+    bool web_akczp(const std::optional<qint64>& action = {});
+    // Customers, logins, parameters and web orders.
+    bool web_partner(const QString& partner = {}, const std::optional<qint64>& contact = {});
+    bool web_wpa_exp(const std::optional<QString>& user = {}, bool remove = false);
+    bool web_wpa_imp();
+    bool web_parametre();
+    /// On success the new web orders' lines are in `web_bufimp` and the customers in
+    /// `web_partner_rows`.
+    bool web_objimp();
+    bool web_objstatus(const QString& web_code, const QString& status);
+    Records web_bufimp;
+    Records web_partner_rows;
+    // The wholesale e-shop, and what both kinds share.
+    bool web_farby();
+    bool web_vokarty();
+    bool web_voskup();
+    bool web_voakcceny();
+    bool web_voobr();
+    bool web_vopartner();
+    /// Leaves on the e-shop only the cards of the published groups. Only "CIS" does anything.
+    bool web_clean(const QString& cco);
+    /// Moves the cards' e-shop texts out of their notes into a table of their own, once.
+    void sql_convhtmltexty();
+
     LinkTarget target() const { return {web_iplink, web_id, web_user, web_pass}; }
 
 private:
+    bool run_operation(const QString& cco, const QString& cpol, const QString& ckon,
+                       QString& success);
+    bool all_groups_from_list();
+    /// The company's database that the operations read: the host's.
+    Database& company() const { return context_.database(); }
+    QString remote(const QString& table) const;
+    /// Runs the statements in order; the first that fails ends them. False then.
+    bool run(const std::vector<Sql>& batch);
+    /// Runs them in one transaction where the link can join one, else as `run` does.
+    bool run_atomic(const std::vector<Sql>& batch);
+    /// A replacement: each step's statements with the message that its failure shows. One
+    /// transaction where the link can join one, so that a failed insert keeps what was there.
+    bool replace(const std::vector<std::pair<std::vector<Sql>, QString>>& steps);
+    /// Brings the company's copy of the web customers and logins in line with its partners.
+    void prepare_web_customers();
+    void stage(const QString& text);
+    /// The stock expression over the card `d`, or none when its column does not exist.
+    std::optional<QString> sent_stock(bool with_summed);
     bool choose_and_connect(const QString& cco, const std::optional<QString>& eshop);
     void forget_remote_side();
     bool not_available(const QString& what, const QString& title);

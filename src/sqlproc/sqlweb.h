@@ -34,6 +34,8 @@ public:
     /// Connects to what was resolved.
     bool pripojext();
     bool connected() const { return connection_ != nullptr; }
+    /// The remote database itself, for what a link cannot do; null until connected.
+    Database* database() const { return connection_.get(); }
 
 private:
     std::shared_ptr<Database> connect(const QString& server, const QString& database,

@@ -31,6 +31,20 @@ QString one_line(QString text) {
     return text;
 }
 
+/// Whether a stock number is that of goods without a card, 100000 however written. Most numbers
+/// are plain digits, told apart without reading them as a number.
+bool is_without_card(QStringView stock) {
+    stock = stock.trimmed();
+    const bool is_plain = !stock.isEmpty() && std::ranges::all_of(stock, [](QChar c) {
+        return c >= u'0' && c <= u'9';
+    });
+    if (!is_plain)
+        return stock.toDouble() == 100000;
+    while (stock.size() > 1 && stock.front() == u'0')
+        stock = stock.sliced(1);
+    return stock == u"100000";
+}
+
 QString text_of(const Value& value) {
     return one_line(value.is_null() ? QString() : value.as<QString>());
 }
@@ -270,7 +284,7 @@ bool Wwwzak::write_files() {
                       [&](const Values& row) {
                           {
                               const QString stock = text_of(row[1]);
-                              const bool no_card = stock.trimmed().toDouble() == 100000;
+                              const bool no_card = is_without_card(stock);
                               if (!first)
                                   text += line_break;
                               first = false;

@@ -146,11 +146,15 @@ TEST_F(HostedOrders, ALinkWithTheDirectorysLoginForACustomer) {
 }
 
 TEST_F(HostedOrders, OperationsThatThisVersionLacksSayTheyAreNotAvailable) {
-    EXPECT_FALSE(exchange.aktualizuj_eshop("STA", "ALL"));
     EXPECT_FALSE(exchange.aktualizuj_centrala("SYP", true));
-    EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("nie je v tejto verzii dostupná"),
-                                            Mentions("nie je v tejto verzii dostupná")));
+    EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("nie je v tejto verzii dostupná")));
     EXPECT_EQ(exchange.osqlweb, nullptr) << "nothing was connected for them";
+}
+
+TEST_F(HostedOrders, WithoutAnEshopTheEshopsOperationsFailUnconnected) {
+    EXPECT_FALSE(exchange.aktualizuj_eshop("STA", "ALL"));
+    EXPECT_THAT(dialogs.take(), IsEmpty());
+    EXPECT_EQ(exchange.osqlweb, nullptr);
 }
 
 TEST(LinkedServerOnSqlServer, QuotesTheNamesAndPassesTheValuesAsParameters) {

@@ -119,6 +119,24 @@ TEST_P(WebExport, WritesTheLinesOfTheExportedOrders) {
                                          "2600001\tB9\tSklo \t\t   1.500\t  -3.50"));
 }
 
+TEST_P(WebExport, WorkWithoutACardHasNoCardNameHoweverItsNumberIsWritten) {
+    add_order("2600001", "R");
+    for (const char* stock : {"100000", "1e5", "010000"}) {
+        database.insert(druh_skl::table,
+                        {{druh_skl::skl_cislo, stock}, {druh_skl::dopl_nazov, "karta"}});
+        database.insert(o_polozky::table, {{o_polozky::id_obj, "2600001"},
+                                           {o_polozky::skl_cislo, stock},
+                                           {o_polozky::druh, "Práca"}});
+    }
+    www.lpoloz = true;
+
+    ASSERT_TRUE(www.sendwww());
+    QStringList names;
+    for (const QString& row : QString::fromLatin1(written("pol.txt")).split("\r\n"))
+        names << row.section('\t', 1, 1) + ' ' + row.section('\t', 3, 3);
+    EXPECT_THAT(names, ElementsAre("100000 ", "1e5 ", "010000 karta"));
+}
+
 TEST_P(WebExport, ChoiceVAddsOrdersHandedOverWithinTheDays) {
     add_order("A", "U", {{zakazka::ukoncenie, clock.today()}});
     add_order("B", "U", {{zakazka::ukoncenie, clock.today().addDays(-1)}});

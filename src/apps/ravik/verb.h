@@ -35,6 +35,8 @@ Verbs user_verbs();
 Verbs data_verbs();
 Verbs backup_verbs();
 Verbs print_verbs();
+Verbs mail_verbs();
+Verbs eshop_verbs();
 Verbs books_verbs();
 
 void print_line(const QString& line);

@@ -19,6 +19,7 @@ Ftp_internet::Ftp_internet(const Settings& settings, Dialogs& dialogs, Progress&
                            const QString& start_name)
     : dialogs_(dialogs), progress_(progress), quiet_downloads_(same_name(start_name, u"RIZUDED")) {
     lcnopassive = alltrim(settings[e_ftpaktiv]);
+    httpserver = alltrim(settings[e_httpsrv]);
 }
 
 bool Ftp_internet::ftpconect() {

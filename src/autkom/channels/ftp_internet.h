@@ -29,6 +29,10 @@ struct FtpProperties {
     bool ldelsource = true;      ///< Delete the local file once it is uploaded.
     bool ldelsourceftp = false;  ///< Delete the remote file once it is downloaded whole.
     int nftpworkbuffersize = 4096;  ///< Bytes in one step of the progress.
+
+    // HTTP downloads.
+    QString httpserver;  ///< The download site's host; by default `e_httpsrv`.
+    QString httppath;    ///< A path on it, beginning with "/".
 };
 
 /// The FTP client. An operation answers whether it worked, and leaves the reason of a failure in
@@ -76,7 +80,21 @@ public:
     /// were files and all came whole. The connection stays open.
     bool ftpgetdir();
 
+    /// Downloads one file by HTTP GET into `lctarget`, or into `lcfulladr` below the current
+    /// folder. A name that is no address is looked for on `httpserver` + `httppath`. The target is
+    /// replaced only by a whole answer with a 2xx status; anything else leaves it as it was and
+    /// answers false, with the reason in `cErrorMsg`. No message.
+    bool http_getfile(const QString& name);
+    /// The same download, always from `httpserver` + `httppath`.
+    bool chttp_getfile(const QString& name);
+    /// The same download as `http_getfile`; the body also stays in `respxml`.
+    bool msxml_getfile(const QString& name);
+    /// The address of a download: a name that is an address, or the download site's.
+    QString http_address(const QString& name) const;
+    QByteArray respxml;  ///< The body of the last download of `msxml_getfile`.
+
 private:
+    bool download(const QString& address, const QString& name, QByteArray* body = nullptr);
     enum class Download { Whole, Short, Failed };
 
     /// Downloads a listed file of the remote folder, and with `ldelsourceftp` deletes it there.

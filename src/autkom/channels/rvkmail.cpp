@@ -36,12 +36,17 @@ MailBody html_body(QString html) {
 int Rvkmail::send() {
     const QScopedValueRollback for_this_mail(chtmlstr,
                                              cmessage.contains("<body") ? cmessage : chtmlstr);
+    if (cmessage.contains("<body"))
+        lhtml = true;
     if (settings_[e_emcl].startsWith("smtp"))
         ldirect = lchilkat = true;
 
     if (!ldirect) {
         zistiklienta();
-        nretval = not_available(rtrim("Odosielanie cez poštový program " + cclient));
+        nretval = cclient == "thunderbird" ? send_thunderbird()
+                  : cclient == "outlook"   ? int(send_outlook())
+                  : cclient == "groupwise" ? send_groupwise()
+                                           : shellexec();
     } else if (lbatch) {
         cerrormsg = "V dávkovom režime sa pošta neodosiela.";
         nretval = 0;
@@ -77,6 +82,8 @@ Mail Rvkmail::component_mail() const {
               smtp_html && !is_blank(chtmlstr) ? html_body(chtmlstr) : MailBody::plain(cmessage)};
     if (!is_blank(cattachment))
         mail.attachments.push_back(attached(cattachment));
+    for (const QString& file : extra_attachments)
+        mail.attachments.push_back(attached(file));
     if (!is_blank(cdataattfilename))
         mail.attachments.push_back(MailBody::attachment(cdataattfilename, cdataattachment));
     return mail;
@@ -161,33 +168,6 @@ QString Rvkmail::path_of(const QString& file) const {
 MailBody Rvkmail::attached(const QString& file) const {
     const QString path = path_of(file);
     return MailBody::attachment(QFileInfo(path).fileName(), read_file(path));
-}
-
-void Rvkmail::zistiklienta() {
-    if (!is_blank(settings_[e_emcl]))
-        cclient = alltrim(settings_[e_emcl]);
-}
-
-bool Rvkmail::sendmail() {
-    return not_available("Odosielanie cez poštový profil (MAPI)");
-}
-
-bool Rvkmail::createtext() {
-    return not_available("Vytváranie správ zo šablón");
-}
-
-bool Rvkmail::createdbmailprofile() {
-    return not_available("Nastavenie služby Database Mail");
-}
-
-bool Rvkmail::senddbmail() {
-    return not_available("Odosielanie cez Database Mail");
-}
-
-bool Rvkmail::not_available(const QString& what) {
-    cerrormsg = what + " nie je v tejto verzii dostupné.";
-    dialogs_.stop(cerrormsg, "Odoslanie e-mailov");
-    return false;
 }
 
 }  // namespace ravik

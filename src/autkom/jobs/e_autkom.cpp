@@ -29,8 +29,8 @@ const StartName start_names[] = {
 std::vector<JobRow> read_job_table(Database& program) {
     std::vector<JobRow> rows;
     for (const Record& row : program.select(e_autkom::table, {}, "id_riadok"))
-        rows.push_back(
-            {row.get(e_autkom::typprenosu), row.get(e_autkom::firma), row.get(e_autkom::adresar)});
+        rows.push_back({row.get(e_autkom::typprenosu), row.get(e_autkom::firma),
+                        row.get(e_autkom::adresar), row.get(e_autkom::id_term)});
     return rows;
 }
 
@@ -165,8 +165,8 @@ bool dispatch(RowJobs& jobs, const QString& code, JobOutcome::Result& result) {
         {"_smb", [&] { return jobs.sendgsm("BATCH"); }},
         {"_www", [&] { return jobs.sendwww(); }},
         {"_wqr", [&] { return jobs.sendeshop("ZAK"); }},
-        {"_mas", [&] { return jobs.not_available("Export zmenených zákaziek partnerovi"); }},
-        {"_mph", [&] { return jobs.not_available("Import stavu zákaziek z pobočiek"); }},
+        {"_mas", [&] { return jobs.sendopravy(); }},
+        {"_mph", [&] { return jobs.impopravy(); }},
         {"_smi", [&] { return jobs.not_available("Úloha _smi"); }},
         {"_sax",
          [&] {

@@ -9,6 +9,7 @@ struct JobRow {
     QString typprenosu;  ///< The job's code.
     QString firma;       ///< The company's name.
     QString adresar;     ///< The company's folder.
+    int id_term = 0;     ///< The partner of an order transfer.
 };
 
 /// What a job row came to, for the line that each row writes.

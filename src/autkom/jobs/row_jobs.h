@@ -16,6 +16,8 @@ public:
     bool sendvydaje(const QString& peer);  ///< The exchange with a head office or a branch.
     bool sendemails();                     ///< The queued mails.
     bool sendgsm(const QString& code);     ///< The notices of finished repairs, or the SMS queue.
+    bool sendopravy();                     ///< The changed orders to the row's partner.
+    bool impopravy();                      ///< The orders that partners sent.
     /// A job that this version does not offer: it says so, and fails.
     bool not_available(const QString& job);
 

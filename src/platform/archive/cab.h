@@ -2,6 +2,8 @@
 
 #include "platform/archive/archive.h"
 
+#include <memory>
+
 namespace ravik {
 
 inline constexpr qint64 usual_volume_size = 8'000'000;
@@ -13,6 +15,29 @@ inline constexpr qint64 smallest_volume_size = 40'000;
 /// holds no file of 2 GB or more.
 QStringList pack_cab(const QString& path, const ArchiveEntries& entries,
                      qint64 volume_size = usual_volume_size, const ArchiveProgress& progress = {});
+
+/// Packs as `pack_cab` does, on a thread of its own, while the caller makes the files that follow.
+/// A file must not change once it is given. Nothing is reported on the way: `commit` waits for the
+/// files given and answers the volumes, or throws what went wrong. Until then, or when it is
+/// dropped, the set of that name stays as it was.
+class CabPacking {
+public:
+    explicit CabPacking(const QString& path, qint64 volume_size = usual_volume_size);
+    ~CabPacking();
+    Q_DISABLE_COPY_MOVE(CabPacking)
+
+    /// An entry of a name given before is passed over.
+    void add(const ArchiveEntries& entries);
+    QStringList commit();
+
+private:
+    struct Worker;
+    std::unique_ptr<Worker> worker_;
+};
+
+/// Moves a whole set into `folder` under the same names, replacing an older set of that name there.
+/// Answers the new paths.
+QStringList move_cab(const QStringList& volumes, const QString& folder);
 
 /// Unpacks the whole set that the volume `path` belongs to, replacing files in `folder`, which is
 /// made when missing. Answers the paths of the files.

@@ -11,7 +11,13 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QHash>
+#include <array>
+#include <condition_variable>
+#include <deque>
 #include <future>
+#include <mutex>
+#include <thread>
 
 namespace ravik {
 namespace {
@@ -24,7 +30,8 @@ constexpr int smallest_block = block_header_size + 1;
 constexpr int longest_name = 255;
 constexpr size_t most_folders = 0xFFF0;
 constexpr qint64 largest_file = qint64{0xFFFF} * MsZip::block_size;
-constexpr int blocks_at_once = 32;
+constexpr int blocks_at_once = 64;
+constexpr std::size_t streams = 4;  ///< Compressing at once, each on a core of its own.
 
 enum VolumeFlag { HasPrevious = 1, HasNext = 2, HasReservedArea = 4 };
 enum Compression { WithMsZip = 1 };
@@ -122,17 +129,21 @@ public:
     }
 
 private:
-    /// Each block after the first, with the one before it as its dictionary. Two streams share the
-    /// work on two cores, and the blocks come out as one stream would have made them.
+    /// Each block after the first, with the one before it as its dictionary. The streams share the
+    /// work on cores of their own, and the blocks come out as one stream would have made them.
     std::vector<QByteArray> compress(const std::vector<QByteArray>& blocks) {
         std::vector<QByteArray> packed(blocks.size() - 1);
         const auto take_turns = [&](MsZip& mszip, std::size_t first) {
-            for (std::size_t index = first; index < packed.size(); index += 2)
+            for (std::size_t index = first; index < packed.size(); index += streams)
                 packed[index] = mszip.compress(blocks[index + 1], blocks[index]);
         };
-        auto other = std::async(std::launch::async, take_turns, std::ref(second_mszip_), 1);
-        take_turns(mszip_, 0);
-        other.get();
+        std::vector<std::future<void>> others;
+        for (std::size_t first = 1; first < std::min(streams, packed.size()); ++first)
+            others.push_back(
+                std::async(std::launch::async, take_turns, std::ref(mszips_[first]), first));
+        take_turns(mszips_[0], 0);
+        for (std::future<void>& other : others)
+            other.get();
         return packed;
     }
 
@@ -252,8 +263,7 @@ private:
     QString first_path_;
     qint64 volume_size_;
     qint64 set_id_ = random_below(0x10000);  ///< Tells these volumes from those of another run.
-    MsZip mszip_;
-    MsZip second_mszip_;
+    std::array<MsZip, streams> mszips_;
     std::deque<AtomicFile> volumes_;  ///< The finished ones.
     std::vector<Piece> pieces_;
     QByteArray data_;
@@ -261,6 +271,106 @@ private:
 };
 
 }  // namespace
+
+struct CabPacking::Worker {
+    Worker(const QString& path, qint64 volume_size)
+        : writer(path, volume_size), thread([this] { work(); }) {}
+
+    ~Worker() {
+        {
+            const std::lock_guard lock(mutex);
+            dropped = ended = true;
+        }
+        changed.notify_all();
+        thread.join();
+    }
+
+    void work() {
+        ByteCounter unheard({}, 0);
+        for (;;) {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return !waiting.empty() || ended; });
+            if (dropped || (waiting.empty() && ended))
+                break;
+            const ArchiveEntry entry = std::move(waiting.front());
+            waiting.pop_front();
+            lock.unlock();
+            try {
+                if (!failure)
+                    writer.add(entry, unheard);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        }
+        const std::lock_guard lock(mutex);
+        done = true;
+        changed.notify_all();
+    }
+
+    CabWriter writer;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<ArchiveEntry> waiting;
+    bool ended = false;    ///< No more entries come.
+    bool dropped = false;  ///< Nor are those waiting wanted.
+    bool done = false;
+    bool has_entries = false;
+    QHash<QString, bool> given;  ///< The names added, which only the caller's thread sees.
+    std::exception_ptr failure;  ///< Only the worker sets it, before it is done.
+    std::thread thread;          ///< Last, so that it starts when the rest is ready.
+};
+
+CabPacking::CabPacking(const QString& path, qint64 volume_size) {
+    if (volume_size < smallest_volume_size || volume_size > largest_file)
+        throw BadValue(QString("Diel archívu nemôže mať %1 bajtov.").arg(volume_size));
+    worker_ = std::make_unique<Worker>(path, volume_size);
+}
+
+CabPacking::~CabPacking() = default;
+
+void CabPacking::add(const ArchiveEntries& entries) {
+    ArchiveEntries fresh;
+    for (const ArchiveEntry& entry : entries) {
+        if (!std::exchange(worker_->given[entry.name.toLower()], true))
+            fresh.push_back(entry);
+    }
+    checked_size(fresh);
+    {
+        const std::lock_guard lock(worker_->mutex);
+        worker_->waiting.insert(worker_->waiting.end(), fresh.begin(), fresh.end());
+        worker_->has_entries |= !fresh.empty();
+    }
+    worker_->changed.notify_all();
+}
+
+QStringList CabPacking::commit() {
+    {
+        std::unique_lock lock(worker_->mutex);
+        worker_->ended = true;
+        worker_->changed.notify_all();
+        worker_->changed.wait(lock, [&] { return worker_->done; });
+    }
+    if (worker_->failure)
+        std::rethrow_exception(worker_->failure);
+    return worker_->has_entries ? worker_->writer.commit() : QStringList();
+}
+
+QStringList move_cab(const QStringList& volumes, const QString& folder) {
+    if (volumes.isEmpty())
+        return {};
+    const QStringList older =
+        cab_archives({resolve_path(folder, QFileInfo(volumes.front()).fileName())}).front();
+    QStringList moved;
+    for (const QString& volume : volumes) {
+        moved << resolve_path(folder, QFileInfo(volume).fileName());
+        move_file(volume, moved.back());
+    }
+    for (const QString& volume : older) {
+        if (!moved.contains(volume))
+            remove_file(volume);
+    }
+    return moved;
+}
 
 QStringList pack_cab(const QString& path, const ArchiveEntries& entries, qint64 volume_size,
                      const ArchiveProgress& progress) {

@@ -26,8 +26,22 @@ std::optional<DateTime> if_valid(QDate date, QTime time) {
     return DateTime(date, time);
 }
 
+/// Writes `number` into the `count` places before `end`, with leading zeros, and answers where it
+/// begins. A format string would be parsed anew at each call, which a restore of many rows feels.
+char* put_digits(char* end, int number, int count) {
+    while (count-- > 0) {
+        *--end = static_cast<char>('0' + number % 10);
+        number /= 10;
+    }
+    return end;
+}
+
 QString time_text(QTime time) {
-    return QString::asprintf(" %02d:%02d:%02d", time.hour(), time.minute(), time.second());
+    char text[] = " 00:00:00";
+    put_digits(text + 3, time.hour(), 2);
+    put_digits(text + 6, time.minute(), 2);
+    put_digits(text + 9, time.second(), 2);
+    return QString::fromLatin1(text, sizeof text - 1);
 }
 
 }  // namespace
@@ -68,7 +82,17 @@ QString date_time_text(DateTime moment, bool century) {
 }
 
 QString iso_text(QDate date) {
-    return date.toString(Qt::ISODate);
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    if (!date.isValid() || year < 0 || year > 9999)
+        return date.toString(Qt::ISODate);
+    char text[] = "0000-00-00";
+    put_digits(text + 4, year, 4);
+    put_digits(text + 7, month, 2);
+    put_digits(text + 10, day, 2);
+    return QString::fromLatin1(text, sizeof text - 1);
 }
 
 QString iso_text(DateTime moment) {

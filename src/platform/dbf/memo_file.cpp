@@ -10,7 +10,8 @@ constexpr int header_size = 512;
 constexpr int prefix_size = 8;  ///< The kind of content and the length, before each memo.
 constexpr int our_block_size = 64;
 constexpr int dbase_block_size = 512;
-constexpr int usual_memo_size = 1024;  ///< Up to this, a memo takes one read.
+constexpr int usual_memo_size = 1024;  ///< Up to this, a memo takes no read of its own.
+constexpr qint64 window_size = 256 * 1024;
 
 BadValue lost_memo() {
     return BadValue("Obsah v súbore poznámok chýba.");
@@ -36,14 +37,28 @@ QByteArray MemoReader::read(qint64 block) const {
         throw lost_memo();
     if (is_dbase_)
         return read_to_end_mark(offset);
-    const QByteArray start = file_.read_at(offset, usual_memo_size);
+    const QByteArrayView start = window_at(offset, usual_memo_size);
     if (start.size() < prefix_size)
         throw lost_memo();
     const qint64 length = qFromBigEndian<quint32>(start.data() + 4);
     if (offset + prefix_size + length > file_.size())
         throw lost_memo();
-    return prefix_size + length <= start.size() ? start.sliced(prefix_size, length)
+    return prefix_size + length <= start.size() ? start.sliced(prefix_size, length).toByteArray()
                                                 : file_.read_at(offset + prefix_size, length);
+}
+
+/// Up to `size` bytes from `offset` on. Memos are mostly read in the order in which they were
+/// written, so one read of the file serves many of them.
+QByteArrayView MemoReader::window_at(qint64 offset, qint64 size) const {
+    const qint64 end = window_start_ + window_.size();
+    const bool holds =
+        offset >= window_start_ && offset <= end && (offset + size <= end || end >= file_.size());
+    if (!holds) {
+        window_ = file_.read_at(offset, std::max(size, window_size));
+        window_start_ = offset;
+    }
+    const qint64 from = offset - window_start_;
+    return QByteArrayView(window_).sliced(from, std::min<qint64>(size, window_.size() - from));
 }
 
 QByteArray MemoReader::read_to_end_mark(qint64 offset) const {

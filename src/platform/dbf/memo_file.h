@@ -16,10 +16,13 @@ public:
 
 private:
     QByteArray read_to_end_mark(qint64 offset) const;
+    QByteArrayView window_at(qint64 offset, qint64 size) const;
 
     InputFile file_;
     bool is_dbase_;
     int block_size_ = 512;
+    mutable QByteArray window_;  ///< Of the file, from `window_start_` on.
+    mutable qint64 window_start_ = 0;
 };
 
 class MemoWriter {

@@ -67,6 +67,24 @@ void Inserter::finish() {
     }
 }
 
+IndexesAside::IndexesAside(Database& database, const QString& table) : database_(database) {
+    if (database.is_server())
+        return;
+    const Records indexes = database.query(
+        {"SELECT \"name\", \"sql\" FROM \"sqlite_master\" WHERE \"type\" = 'index' AND "
+         "\"sql\" IS NOT NULL AND \"tbl_name\" = ? COLLATE NOCASE",
+         {table}});
+    for (const Record& index : indexes) {
+        database.execute(Sql("DROP INDEX " + quoted(index.value_at(0).text())));
+        definitions_ << index.value_at(1).text();
+    }
+}
+
+void IndexesAside::rebuild() {
+    for (const QString& definition : std::exchange(definitions_, {}))
+        database_.execute(Sql(definition));
+}
+
 qint64 copy_rows(Cursor& source, Database& target, const QString& table) {
     Transaction copying(target);
     Inserter inserter(target, table, names_of(source.fields()));

@@ -35,6 +35,20 @@ private:
     qsizetype waiting_bytes_ = 0;
 };
 
+/// Sets aside the indexes of a table that is about to take many rows, so that SQLite builds each
+/// one once, sorted, in place of keeping all of them up to date row by row. `rebuild` brings them
+/// back; inside a transaction a failure, a row against a unique index among them, leaves the table
+/// as it was. Servers keep their indexes.
+class IndexesAside {
+public:
+    IndexesAside(Database& database, const QString& table);
+    void rebuild();
+
+private:
+    Database& database_;
+    QStringList definitions_;
+};
+
 /// Adds the rows that `source` shows, in its order, to a table, by column name and all or nothing.
 /// Answers their count.
 qint64 copy_rows(Cursor& source, Database& target, const QString& table);

@@ -39,21 +39,24 @@ int hand_over(const Value& value, const Target& to) {
                                                           : to.real(number.to_double());
 }
 
+/// Binds texts and bytes without a copy: `kept` holds them until the statement is reset.
 struct Parameter {
     int null() const { return sqlite3_bind_null(statement, place); }
     int whole(qint64 number) const { return sqlite3_bind_int64(statement, place, number); }
     int real(double number) const { return sqlite3_bind_double(statement, place, number); }
     int text(const QByteArray& utf8) const {
-        return sqlite3_bind_text64(statement, place, utf8.constData(), utf8.size(),
-                                   SQLITE_TRANSIENT, SQLITE_UTF8);
+        const QByteArray& held = kept.emplace_back(utf8);
+        return sqlite3_bind_text64(statement, place, held.constData(), held.size(), SQLITE_STATIC,
+                                   SQLITE_UTF8);
     }
     int bytes(const QByteArray& data) const {
-        return sqlite3_bind_blob64(statement, place, data.constData(), data.size(),
-                                   SQLITE_TRANSIENT);
+        const QByteArray& held = kept.emplace_back(data);
+        return sqlite3_bind_blob64(statement, place, held.constData(), held.size(), SQLITE_STATIC);
     }
 
     sqlite3_stmt* statement;
     int place;
+    std::vector<QByteArray>& kept;
 };
 
 struct FunctionResult {
@@ -274,6 +277,8 @@ SqliteConnection::~SqliteConnection() {
 
 qint64 SqliteConnection::run(const Sql& statement, const EachRow& each_row) {
     sqlite3_stmt* prepared = prepare(statement.text);
+    std::vector<QByteArray> kept;  // Goes only after the guard below has reset the statement.
+    kept.reserve(statement.values.size());
     const auto release = qScopeGuard([&] {
         sqlite3_reset(prepared);
         sqlite3_clear_bindings(prepared);
@@ -281,7 +286,7 @@ qint64 SqliteConnection::run(const Sql& statement, const EachRow& each_row) {
     if (sqlite3_bind_parameter_count(prepared) != std::ssize(statement.values))
         throw StoreError("Príkaz nemá toľko hodnôt, koľko žiada: " + statement.text);
     for (int place = 0; const Value& value : statement.values) {
-        if (const int code = hand_over(value, Parameter{prepared, ++place}))
+        if (const int code = hand_over(value, Parameter{prepared, ++place, kept}))
             fail(code);
     }
 

@@ -105,12 +105,15 @@ TEST_F(MailSender, TheSocketChannelSendsAnMhtAndTracesWithoutThePassword) {
 }
 
 TEST_F(MailSender, NeverReportsAMailThatDidNotGo) {
+    // Upper case is no SMTP: the mail goes to the mailto handler, which is not there.
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", folder.path().toUtf8());
     settings.set(e_emcl, "SMTP");
     EXPECT_EQ(mail.send(), 0);
-    EXPECT_FALSE(mail.sendmail() || mail.createtext() || mail.createdbmailprofile() ||
-                 mail.senddbmail());
-    EXPECT_THAT(dialogs.take(), testing::AllOf(testing::SizeIs(5),
-                                               testing::Each(Mentions("nie je v tejto verzii"))));
+    qputenv("PATH", path);
+    EXPECT_FALSE(mail.sendmail() || mail.sendmapimail());
+    EXPECT_THAT(dialogs.take(), testing::AllOf(testing::SizeIs(2),
+                                               testing::Each(Mentions("Chyba pri registrácii"))));
 
     settings.set(e_emcl, "smtp");
     settings.remove(e_macc.name);

@@ -86,13 +86,13 @@ TEST_F(Runner, WithoutAJobTableNothingRuns) {
 
 TEST_F(Runner, ABadFolderSkipsItsRowAndJobsThatThisVersionLacksFail) {
     add_job("_esh", "NIKDE");
-    add_job("_mas");
+    add_job("_lgx");
     add_job("_q7");
     add_job("_xyz");
     add_job("_esh", "C:\\RAVIK\\" + company.caktfirma);
     EXPECT_FALSE(run("RIZUDED"));
     EXPECT_THAT(view.outcomes,
-                ElementsAre("NIKDE _esh failed", company.caktfirma + " _mas failed",
+                ElementsAre("NIKDE _esh failed", company.caktfirma + " _lgx failed",
                             company.caktfirma + " _q7 nothing", company.caktfirma + " _xyz nothing",
                             company.caktfirma + " _esh nothing"));
     EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("Zdrojový adresár nie je správne"),
@@ -111,9 +111,9 @@ TEST_F(Runner, EShopAndHeadOfficeJobsCallTheirOperations) {
     add_job("_q1");
     shop("WRV");
     EXPECT_FALSE(run("RIZUDED"));
-    EXPECT_THAT(dialogs.take(),
-                ElementsAre(Mentions("Operácia e-shopu CEN"), Mentions("Výmena s centrálou (SFA)")))
-        << "the peer whose number is 1, not 10, and its warehouse begins with FOP";
+    EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("Výmena s centrálou (SFA)")))
+        << "the e-shop without an id cannot be connected, which it does not say; the peer whose "
+           "number is 1, not 10, and its warehouse begins with FOP";
 
     oapp.program_database().clear(e_autkom::table);
     add_job("_wqr");

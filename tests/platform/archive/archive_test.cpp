@@ -101,6 +101,30 @@ TEST_F(Archive, AVolumeMayEndAnywhereAroundTheEndOfAFile) {
     EXPECT_THAT(packed.files(), ElementsAre("z.cab")) << "A longer set's volumes must go with it.";
 }
 
+TEST_F(Archive, PackingOnTheWayMakesTheSameSetAndItReplacesAnOlderOneWhole) {
+    const ArchiveEntries entries = entries_below(source.path());
+    const TempFolder staging, at_once;
+    const QStringList expected = pack_cab(at_once / "z.cab", entries, 100'000);
+    pack_volumes();  // An older set of more volumes.
+    const QStringList older = packed.files();
+    {
+        CabPacking dropped(staging / "z.cab", 100'000);
+        dropped.add(entries);
+        EXPECT_THROW(dropped.add({{source / "nosuch", "nosuch"}}), FileError);
+    }
+    EXPECT_THAT(staging.files(), IsEmpty());
+    EXPECT_EQ(packed.files(), older);
+
+    CabPacking packing(staging / "z.cab", 100'000);
+    packing.add({entries.begin(), entries.begin() + 2});
+    packing.add(entries);  // Those given before are passed over.
+    const QStringList volumes = move_cab(packing.commit(), packed.path());
+    EXPECT_EQ(volumes.size(), expected.size());
+    EXPECT_EQ(packed.files(), at_once.files());
+    EXPECT_THAT(staging.files(), IsEmpty());
+    expect_unpacked_by("cabextract", {"-d", volumes[0]});
+}
+
 TEST_F(Archive, VolumesAreGroupedWhateverTheirLetterCase) {
     const QStringList upper = pack_cab(packed / "X_1.CAB", {{source / "b.fpt", "b"}}, 100'000);
     ASSERT_THAT(upper, ElementsAre(packed / "X_1.CAB", packed / "X_2.CAB"));

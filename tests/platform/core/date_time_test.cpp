@@ -49,5 +49,18 @@ TEST(DateTime, CountsAcrossMidnightAndEmptyStaysFirst) {
     EXPECT_LT(DateTime(), DateTime(QDate(1, 1, 1)));
 }
 
+TEST(DateTime, IsoTextHasItsPlacesFilled) {
+    const std::pair<DateTime, const char*> cases[] = {
+        {DateTime({1, 2, 3}, {4, 5, 6}), "0001-02-03 04:05:06"},
+        {DateTime({999, 12, 31}), "0999-12-31 00:00:00"},
+        {DateTime({9999, 10, 9}, {23, 59, 59}), "9999-10-09 23:59:59"},
+        {DateTime(), ""},
+    };
+    for (const auto& [moment, text] : cases)
+        EXPECT_EQ(iso_text(moment), text);
+    EXPECT_EQ(iso_text(QDate(2026, 7, 1)), "2026-07-01");
+    EXPECT_EQ(iso_text(QDate()), "");
+}
+
 }  // namespace
 }  // namespace ravik

@@ -1,4 +1,5 @@
 #include "platform/expr/settings_scope.h"
+#include "platform/store/errors.h"
 #include "platform/store/inserter.h"
 #include "store_test.h"
 #include "support/scripted.h"
@@ -152,6 +153,38 @@ TEST_P(Reading, ManyDateTimesAreInsertedAtOnce) {
     inserter.finish();
     all_at_once.commit();
     EXPECT_EQ(database->count(moments.name, last == moment), 700);
+}
+
+TEST_P(Reading, IndexesSetAsideComeBackWhole) {
+    const auto indexes = [&] {
+        return database->is_server()
+                   ? Records()
+                   : database->query(R"(SELECT "sql" FROM "sqlite_master" WHERE "type" = 'index' )"
+                                     R"(AND "tbl_name" = 'item' ORDER BY "name")");
+    };
+    const auto before = indexes();
+    const auto refill = [&](const QStringList& codes) {
+        Transaction refilling(*database);
+        database->erase(table);
+        IndexesAside emptied(*database, table);
+        Inserter rows(*database, table, {"code", "name"});
+        for (const QString& given : codes)
+            rows.add({given, "Soľ " + given});
+        rows.finish();
+        emptied.rebuild();
+        refilling.commit();
+    };
+
+    refill({"F", "E", "G"});
+    EXPECT_EQ(indexes(), before);
+    Cursor by_code(*database, table);
+    by_code.set_order("code");
+    EXPECT_EQ(codes(by_code), "EFG");
+
+    // A row against the unique key fails, and the table is as it was.
+    EXPECT_THROW(refill({"H", "H"}), DuplicateKey);
+    EXPECT_EQ(indexes(), before);
+    EXPECT_EQ(codes(by_code), "EFG");
 }
 
 TEST_P(Reading, OneSelectJoinsTablesAndWorkCursors) {

@@ -11,7 +11,8 @@ namespace ravik {
 namespace {
 
 /// Valid T-SQL that sqlfluff does not know.
-const char* const unknown_to_sqlfluff[] = {"ALTER DATABASE ", "DBCC ", "SET LOCK_TIMEOUT "};
+const char* const unknown_to_sqlfluff[] = {"ALTER DATABASE ", "DBCC ", "SET LOCK_TIMEOUT ",
+                                           "RECONFIGURE"};
 /// Nor does it know a computed column, so its expression is checked in a query instead.
 const QRegularExpression computed_column(R"(^ALTER TABLE ("[^"]+") ADD ("[^"]+") AS (.+)$)");
 

@@ -1,0 +1,114 @@
+#include "frame/startapp.h"
+#include "platform/core/text.h"
+#include "platform/store/dialect.h"
+#include "schema/eshop.h"
+#include "schema/stock.h"
+#include "sqlproc/eshop_statements.h"
+#include "sqlproc/s_sqlproc.h"
+
+#include <set>
+
+namespace ravik {
+
+using namespace eshop;
+
+namespace {
+
+/// Whether a candidate of group `g` is taken for it: what its list holds beside "g," must not
+/// hold g anywhere but at its end.
+bool taken_for(const QString& list, const QString& g) {
+    const QString rest = QString(list).remove(g + ",").trimmed();
+    return rest == g || rest.isEmpty() || !rest.contains(g) || rest.endsWith(g);
+}
+
+}  // namespace
+
+bool S_sqlproc::web_clean(const QString& cco) {
+    if (upper(cco.trimmed()) != "CIS")
+        return true;
+    Database& database = company();
+    const bool with_own_group = context_.settings[s_eshsku] != 1;
+    std::set<QString> kept;
+    try {
+        const Records groups = database.query(
+            Sql("SELECT " + quoted("skupina") + " FROM " + quoted(skl_skup::table) + " WHERE " +
+                quoted("webcen") + " = 1 ORDER BY " + quoted(id_riadok.name())));
+        for (const Record& row : groups) {
+            const QString g = row.value_at(0).as<QString>().trimmed();
+            Sql member = element_of(column("d", "wskupina"), g);
+            if (with_own_group)
+                member = member || Sql(trimmed(column("d", "skupina")) + " = ?", {g});
+            const Records candidates =
+                database.query(Sql("SELECT " + column("d", "skl_cislo") + ", " +
+                                   column("d", "wskupina") + " FROM " + quoted(druh_skl::table) +
+                                   " AS d WHERE " + column("d", "excludecen") + " = 0 AND (") +
+                               member + ")");
+            for (const Record& card : candidates)
+                if (taken_for(card.value_at(1).as<QString>(), g))
+                    kept.insert(card.value_at(0).as<QString>().trimmed());
+        }
+    } catch (const Error&) {
+        return false;
+    }
+    if (kept.empty())
+        return true;
+
+    const bool window = !web_lbatch;
+    if (window) {
+        context_.progress.set(
+            {true, "Komunikácia s internetovým serverom...", 0, static_cast<qint64>(kept.size())});
+        lrustepl = false;
+    }
+    const auto release = [&] {
+        if (window)
+            context_.progress.set({});
+    };
+    const QString list = remote("web_druh_zoz");
+    if (!run({Sql("DELETE FROM " + list)})) {
+        release();
+        return false;
+    }
+    bool sent = true;
+    qint64 position = 0;
+    for (const QString& card : kept) {
+        if (!run({Sql("INSERT INTO " + list + " (" + quoted("skl_cislo") + ") VALUES (?)",
+                      {card})})) {
+            sent = false;
+            break;
+        }
+        if (window)
+            context_.progress.move_to(++position);
+    }
+    bool cleaned = false;
+    if (sent) {
+        // The e-shop's own procedure, on its own server: a link cannot call it everywhere.
+        if (Database* shop = osqlweb ? osqlweb->database() : nullptr) {
+            try {
+                shop->execute(shop->dialect().family() == Dialect::Family::SqlServer
+                                  ? Sql("EXEC web_druh_clean")
+                                  : Sql("CALL web_druh_clean()"));
+                cleaned = true;
+            } catch (const Error&) {
+                cleaned = false;
+            }
+        }
+    }
+    release();
+    // The cards that left the e-shop lose their web flag, whatever the e-shop did with the list.
+    try {
+        const Records flagged =
+            database.query(Sql("SELECT " + quoted("skl_cislo") + " FROM " +
+                               quoted(druh_skl::table) + " WHERE " + quoted("wcompare") + " <> 0"));
+        for (const Record& row : flagged) {
+            const QString card = row.value_at(0).as<QString>();
+            if (!kept.contains(card.trimmed()))
+                database.update(druh_skl::table, {{druh_skl::wcompare, false}},
+                                druh_skl::skl_cislo == card);
+        }
+    } catch (const Error&) {
+        return false;
+    }
+    return sent && cleaned;
+}
+
+}  // namespace ravik
