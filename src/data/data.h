@@ -91,6 +91,9 @@ public:
     /// Merges the work cursor into the journal and puts it on the list of `ulozsada`. False, with
     /// nothing changed, when a cursor is missing or no key can be drawn.
     bool ulozpdennik();
+    /// The debits and the credits of the rows that `lines` shows.
+    static Decimal summadat(Cursor& lines);
+    static Decimal sumdal(Cursor& lines);
 
     /// The VAT of a base at a rate: 1 the reduced rate, a number above 2 the rate itself, anything
     /// else the standard rate; in cents for euros, else in tenths.

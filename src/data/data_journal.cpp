@@ -174,14 +174,16 @@ void Data::vytvordennik(JournalDocument& doc) {
     if (const Cursor* invoice = xfakt.isEmpty() ? nullptr : context_.workspace.find(xfakt);
         invoice && !invoice->at_end() && invoice->record() != 0) {
         const QDate today = context_.clock.now().date();
-        for (int n = 1; n <= 3; ++n) {
-            if (!invoice->has("zadrzne" + QString::number(n)))
+        for (const auto& [column, due_column] : {std::pair{"zadrzne1", "dat_splz1"},
+                                                 {"zadrzne2", "dat_splz2"},
+                                                 {"zadrzne3", "dat_splz3"}}) {
+            if (!invoice->has(column))
                 continue;
-            const Decimal sum = amount(*invoice, ColumnInfo("zadrzne" + QString::number(n)));
+            const Decimal sum = amount(*invoice, ColumnInfo(column));
             if (sum.is_zero())
                 continue;
             const QDate due =
-                invoice->value(ColumnInfo("dat_splz" + QString::number(n))).as<QDate>();
+                invoice->has(due_column) ? invoice->value(due_column).as<QDate>() : QDate();
             const bool long_term = today.daysTo(due) > 365;
             const QString account = customer ? context_[long_term ? u_zofud : u_zofuk]
                                              : context_[long_term ? u_zdfud : u_zdfuk];
@@ -371,6 +373,20 @@ void Data::vytvordennik(JournalDocument& doc) {
     }
     journal_state_.difference_set = nkurzrozdiel;
     lines.first();
+}
+
+Decimal Data::summadat(Cursor& lines) {
+    Decimal sum;
+    for (bool more = lines.first(); more; more = lines.next())
+        sum += amount(lines, ma_dat);
+    return sum;
+}
+
+Decimal Data::sumdal(Cursor& lines) {
+    Decimal sum;
+    for (bool more = lines.first(); more; more = lines.next())
+        sum += amount(lines, dal);
+    return sum;
 }
 
 bool Data::ulozpdennik() {

@@ -90,6 +90,8 @@ TEST_P(Journal, ACustomerInvoiceCreditsItsVatAtEachRate) {
         JournalDocument doc = customer(120_d);
         data.vytvordennik(doc);
         EXPECT_EQ(lines(), c.expected);
+        EXPECT_EQ(Data::summadat(workspace[data.xdennik]), 120_d);
+        EXPECT_EQ(Data::sumdal(workspace[data.xdennik]), 120_d);
     }
 }
 
