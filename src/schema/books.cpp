@@ -22,7 +22,7 @@ TableDeclaration register_of_documents() {
     using namespace doklady;
     return {
         .structure = {table,
-                      {pdoklad, typobratu, zakltyp, datum},
+                      {pdoklad, typobratu, zakltyp, datum, faktura},
                       {{"pdoklad", "pdoklad", TagKind::Primary}}},
         .caption = "Doklady",
         .module = Module::Accounting,

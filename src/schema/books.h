@@ -53,6 +53,8 @@ inline constexpr Column<QString> typobratu{"typobratu", text(6), "Typ obratu"};
 /// The kind that it was made from; empty for most.
 inline constexpr Column<QString> zakltyp{"zakltyp", text(6), "Základný typ"};
 inline constexpr Column<QDate> datum{"datum", date, "Dátum"};
+/// The invoice's number; its width is the company's.
+inline constexpr Column<QString> faktura{"faktura", text(24), "Faktúra"};
 }  // namespace doklady
 
 /// VAT records, one for each document. Of the amounts, `p` is the input side and `v` the output
