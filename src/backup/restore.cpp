@@ -69,7 +69,10 @@ bool Zalohy::obnovadat(const std::optional<QString>& variants) {
                fetch();
                cadrdirpak = cadrzaloha;
                const int passes = count_passes(variants);
-               done = lretval = lakoftp ? restore_received(passes) : restore_from({}, passes);
+               // With no archive received, the result of the previous restore stands.
+               const std::optional<bool> restored =
+                   lakoftp ? restore_received(passes) : restore_from({}, passes);
+               done = lretval = restored.value_or(lretval);
            }) &&
            done;
 }
@@ -94,9 +97,12 @@ void Zalohy::fetch() {
     }
 }
 
-bool Zalohy::restore_received(int passes) {
+std::optional<bool> Zalohy::restore_received(int passes) {
+    const auto archives = cab_archives(list_files(cadrdirpak, "*.cab"));
+    if (archives.empty())
+        return std::nullopt;
     bool all_restored = true;
-    for (const QStringList& volumes : cab_archives(list_files(cadrdirpak, "*.cab"))) {
+    for (const QStringList& volumes : archives) {
         const bool restored = restore_from(QFileInfo(volumes.front()).fileName(), passes);
         all_restored &= restored;
         for (const QString& volume : volumes) {

@@ -107,7 +107,8 @@ private:
     // Restoring: restore.cpp
     void fetch();
     bool restore_from(const QString& archive, int passes);
-    bool restore_received(int passes);
+    /// Nothing when no archive was received.
+    std::optional<bool> restore_received(int passes);
     /// Puts the settings files that the backup holds into the company's folder.
     void ini_import();
     /// "Add the data": the pass over the listed tables that brings the backup's rows in.

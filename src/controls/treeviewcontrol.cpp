@@ -41,6 +41,7 @@ Treeviewcontrol::Treeviewcontrol(const Context& context, QWidget* parent)
 QStandardItem* Treeviewcontrol::make_item(const TreeNode& node, int place) const {
     auto* item = new QStandardItem(picture_named(node.image), node.text);
     item->setData(place, Qt::UserRole);
+    item->setToolTip("<nobr>" + node.text.toHtmlEscaped());  // A long name is cut off in the panel.
     if (!node.cdabatag.isEmpty() && !same_name(node.cdabatag, cpoletag) &&
         !node.tag.is(Value::Type::Number))
         item->setForeground(QColor(0, 0, 255));

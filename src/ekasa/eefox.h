@@ -109,6 +109,10 @@ private:
     QString vat_code(const Decimal& rate) const;
     /// A deposit ("3") or a withdrawal ("4") of the signed `amount`.
     bool cash_receipt(const char* kind, const Decimal& amount, const QString& popis);
+    /// Records a movement that the register has registered; a failure to record it is told, and
+    /// does not undo what the register did.
+    void record_movement(int kind, const QString& receipt, const Decimal& amount,
+                         const QString& invoice_text, const QString& note);
 
     std::unique_ptr<EfoxLibrary> dll_;
     QString load_failure_;

@@ -7,10 +7,12 @@
 #include "frame/startapp.h"
 #include "platform/core/code_page.h"
 #include "platform/core/text.h"
+#include "platform/dbf/dbf.h"
 #include "platform/os/files.h"
 #include "schema/environment.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace ravik {
 namespace {
@@ -34,6 +36,48 @@ Decimal line_total(const ReceiptLine& line) {
         return line.celkomsdph;
     return line.cenasdph < Decimal::scaled(1, 2) ? Decimal::scaled(1, 2)
                                                  : line.cenasdph * line.mnozstvo;
+}
+
+/// A copy of the receipt's lines, for the service, as a table "err_skv_" and a name of its own.
+void copy_refused_lines(const Context& context, const Skv& skv) {
+    using namespace types;
+    try {
+        const QDir folder(context[e_cesta]);
+        const DateTime now = context.clock.now();
+        const qint64 stamp = qint64(QDate(2000, 1, 1).daysTo(now.date())) * 86'400'000 +
+                             now.time().msecsSinceStartOfDay();
+        QString path;
+        for (qint64 unique = stamp; path.isEmpty() || QFileInfo::exists(path); ++unique)
+            path = folder.filePath(
+                "err_skv_" + pad_left(QString::number(unique, 36).toUpper(), 10, u'0') + ".dbf");
+        DbfWriter copy(path, {{"sklcis", text(6)},
+                              {"druh", text(50)},
+                              {"dopl_text", text(50)},
+                              {"textecr", text(50)},
+                              {"mnozstvo", number(12, 3)},
+                              {"mer_jed", text(5)},
+                              {"cena", number(14, 4)},
+                              {"cenasdph", number(14, 4)},
+                              {"stcena", number(14, 4)},
+                              {"stcenadph", number(14, 4)},
+                              {"p_zl", number(6, 2)},
+                              {"celkomsdph", number(14, 2)},
+                              {"dan", number(5, 2)},
+                              {"dph_hlad", text(1)},
+                              {"zakazzlavy", logical},
+                              {"skupina", text(10)},
+                              {"jkpov", text(20)},
+                              {"objcis", text(20)},
+                              {"kp", text(20)},
+                              {"typprace", text(1)}});
+        for (const ReceiptLine& l : skv)
+            copy.add({l.sklcis,  l.druh,       l.dopl_text, l.textecr,  l.mnozstvo,
+                      l.mer_jed, l.cena,       l.cenasdph,  l.stcena,   l.stcenadph,
+                      l.p_zl,    l.celkomsdph, l.dan,       l.dph_hlad, l.zakazzlavy,
+                      l.skupina, l.jkpov,      l.objcis,    l.kp,       l.typprace});
+        copy.commit();
+    } catch (const Error&) {  // Like the argument text, the copy is for the service only.
+    }
 }
 
 }  // namespace
@@ -225,6 +269,7 @@ bool Eefox::tlacfis(bool) {
                            encode(arguments).bytes);
             } catch (const Error&) {  // The copy is for the service; the message says it all.
             }
+            copy_refused_lines(context(), skv);
             dialogs().stop(arguments, "Chyba pri spracovaní položiek");
             port_close();
             return false;
@@ -370,8 +415,7 @@ bool Eefox::uhrada_fa(const QString& popis, const Decimal& suma, const QString& 
     }
     zisti_info_c_doklad();
     otvor_zasuvku("1");
-    ekasa::s_posden(context(), _r_kasa, movement::invoice_payment, info_c_doklad, suma, 0, 0, text,
-                    "");
+    record_movement(movement::invoice_payment, info_c_doklad, suma, text, "");
     read_state();
     return finish(true);
 }
@@ -398,10 +442,21 @@ bool Eefox::cash_receipt(const char* kind, const Decimal& amount, const QString&
         return failed(result);
     zisti_info_c_doklad();
     otvor_zasuvku("1");
-    ekasa::s_posden(context(), _r_kasa, movement::cash, info_c_doklad, amount, 0, 0, "", popis);
+    record_movement(movement::cash, info_c_doklad, amount, "", popis);
     display_xy();
     port_close();
     return true;
+}
+
+void Eefox::record_movement(int kind, const QString& receipt, const Decimal& amount,
+                            const QString& invoice_text, const QString& note) {
+    try {
+        ekasa::s_posden(context(), _r_kasa, kind, receipt, amount, 0, 0, invoice_text, note);
+    } catch (const Error& error) {
+        dialogs().stop("Pokladnica operáciu zaevidovala, ale do denných pohybov pokladnice sa "
+                       "nezapísala: " +
+                       error.text());
+    }
 }
 
 bool Eefox::vklad(const Decimal& suma, const QString& popis) {

@@ -54,7 +54,7 @@ bool Eefox::z_duzaver() {
     dialogs().show({"Denná uzávierka bola vykonaná.", "Denná uzávierka", Icon::Information,
                     Buttons::Ok, Answer::Ok, 3000ms});
     if (rozpis_platidiel())
-        ekasa::s_posden(context(), _r_kasa, movement::closure, "", 0, 0, 0, "", "");
+        record_movement(movement::closure, "", 0, "", "");
     return true;
 }
 

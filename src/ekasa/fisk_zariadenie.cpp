@@ -2,6 +2,7 @@
 
 #include "ekasa/eefox.h"
 #include "ekasa/euro.h"
+#include "ekasa/fiskalpro.h"
 #include "ekasa/llarik.h"
 #include "ekasa/register_operations.h"
 #include "frame/opendbf.h"
@@ -60,7 +61,7 @@ std::unique_ptr<FiskZariadenie> make(FiskInputs inputs) {
 constexpr DeviceType device_types[] = {
     {"LLARIK", DeviceKind::Driver, make<Llarik>, Llarik::operations},
     {"E_EFOX", DeviceKind::Driver, make<Eefox>, Eefox::operations},
-    {"FISPRO", DeviceKind::Unavailable},
+    {"FISPRO", DeviceKind::Driver, make<Fiskalpro>, Fiskalpro::operations},
     {"E_EURO", DeviceKind::Driver, make<Euro>, Euro::operations},
     {"VAR4000", DeviceKind::Driver},
     {"EUROEFOX", DeviceKind::Unavailable},

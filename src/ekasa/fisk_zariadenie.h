@@ -45,10 +45,12 @@ struct NonFiscalLine {
 struct PluCard {
     QString skl_cislo;               ///< Stock number.
     QString jkpov;                   ///< EAN code.
+    QString objcis;                  ///< Order number.
     QString druh, dopl_nazov;        ///< Name and additional name.
     QString textecr;                 ///< The name for the register.
     QString skupina;                 ///< Item group.
     QString dph_hlad;                ///< "0" zero, "1" reduced, "2" standard rate.
+    Decimal dan;                     ///< VAT rate in percent.
     Decimal p_cdi, p_cdii, p_cdiii;  ///< Selling prices with VAT of the levels 1 to 3.
     bool lakccena = false;           ///< The card has no promotional price.
     bool o_plu = false;              ///< The price may also be typed at the register.

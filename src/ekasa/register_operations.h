@@ -12,11 +12,14 @@ namespace ravik {
 
 /// What the window's fields hold when an operation is chosen.
 struct OperationInputs {
-    Decimal suma;     ///< Put in or taken out.
-    QString zakazka;  ///< The order whose lines are sold or given back.
-    QString uid_ret;  ///< The UID of the receipt given back; a sale leaves its own here.
-    QDate od, po;     ///< A period.
-    QString text;     ///< For the customer display.
+    Decimal suma;      ///< Put in or taken out.
+    QString zakazka;   ///< The order whose lines are sold or given back.
+    QString uid_ret;   ///< The UID of the receipt given back; a sale leaves its own here.
+    QDate od, po;      ///< A period.
+    QString text;      ///< For the customer display.
+    QDate datum;       ///< The day of the receipt to copy.
+    QString cislo;     ///< The number of the receipt to copy.
+    QString nedanovy;  ///< The text of a non-fiscal receipt, lines ending in CR LF.
 };
 
 /// The fields of `OperationInputs` that an operation reads.
@@ -27,6 +30,8 @@ enum Needs : unsigned {
     needs_uid = 4,
     needs_period = 8,
     needs_text = 16,
+    needs_receipt = 32,  ///< `datum` and `cislo`.
+    needs_nedanovy = 64,
 };
 
 /// Nothing when the operation failed (the driver has said why), else what to show.

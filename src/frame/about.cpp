@@ -34,7 +34,8 @@ QString field(const Record& row, const Column<QString>& column) {
 About about_box(const Context& context, const Values& arguments) {
     Startapp& oapp = context.oapp;
     About about;
-    about.cprogram = text_argument(arguments, 3).value_or("RAVIK 3.7");
+    // The name carries no version of its own, so that the one below is the only one shown.
+    about.cprogram = text_argument(arguments, 3).value_or("RAVIK");
     about.cverzia = version();
     about.cdatumkomp = date_text(oapp.caktver_dat);
     if (auto version = text_argument(arguments, 1))

@@ -9,12 +9,12 @@ namespace ravik {
 
 /// What the about box shows.
 struct About {
-    QString cprogram = "RAVIK pre Windows";  ///< The program's name, on top.
-    QString ccastprogramu;                   ///< The running module's name.
-    QString cverzia = "vývoj";               ///< The version.
-    QString cdatumkomp = "nekompilované";    ///< The date it was compiled.
-    QString icon;                            ///< A file, where the module names one.
-    QString picture;                         ///< A file; empty: none.
+    QString cprogram = "RAVIK";            ///< The program's name, on top.
+    QString ccastprogramu;                 ///< The running module's name.
+    QString cverzia = "vývoj";             ///< The version.
+    QString cdatumkomp = "nekompilované";  ///< The date it was compiled.
+    QString icon;                          ///< A file, where the module names one.
+    QString picture;                       ///< A file; empty: none.
     QString environment;  ///< "Prostredie :  " and the run-time environment with its version.
     QString web_address;  ///< The maker's site.
 };

@@ -13,8 +13,12 @@ QString u_convinttostr(Decimal amount) {
     return (rounded < 0 ? "-" : "") + rounded.abs().truncated().text();
 }
 
-QString u_convdestostr(Decimal amount, bool beznul) {
-    return amount.is_zero() && beznul ? QString() : amount.text(2).right(2);
+QString u_convdestostr(Decimal amount) {
+    return amount.text(2).right(2);
+}
+
+QString u_convdestostr(Decimal amount, const Value&) {
+    return amount.is_zero() ? QString() : u_convdestostr(amount);
 }
 
 QString e_convucettoiban(const QString& account, const QString& bank_code) {

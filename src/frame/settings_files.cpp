@@ -26,16 +26,29 @@ void copy_scanner_settings(Settings& settings, const QString& application) {
         settings.set(prefix + "scport", *port);
 }
 
+/// An element takes a value of any type, as long as its array has that element.
 bool takes_line(const Settings& settings, const IniLine& line) {
     const auto present = settings.find(line.name);
-    const bool is_array_element = line.name.contains(u'(');
-    return present && (is_array_element ||
+    return present && (is_element(line.name) ||
                        (present->type() == line.value.type() && !line.name.contains("e_jazyk")));
+}
+
+/// What an element starts with: false, unless a setting of its name gives it a default.
+Value element_default(const SettingsDeclaration& file, const QString& element) {
+    const SettingInfo* own = file.find(element);
+    return own && !own->is_array() ? own->default_value() : Value(false);
 }
 
 bool is_default(const SettingInfo& setting, const Value& value) {
     return value.is(Value::Type::Text) ? rtrim(value.as<QString>()) == rtrim(setting.default_text)
                                        : value == setting.default_value();
+}
+
+bool is_initial(const Value& value, const Value& initial) {
+    if (value.type() != initial.type())
+        return false;
+    return value.is(Value::Type::Text) ? rtrim(value.as<QString>()) == rtrim(initial.as<QString>())
+                                       : value == initial;
 }
 
 Value stored_form(Startapp& oapp, const SettingInfo* setting, const Value& value) {
@@ -64,18 +77,29 @@ bool Startapp::deklarpublic(const QString& table) {
     const SettingsDeclaration* declared = catalogue().find_settings_file(table);
     if (!declared || declared->is_saved_variables())
         return false;
-    for (const SettingInfo* setting : declared->settings)
-        settings.set(setting->name, setting->default_value());
+    deklarpublic(*declared);
+    return true;
+}
+
+void Startapp::deklarpublic(const SettingsDeclaration& table) {
+    const SettingsDeclaration* declared = &table;
+    for (const SettingInfo* setting : declared->settings) {
+        if (setting->is_array()) {
+            for (const QString& element : setting->elements())
+                settings.set(element, false);
+        } else if (!is_element(setting->name) || settings.has(setting->name)) {
+            settings.set(setting->name, setting->default_value());
+        }
+    }
 
     const QString file = declared->file_name();
     nacitini(file, false, IniPlace::Current);
     if (declared->name == "firmaini")
-        return true;
+        return;
     nacitini(file, false, IniPlace::Program);
     // Other programs read the machine's environment later, if they need it.
     if (!declared->name.contains("ravik") || caktappl == "EAUTZAL" || caktappl == "DUZOVUDI")
         nacitini(file, false, IniPlace::Machine);
-    return true;
 }
 
 QString Startapp::ini_folder(IniPlace place) const {
@@ -118,10 +142,27 @@ void Startapp::zapisini(const QString& file, IniPlace place) {
         rvmessagebox(*this, {"Konfigurácia nebola zapísaná !", "Nastavenia", Icon::Warning});
         return;
     }
+    zapisini(*declared, file, place);
+}
+
+void Startapp::zapisini(const SettingsDeclaration& table, const QString& file, IniPlace place) {
+    const QString name = QFileInfo(file).completeBaseName();
+    const SettingsDeclaration* declared = &table;
     QString text;
     for (const SettingInfo* setting : declared->settings) {
+        if (setting->is_array()) {
+            // An element holds any type, and is written when it holds other than it started with.
+            for (const QString& element : setting->elements()) {
+                const Value initial = element_default(*declared, element);
+                const Value value = settings.find(element).value_or(initial);
+                if (!is_initial(value, initial))
+                    text += ini_line(element, value);
+            }
+            continue;
+        }
         const Value value = settings.value_of(*setting);
-        if (setting->kind != Kind::Date && !is_default(*setting, value))
+        if (setting->kind != Kind::Date && !is_element(setting->name) &&
+            !is_default(*setting, value))
             text += ini_line(setting->name, stored_form(*this, setting, value));
     }
     const QString folder = place == IniPlace::UserCompany ? current_folder() : ini_folder(place);

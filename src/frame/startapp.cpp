@@ -56,7 +56,7 @@ Startapp::Startapp(const QString& program_folder, const QString& program_name, C
       program_folder_(resolve_path(QDir(program_folder).absolutePath())),
       translations_(std::make_unique<Translations>()) {
     caktappl = upper(program_name);
-    ccaption = "RAVIK pre Windows";
+    ccaption = "RAVIK";
     caktver_cis = four_part_version(version());
     caktver_dat = QFileInfo(executable_path()).lastModified().date();
     declare_run_time_variables(*this);

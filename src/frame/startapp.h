@@ -124,10 +124,13 @@ public:
     /// Gives a definition table's settings their defaults, then the INI files of the current
     /// folder, the program folder and this computer. False for a table that is not declared.
     bool deklarpublic(const QString& table);
+    void deklarpublic(const SettingsDeclaration& table);
     /// Applies the lines that name an existing setting and have its type.
     void nacitini(const QString& file, bool enciphered = false, IniPlace place = IniPlace::Current);
     /// Writes the settings of the table `cdabaini` that differ from their defaults.
     void zapisini(const QString& file, IniPlace place = IniPlace::Current);
+    /// The same for a table that the caller names.
+    void zapisini(const SettingsDeclaration& table, const QString& file, IniPlace place);
     /// The plain text of an INI file that `q_encrypt` enciphered; the file stays as it is.
     QString desifruj(const QString& path) const;
 

@@ -3,6 +3,7 @@
 #include "hlavna/look.h"
 #include "hlavna/window_dialogs.h"
 #include "platform/core/text.h"
+#include "platform/store/layout.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -18,10 +19,11 @@ bool has_letters(const QString& word) {
 
 }  // namespace
 
-/// Each word is folded on every row of a scan, so the words that need no folding come first: the
-/// engine stops at the first word that a row lacks.
+/// Letters compare in plain capitals, so "horvath" finds "Horváth". A searched column has them in
+/// a twin; any other is folded on every row of a scan, so the words that need no folding come
+/// first: the engine stops at the first word that a row lacks.
 Sql search_condition(const Table& table, const QStringList& columns, const QString& search) {
-    QStringList words = upper(search).split(' ', Qt::SkipEmptyParts);
+    QStringList words = plain_upper(search).split(' ', Qt::SkipEmptyParts);
     std::ranges::stable_partition(words, [](const QString& word) { return !has_letters(word); });
     Sql every_word;
     for (const QString& word : words) {
@@ -30,8 +32,11 @@ Sql search_condition(const Table& table, const QStringList& columns, const QStri
             const Field* field = table.find_field(column);
             if (!field || !field->type.is_text())
                 continue;
+            const QString twin = table.searched.contains(field->name)
+                                     ? quoted(Layout::plain_column(field->name))
+                                     : QString();
             const QString operand =
-                has_letters(word) ? "UPPER(" + quoted(column) + ")" : quoted(column);
+                has_letters(word) ? plain_upper_sql(quoted(column), twin) : quoted(column);
             somewhere = somewhere || compare_containing(operand, word);
         }
         every_word = every_word && somewhere;

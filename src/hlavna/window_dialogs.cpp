@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
 namespace ravik {
 namespace {
@@ -85,8 +86,11 @@ Answer WindowDialogs::show(const Message& message) {
     for (const Offer& offer : offers_of(message.buttons)) {
         const QString caption = translated(offer.caption);
         QPushButton* button = box.addButton(caption, offer.role);
-        // The first letter answers, with or without its accent.
-        button->setShortcut(caption.normalized(QString::NormalizationForm_D).left(1));
+        // The first letter answers, with or without its accent, and with or without Alt.
+        const QString letter = caption.normalized(QString::NormalizationForm_D).left(1);
+        button->setShortcut(letter);
+        auto* with_alt = new QShortcut(QKeySequence("Alt+" + letter), &box);
+        QObject::connect(with_alt, &QShortcut::activated, button, &QPushButton::click);
         if (answers.empty() || offer.answer == message.default_answer)
             box.setDefaultButton(button);
         box.setEscapeButton(button);

@@ -24,6 +24,7 @@ void complete_columns(Database& database, const Table& fresh) {
     }
     if (!altered.empty())
         database.change_columns(fresh.name, altered);
+    database.make_searchable(fresh.name, fresh.searched);
 }
 
 }  // namespace

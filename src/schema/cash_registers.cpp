@@ -44,8 +44,11 @@ static TableDeclaration declaration() {
 void declare_cash_registers(Catalogue& all) {
     all.tables.push_back(s_kasy::declaration());
 
-    SettingsDeclaration retaxini{
-        "retaxini", "Pokladnica", Home::CompanyFolder, {&r_kasa, &r_eurolib, &r_efoxlib}};
+    SettingsDeclaration retaxini{"retaxini",
+                                 "Pokladnica",
+                                 Home::CompanyFolder,
+                                 {&r_kasa, &r_eurolib, &r_efoxlib, &fispro_tcp, &fispro_tcpport,
+                                  &fispro_payuse, &api_url, &api_loginname, &api_loginpass}};
     for (const RegisterSetting& copied : register_settings())
         retaxini.settings.push_back(copied.setting);
     const SettingInfo* const sales[] = {&s_eob,  &s_cob,   &s_rpeskl, &s_zltl,

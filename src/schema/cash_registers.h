@@ -147,6 +147,23 @@ inline constexpr Setting<QString> r_efoxlib{
     "The EFOX register's library; a bare name lies in the program folder.",
     "Knižnica pokladnice EFOX"};
 
+// The FiskalPro register, reached over the local network, and its maker's cloud service.
+inline constexpr Setting<QString> fispro_tcp{
+    "fispro_tcp", "", "Network address of the FiskalPro register.", "Adresa pokladnice FiskalPro"};
+inline constexpr Setting<int> fispro_tcpport{"fispro_tcpport", 6090, "Its TCP port.",
+                                             "Port pokladnice FiskalPro"};
+inline constexpr Setting<bool> fispro_payuse{
+    "fispro_payuse", false, "Card payments go through the register's card terminal.",
+    "Platobný terminál FiskalPro"};
+inline constexpr Setting<QString> api_url{"api_url", "",
+                                          "Base address (https) of the FiskalPro cloud service.",
+                                          "Adresa cloudu FiskalPro"};
+inline constexpr Setting<QString> api_loginname{
+    "api_loginname", "", "Its account; when empty, that of the register's row.",
+    "Účet cloudu FiskalPro"};
+inline constexpr SecretSetting api_loginpass{"api_loginpass", "Its password.",
+                                             "Heslo cloudu FiskalPro"};
+
 // At login the row of `r_kasa` takes the place of these.
 
 inline constexpr Setting<int> s_hoccu{"s_hoccu", 1, "Price level.", "Cenová úroveň"};

@@ -97,8 +97,11 @@ inline constexpr Setting<QString> f_ucet1{"f_ucet1", "", "Bank account number.",
 inline constexpr Setting<QString> f_kod1{"f_kod1", "", "Bank code.", "Kód banky"};
 inline constexpr Setting<QString> f_iban1{
     "f_iban1", "", "IBAN; empty: worked out from the account and the bank code.", "IBAN"};
-inline constexpr Setting<QString> druc{"druc", "P", "Bookkeeping: P double-entry, J single-entry.",
-                                       "Druh účtovníctva"};
+inline constexpr SettingChoice bookkeeping_kinds[] = {{"P", "podvojné účtovníctvo"},
+                                                      {"J", "jednoduché účtovníctvo"}};
+inline constexpr Setting<QString> druc =
+    with_choices({"druc", "P", "Bookkeeping: P double-entry, J single-entry.", "Druh účtovníctva"},
+                 bookkeeping_kinds);
 inline constexpr Setting<bool> ldph{"ldph", true, "The company pays VAT.", "Platiteľ DPH"};
 inline constexpr Setting<bool> strd{"strd", false, "Cost centres are in use.", "Strediská"};
 inline constexpr Setting<bool> zak{"zak", false, "Documents are booked to orders.", "Zákazky"};

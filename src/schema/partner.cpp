@@ -15,7 +15,9 @@ static TableDeclaration declaration() {
                        spuhrady,  zakazfa, cenuroven, www,      po_nazov,  po_meno,  po_adresa,
                        po_mesto,  po_psc,  pskupina,  region,   id_obret,  vip,      rozvoz,
                        telefon2,  telefon3},
-                      {{"partner", "partner", TagKind::Primary}, {"nazov", "UPPER(nazov)"}}},
+                      {{"partner", "partner", TagKind::Primary}, {"nazov", "UPPER(nazov)"}},
+                      // What the partner picker shows and searches.
+                      {"partner", "nazov", "meno", "mesto"}},
         .caption = "Partneri",
         .module = Module::Shared,
         .is_code_table = true,

@@ -10,9 +10,20 @@ namespace ravik {
 inline constexpr auto serviini = "serviini";
 
 // Intake, mandatory data and deadlines
-inline constexpr Setting<QString> v_povpol{
-    "v_povpol", "", "Letters of the optional mandatory items: N, P, S, V, M, T, F, E.",
-    "Povinné údaje (N, P, S, V, M, T, F, E)"};
+inline constexpr SettingChoice mandatory_items[] = {
+    {"N", "č. nákupného dokladu"},
+    {"P", "príslušenstvo"},
+    {"S", "stav pri príjme"},
+    {"V", "vyjadrenie technika"},
+    {"M", "meno"},
+    {"T", "telefón"},
+    {"F", "fax"},
+    {"E", "e-mail"},
+};
+inline constexpr Setting<QString> v_povpol = with_choices(
+    {"v_povpol", "", "Letters of the optional mandatory items: N, P, S, V, M, T, F, E.",
+     "Povinné údaje"},
+    mandatory_items, true);
 inline constexpr Setting<bool> v_ptpp{"v_ptpp", false, "An order needs a technician.",
                                       "Povinný technik"};
 inline constexpr Setting<bool> v_povtyp{"v_povtyp", false, "The device type must be in v_typy.",

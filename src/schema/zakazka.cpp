@@ -34,7 +34,9 @@ static TableDeclaration declaration() {
               {"kod_www", "kod_www"},
               {"firma", "UPPER(firma)"},
               {"dat_predaj", "dat_predaj"},
-              {"ukoncenie", "ukoncenie"}}},
+              {"ukoncenie", "ukoncenie"}},
+             // What the order list's search looks in, the telephone aside: digits need no folding.
+             {"zakazka", "firma", "meno", "nazov", "typ", "vyr_cislo"}},
         .caption = "Servisné zákazky",
         .default_order = "zakazka",
         // Numbering is on from the start: the year's two digits, then six of a counter.

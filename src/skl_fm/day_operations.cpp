@@ -158,7 +158,7 @@ bool Varos::otvor_zasuvku(const QString&) {
         if (model_ == FmModel::Fm3000)
             folder_write("blocek.txt", command);
         else
-            my_strtofile(command);
+            send_command(command, {});  // A drawer must not open later, when nobody waits.
         return true;
     }
     if (port_is_open() || port_open())
@@ -242,11 +242,7 @@ bool Varos::rozpis_platidiel() {
     for (int line = 0; line < 12; ++line)
         text += crlf;
     const QByteArray document = fm::escape("n") + text + fm::cr + fm::ff;
-    if (share) {
-        my_strtofile(document);
-    } else if (port_is_open() || port_open()) {
-        write_port(document);
-    }
+    send_command(document, {});
     print_strih();
     return true;
 }
@@ -262,7 +258,7 @@ bool Varos::display_text(const QStringList& rows) {
     text.replace(QChar(fm::esc), u' ').replace(QChar(fm::etx), u' ');
     const QByteArray command = fm::escape(">") + winxasc(text) + fm::etx;
     if (share) {
-        my_strtofile(command);
+        send_command(command, {});
         return true;
     }
     const bool opened_here = !port_is_open();

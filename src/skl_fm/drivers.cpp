@@ -100,6 +100,34 @@ char tax_digit(const ReceiptLine& line, const Decimal& dph1, const Decimal& dph2
 
 // --- FM2000 ----------------------------------------------------------------------------------
 
+QByteArray Varos::vat_summary() const {
+    const Decimal dph1_rate = context()[dph1];
+    const Decimal dph2_rate = context()[dph2];
+    std::vector<QByteArray> vat_lines;
+    if (!in.n_cena2.is_zero())
+        vat_lines.push_back(leasypos ? number(dph2_rate, 2, 0) + "% zaklad       " +
+                                           amount(in.n_cena2, 9) + "  dan " + amount(in.n_dan2, 8)
+                                     : "  bez DPH " + number(dph2_rate, 2, 0) + "% " +
+                                           amount(in.n_cena2, 9) + "  DPH " +
+                                           number(dph2_rate, 2, 0) + "%" + amount(in.n_dan2, 8));
+    if (!in.n_cena1.is_zero())
+        vat_lines.push_back("  bez DPH " + number(dph1_rate, 2, 0) + "% " + amount(in.n_cena1, 9) +
+                            "  DPH " + number(dph1_rate, 2, 0) + "%" + amount(in.n_dan1, 8));
+    if (!in.n_cena0.is_zero())
+        vat_lines.push_back("  bez DPH  0% " + amount(in.n_cena0, 9) + blanks(17));
+    // With underlining, the last line is the underlined one.
+    QByteArray text;
+    for (std::size_t at = 0; at < vat_lines.size(); ++at) {
+        if (tm_zahus && at + 1 == vat_lines.size())
+            text += underline_on() + vat_lines[at] + underline_off();
+        else
+            text += vat_lines[at] + crlf;
+    }
+    if (!tm_zahus)
+        text += QByteArray(40, '-') + crlf;
+    return text;
+}
+
 std::optional<QByteArray> Fmvaros2000::compose_receipt() {
     if (tl_printer == "EPSON")
         return compose_epson();
@@ -235,26 +263,7 @@ std::optional<QByteArray> Fmvaros2000::compose_receipt() {
         if (!tm_zahus)
             text += dc2 + QByteArray(40, '-') + crlf;
     }
-    std::vector<QByteArray> vat_lines;
-    if (!in.n_cena2.is_zero())
-        vat_lines.push_back(leasypos ? number(dph2_rate, 2, 0) + "% zaklad       " +
-                                           amount(in.n_cena2, 9) + "  dan " + amount(in.n_dan2, 8)
-                                     : "  bez DPH " + number(dph2_rate, 2, 0) + "% " +
-                                           amount(in.n_cena2, 9) + "  DPH " +
-                                           number(dph2_rate, 2, 0) + "%" + amount(in.n_dan2, 8));
-    if (!in.n_cena1.is_zero())
-        vat_lines.push_back("  bez DPH " + number(dph1_rate, 2, 0) + "% " + amount(in.n_cena1, 9) +
-                            "  DPH " + number(dph1_rate, 2, 0) + "%" + amount(in.n_dan1, 8));
-    if (!in.n_cena0.is_zero())
-        vat_lines.push_back("  bez DPH  0% " + amount(in.n_cena0, 9) + blanks(17));
-    for (std::size_t at = 0; at < vat_lines.size(); ++at) {
-        if (tm_zahus && at + 1 == vat_lines.size())
-            text += underline_on() + vat_lines[at] + underline_off();
-        else
-            text += vat_lines[at] + crlf;
-    }
-    if (!tm_zahus)
-        text += QByteArray(40, '-') + crlf;
+    text += vat_summary();
     if (!in.n_vratit.is_zero()) {
         text += conv(pad_right("Prijaté", 30)) + amount(in.n_prijate, 10) + crlf + lead +
                 conv(pad_right("Vrátené", 30)) + amount(in.n_vratit, 10) + line_end;
@@ -411,7 +420,7 @@ std::optional<QByteArray> Fmvaros3000::tm_telo() {
 std::optional<QByteArray> Fmvaros3000::tlacfis_dph() {
     QByteArray text;
     if (in.n_zlavasdph.is_zero() || in.n_zlavaperc.is_zero())
-        return text;
+        return rozpis_dph ? vat_summary() : text;
     const std::optional<DiscountSplit> split = discount_split();
     if (!split)
         return std::nullopt;
@@ -435,6 +444,8 @@ std::optional<QByteArray> Fmvaros3000::tlacfis_dph() {
     if (!tm_zahus)
         text += dc2 + QByteArray(40, '-') + (epson ? crlf : QByteArray());
     text += off;
+    if (rozpis_dph)
+        text += vat_summary();
     return text;
 }
 

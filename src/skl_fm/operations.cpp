@@ -108,11 +108,34 @@ RegisterOperations family_operations() {
         all.push_back(std::move(operation));
     all.push_back(of_module("Kópia dennej uzávierky", "Vytlačí kópiu poslednej dennej uzávierky.",
                             &Varos::kopia_den, "Kópia dennej uzávierky bola vytlačená."));
+    all.push_back({"Nedaňový doklad", "Vytlačí zadaný text ako nedaňový doklad.", needs_nedanovy,
+                   [](FiskZariadenie& d, const Context&, OperationInputs& given) {
+                       auto* module = dynamic_cast<Varos*>(&d);
+                       // The typed text keeps its lines; no other control byte reaches the device.
+                       return done(module && module->tlac_nedanovy(
+                                                 fm::without_controls(given.nedanovy, true)),
+                                   "Nedaňový doklad bol vytlačený.");
+                   }});
     all.push_back({"Info záznam", "Ukáže, čo fiškálny modul hlási o sebe a o poslednom doklade.",
                    needs_nothing, [](FiskZariadenie& d, const Context&, OperationInputs&) {
                        return info_record(d);
                    }});
     return all;
+}
+
+/// The copy of a receipt chosen by its day and number.
+RegisterOperation receipt_copy() {
+    return {"Kópia dokladu podľa čísla", "Vytlačí kópiu dokladu so zadaným dátumom a číslom.",
+            needs_receipt, [](FiskZariadenie& d, const Context& c, OperationInputs& given) {
+                if (given.cislo.trimmed().isEmpty() || !given.datum.isValid()) {
+                    c.dialogs.stop("Zadajte dátum a číslo dokladu, ktorého kópia sa má vytlačiť.",
+                                   "Pokladnica");
+                    return OperationOutcome();
+                }
+                auto* module = dynamic_cast<Varos*>(&d);
+                return done(module && module->kopia_dokladu(given.datum, given.cislo.trimmed()),
+                            "Kópia dokladu bola vytlačená.");
+            }};
 }
 
 RegisterOperation monthly_closure() {
@@ -147,6 +170,7 @@ RegisterOperations fmvaros3000_operations() {
     all.push_back(of_module("Kópia mesačnej uzávierky",
                             "Vytlačí kópiu poslednej mesačnej uzávierky.", &Varos::kopia_mesiac,
                             "Kópia mesačnej uzávierky bola vytlačená."));
+    all.push_back(receipt_copy());
     all.push_back(monthly_closure());
     all.push_back(of_module("Ročná uzávierka", "Uzavrie rok a vytlačí ročnú uzávierku.",
                             &Varos::zatvor_rok, "Rok bol uzavretý."));
@@ -160,6 +184,7 @@ RegisterOperations ft4000_operations() {
     all.push_back(of_module("Kópia mesačnej uzávierky",
                             "Vytlačí kópiu poslednej mesačnej uzávierky.", &Varos::kopia_mesiac,
                             "Kópia mesačnej uzávierky bola vytlačená."));
+    all.push_back(receipt_copy());
     all.push_back({"Intervalová uzávierka", "Vytlačí uzávierku za zadané obdobie.", needs_period,
                    [](FiskZariadenie& d, const Context&, OperationInputs& given) {
                        auto* module = dynamic_cast<Varos*>(&d);

@@ -519,10 +519,8 @@ QByteArray Varos::nedanovy_doklad(const QString& text, bool* sent) {
     if (model_ == FmModel::Fm2000) {
         done = write_port(command);
     } else if (model_ == FmModel::Ft4000) {
-        if (share)
-            done = my_strtofile(command);
-        else
-            done = (port_->is_open() || port_open()) && write_port(command);
+        // A request that is not taken is removed, so that it cannot print later.
+        done = send_command(command, {});
     }
     if (sent)
         *sent = done;
@@ -530,10 +528,7 @@ QByteArray Varos::nedanovy_doklad(const QString& text, bool* sent) {
 }
 
 bool Varos::print_strih() {
-    const QByteArray command = fm::escape("F") + fm::escape("i") + fm::etx;
-    if (share)
-        return my_strtofile(command);
-    return (port_->is_open() || port_open()) && write_port(command);
+    return send_command(fm::escape("F") + fm::escape("i") + fm::etx, {});
 }
 
 // --- The shared folder -----------------------------------------------------------------------
@@ -907,11 +902,14 @@ bool Varos::tlacnonfiskal() {
     for (const NonFiscalLine& line : inputs().skvnonfis)
         lines << pad_right(fm::without_controls(line.druh, false), 20) + " " +
                      fixed_number(line.mnozstvo, 7, 2) + " " + fixed_number(line.cenasdph, 10, 2);
+    return tlac_nedanovy(lines.join("\r\n"));
+}
+
+bool Varos::tlac_nedanovy(const QString& text) {
     bool sent = false;
-    const bool was_open = port_->is_open();
-    if (model_ == FmModel::Fm2000 && !was_open && !port_open())
+    if (model_ == FmModel::Fm2000 && !port_->is_open() && !port_open())
         return false;
-    const QByteArray command = nedanovy_doklad(lines.join("\r\n"), &sent);
+    const QByteArray command = nedanovy_doklad(text, &sent);
     if (model_ == FmModel::Fm3000)
         sent = share ? my_strtofile(command) : (port_open() && write_port(command));
     return sent;

@@ -112,6 +112,8 @@ public:
     std::optional<QByteArray> identifikacia_fm();
     /// ESC "n" + text + FF: FM2000 and FT4000 send it, FM3000 answers it for the caller to send.
     QByteArray nedanovy_doklad(const QString& text, bool* sent = nullptr);
+    /// Prints `text` as a non-fiscal document, whichever of the three sends it.
+    bool tlac_nedanovy(const QString& text);
     bool print_strih();  ///< FT4000: cuts the paper at once.
 
     // The info record and the status.
@@ -165,11 +167,12 @@ public:
     bool eps_a5 = false, eps_polstrana = false, eps_neodstrankuj = false, eps_cisklcislo = true;
     int eps_typdokl = 1, epsriadky = 0;
     CodePage code_page = CodePage::Windows1250;
-    bool leasypos = false;   ///< The short item layout of the FM2000.
-    bool lhlneweu = false;   ///< The customer's VAT id is labelled "IČ DPH" in the frame.
-    int sirka_stranky = 80;  ///< Characters a line at the current pitch.
-    int akt_mod = 10;        ///< The current pitch in characters per inch.
-    QString tl_doklad;       ///< The document's number in the FM2000's card-receipt header.
+    bool leasypos = false;    ///< The short item layout of the FM2000.
+    bool rozpis_dph = false;  ///< FM3000: the VAT summary follows the discount lines.
+    bool lhlneweu = false;    ///< The customer's VAT id is labelled "IČ DPH" in the frame.
+    int sirka_stranky = 80;   ///< Characters a line at the current pitch.
+    int akt_mod = 10;         ///< The current pitch in characters per inch.
+    QString tl_doklad;        ///< The document's number in the FM2000's card-receipt header.
 
     // Running sums of the receipt being composed.
     Decimal celkom_za_pol, celkom_za_dph0, celkom_za_dph1, celkom_za_dph2;
@@ -186,6 +189,8 @@ protected:
 
     /// The weight sold by the kilogram and the storage notice, where the register prints them.
     QByteArray weight_block() const;
+    /// The lines of the bases and taxes of the rates that the receipt has, and the rule after them.
+    QByteArray vat_summary() const;
     /// Adds one item's amount to the running sums, by the line's rate.
     void scitane_hodnoty(const ReceiptLine& line, const Decimal& amount);
     /// The document discount over the basic, reduced and zero rate; a rate without lines that

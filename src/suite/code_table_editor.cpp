@@ -14,6 +14,8 @@
 #include "suite/suite_windows.h"
 
 #include <QScreen>
+#include <QScrollArea>
+#include <QTimer>
 
 namespace ravik {
 namespace {
@@ -129,9 +131,25 @@ QString edit_row(const Context& caller, const TableDeclaration& declared, const 
     lay_out_fields(window, own, form, declared);
     // Left to itself, a window opens at most two thirds of the screen wide, which cuts the last
     // group of a wide table off; this one takes the room its groups need, as far as there is.
-    const QSize room = window.screen()->availableGeometry().size();
+    const QRect room = window.screen()->availableGeometry();
     window.resize(std::min(window.sizeHint().width(), room.width()),
                   std::min(window.sizeHint().height(), room.height() * 2 / 3));
+    // Its height shows only once the look has sized the fields: then it grows to show them all,
+    // and stays on the screen with its frame's title.
+    QTimer::singleShot(0, &window, [&window, room] {
+        const auto* area = window.findChild<QScrollArea*>();
+        const int missing = area && area->widget()
+                                ? area->widget()->sizeHint().height() - area->viewport()->height()
+                                : 0;
+        if (missing <= 0)
+            return;
+        constexpr int frame_title = 40;
+        const int height = std::min(window.height() + missing, room.height() - frame_title);
+        window.resize(window.width(), height);
+        window.move(window.x(),
+                    std::clamp(window.y(), room.top() + frame_title,
+                               std::max(room.top() + frame_title, room.bottom() - height)));
+    });
     window.remember_position(own, "ciselnik_" + declared.structure.name);
     const Opening opening = call.is_new ? Opening::New : Opening::Edit;
     if (!form.ckluc.isEmpty()) {

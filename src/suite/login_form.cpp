@@ -1,6 +1,7 @@
 #include "suite/login_form.h"
 
 #include "frame/messages.h"
+#include "frame/rwpropini.h"
 #include "frame/startapp.h"
 #include "hlavna/frm_dialog.h"
 #include "hlavna/look.h"
@@ -8,7 +9,9 @@
 #include "install/administration.h"
 #include "platform/core/text.h"
 
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace ravik {
 namespace {
@@ -66,19 +69,23 @@ public:
         if (needs_company_)
             add(cards.emplace_back(
                 (new Group("Prvá firma"))
-                    ->row({f.variable("adresar", folder_, new Txttextbox(20, InputRule::Capitals),
-                                      {.label = "Adresár",
-                                       .tooltip = "Názov adresára firmy v adresári programu"})})
-                    ->row({f.variable("firma", name_, new Txttextbox(20),
+                    ->row({f.variable(
+                        "adresar", folder_,
+                        new Txttextbox(firmy::adresar.type().width, InputRule::Capitals),
+                        {.label = "Adresár",
+                         .tooltip = "Názov adresára firmy v adresári programu"})})
+                    ->row({f.variable("firma", name_, new Txttextbox(firmy::firma.type().width),
                                       {.label = "Názov firmy"})})));
         if (needs_user_)
             add(cards.emplace_back(
                 (new Group("Správca"))
-                    ->row({f.variable("username", login_, new Txttextbox(14),
+                    ->row({f.variable("username", login_, new Txttextbox(username.type().width),
                                       {.label = "Prihlasovacie meno"})})
-                    ->row({f.variable("meno", full_name_, new Txttextbox(30), {.label = "Meno"})})
+                    ->row({f.variable("meno", full_name_, new Txttextbox(meno.type().width),
+                                      {.label = "Meno"})})
                     ->row({f.variable(
-                        "cuserinic", initials_, new Txttextbox(2, InputRule::Capitals),
+                        "cuserinic", initials_,
+                        new Txttextbox(cuserinic.type().width, InputRule::Capitals),
                         {.label = "Iniciály", .tooltip = "Dve písmená: značka technika"})})
                     ->row({f.variable("heslo", password_, new Txttextbox(0, InputRule::Password),
                                       {.label = "Heslo"})})
@@ -93,15 +100,24 @@ public:
 
 private:
     bool install() {
-        if (needs_user_ && password_ != again_) {
-            rvmessagebox(oapp_, {"Heslá sa nezhodujú.", "Prvé spustenie", Icon::Stop});
-            fields().focus("heslo");
-            return false;
-        }
-        if (needs_user_ && is_blank(initials_)) {
-            rvmessagebox(oapp_, {"Zadajte iniciály správcu.", "Prvé spustenie", Icon::Stop});
-            fields().focus("cuserinic");
-            return false;
+        // In the order of the form, so that the first field named is the first one left empty.
+        const struct {
+            const char* id;
+            bool is_missing;
+            const char* message;
+        } required[] = {
+            {"adresar", needs_company_ && is_blank(folder_), "Zadajte adresár firmy."},
+            {"firma", needs_company_ && is_blank(name_), "Zadajte názov firmy."},
+            {"username", needs_user_ && is_blank(login_), "Zadajte prihlasovacie meno správcu."},
+            {"cuserinic", needs_user_ && is_blank(initials_), "Zadajte iniciály správcu."},
+            {"heslo", needs_user_ && password_ != again_, "Heslá sa nezhodujú."},
+        };
+        for (const auto& [id, is_missing, message] : required) {
+            if (is_missing) {
+                rvmessagebox(oapp_, {message, "Prvé spustenie", Icon::Stop});
+                fields().focus(id);
+                return false;
+            }
         }
         initialise_installation(oapp_);
         if (needs_company_) {
@@ -137,7 +153,7 @@ public:
             folder_ = companies_.front().get(firmy::adresar).trimmed();
         Binder& f = fields();
         add((new Group)
-                ->row({f.variable("username", login_, new Txttextbox(14),
+                ->row({f.variable("username", login_, new Txttextbox(username.type().width),
                                   {.label = "Prihlasovacie meno"})})
                 ->row({f.variable("heslo", password_, new Txttextbox(0, InputRule::Password),
                                   {.label = "Heslo"})})
@@ -145,15 +161,31 @@ public:
                                   {.label = "Firma", .width = 30})}));
         add_ok("Prihlásiť", [this] { return sign(); });
         add_cancel("Zrušiť");
-    }
-
-    void set_login(const QString& login) {
-        login_ = login;
+        // The name that last logged in on this computer is offered, and then the password is
+        // what is left to type.
+        Settings remembered;
+        remembered.set(last_login_property, QString());
+        O_rwpropini(oapp_.context())
+            .nacitprop(remembered_section(), remembered, last_login_property);
+        login_ = remembered.find(last_login_property)->text().trimmed();
         fields().refresh();
-        fields().focus("heslo");
+        fields().focus(login_.isEmpty() ? "username" : "heslo");
     }
 
 private:
+    static constexpr auto last_login_property = "clastlogin";
+    QString remembered_section() const { return "e_login " + oapp_.cwinmachinename; }
+
+    /// Enter in an empty name does nothing: there is nothing to refuse yet.
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        const Control* name = fields().find("username");
+        const auto* typed = qobject_cast<QLineEdit*>(focusWidget());
+        if (enter && name && typed && name->widget == typed && typed->text().trimmed().isEmpty())
+            return;  // The typist has not begun; Enter must neither log in nor end the program.
+        Frm_dialog::keyPressEvent(event);
+    }
+
     bool sign() {
         Registers registers(oapp_);
         Record user;
@@ -168,7 +200,15 @@ private:
                        throw LoginRefused("Vyberte firmu.");
                    choose_company(oapp_, *company, user);
                    sign_in(oapp_, user, service_application);
+                   remember_login();
                });
+    }
+
+    void remember_login() const {
+        Settings remembered;
+        remembered.set(last_login_property, login_.trimmed());
+        O_rwpropini(oapp_.context())
+            .zapisprop(remembered_section(), remembered, last_login_property);
     }
 
     /// False after telling the user why `step` refused; the field of `id` gets the focus.
@@ -179,6 +219,9 @@ private:
         } catch (const LoginRefused& refused) {
             rvmessagebox(oapp_, {refused.text(), "Prihlásenie", Icon::Stop});
             fields().focus(id);
+            // What was wrong is typed over at once.
+            if (auto* typed = qobject_cast<QLineEdit*>(fields().find(id)->widget.data()))
+                typed->selectAll();
             return false;
         }
     }

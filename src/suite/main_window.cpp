@@ -1,6 +1,7 @@
 #include "suite/main_window.h"
 
 #include "controls/frm_vysled.h"
+#include "controls/mnemonics.h"
 #include "controls/order_list.h"
 #include "frame/app_facts.h"
 #include "frame/data_workspace.h"
@@ -9,6 +10,7 @@
 #include "hlavna/look.h"
 #include "hlavna/window_dialogs.h"
 #include "platform/core/date_time.h"
+#include "platform/core/text.h"
 #include "schema/environment.h"
 #include "schema/reports.h"
 #include "suite/login_form.h"
@@ -35,17 +37,47 @@ QString icon_of_picture(const QString& picture) {
     return picture == "preferences" ? "settings" : picture == "send" ? "mail" : picture;
 }
 
-/// "IRIS: chyby" goes into the submenu "IRIS", as "chyby".
+/// "IRIS: chyby" goes into the submenu "IRIS", as "chyby"; "Závady: IRIS: chyby" one deeper.
 QMenu* submenu_for(QMenu& menu, QString& caption, std::map<QString, QMenu*>& made) {
-    const qsizetype colon = caption.indexOf(':');
-    if (colon < 0)
-        return &menu;
-    const QString group = caption.left(colon).trimmed();
-    caption = caption.mid(colon + 1).trimmed();
-    QMenu*& submenu = made[group];
-    if (!submenu)
-        submenu = menu.addMenu(group);
-    return submenu;
+    QMenu* into = &menu;
+    QString path;
+    for (qsizetype colon = caption.indexOf(':'); colon >= 0; colon = caption.indexOf(':')) {
+        const QString group = caption.left(colon).trimmed();
+        caption = caption.mid(colon + 1).trimmed();
+        path += group + ':';
+        QMenu*& submenu = made[path];
+        if (!submenu)
+            submenu = into->addMenu(group);
+        into = submenu;
+    }
+    return into;
+}
+
+/// The code tables by subject, so that the menu of some thirty of them fits a small screen.
+QString code_table_group(const QString& table) {
+    static const std::map<QString, QString> groups = [] {
+        const std::pair<const char*, QStringList> listed[] = {
+            {"Zariadenia", {"v_typy", "v_garkat", "mrt_phil", "v_vyrobca", "v_prisl", "s_vozidlo"}},
+            {"Záruky", {"v_garant", "v_garhlss", "v_typyzo"}},
+            {"Závady", {"v_poruchy", "v_zavady"}},
+            {"Zákazníci a partneri",
+             {"partner", "v_zakaznik", "v_predajca", "v_clist", "psc", "psc_cz"}},
+            {"Servis",
+             {"v_technik", "v_servs", "v_servisy", "v_activity", "v_preprava", "v_ohlas"}},
+            {"Doklady a sklad",
+             {"s_kasy", "typydokl", "u_uctobd", "sadzbydph", "druh_skl", "v_kateg"}},
+            {"E-shop a centrála", {"s_esh_shops", "terminal"}},
+        };
+        std::map<QString, QString> by_table;
+        for (const auto& [group, tables] : listed)
+            for (const QString& table : tables)
+                by_table[table] = group;
+        return by_table;
+    }();
+    const auto found = groups.find(table);
+    if (found != groups.end())
+        return found->second;
+    return table.startsWith("iris") ? "Závady" : QString();
 }
 
 }  // namespace
@@ -131,13 +163,24 @@ void MainWindow::build_menus() {
     help->addAction(
         command("Pomocník", "help", QKeySequence(Qt::Key_F1), [this] { oapp_.gowebhelp(); }));
     help->addAction(command("O programe", "info", {}, [this] { open(forms::about); }));
+    give_mnemonics(*work);
+    give_mnemonics(*help);
 }
 
 QMenu* MainWindow::administration_menu() {
     auto* menu = new QMenu(lncap(oapp_, "Sprá&va"), this);
     QMenu* tables = menu->addMenu(line_icon("list"), lncap(oapp_, "Číselníky"));
     std::map<QString, QMenu*> groups;
+    std::vector<std::pair<QString, QString>> grouped;
     for (auto [caption, table] : code_tables()) {
+        const QString group = code_table_group(table);
+        grouped.emplace_back(group.isEmpty() ? caption : lncap(oapp_, group) + ": " + caption,
+                             table);
+    }
+    std::ranges::stable_sort(grouped, [](const auto& a, const auto& b) {
+        return compare_slovak(a.first.section(':', 0, 0), b.first.section(':', 0, 0)) < 0;
+    });
+    for (auto [caption, table] : grouped) {
         QMenu* into = submenu_for(*tables, caption, groups);
         into->addAction(
             command(caption, {}, {}, [this, table] { open(forms::ciselnik, {table}); }));
@@ -152,6 +195,7 @@ QMenu* MainWindow::administration_menu() {
     menu->addAction(command("Firmy", "company", {}, [this] { open(forms::firmy); }));
     menu->addSeparator();
     menu->addAction(command("Záloha a obnova", "backup", {}, [this] { open(opened::backup); }));
+    give_mnemonics(*menu);
     return menu;
 }
 

@@ -73,7 +73,8 @@ void show_live_logins(const Context& caller) {
     form.add((new Group("Správa"))
                  ->row({f.variable("kind", kind, new Cbocombobox(kinds_for(context)),
                                    {.label = "Druh"})})
-                 ->wide(f.variable("text", text, new Edtbox(3), {.label = "Text"})));
+                 ->wide(f.variable("text", text, new Edtbox(3, e_usermsg::csprava.type().width),
+                                   {.label = "Text"})));
     const auto send = [&](bool to_all) {
         if (!form.fields().finish())
             return false;

@@ -62,6 +62,26 @@ bool edit_series(const Context& context, const Cursor& row) {
     return form.run();
 }
 
+/// The numbered tables under the captions that people know them by, with the alias beside.
+Cursor& listed_tables(const Context& context, Cursor& numbered) {
+    static constexpr Column<QString> nazov{"nazov", types::text(60), "Tabuľka"};
+    Fields fields{nazov};
+    for (const char* column :
+         {"alias", "dokautcis", "dokpred", "dokpdoklad", "ineautcis", "inepred"})
+        fields.push_back(numbered.structure().field(column));
+    Cursor& listed = context.workspace.create({"cislovanie_tabulky", fields});
+    for (const Cursor& row : numbered) {
+        const QString alias = row.get(dabacis::alias).trimmed();
+        const TableDeclaration* declared = catalogue().find_table(alias.toLower());
+        listed.append(
+            {{nazov, declared && !declared->caption.isEmpty() ? declared->caption : alias}});
+        listed.copy_from(row);
+    }
+    listed.commit();
+    listed.set_order("nazov");
+    return listed;
+}
+
 }  // namespace
 
 void edit_numbering(const Context& caller) {
@@ -69,15 +89,21 @@ void edit_numbering(const Context& caller) {
     const DataWorkspace own(caller);
     const Context& context = own;
     Cursor& tables = opendbf(context, dabacis::table);
-    Frm_grvyb picker(
-        context, tables, "Číslovanie dokladov",
-        grid_columns("alias,dokautcis,dokpred,dokpdoklad,ineautcis,inepred",
-                     "Tabuľka,Číslovať,Predpona,Posledné číslo,Druhá rada,Jej predpona"),
-        "alias");
+    Cursor& listed = listed_tables(context, tables);
+    Frm_grvyb picker(context, listed, "Číslovanie dokladov",
+                     grid_columns("nazov,alias,dokautcis,dokpred,dokpdoklad,ineautcis,inepred",
+                                  "Tabuľka,Alias,Číslovať,Predpona,Posledné číslo,Druhá rada,"
+                                  "Jej predpona"),
+                     "nazov");
     picker.setObjectName("cislovanie");
+    picker.resize(900, 520);
     while (picker.vyber()) {
-        edit_series(context, tables);
+        if (!tables.find(dabacis::alias == listed.get(dabacis::alias)) ||
+            !edit_series(context, tables))
+            continue;
         tables.refresh();
+        listed.copy_from(tables);
+        listed.commit();
     }
 }
 

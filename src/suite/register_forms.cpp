@@ -143,16 +143,18 @@ bool edit_user(const Context& context, const Cursor* row) {
     Binder& f = form.fields();
     form.add(
         (new Group("Používateľ"))
-            ->row({f.variable("username", login, new Txttextbox(14),
+            ->row({f.variable("username", login, new Txttextbox(username.type().width),
                               {.label = username.caption(),
                                .editable = is_new ? Editable::Always : Editable::Never})})
-            ->row({f.variable("meno", full_name, new Txttextbox(30), {.label = meno.caption()})})
+            ->row({f.variable("meno", full_name, new Txttextbox(meno.type().width),
+                              {.label = meno.caption()})})
             ->row({f.variable(
-                "cuserinic", initials, new Txttextbox(2, InputRule::Capitals),
+                "cuserinic", initials, new Txttextbox(cuserinic.type().width, InputRule::Capitals),
                 {.label = cuserinic.caption(), .tooltip = "Dve písmená: značka technika"})})
-            ->row({f.variable("e_mail", mail, new Txttextbox(100),
+            ->row({f.variable("e_mail", mail, new Txttextbox(e_mail.type().width),
                               {.label = e_mail.caption(), .width = 30})})
-            ->row({f.variable("telefon", phone, new Txttextbox(20), {.label = telefon.caption()})})
+            ->row({f.variable("telefon", phone, new Txttextbox(telefon.type().width),
+                              {.label = telefon.caption()})})
             ->row({f.variable(
                 "jazyk", language,
                 new Cbocombobox({{"Slovensky", ""}, {"English", "EN"}, {"Česky", "CZ"}}),
@@ -217,12 +219,14 @@ bool edit_company(const Context& context, const Cursor* row) {
     Binder& f = form.fields();
     auto* company =
         (new Group("Firma"))
-            ->row({f.variable("adresar", folder, new Txttextbox(20, InputRule::Capitals),
+            ->row({f.variable("adresar", folder,
+                              new Txttextbox(adresar.type().width, InputRule::Capitals),
                               {.label = adresar.caption(),
                                .editable = is_new ? Editable::Always : Editable::Never,
                                .tooltip = "Adresár firmy v adresári programu"})})
-            ->row({f.variable("firma", name, new Txttextbox(20), {.label = firma.caption()})})
-            ->row({f.variable("uzivatelia", logins, new Txttextbox(150),
+            ->row({f.variable("firma", name, new Txttextbox(firma.type().width),
+                              {.label = firma.caption()})})
+            ->row({f.variable("uzivatelia", logins, new Txttextbox(uzivatelia.type().width),
                               {.label = uzivatelia.caption(),
                                .width = 30,
                                .tooltip = "Prihlasovacie mená oddelené čiarkami; "
@@ -232,16 +236,17 @@ bool edit_company(const Context& context, const Cursor* row) {
                                  {.label = poradie.caption()})});
     form.add(company);
     if (is_new)
-        form.add((new Group("Údaje na serveri"))
-                     ->row({f.variable("na_serveri", on_server_, new Chkcheckbox,
-                                       {.label = "Na serveri"})})
-                     ->row({f.variable("sqlserver", server, new Txttextbox(100),
-                                       {.label = sqlserver.caption(), .width = 30})})
-                     ->row({f.variable("sqluser", server_login, new Txttextbox(30),
-                                       {.label = sqluser.caption()})})
-                     ->row({f.variable("sqlpass", server_password,
-                                       new Txttextbox(30, InputRule::Password),
-                                       {.label = sqlpass.caption()})}));
+        form.add(
+            (new Group("Údaje na serveri"))
+                ->row({f.variable("na_serveri", on_server_, new Chkcheckbox,
+                                  {.label = "Na serveri"})})
+                ->row({f.variable("sqlserver", server, new Txttextbox(sqlserver.type().width),
+                                  {.label = sqlserver.caption(), .width = 30})})
+                ->row({f.variable("sqluser", server_login, new Txttextbox(sqluser.type().width),
+                                  {.label = sqluser.caption()})})
+                ->row(
+                    {f.variable("sqlpass", server_password, new Txttextbox(30, InputRule::Password),
+                                {.label = sqlpass.caption()})}));
     f.on_refresh = [&] {
         for (const char* id : {"sqlserver", "sqluser", "sqlpass"})
             f.set_enabled(id, on_server_);

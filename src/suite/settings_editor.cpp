@@ -9,6 +9,9 @@
 #include "suite/editing_form.h"
 #include "suite/suite_windows.h"
 
+#include <QCheckBox>
+#include <QGridLayout>
+
 namespace ravik {
 namespace {
 
@@ -22,7 +25,66 @@ FieldType type_of(const SettingInfo& setting) {
     }
 }
 
+/// A text of letter codes, such as "NPS", as a box for each letter under its meaning. Letters that
+/// the declaration does not know stay in the value, after the known ones.
+class LetterSet : public QWidget, public Editor {
+public:
+    explicit LetterSet(std::span<const SettingChoice> choices) : Editor(this) {
+        auto* grid = new QGridLayout(this);
+        grid->setContentsMargins(0, 0, 0, 0);
+        constexpr int per_row = 2;
+        for (const SettingChoice& choice : choices) {
+            auto* box = new QCheckBox(translated(choice.meaning) + "  (" + choice.code + ')');
+            box->setObjectName(QString("pismeno_") + choice.code);
+            const int place = static_cast<int>(boxes_.size());
+            grid->addWidget(box, place / per_row, place % per_row);
+            boxes_.emplace_back(QString(choice.code), box);
+            connect(box, &QCheckBox::clicked, this, [this] {
+                edited();
+                finish();
+            });
+        }
+    }
+
+    Value value() const override {
+        QString letters;
+        for (const auto& [code, box] : boxes_)
+            if (box->isChecked())
+                letters += code;
+        return letters + unknown_;
+    }
+
+private:
+    void display(const Value& value) override {
+        QString rest = value.text().trimmed();
+        for (const auto& [code, box] : boxes_) {
+            box->setChecked(rest.contains(code, Qt::CaseInsensitive));
+            rest.remove(code, Qt::CaseInsensitive);
+        }
+        unknown_ = rest;
+    }
+    void display_editable(bool editable) override {
+        for (const auto& [code, box] : boxes_)
+            box->setEnabled(editable);
+    }
+
+    std::vector<std::pair<QString, QCheckBox*>> boxes_;
+    QString unknown_;
+};
+
+/// One code of a short list, each under its meaning.
+Choices choices_of(const SettingInfo& setting) {
+    Choices choices;
+    for (const SettingChoice& choice : setting.choices)
+        choices.push_back({QString(choice.code) + " – " + translated(choice.meaning), choice.code});
+    return choices;
+}
+
 Editor* editor_of(const SettingInfo& setting, const Clock& clock) {
+    if (!setting.choices.empty() && setting.letter_set)
+        return new LetterSet(setting.choices);
+    if (!setting.choices.empty())
+        return new Cbocombobox(choices_of(setting));
     if (setting.kind == Kind::Memo || setting.kind == Kind::Text)
         return new Txttextbox(0, setting.secret ? InputRule::Password : InputRule::Any);
     return make_editor(type_of(setting), clock);
@@ -49,13 +111,15 @@ void edit_settings(const Context& caller, const QString& name) {
     // One card, so that all the labels line up.
     auto* group = new Group;
     for (const SettingInfo* setting : file.settings) {
+        if (setting->is_array() || is_element(setting->name))
+            continue;  // Arrays are edited element by element with `ravik set`.
         const QString caption = *setting->caption ? setting->caption : setting->name;
         group->row({f.bind(
             setting->name, editor_of(*setting, caller.clock),
             [&values, setting] { return values.value_of(*setting); },
             [&values, setting](const Value& value) { values.set(setting->name, value); },
             {.label = caption,
-             .width = setting->kind == Kind::Memo ? 30 : 0,
+             .width = setting->kind == Kind::Memo && setting->choices.empty() ? 30 : 0,
              .tooltip = setting->name})});
     }
     if (file.settings.empty())

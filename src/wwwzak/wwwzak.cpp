@@ -170,6 +170,7 @@ bool Wwwzak::sendwww() {
     }
     const bool written = write_files();
     bool outcome = written;
+    bool delivered = written;  // The after-program works on what went, so a failure skips it.
     if (written && nexpsub == 1)
         set_retval(true);
     if (lrvks && host_.refresh_hosted)
@@ -180,10 +181,10 @@ bool Wwwzak::sendwww() {
         outcome = deliver_by_mail();
         set_retval(outcome);
     } else if (nexpsub == 3) {
-        outcome = deliver_by_ftp();
+        outcome = deliver_by_ftp(delivered);
         set_retval(outcome);
     }
-    if (written)
+    if (delivered)
         run_after_program();
     context_.dialogs.notice({});
     return outcome;
@@ -346,7 +347,8 @@ bool Wwwzak::upload(const QString& local) {
     }
 }
 
-bool Wwwzak::deliver_by_ftp() {
+bool Wwwzak::deliver_by_ftp(bool& uploaded) {
+    uploaded = false;
     if (!host_.ftp) {
         context_.dialogs.warn("Na server " + cserver + " sa nepodarilo pripojiť...",
                               "Pripojenie na FTP");
@@ -384,6 +386,7 @@ bool Wwwzak::deliver_by_ftp() {
         context_.dialogs.warn("Prenos na server nebol úspešný...", "Download súborov");
         return false;
     }
+    uploaded = true;  // A connection that does not close cleanly still delivered the files.
     bool closed = false;
     try {
         closed = ftp.ftpclose();

@@ -48,7 +48,8 @@ public:
 private:
     bool write_files();
     bool deliver_by_mail();
-    bool deliver_by_ftp();
+    /// False when it failed; `uploaded` tells whether the files reached the server.
+    bool deliver_by_ftp(bool& uploaded);
     bool upload(const QString& local);
     void set_retval(bool outcome);
     void run_after_program();

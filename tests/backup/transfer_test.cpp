@@ -206,7 +206,13 @@ TEST_P(Transfers, ReceivedArchivesAreTakenInTurnAndAFailedOneIsKept) {
     EXPECT_EQ(live("notes"), "a|c");
     EXPECT_THAT(list_files(disk.path(), "*.cab"), IsEmpty());
     EXPECT_TRUE(file_exists(engine.cadrsave + "/b.cab"));
-    EXPECT_TRUE(import({{.alias = "NOTES"}}));
+    // With nothing received, the result of the previous run stands, whichever it was.
+    for (const bool before : {false, true}) {
+        engine.lretval = before;
+        EXPECT_EQ(import({{.alias = "NOTES"}}), before);
+        EXPECT_EQ(engine.lretval, before);
+    }
+    EXPECT_EQ(live("notes"), "a|c");
 }
 
 TEST_P(Transfers, VariantsCountThePassesAndSomeTablesAreNeverRestored) {

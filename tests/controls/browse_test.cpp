@@ -114,9 +114,19 @@ TEST_P(Browsing, ReadyViewsAndConditionsNarrowTheOrders) {
 }
 
 TEST_P(Browsing, TreeChoosesOneTechnician) {
+    const QString long_name = "Mária Novotná-Kováčová Horváth";
+    database.insert(v_technik::table,
+                    {{v_technik::id_technik, "20"}, {v_technik::technik, long_name}});
     open();
     window->views().set_vhodnota("v_technik");
     EXPECT_EQ(shown(), "4 3 2 1");
+    // A long name is cut off with an ellipsis, and shown whole in its tooltip.
+    QTreeView& view = window->tree().view();
+    const QModelIndex last = view.model()->index(view.model()->rowCount() - 1, 0);
+    EXPECT_EQ(last.data().toString(), long_name);
+    EXPECT_THAT(last.data(Qt::ToolTipRole).toString(), Mentions(long_name));
+    EXPECT_LE(view.header()->sectionSize(0), view.viewport()->width());
+    EXPECT_EQ(view.textElideMode(), Qt::ElideRight);
     window->tree().setFocus();
     type_keys(" ");
     EXPECT_EQ(shown(), "3 1");
@@ -132,7 +142,9 @@ TEST_P(Browsing, TreeChoosesOneTechnician) {
 
 TEST_P(Browsing, TypingSearchesAndThePrintoutFollows) {
     open();
-    type_keys("novák{Return}");
+    type_keys("NOVAK{Return}");
+    EXPECT_EQ(shown(), "4 1") << "letters compare without case and diacritics";
+    type_keys("{Escape}novák{Return}");
     EXPECT_EQ(shown(), "4 1");
     window->views().set_vhodnota("OPRAVA");
     EXPECT_EQ(shown(), "4");

@@ -2,6 +2,7 @@
 #include "controls/drive.h"
 #include "controls/frmedit.h"
 #include "controls/grdfarozn.h"
+#include "controls/mnemonics.h"
 #include "controls/moverlists.h"
 #include "controls/shellexecute.h"
 #include "controls/shmenu.h"
@@ -113,6 +114,23 @@ TEST_F(SmallControls, MenuTableGivesBarsAndPopups) {
     EXPECT_EQ(popup.actions()[0]->statusTip(), "Otvorí kartu");
     EXPECT_THAT(entries_of(*popup.actions()[1]->menu()), ElementsAre("dalsie"));
     EXPECT_FALSE(workspace.is_open("shmenu"));
+}
+
+TEST(Mnemonics, EachItemTakesItsFirstFreePlainLetter) {
+    QMenu menu;
+    for (const char* caption : {"&Nová", "Nastavenia", "Číselníky", "Čas", "Úč", "Rock && roll"})
+        menu.addAction(caption);
+    menu.addSeparator();
+    QMenu* inner = menu.addMenu("Zariadenia");
+    inner->addAction("Zoznam");
+    give_mnemonics(menu);
+    QStringList captions;
+    for (const QAction* action : menu.actions())
+        captions << action->text();
+    EXPECT_THAT(captions, ElementsAre("&Nová", "N&astavenia", "Čí&selníky", "Čas", "Úč",
+                                      "&Rock && roll", "", "&Zariadenia"))
+        << "taken letters and those with marks are passed over";
+    EXPECT_EQ(inner->actions().front()->text(), "&Zoznam");
 }
 
 TEST(Shellexecute, ClaimsNoSuccessForWhatItCannotOpen) {

@@ -60,6 +60,11 @@ struct PdfDevices : PrintDevices {
     QString pdf;
 };
 
+/// An item's caption as people read it, without the mark of its letter.
+QString caption_of(const QAction& action) {
+    return QString(action.text()).replace("&&", "\x01").remove('&').replace('\x01', '&');
+}
+
 /// Chooses a row of the order window's menu "Zákazka", as a click on it would.
 void choose(QWidget& window, const QString& caption) {
     for (auto* button : window.findChildren<QToolButton*>()) {
@@ -68,7 +73,7 @@ void choose(QWidget& window, const QString& caption) {
             continue;
         Q_EMIT menu->aboutToShow();  // The rows are made for the order as it is now.
         for (QAction* action : menu->actions())
-            if (action->text() == caption) {
+            if (caption_of(*action) == caption) {
                 ASSERT_TRUE(action->isEnabled()) << caption.toStdString();
                 action->trigger();
                 return;
@@ -80,7 +85,7 @@ void choose(QWidget& window, const QString& caption) {
 /// Chooses a command of the main window, from its menus or its toolbar.
 void command(QWidget& main, const QString& caption) {
     for (QAction* action : main.findChildren<QAction*>())
-        if (action->text() == caption && action->isEnabled()) {
+        if (caption_of(*action) == caption && action->isEnabled()) {
             action->trigger();
             return;
         }

@@ -1,10 +1,15 @@
 #include "ekasa/eefox.h"
 #include "ekasa/receipt_settings.h"
 #include "ekasa/s_posden.h"
+#include "frame/opendbf.h"
+#include "platform/dbf/dbf.h"
+#include "platform/os/files.h"
 #include "schema/cash_movements.h"
 #include "schema/environment.h"
 #include "vendor_desk.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <gmock/gmock.h>
 
@@ -174,6 +179,18 @@ TEST_F(Efoxes, EndsARefusedSaleAndSaysWhy) {
         EXPECT_THAT(sent, testing::Not(testing::Contains("SendCommand|openDrawer|1"))) << refused;
         healthy(41, 42);
     }
+    // The refused item leaves its argument text and a copy of the receipt's lines.
+    const QDir folder(settings[e_cesta]);
+    EXPECT_EQ(read_file(folder.filePath("err_skv.txt")), "Kniha\t10.00\t1.000\t2\t\t10.00\t\t\t\t");
+    const QStringList copies = list_files(folder.path(), "err_skv_*.dbf");
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(QFileInfo(copies[0]).completeBaseName().size(), 18);
+    DbfReader copy(folder.filePath(QFileInfo(copies[0]).fileName()));
+    const std::optional<DbfRow> row = copy.next();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->values[1], Value("Kniha"));
+    EXPECT_EQ(row->values[12], Value(Decimal(10)));
+    EXPECT_FALSE(copy.next());
     // A discount that no line takes part in is refused before the receipt is begun.
     Eefox driver{inputs(
         {{.druh = "Služba", .mnozstvo = 1, .cenasdph = 10, .celkomsdph = 10, .zakazzlavy = true}})};
@@ -232,6 +249,21 @@ TEST_F(Efoxes, TakesPaymentsAndCashAndRecordsTheirMovements) {
     EXPECT_THAT(closing, testing::Contains("EndNonFiscal|true"));
     EXPECT_TRUE(ekasa::open_day(context, "1").empty());
     EXPECT_THAT(dialogs.take(), ElementsAre("Denná uzávierka bola vykonaná."));
+}
+
+TEST_F(Efoxes, APaymentTheRegisterTookStaysTakenWhenItsMovementCannotBeRecorded) {
+    database_of(context, s_posden::table)
+        .execute("CREATE TRIGGER full BEFORE INSERT ON s_posden BEGIN SELECT RAISE(ABORT, "
+                 "'disk full'); END");
+    Eefox driver{inputs()};
+    receipt_numbers(43, 44);
+    EXPECT_TRUE(driver.uhrada_fa("F-1", 50, "H"));
+    EXPECT_EQ(commands().back(), "Disconnect");
+    const QStringList told = dialogs.take();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith("Pokladnica operáciu zaevidovala, ale do denných pohybov"));
+    EXPECT_TRUE(driver.vklad(20));
+    EXPECT_EQ(dialogs.take().size(), 1);
 }
 
 TEST_F(Efoxes, ReadsTheDrawerTheClockAndTheJournalAndPrintsPeriodsAndCopies) {

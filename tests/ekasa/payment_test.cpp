@@ -3,6 +3,7 @@
 #include "register_fixture.h"
 #include "schema/cash_movements.h"
 #include "support/forms/order_test.h"
+#include "support/net/scripted_peer.h"
 
 #include <gmock/gmock.h>
 
@@ -215,8 +216,8 @@ TEST_F(Payments, CountAsPaidOnlyWhereTheRegisterSaysSo) {
     } cases[] = {
         {"NO", false, true, "Zápis o úhrade faktúry bol uskutočený..."},
         {"XYZ", false, true, "Zápis o úhrade faktúry bol uskutočený..."},
-        {"FISPRO", false, false,
-         "Fiškálne zariadenie typu FISPRO tento program neovláda, operácia sa neuskutočnila."},
+        // A register with a driver that cannot be reached.
+        {"FISPRO", false, false, "FiskalPro nie je pripojený..."},
         {"EUROEFOX", false, false,
          "Fiškálne zariadenie typu EUROEFOX tento program neovláda, operácia sa neuskutočnila."},
         {"EUROFISA", false, false,
@@ -224,6 +225,8 @@ TEST_F(Payments, CountAsPaidOnlyWhereTheRegisterSaysSo) {
          "sa neuskutočnila.\nFormulár r_eurof nie je dostupný."},
         {"EUROFISA", true, true, "Zápis o úhrade faktúry bol uskutočený..."},
     };
+    settings.set(fispro_tcp, "127.0.0.1");
+    settings.set(fispro_tcpport, closed_port);
     for (const auto& c : cases) {
         set_register({{s_kasy::typfm, c.typfm}});
         has_outside_form = c.has_outside_form;

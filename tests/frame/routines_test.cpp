@@ -66,8 +66,12 @@ TEST(Amounts, SplitIntoWholePartAndHundredths) {
         {-1.5_d, "-1|50"}, {1.999_d, "2|00"},        {100, "100|00"}};
     for (const auto& [amount, boxes] : cases)
         EXPECT_EQ(u_convinttostr(amount) + '|' + u_convdestostr(amount), boxes);
-    EXPECT_EQ(u_convdestostr(0, true), "");
-    EXPECT_EQ(u_convdestostr(7, true), "00");
+    // A second argument of any value, false and null too, blanks zero and nothing else.
+    for (const Value& beznul : {Value(true), Value(false), Value(), Value("x"), Value(0)}) {
+        EXPECT_EQ(u_convdestostr(0, beznul), "");
+        EXPECT_EQ(u_convdestostr(7, beznul), "00");
+        EXPECT_EQ(u_convdestostr(-0.5_d, beznul), "50");
+    }
 }
 
 TEST(Lists, AreJoinedAndSplit) {

@@ -83,6 +83,37 @@ TEST_F(SettingsFiles, ZapisiniWritesWhatDiffersAndKeepsToItsFirstTable) {
     EXPECT_FALSE(QFile::exists(program / in_company + "other.ini"));
 }
 
+TEST_F(SettingsFiles, AnArrayIsReadAndWrittenElementByElement) {
+    const ArraySetting pole{"pole", 3, 0, "An array of three."};
+    const Setting<int> pole_2{"pole(2)", 5, "Its second element starts at 5."};
+    const ArraySetting mriezka{"mriezka", 2, 2, "Two rows of two."};
+    const SettingsDeclaration table{"poleini", "", Home::CompanyFolder, {&pole, &pole_2, &mriezka}};
+    oapp.deklarpublic(table);
+    const auto element = [&](const char* name) { return settings.find(name).value_or(Value()); };
+    EXPECT_EQ(element("pole(1)"), false);
+    EXPECT_EQ(element("pole(2)"), 5);
+    EXPECT_EQ(element("mriezka(2,2)"), false);
+
+    // An element takes a value of any type; an index outside the array is no element.
+    program.write(in_company + "poleini.ini",
+                  "pole(1) = [z]\r\nPOLE( 3 ) = 7\r\npole(4) = 1\r\nmriezka(2, 1) = .T.\r\n");
+    oapp.deklarpublic(table);
+    EXPECT_EQ(element("pole(1)"), "z");
+    EXPECT_EQ(element("pole(3)"), 7);
+    EXPECT_EQ(element("pole(4)"), Value());
+    EXPECT_EQ(element("mriezka(2,1)"), true);
+
+    settings.set("pole(2)", "x");
+    oapp.zapisini(table, "poleini", IniPlace::Current);
+    EXPECT_EQ(program.read(in_company + "poleini.ini"),
+              "pole(1) = 'z'\r\npole(2) = 'x'\r\npole(3) = 7.0000\r\nmriezka(2,1) = .T.\r\n");
+    settings.set("pole(2)", 5);
+    settings.set("mriezka(2,1)", false);
+    oapp.zapisini(table, "poleini", IniPlace::Current);
+    EXPECT_EQ(program.read(in_company + "poleini.ini"), "pole(1) = 'z'\r\npole(3) = 7.0000\r\n")
+        << "elements back at their start are not written";
+}
+
 TEST_F(SettingsFiles, EveryTextComesBackOrIsRefused) {
     for (const QString text : {"O'Neil", "a'b\"c", "a''b\"c]", "'", "ľš\r\nčť"}) {
         settings.set(e_mena, text);

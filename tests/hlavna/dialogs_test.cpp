@@ -17,10 +17,9 @@ TEST(WindowDialogs, AnswersByKeyboardAndByTimeOut) {
     ModalUser user;
     const Message question{"Vymazať <b>záznam</b>?", "Pozor", Icon::Question, Buttons::YesNo,
                            Answer::No};
-    const std::pair<const char*, Answer> cases[] = {{"{Return}", Answer::No},
-                                                    {"{Esc}", Answer::No},
-                                                    {"{Left}{Space}", Answer::Yes},
-                                                    {"a", Answer::Yes}};
+    const std::pair<const char*, Answer> cases[] = {
+        {"{Return}", Answer::No}, {"{Esc}", Answer::No},    {"{Left}{Space}", Answer::Yes},
+        {"a", Answer::Yes},       {"{Alt+A}", Answer::Yes}, {"{Left}{Alt+N}", Answer::No}};
     for (const auto& [keys, answer] : cases) {
         user.then([keys](QWidget& box) {
             screenshot(box, "question");

@@ -121,8 +121,9 @@ TEST_P(Lists, ASearchFindsEachWordInSomeColumnInAnyCase) {
     const struct {
         QString search;
         qint64 rows;
-    } cases[] = {{"69 koš", 17}, {"Koš 69", 17}, {"čier", 1}, {"700 firma", 1},
-                 {"0 Ž", 1},     {"1 0 0", 214}, {"%", 0}};
+    } cases[] = {{"69 koš", 17}, {"Koš 69", 17}, {"čier", 1},   {"700 firma", 1},
+                 {"0 Ž", 1},     {"1 0 0", 214}, {"%", 0},      {"kos 69", 17},
+                 {"CIER", 1},    {"0 z", 1},     {"kôš 69", 17}};
     const QStringList columns{"partner", "nazov", "mesto"};
     for (const auto& [search, rows] : cases) {
         const Sql condition = search_condition(partners().structure(), columns, search);

@@ -100,6 +100,16 @@ TEST_F(DayOperations, AClosureNeverTakenIsRemovedAndTheDayStaysOpen) {
                 ElementsAre("Chyba pri vykonaní dennej Z uzávierky ...\rPokladnica požiadavku "
                             "neprevzala; skontrolujte, či je zapnutá a či beží program, ktorý ju "
                             "obsluhuje."));
+
+    // A non-fiscal text not taken must not come out of the printer later either.
+    EXPECT_FALSE(d->tlac_nedanovy("Ďakujeme"));
+    EXPECT_FALSE(file_exists(folder / "blocek.txt"));
+    // Nor a drawer that opens when nobody waits for it any more.
+    EXPECT_TRUE(d->otvor_zasuvku());
+    EXPECT_FALSE(file_exists(folder / "blocek.txt"));
+    const QString check = "Pokladnica požiadavku neprevzala; skontrolujte, či je zapnutá a či "
+                          "beží program, ktorý ju obsluhuje.";
+    EXPECT_THAT(dialogs.take(), ElementsAre(check, check));
 }
 
 TEST_F(DayOperations, TheFm3000ClosesForAnEpsonPrinterWithoutACutAndRefusesSerialCopiesByFolder) {

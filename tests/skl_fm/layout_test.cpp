@@ -105,6 +105,15 @@ TEST_F(Layouts, TheFm3000AlignsItsAmountsRightAndUnderlinesItsLastItem) {
                                     "b"),
                        expected.size()),
               expected);
+
+    // Asked for, the bases and taxes of the rates stand before the total, the last underlined.
+    d->rozpis_dph = true;
+    d->tm_zahus = false;
+    ASSERT_TRUE(d->tlacfis());
+    EXPECT_TRUE(device->heard.contains("  bez DPH 20%      2.50  DPH 20%    0.50\r\n"
+                                       "  bez DPH 10%      4.55  DPH 10%    0.45\r\n" +
+                                       QByteArray(40, '-') + "\r\n\x1bk "))
+        << device->heard.toStdString();
 }
 
 TEST_F(Layouts, TheEpsonFrameStandsTheCustomerBesideTheSupplier) {

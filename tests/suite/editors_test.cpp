@@ -1,4 +1,5 @@
 #include "frame/startapp.h"
+#include "hlavna/editors.h"
 #include "hlavna/frm_dialog.h"
 #include "hlavna/grdgrid.h"
 #include "install/administration.h"
@@ -7,11 +8,13 @@
 #include "install/settings_editing.h"
 #include "platform/os/secrets.h"
 #include "schema/cash_registers.h"
+#include "schema/environment.h"
 #include "schema/serviini.h"
 #include "suite/suite_forms.h"
 #include "support/frame/company_test.h"
 #include "support/ui/windows.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
@@ -53,6 +56,40 @@ TEST_F(Editors, ASettingsFileIsEditedUnderItsCaptionsAndAChangeIsNotDroppedUnask
     EXPECT_EQ(oapp.read_settings(settings_file("serviini"))[v_termin], 30);
 }
 
+TEST_F(Editors, LetterCodesAreBoxesUnderTheirMeaningsAndAOneLetterCodeIsAList) {
+    Settings stored;
+    stored.set(v_povpol, "PXS");  // X: a letter that this build does not know is kept.
+    oapp.write_settings(settings_file("serviini"), stored);
+    ModalUser user;
+    user.then([&](QWidget& window) {
+        screenshot(window, "settings_letters");
+        const auto box = [&](const char* letter) {
+            return window.findChild<QCheckBox*>(QString("pismeno_") + letter);
+        };
+        ASSERT_TRUE(box("N") && box("P") && box("E"));
+        EXPECT_EQ(box("N")->text(), "č. nákupného dokladu  (N)");
+        EXPECT_TRUE(box("P")->isChecked());
+        EXPECT_TRUE(box("S")->isChecked());
+        box("P")->click();
+        box("E")->click();
+        click(window, "Uložiť");
+    });
+    registry.open(forms::nastavenia, context, {"serviini"});
+    EXPECT_EQ(oapp.read_settings(settings_file("serviini"))[v_povpol], "SEX");
+
+    user.then([&](QWidget& window) {
+        auto& list = dynamic_cast<Cbocombobox&>(
+            *dynamic_cast<Frm_dialog&>(window).fields()[druc.name].widget);
+        EXPECT_THAT(list.choices(), ElementsAre(Choice{"P – podvojné účtovníctvo", "P"},
+                                                Choice{"J – jednoduché účtovníctvo", "J"}));
+        list.setFocus();
+        type_keys("{Down}");
+        click(window, "Uložiť");
+    });
+    registry.open(forms::nastavenia, context, {"firmaini"});
+    EXPECT_EQ(oapp.read_settings(settings_file("firmaini"))[druc], "J");
+}
+
 TEST_F(Editors, OnlyAnAdministratorOpensThem) {
     oapp.cpristup = 5;
     for (const auto& [name, argument] :
@@ -65,6 +102,28 @@ TEST_F(Editors, OnlyAnAdministratorOpensThem) {
                   "Túto prácu môže robiť iba správca.")
             << name;
     }
+}
+
+TEST_F(Editors, TheNumberingListsTablesByTheirCaptionsWithTheAliasBeside) {
+    ModalUser user;
+    user.then([&](QWidget& list) {
+            screenshot(list, "numbering");
+            Grdgrid& grid = grid_of(list);
+            grid.rows()
+                .count_rows();  // The list reads a page at first; the company has more tables.
+            const QStringList captions = column_of(grid.rows(), 0);
+            const int order = static_cast<int>(captions.indexOf("Servisné zákazky"));
+            ASSERT_GE(order, 0) << captions.join(", ").toStdString();
+            EXPECT_EQ(column_of(grid.rows(), 1).at(order), "ZAKAZKA");
+            type_keys("servisne zak{Return}");
+        })
+        .then([&](QWidget& series) {
+            screenshot(series, "numbering_series");
+            EXPECT_EQ(series.windowTitle(), "Číslovanie: Servisné zákazky");
+            click(series, "Zrušiť");
+        })
+        .types("{Escape}");
+    registry.open(forms::cislovanie, context);
 }
 
 TEST_F(Editors, OnlyADeclaredCodeTableIsEdited) {
@@ -170,6 +229,25 @@ TEST_F(Editors, AWideCodeTablesFormFitsTheDesignedScreenAndUsesTheRoomThereIs) {
             type_keys("{Esc}");
         });
     registry.open(forms::ciselnik, context, {"s_kasy"});
+}
+
+TEST_F(Editors, TheTechniciansRecordOpensWithAllItsFieldsInView) {
+    ModalUser user;
+    user.then([](QWidget& list) {
+            type_keys("{Insert}");
+            click(list, "Zavrieť");
+        })
+        .then([&](QWidget& form) {
+            screenshot(form, "ciselnik_v_technik");
+            const auto* area = form.findChild<QScrollArea*>();
+            ASSERT_TRUE(area);
+            EXPECT_LE(area->widget()->sizeHint().height(), area->viewport()->height())
+                << "no field waits below the edge";
+            EXPECT_LE(form.frameGeometry().height(), 768);
+            dialogs.answers.push_back(Answer::Yes);
+            type_keys("{Esc}");
+        });
+    registry.open(forms::ciselnik, context, {"v_technik"});
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
 
@@ -20,6 +22,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 /// The desktop program on an empty program folder, as `servis` puts it together.
 class NewInstallation : public testing::Test {
@@ -56,16 +59,30 @@ TEST_F(NewInstallation, StartsLogsInAndEditsACodeTableByKeyboard) {
             return first.findChild<QWidget*>(field)->mapTo(&first, QPoint()).x();
         };
         EXPECT_EQ(left_of("adresar"), left_of("username")) << "the fields of both cards in line";
+        // Each field takes what its register keeps, and no more.
+        const std::pair<const char*, const ColumnInfo*> widths[] = {
+            {"adresar", &firmy::adresar},
+            {"firma", &firmy::firma},
+            {"username", &uzivatel::username},
+            {"meno", &uzivatel::meno},
+            {"cuserinic", &uzivatel::cuserinic}};
+        for (const auto& [id, column] : widths)
+            EXPECT_EQ(first.findChild<QLineEdit*>(id)->maxLength(), column->type().width) << id;
+        type_keys("{Return}");
+        EXPECT_THAT(dialogs.take(), ElementsAre("Zadajte adresár firmy.")) << "the first empty one";
         type_keys("FIRMA{Tab}Servis Test{Tab}jana{Tab}Jana Malá{Tab}jm{Tab}tajne{Tab}inak{Return}");
         EXPECT_THAT(dialogs.take(), ElementsAre("Heslá sa nezhodujú."));
         type_keys("{Ctrl+A}tajne{Tab}{Ctrl+A}tajne{Return}");
     });
     user.then([&](QWidget& login) {
         screenshot(login, "login");
+        type_keys("{Return}");
+        EXPECT_THAT(dialogs.take(), IsEmpty()) << "Enter in the empty name does nothing";
+        EXPECT_TRUE(login.isVisible());
         type_keys("jana{Tab}zle{Return}");
         EXPECT_THAT(dialogs.take(), ElementsAre("Nesprávne meno alebo heslo."));
         EXPECT_THAT(visible_text(login).toStdString(), HasSubstr("jana"));
-        type_keys("{Ctrl+A}tajne{Return}");
+        type_keys("tajne{Return}");  // The wrong password is selected, and typed over.
     });
     ASSERT_TRUE(first_start(oapp));
     ASSERT_TRUE(oapp.login());
@@ -108,6 +125,53 @@ TEST_F(NewInstallation, StartsLogsInAndEditsACodeTableByKeyboard) {
     shell.window().open(forms::ciselnik, {"v_activity"});
     EXPECT_THAT(activities(), testing::Contains("X Výmena lampy"));
     EXPECT_TRUE(dialogs.take().isEmpty());
+}
+
+TEST_F(NewInstallation, TheLoginOffersTheNameThatLastLoggedInHere) {
+    initialise_installation(oapp);
+    ASSERT_TRUE(add_company(oapp, {{firmy::adresar, "FIRMA"}, {firmy::firma, "Servis"}}));
+    add_user(oapp, {{uzivatel::username, "jana"}, {uzivatel::heslo, "tajne"}}, true);
+    ModalUser user;
+    user.types("jana{Tab}tajne{Return}");
+    ASSERT_TRUE(run_login(oapp));
+    user.then([&](QWidget& login) {
+        screenshot(login, "login_again");
+        EXPECT_THAT(visible_text(login).toStdString(), HasSubstr("jana"));
+        type_keys("tajne{Return}");  // Straight into the password.
+    });
+    ASSERT_TRUE(run_login(oapp));
+    EXPECT_EQ(oapp.cusername, "jana");
+    EXPECT_THAT(dialogs.take(), IsEmpty());
+}
+
+TEST_F(NewInstallation, TheAdministrationMenuFitsASmallScreenAndHasALetterForEachItem) {
+    initialise_installation(oapp);
+    ASSERT_TRUE(add_company(oapp, {{firmy::adresar, "FIRMA"}, {firmy::firma, "Servis"}}));
+    add_user(oapp, {{uzivatel::username, "jana"}, {uzivatel::heslo, ""}}, true);
+    ModalUser user;
+    user.types("jana{Return}");
+    ASSERT_TRUE(oapp.login());
+    QMenu* administration = nullptr;
+    for (QAction* menu : shell.window().menuBar()->actions())
+        if (menu->text() == "Sprá&va")
+            administration = menu->menu();
+    ASSERT_TRUE(administration);
+    const std::function<void(QMenu&)> check = [&](QMenu& menu) {
+        EXPECT_LE(menu.sizeHint().height(), 700) << menu.title().toStdString();
+        for (QAction* action : menu.actions()) {
+            if (action->isSeparator())
+                continue;
+            EXPECT_TRUE(action->text().contains('&')) << action->text().toStdString();
+            if (action->menu())
+                check(*action->menu());
+        }
+    };
+    check(*administration);
+    QMenu* tables = administration->actions().front()->menu();
+    ASSERT_TRUE(tables);
+    tables->popup({0, 0});
+    screenshot(*tables, "code_tables_menu");
+    tables->hide();
 }
 
 TEST_F(NewInstallation, ShowsTheMainWindowInTheUsersLanguage) {

@@ -8,7 +8,10 @@
 #include "schema/zakazka.h"
 #include "support/frame/company_test.h"
 #include "support/full_disk.h"
+#include "support/net/scripted_peer.h"
 #include "support/net/servers.h"
+
+#include <QThread>
 
 namespace ravik {
 namespace {
@@ -188,6 +191,39 @@ TEST_F(WebExportDelivery, UploadsBothFilesUnderLowerCaseNames) {
     EXPECT_FALSE(file_exists(local("Stav.TXT"))) << "the runner's FTP deletes what went";
     EXPECT_EQ(retval, true);
     EXPECT_EQ(refreshed, 0);
+}
+
+TEST_F(WebExportDelivery, TheAfterProgramRunsOnlyWhenTheFilesWent) {
+    // Each program leaves its mark in the company folder; the one of a good delivery is run
+    // last, so that a program started by a failed one would have left its mark by then.
+    const auto after_program = [&](const QString& mark) {
+        const QString path = local(mark + ".sh");
+        write_file(path, ("#!/bin/sh\necho ran > " + mark + "\n").toUtf8());
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
+        return path;
+    };
+    struct Case {
+        const char* mark;
+        std::function<void(Wwwzak&)> setup;
+        bool delivered;
+    };
+    const Case cases[] = {
+        {"refused", [](Wwwzak& w) { w.cheslo = "zle-heslo"; }, false},
+        {"no_server", [](Wwwzak& w) { w.cport = QString::number(closed_port); }, false},
+        {"upload_failed", [](Wwwzak& w) { w.csuborpol = "full.txt"; }, false},
+        {"delivered", [](Wwwzak&) {}, true},
+    };
+    for (const Case& each : cases) {
+        Wwwzak export_run = www;
+        export_run.cprgafter = after_program(each.mark);
+        each.setup(export_run);
+        EXPECT_EQ(export_run.sendwww(), each.delivered) << each.mark;
+        dialogs.take();
+    }
+    for (int waited = 0; waited < 100 && !file_exists(local("delivered")); ++waited)
+        QThread::msleep(50);
+    for (const Case& each : cases)
+        EXPECT_EQ(file_exists(local(each.mark)), each.delivered) << each.mark;
 }
 
 TEST_F(WebExportDelivery, ARefusedLoginSaysSoWithoutThePasswordAndKeepsTheFiles) {

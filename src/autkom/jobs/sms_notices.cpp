@@ -149,7 +149,10 @@ bool SmsNotices::sendbatch(bool& found) {
     found = false;
     if (!database.has_table(table))
         return true;
-    const Records waiting = database.select(table, sent.is_empty(), "id_riadok");
+    // Other programs of the suite leave a waiting row empty, null or at 1 January 1900, which the
+    // store reads as empty; no sending time lies before the day after.
+    const Records waiting =
+        database.select(table, sent < DateTime(QDate(1900, 1, 2), QTime(0, 0)), "id_riadok");
     found = !waiting.empty();
     ProgressScope progress(context_.progress, "Odoslanie SMS", std::ssize(waiting));
     for (const Record& row : waiting) {

@@ -43,6 +43,10 @@ BackupForm::BackupForm(const Context& context, const Volumes& volumes, QWidget* 
     start_where_one_can_write();
     target_->zmenahodnoty = [this] { fields().refresh(); };
     found_->setWordWrap(true);
+    // Room for the folder and what it holds from the start, so that nothing below moves when the
+    // one line of "choose a folder" gives way to them.
+    found_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    found_->setMinimumHeight(2 * found_->fontMetrics().lineSpacing() + 4);
 
     Binder& f = fields();
     add((new Group("Umiestnenie zálohy"))

@@ -81,10 +81,11 @@ bool begins_another(const Value& code, const Values& codes) {
            });
 }
 
+/// Letters compare in plain capitals, so that "horvath" finds "Horváth".
 QString containing(const QString& column, const QString& part) {
     if (upper(part) == lower(part))  // Numbers are found much sooner without folding.
         return literal(part) + '$' + column;
-    return literal(upper(part)) + "$UPPER(" + column + ')';
+    return literal(plain_upper(part)) + "$PLAIN(" + column + ')';
 }
 
 QString search_expression(const QStringList& columns, const QString& words) {

@@ -45,7 +45,7 @@ RegisterWindow::RegisterWindow(const Context& context, QWidget* parent)
     answer_area->setWidget(answer_);
     answer_area->setWidgetResizable(true);
     answer_area->setFrameShape(QFrame::NoFrame);
-    answer_area->setMinimumSize(520, 110);
+    answer_area->setMinimumSize(520, 140);
     add(answer_area, 1);
     add_cancel("Zavrieť");
     fields().refresh();
@@ -80,6 +80,8 @@ void RegisterWindow::add_fields(unsigned needs, const RegisterOperations& operat
     const auto always = [](const char* label, const QString& tooltip = {}) {
         return FieldOptions{.label = label, .editable = Editable::Always, .tooltip = tooltip};
     };
+    std::vector<QWidget*> groups;
+    const auto add = [&groups](QWidget* group) { groups.push_back(group); };
     if (needs & needs_suma)
         add((new Group("Vklad a výber hotovosti"))
                 ->row({f.variable("suma", given_.suma, new Txtcislo(types::number(10, 2)),
@@ -109,6 +111,34 @@ void RegisterWindow::add_fields(unsigned needs, const RegisterOperations& operat
         add((new Group("Displej zákazníka"))
                 ->row({f.variable("text", given_.text, new Txttextbox(40), always("Text"))})
                 ->row({buttons_of(operations, needs_text)}));
+    if (needs & needs_receipt) {
+        given_.datum = context_.clock.now().date();
+        add((new Group("Kópia dokladu podľa dátumu a čísla"))
+                ->row({f.variable("datum", given_.datum, new Txtdatum(context_.clock),
+                                  always("Dátum")),
+                       f.variable("cislo", given_.cislo, new Txttextbox(10),
+                                  always("Číslo dokladu"))})
+                ->row({buttons_of(operations, needs_receipt)}));
+    }
+    if (needs & needs_nedanovy)
+        add((new Group("Nedaňový doklad"))
+                ->row({f.variable("nedanovy", given_.nedanovy, new Edtbox(3, 400), always("Text"))})
+                ->row({buttons_of(operations, needs_nedanovy)}));
+    // Many groups stand in two columns, so that the window still fits a small screen.
+    if (groups.size() <= 2) {
+        for (QWidget* group : groups)
+            Frm_dialog::add(group);
+        return;
+    }
+    auto* columns = new QWidget;
+    auto* grid = new QGridLayout(columns);
+    grid->setContentsMargins(0, 0, 0, 0);
+    const int rows = int(groups.size() + 1) / 2;
+    for (int at = 0; at < int(groups.size()); ++at)
+        grid->addWidget(groups[at], at % rows, at / rows);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    Frm_dialog::add(columns);
 }
 
 void RegisterWindow::perform(const RegisterOperation& operation) {

@@ -1,6 +1,7 @@
 #include "forms/ui/order_window.h"
 
 #include "controls/frmedit.h"
+#include "controls/mnemonics.h"
 #include "frame/opendbf.h"
 #include "frame/startapp.h"
 #include "hlavna/frm_grvyb.h"
@@ -145,6 +146,7 @@ void OrderWindow::build_order_menu() {
         }
         if (order_menu_->isEmpty())
             order_menu_->addAction(translated("(žiadne úkony)"))->setEnabled(false);
+        give_mnemonics(*order_menu_);
     });
 }
 

@@ -11,10 +11,27 @@ Field field_of(const SettingInfo& setting) {
 }
 
 QString key_of(const QString& name) {
-    return lower(name.trimmed());
+    return setting_key(name);
 }
 
 }  // namespace
+
+QString setting_key(const QString& name) {
+    const QString key = lower(name.trimmed());
+    return is_element(key) ? QString(key).remove(u' ') : key;
+}
+
+QStringList SettingInfo::elements() const {
+    QStringList names;
+    for (int row = 1; row <= rows; ++row) {
+        const QString start = QString("%1(%2").arg(name).arg(row);
+        if (columns == 0)
+            names << start + ')';
+        for (int column = 1; column <= columns; ++column)
+            names << QString("%1,%2)").arg(start).arg(column);
+    }
+    return names;
+}
 
 Value SettingInfo::default_value() const {
     if (kind == Kind::Memo)

@@ -3,8 +3,16 @@
 #include "platform/core/field.h"
 
 #include <QMap>
+#include <QStringList>
+#include <span>
 
 namespace ravik {
+
+/// A code that a setting takes, with what it means to people.
+struct SettingChoice {
+    const char* code;
+    const char* meaning;  ///< Slovak.
+};
 
 /// What is declared of a setting, whatever its type.
 struct SettingInfo {
@@ -15,7 +23,16 @@ struct SettingInfo {
     const char* meaning;       ///< One line of English, listed by `ravik set`.
     const char* caption;       ///< Slovak, shown by the settings editor.
     bool secret = false;       ///< Stored enciphered, shown masked, never logged.
+    /// The codes of a text: one of them, or with `letter_set` any of them together ("NPS").
+    std::span<const SettingChoice> choices = {};
+    bool letter_set = false;
+    /// Of an array: `pole(3)` has 3 rows and no columns, `pole(3,2)` 3 rows of 2.
+    int rows = 0;
+    int columns = 0;
 
+    bool is_array() const { return rows > 0; }
+    /// The names of an array's elements, "pole(1)" or "pole(1,1)", row by row; empty for others.
+    QStringList elements() const;
     Value default_value() const;
     /// The value that a person means by `text`, read by the declared type. Throws `BadValue`.
     Value parse(const QString& text) const;
@@ -46,6 +63,26 @@ struct Setting : SettingInfo {
     }
 };
 
+/// A text of the codes `choices`: one of them, or with `letter_set` any of them together.
+constexpr Setting<QString> with_choices(Setting<QString> setting,
+                                        std::span<const SettingChoice> choices,
+                                        bool letter_set = false) {
+    setting.choices = choices;
+    setting.letter_set = letter_set;
+    return setting;
+}
+
+/// An array whose elements start false. A setting named after one of its elements, "pole(2)",
+/// declared after it gives that element its own default.
+struct ArraySetting : SettingInfo {
+    constexpr ArraySetting(const char* name, int rows, int columns, const char* meaning,
+                           const char* caption = "")
+        : SettingInfo{name, Kind::Logical, "", 0, meaning, caption} {
+        this->rows = rows;
+        this->columns = columns;
+    }
+};
+
 /// A password or key.
 struct SecretSetting : Setting<QString> {
     constexpr SecretSetting(const char* name, const char* meaning, const char* caption = "")
@@ -54,8 +91,16 @@ struct SecretSetting : Setting<QString> {
     }
 };
 
+/// The name of an array's element as the settings hold it: in lower case and without blanks,
+/// "pole(1,2)"; any other name just in lower case.
+QString setting_key(const QString& name);
+/// Whether a name addresses an element of an array.
+inline bool is_element(const QString& name) {
+    return name.contains(u'(');
+}
+
 /// Named values: the settings in force, or the content of a file of saved variables. Names are
-/// blind to letter case.
+/// blind to letter case, and to blanks in an element's index.
 class Settings {
 public:
     /// The value in force; the declared default when there is none, or none of that type.

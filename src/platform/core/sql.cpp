@@ -93,10 +93,22 @@ Sql compare_beginning(const QString& operand, const QString& prefix) {
 }
 
 Sql compare_containing(const QString& operand, const QString& part) {
+    return compare_containing(Sql(operand), part);
+}
+
+Sql compare_containing(const Sql& operand, const QString& part) {
     QString pattern = part;
     for (const QChar special : QStringView(u"!%_["))
         pattern.replace(special, QString('!') + special);
-    return {operand + " LIKE ? ESCAPE '!'", {QString('%' + pattern + '%')}};
+    return operand + Sql(" LIKE ? ESCAPE '!'", {QString('%' + pattern + '%')});
+}
+
+QString plain_upper_sql(const QString& operand, const QString& twin) {
+    // The letters are translated in both cases, since a server's UPPER may know only ASCII.
+    const QString folded =
+        "TRANSLATE(UPPER(" + operand + "), '" + accented_letters + "', '" + plain_capitals + "')";
+    // A column's default fills a twin that plain SQL did not write.
+    return twin.isEmpty() ? folded : "COALESCE(NULLIF(" + twin + ", ''), " + folded + ")";
 }
 
 }  // namespace ravik

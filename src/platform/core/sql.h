@@ -45,5 +45,10 @@ Sql compare(const QString& operand, Comparison how, const Value& value);
 Sql compare_beginning(const QString& operand, const QString& prefix);
 /// The text `operand` holds `part` somewhere.
 Sql compare_containing(const QString& operand, const QString& part);
+Sql compare_containing(const Sql& operand, const QString& part);
+/// The text `operand` in capitals without diacritics, as `plain_upper` gives it, on every engine.
+/// With a `twin` column that holds it already, the twin is read, unless a writer of plain SQL left
+/// it empty.
+QString plain_upper_sql(const QString& operand, const QString& twin = {});
 
 }  // namespace ravik

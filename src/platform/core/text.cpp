@@ -42,6 +42,26 @@ QString upper(QString text) {
     return text;
 }
 
+// The letters of Windows-1250 that carry a mark, which is all that input fields let in. SQL Server
+// can take them in a plain literal, as it does the text of its columns.
+const QString accented_letters = QStringLiteral(
+    "ÁÂÄĂĄÇĆČĎĐÉËĘĚÍÎĹĽŁŃŇÓÔÖŐŔŘŚŞŠŢŤÚÜŮŰÝŹŻŽáâäăąçćčďđéëęěíîĺľłńňóôöőŕřśşšţťúüůűýźżž");
+const QString plain_capitals = QStringLiteral(
+    "AAAAACCCDDEEEEIILLLNNOOOORRSSSTTUUUUYZZZAAAAACCCDDEEEEIILLLNNOOOORRSSSTTUUUUYZZZ");
+
+QString plain_upper(QString text) {
+    for (QChar& c : text) {
+        if (c.unicode() < 0x80) {
+            c = c.toUpper();
+        } else if (const qsizetype place = accented_letters.indexOf(c); place >= 0) {
+            c = plain_capitals[place];
+        } else {
+            c = c.toUpper();
+        }
+    }
+    return text;
+}
+
 QString lower(QString text) {
     for (QChar& c : text)
         c = c.toLower();

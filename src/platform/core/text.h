@@ -21,6 +21,12 @@ QString pad_left(const QString& text, int width, QChar fill = u' ');
 /// Capitals, letter for letter, so that the text keeps its length ("ß" stays).
 QString upper(QString text);
 QString lower(QString text);
+/// Capitals without diacritics, letter for letter, as a search compares: "Horváth" is "HORVATH".
+QString plain_upper(QString text);
+/// The letters with diacritics that `plain_upper` replaces, in either case, and their plain
+/// capitals in the same places, for an engine's TRANSLATE.
+extern const QString accented_letters;
+extern const QString plain_capitals;
 /// Equal, letter case and outer blanks aside: how names of tables, columns and settings compare.
 bool same_name(QStringView a, QStringView b);
 /// Whether `stored` begins with `searched`, where `stored` counts as filled with blanks.

@@ -132,8 +132,22 @@ private:
                 return std::nullopt;
             arguments.push_back(*value);
         }
+        if (const auto twin = plain_twin(node))
+            return twin;
         const auto subject = operand(node.operands[0]);
         return subject ? sql_call(node.name, *subject, arguments) : std::nullopt;
+    }
+
+    /// PLAIN(column) reads the column's twin in plain capitals, where the table keeps one.
+    std::optional<SqlOperand> plain_twin(const Node& call) const {
+        if (!call.calls(u"plain") || call.operands.size() != 1 ||
+            call.operands[0].form != Form::Name)
+            return std::nullopt;
+        const Field* column = column_of(source_, call.operands[0].alias, call.operands[0].name);
+        if (!column || !source_.plain_twins.contains(column->name))
+            return std::nullopt;
+        return SqlOperand{plain_upper_sql(quoted(column->name), quoted("_plain_" + column->name)),
+                          column->type};
     }
 
     /// LEFT(column, n) = 'text' says how the column begins, which an index can serve.

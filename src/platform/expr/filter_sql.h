@@ -12,6 +12,9 @@ struct FilterSource {
     const Fields& fields;
     QString record_column;  ///< SQL for RECNO().
     Sql deleted;            ///< SQL condition for DELETED().
+    /// The text columns whose plain capitals the table keeps in a hidden column "_plain_" and
+    /// the column's name.
+    QStringList plain_twins = {};
 };
 
 /// A row passes the filter when it meets both `sql` and `rest`.

@@ -173,6 +173,7 @@ constexpr BuiltIn built_ins[] = {
     {"trim",      "C",    [](A a) -> Value { return rtrim(a.text(0)); }},
     {"upper",     "C",    [](A a) -> Value { return upper(a.text(0)); }},
     {"lower",     "C",    [](A a) -> Value { return lower(a.text(0)); }},
+    {"plain",     "C",    [](A a) -> Value { return plain_upper(a.text(0)); }},
     {"proper",    "C",    proper},
     {"len",       "C",    [](A a) -> Value { return a.text(0).size(); }},
     {"left",      "CN",   [](A a) -> Value { return a.text(0).left(std::max(a.whole(1), 0)); }},

@@ -80,6 +80,8 @@ std::optional<SqlOperand> text_call(const QString& function, const SqlOperand& t
     if (arguments.empty()) {
         if (function == u"upper" || function == u"lower")
             return SqlOperand{upper(function) + '(' + text.sql + ')', text.type};
+        if (function == u"plain")
+            return SqlOperand{plain_upper_sql(text.sql), text.type};
         if (function == u"rtrim" || function == u"trim")
             return SqlOperand{without_blanks(text), types::text(0)};
         if (function == u"alltrim")

@@ -1,5 +1,6 @@
 #include "platform/net/tcp.h"
 
+#include <QCoreApplication>
 #include <QNetworkProxy>
 #include <QTcpSocket>
 
@@ -31,6 +32,41 @@ QByteArray TcpConnection::receive(qint64 most) {
     if (socket_->error() == QAbstractSocket::RemoteHostClosedError)
         return {};
     throw Interrupted("Server " + host_ + " neodpovedal.");
+}
+
+TcpLink::TcpLink(const QString& host, int port) : socket_(std::make_unique<QTcpSocket>()) {
+    socket_->setProxy(QNetworkProxy::NoProxy);
+    if (std::in_range<quint16>(port) && port > 0)
+        socket_->connectToHost(host, static_cast<quint16>(port));
+}
+
+TcpLink::~TcpLink() {
+    socket_->abort();
+}
+
+TcpLink::State TcpLink::look() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    switch (socket_->state()) {
+    case QAbstractSocket::HostLookupState:
+    case QAbstractSocket::ConnectingState: return State::Connecting;
+    case QAbstractSocket::ConnectedState: socket_->flush(); return State::Connected;
+    default: return State::Closed;
+    }
+}
+
+bool TcpLink::send(const QByteArray& bytes) {
+    if (socket_->state() != QAbstractSocket::ConnectedState ||
+        socket_->write(bytes) != bytes.size())
+        return false;
+    socket_->flush();
+    return true;
+}
+
+QByteArray TcpLink::take() {
+    // A look with no time to wait: it reads what the line holds, and notices a hang-up.
+    if (socket_->state() == QAbstractSocket::ConnectedState && socket_->bytesAvailable() == 0)
+        socket_->waitForReadyRead(0);
+    return socket_->readAll();
 }
 
 }  // namespace ravik

@@ -29,4 +29,27 @@ private:
     std::unique_ptr<QTcpSocket> socket_;
 };
 
+/// A TCP connection whose calls never wait: each looks at the line once and returns, so that the
+/// caller paces its waits with its own clock. Each look lets the event loop run, which is how
+/// connecting makes progress.
+class TcpLink {
+public:
+    enum class State { Connecting, Connected, Closed };
+
+    /// Starts connecting.
+    TcpLink(const QString& host, int port);
+    ~TcpLink();
+    Q_DISABLE_COPY_MOVE(TcpLink)
+
+    /// Where the connection stands now; a refused or lost one is `Closed`.
+    State look();
+    /// Hands the bytes to the line; false when it is not connected.
+    bool send(const QByteArray& bytes);
+    /// What has come since the last take; nothing when nothing has.
+    QByteArray take();
+
+private:
+    std::unique_ptr<QTcpSocket> socket_;
+};
+
 }  // namespace ravik

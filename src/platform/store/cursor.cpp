@@ -121,7 +121,7 @@ bool Cursor::reads_deleted() const {
 
 SplitFilter Cursor::split(const Expression& filter) const {
     const FilterSource source{alias_, fields(), id_riadok.sql(),
-                              RowList::is_deleted(reads_deleted())};
+                              RowList::is_deleted(reads_deleted()), layout_->table.searched};
     return split_filter(filter, source, RowScope(*this).outer());
 }
 

@@ -111,8 +111,10 @@ public:
     void pack(const QString& table);
     /// Removes every row, marked or not.
     void clear(const QString& table);
-    /// Brings the hidden columns of the case-blind tags up to date.
+    /// Brings the hidden columns of the case-blind tags and of the searched columns up to date.
     void refold(const QString& table);
+    /// Gives text columns the hidden twin of a searched column, which `Table::searched` lists.
+    void make_searchable(const QString& table, const QStringList& columns);
 
     // The server, and the database as a whole.
 

@@ -30,10 +30,13 @@ Inserter::Inserter(Database& database, const QString& table, const QStringList& 
         if (place < 0)
             continue;
         const Field& field = layout_->table.fields[place];
-        targets_.push_back({source, &field, std::ranges::count(layout_->folded, place) > 0});
+        targets_.push_back({source, &field, std::ranges::count(layout_->folded, place) > 0,
+                            std::ranges::count(layout_->plain, place) > 0});
         written << field.name;
         if (targets_.back().has_twin)
             written << Layout::folded_column(field.name);
+        if (targets_.back().has_plain_twin)
+            written << Layout::plain_column(field.name);
     }
     if (written.isEmpty())
         throw NotFound(
@@ -44,11 +47,16 @@ Inserter::Inserter(Database& database, const QString& table, const QStringList& 
 
 void Inserter::add(const Values& row) {
     Values fitted;
-    fitted.reserve(targets_.size() + layout_->folded.size());
+    fitted.reserve(targets_.size() + layout_->folded.size() + layout_->plain.size());
     for (const Target& target : targets_) {
         waiting_bytes_ += weight(fitted.emplace_back(target.field->fit(row.at(target.source))));
+        if (!target.has_twin && !target.has_plain_twin)
+            continue;
+        const QString text = fitted.back().as<QString>();
         if (target.has_twin)
-            fitted.push_back(upper(fitted.back().as<QString>()));
+            fitted.push_back(upper(text));
+        if (target.has_plain_twin)
+            fitted.push_back(plain_upper(text));
     }
     const std::size_t row_size = fitted.size();
     std::ranges::move(fitted, std::back_inserter(waiting_));

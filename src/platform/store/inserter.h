@@ -23,6 +23,7 @@ private:
         int source;  ///< The place of its value in a row.
         const Field* field;
         bool has_twin;
+        bool has_plain_twin;
     };
 
     Database& database_;

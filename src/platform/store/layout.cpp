@@ -39,6 +39,10 @@ Layout::Layout(const QString& name, const Fields& columns, std::vector<Tag> tags
     for (int place = 0; const Field& field : table.fields) {
         if (all_names.contains(folded_column(field.name)))
             folded.push_back(place);
+        if (all_names.contains(plain_column(field.name))) {
+            plain.push_back(place);
+            table.searched << field.name;
+        }
         empty_row.push_back(field.type.empty_value());
         places_[keys_.emplace_back(field.name.toStdString())] = place++;
     }
@@ -60,6 +64,11 @@ QString Layout::operand(const KeyPart& part, bool with_deleted) const {
         return quoted(part.column);
     const bool has_twin = !with_deleted && std::ranges::count(folded, require(part.column)) > 0;
     return has_twin ? quoted(folded_column(part.column)) : "UPPER(" + quoted(part.column) + ")";
+}
+
+QString Layout::plain_operand(const QString& column, bool with_deleted) const {
+    const bool has_twin = !with_deleted && std::ranges::count(plain, require(column)) > 0;
+    return plain_upper_sql(quoted(column), has_twin ? quoted(plain_column(column)) : QString());
 }
 
 QString Layout::order_by(const std::vector<KeyPart>& key, const Dialect& dialect, bool slovak,
@@ -141,9 +150,14 @@ std::pair<QStringList, Values> Layout::to_write(const Record& values) const {
         const Field& field = table.fields[place];
         columns << field.name;
         fitted.push_back(field.fit(cell.value));
+        const Value value = fitted.back();
         if (std::ranges::count(folded, place) > 0) {
             columns << folded_column(field.name);
-            fitted.push_back(upper(fitted.back().as<QString>()));
+            fitted.push_back(upper(value.as<QString>()));
+        }
+        if (std::ranges::count(plain, place) > 0) {
+            columns << plain_column(field.name);
+            fitted.push_back(plain_upper(value.as<QString>()));
         }
     }
     return written;

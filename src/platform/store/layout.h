@@ -14,12 +14,14 @@ class Result;
 ///
 /// A row marked deleted moves, with its record number, to a second table of the same columns, so
 /// that plain SQL and unique indexes never meet it. A column that a tag holds in UPPER() has a
-/// hidden twin in capitals, since SQLite folds only ASCII. Tags are listed in the table `_tags`.
+/// hidden twin in capitals, since SQLite folds only ASCII, and a searched column one in plain
+/// capitals. Tags are listed in the table `_tags`.
 class Layout {
 public:
     static constexpr const char* tag_catalogue = "_tags";
     static QString deleted_table(const QString& table) { return "_deleted_" + table; }
     static QString folded_column(const QString& column) { return "_upper_" + column; }
+    static QString plain_column(const QString& column) { return "_plain_" + column; }
     static QString index_name(const QString& table, const QString& tag) {
         return "_" + table + "__" + tag;
     }
@@ -52,6 +54,8 @@ public:
     /// Negative, zero or positive, as `order_by` would put two rows with their record numbers.
     int compare_rows(const std::vector<KeyPart>& key, bool slovak, const Values& a, qint64 a_record,
                      const Values& b, qint64 b_record) const;
+    /// A text column in plain capitals (`plain_upper`): its twin when it has one.
+    QString plain_operand(const QString& column, bool with_deleted = false) const;
     /// A tag's filter as a condition. Throws `BadValue` when the engine could not test it.
     Sql tag_condition(const Tag& tag) const;
 
@@ -65,6 +69,7 @@ public:
     bool keeps_deleted;        ///< False for a table that plain SQL made: deleting is for good.
     bool is_numbered = false;  ///< It has `id_riadok`, which a cursor needs.
     std::vector<int> folded;   ///< The places of the fields that have a twin.
+    std::vector<int> plain;    ///< The places of the fields that have a twin in plain capitals.
     QString column_list;       ///< All fields, quoted.
     Values empty_row;
 

@@ -43,7 +43,7 @@ void Database::change_columns(const QString& table, const Fields& fields) {
     Transaction changing(*this);
     const auto old = layout(table);
     const QString name = old->name();
-    Table fresh{name, old->table.fields};
+    Table fresh{name, old->table.fields, {}, old->table.searched};
     bool plain_copy = true;
     for (const Field& field : fields) {
         FieldType& type = fresh.fields[old->require(field.name)].type;
@@ -83,6 +83,7 @@ void Database::change_columns(const QString& table, const Fields& fields) {
 
     for (const QString& source : sources)
         alter(Sql("DROP TABLE " + quoted(source)));
+    refold(name);
     for (const Tag& tag : old->table.tags)
         index_rows(name, tag);
     changing.commit();

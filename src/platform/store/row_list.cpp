@@ -17,10 +17,18 @@ constexpr int largest_page_with_blobs = 16;
 QString RowList::source(const Layout& layout, bool with_deleted) {
     if (!with_deleted)
         return quoted(layout.name());
-    return QString(
-               "(SELECT %1, %2, 0 AS \"_deleted\" FROM %3 UNION ALL SELECT %1, %2, 1 FROM %4) %3")
+    // Deleted rows have no twins in plain capitals, so searches get them computed.
+    QString live_twins;
+    QString deleted_twins;
+    for (const int place : layout.plain) {
+        const QString& column = layout.table.fields[place].name;
+        live_twins += ", " + quoted(Layout::plain_column(column));
+        deleted_twins += ", " + layout.plain_operand(column, true);
+    }
+    return QString("(SELECT %1, %2, 0 AS \"_deleted\"%5 FROM %3 UNION ALL SELECT %1, %2, 1%6 FROM "
+                   "%4) %3")
         .arg(id_riadok.sql(), layout.column_list, quoted(layout.name()),
-             quoted(Layout::deleted_table(layout.name())));
+             quoted(Layout::deleted_table(layout.name())), live_twins, deleted_twins);
 }
 
 RowList::RowList(Database& database, std::shared_ptr<const Layout> layout, Selection selection,

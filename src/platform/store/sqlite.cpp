@@ -193,6 +193,23 @@ void concat(sqlite3_context* context, int count, sqlite3_value** arguments) {
     give_to_sqlite(context, joined);
 }
 
+/// Each character of the first text that the second holds becomes the one in the same place of
+/// the third, or goes when the third is shorter, as on the servers.
+void translate(sqlite3_context* context, int, sqlite3_value** arguments) {
+    if (sqlite3_value_type(arguments[0]) == SQLITE_NULL)
+        return give_to_sqlite(context, Value());
+    const QString from = text_of(arguments[1]);
+    const QString to = text_of(arguments[2]);
+    QString result;
+    for (const QChar c : text_of(arguments[0])) {
+        if (const qsizetype place = from.indexOf(c); place < 0)
+            result += c;
+        else if (place < to.size())
+            result += to[place];
+    }
+    give_to_sqlite(context, result);
+}
+
 int collate_slovak(void*, int a_bytes, const void* a, int b_bytes, const void* b) {
     return compare_slovak({static_cast<const char16_t*>(a), a_bytes / 2},
                           {static_cast<const char16_t*>(b), b_bytes / 2});
@@ -207,6 +224,7 @@ void add_functions(sqlite3* handle) {
     sqlite3_create_function(handle, "lower", 1, flags, nullptr, fold_case<lower, lower_unit>,
                             nullptr, nullptr);
     sqlite3_create_function(handle, "concat", -1, flags, nullptr, concat, nullptr, nullptr);
+    sqlite3_create_function(handle, "translate", 3, flags, nullptr, translate, nullptr, nullptr);
     sqlite3_create_collation(handle, "slovak", SQLITE_UTF16_ALIGNED, nullptr, collate_slovak);
     // Or a misspelt column in double quotes would pass as a text.
     sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);

@@ -171,6 +171,8 @@ void Database::create_table(const Table& table) {
                     {Layout::folded_column(part.column), table.field(part.column).type});
         }
     }
+    for (const QString& column : table.searched)
+        columns.push_back({Layout::plain_column(plain(column)), table.field(column).type});
 
     Transaction creating(*this);
     alter(create_statement(dialect_, name, dialect_.record_number_type(), columns));
@@ -324,6 +326,30 @@ void Database::refold(const QString& table) {
               Sql(QString("UPDATE %1 SET %2 = UPPER(%3) WHERE %2 <> UPPER(%3)")
                       .arg(quoted(table), quoted(Layout::folded_column(column)), quoted(column))));
     }
+    for (const int place : shape->plain) {
+        const QString& column = shape->table.fields[place].name;
+        const QString twin = quoted(Layout::plain_column(column));
+        const QString folded = plain_upper_sql(quoted(column));
+        write(shape->name(), Sql(QString("UPDATE %1 SET %2 = %3 WHERE %2 IS NULL OR %2 <> %3")
+                                     .arg(quoted(table), twin, folded)));
+    }
+}
+
+void Database::make_searchable(const QString& table, const QStringList& columns) {
+    Transaction adding(*this);
+    bool added = false;
+    for (const QString& column : columns) {
+        const auto shape = layout(table);
+        if (std::ranges::count(shape->plain, shape->require(column)) > 0)
+            continue;
+        const Field twin{Layout::plain_column(shape->table.field(column).name),
+                         shape->table.field(column).type};
+        alter(Sql("ALTER TABLE " + quoted(table) + " ADD " + dialect_.column_definition(twin)));
+        added = true;
+    }
+    if (added)
+        refold(table);
+    adding.commit();
 }
 
 void Database::pack(const QString& table) {

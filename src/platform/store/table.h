@@ -43,6 +43,9 @@ struct Table {
     QString name;  ///< In lower case.
     Fields fields;
     std::vector<Tag> tags;
+    /// Text columns that people search in, letter case and diacritics aside. Each has a hidden
+    /// twin in plain capitals, so that a search reads the twin instead of folding every row.
+    QStringList searched = {};
 
     const Field* find_field(const QString& column) const;
     const Tag* find_tag(const QString& tag) const;

@@ -347,6 +347,47 @@ TEST_F(SmsJobs, TheQueueMarksWhatWentAndTellsOfItsOrder) {
     EXPECT_TRUE(gateway.requests()[0].contains("Hotovo\0"));
 }
 
+/// The queue as other programs of the suite leave it, on either engine.
+class SmsQueue : public CompanyTest {
+protected:
+    SmsQueue() {
+        settings.set(e_smstyp, "GSMBRANA");
+        settings.set(e_smsip, "127.0.0.1");
+        settings.set(e_smspor, QString::number(gateway.port()));
+    }
+    ScriptedPeer gateway{QByteArrayList(4, "\x1c\x01\x10")};
+};
+ON_BOTH_ENGINES(SmsQueue);
+
+TEST_P(SmsQueue, ARowWaitsWhileItsTimeIsEmptyNullOrTheFirstOf1900) {
+    using namespace e_sms_temp;
+    const DateTime went(QDate(2026, 3, 1), QTime(8, 0));
+    // A server has no empty text in a time column; a local table may have one.
+    QStringList stored{"NULL", "'1900-01-01 00:00:00'", "'1900-01-01 12:30:00'"};
+    if (GetParam() == Engine::Local)
+        stored << "''";
+    for (const QString& value : stored) {
+        database.insert(table, {{telefon, "0905111111"}, {message, value}});
+        database.execute(Sql("UPDATE " + quoted(table) + " SET " + sent.sql() + " = " + value +
+                                 " WHERE " + message.sql() + " = ?",
+                             {value}));
+    }
+    database.insert(table, {{telefon, "0905999999"}, {message, "Odišla"}, {sent, went}});
+
+    const auto port = make_system_port({});
+    Sms sender(settings, *port, clock, dialogs);
+    SmsNotices notices(context, sender);
+    bool found = false;
+    EXPECT_TRUE(notices.sendbatch(found));
+    EXPECT_TRUE(found);
+    EXPECT_EQ(gateway.requests().size(), stored.size());
+    for (const QByteArray& request : gateway.requests())
+        EXPECT_FALSE(request.contains("0905999999")) << "a sent row is not sent again";
+    for (const Record& row : database.select(table, {}, "id_riadok"))
+        EXPECT_EQ(row.get(sent), row.get(message) == "Odišla" ? went : clock.now())
+            << row.get(message);
+}
+
 TEST_F(SmsJobs, ASingleNoticeSaysHowItWent) {
     add_order("Z1", "+421905111111");
     add_order("Z2", "0905-222222");

@@ -68,6 +68,21 @@ TEST_F(BackupWindow, BacksUpIntoASubfolderOfItsOwnAndRestoresFromThere) {
     }
 }
 
+TEST_F(BackupWindow, NothingMovesWhenTheFolderChanges) {
+    const TempFolder disk;
+    const FakeVolumes volumes;
+    BackupForm form(context, volumes);
+    show_window(form);
+    QWidget& packing = *form.fields()["packing"].widget;
+    const auto where = [&] { return packing.mapTo(&form, QPoint()); };
+    type_keys("{End}{Tab}{Ctrl+A}{Delete}{Tab}");  // No folder yet: one line.
+    EXPECT_THAT(visible_text(form), Mentions("Zvoľte zložku."));
+    const QPoint before = where();
+    type_keys("{Shift+Tab}" + disk.path() + "{Tab}");  // The folder and what it holds: two.
+    EXPECT_THAT(visible_text(form), Mentions("Zatiaľ tu nie je žiadna záloha."));
+    EXPECT_EQ(where(), before);
+}
+
 TEST_F(BackupWindow, StartsOnTheChosenDiskOnlyWhenTheUserMayWriteThere) {
     const TempFolder second_disk;
     const std::pair<QString, QString> cases[] = {

@@ -1,3 +1,4 @@
+#include "ekasa/fiskalpro_desk.h"
 #include "ekasa/register_fixture.h"
 #include "ekasa/ui/payment_dialog.h"
 #include "ekasa/ui/register_ekasa.h"
@@ -7,6 +8,7 @@
 #include "schema/cash_movements.h"
 #include "schema/environment.h"
 #include "schema/order_lines.h"
+#include "schema/stock.h"
 #include "schema/zakazka.h"
 #include "support/ui/windows.h"
 
@@ -242,6 +244,58 @@ TEST_F(VendorWindows, OfferEachRegistersOwnOperations) {
     EXPECT_THAT(visible_text(other).toStdString(),
                 testing::HasSubstr("Pokladnica nemá predaj podľa PLU."));
     screenshot(other, "ekasa_register_euro");
+}
+
+class FiskalproWindows : public LocalCompanyTest, public FiskalproDesk {
+protected:
+    FiskalproWindows() : FiskalproDesk(static_cast<Workstation&>(*this)) {
+        settings.set(dph1, Decimal(10));
+        settings.set(dph2, Decimal(20));
+    }
+};
+
+TEST_F(FiskalproWindows, SellAnOrdersLinesAndExportTheWarehousesCards) {
+    database.insert(o_polozky::table, {{o_polozky::zakazka, "000123"},
+                                       {o_polozky::druh, "Práca"},
+                                       {o_polozky::mnozstvo, 1},
+                                       {o_polozky::mer_jed, "hod"},
+                                       {o_polozky::cenasdph, 24},
+                                       {o_polozky::dan, 20}});
+    RegisterWindow window(context);
+    show_window(window);
+    const QString shown = visible_text(window);
+    for (const char* caption : {"Export PLU", "PLU do cloudu", "Predaj z cloudu", "X uzávierka"})
+        EXPECT_TRUE(shown.contains(caption)) << caption;
+    window.fields()["zakazka"].widget->setFocus();
+    type_keys("000123{Tab}");
+    const QByteArray separator = "FTEXT" + QByteArray(42, '-');
+    device.expect_batch({"FTUID*", "FTOPEN0", separator, "FITEMA24.00",
+                         "FITEMTPr\xe1"
+                         "ca",
+                         "FITEMUhod", "FITEMQ1.000", "FITEMV1", separator, "FTOTA24.00",
+                         "FPAYRHotovos\x9d", "FPAYI1", "FPAYA24.00", "FPAYE", "FTCLOSE",
+                         "FTDOCINFO"},
+                        FiskalproRegister::information({"", "", "41", "OKP-41", "O-UID-41"}));
+    click(window, "Predaj v hotovosti");
+    EXPECT_THAT(device.faults, testing::ElementsAre());
+    EXPECT_THAT(visible_text(window).toStdString(),
+                testing::HasSubstr("Doklad 41 bol zaevidovaný na sumu 24,00."));
+    EXPECT_EQ(window.fields()["uid_ret"].read(), Value(QString("O-UID-41")));
+    screenshot(window, "ekasa_register_fiskalpro");
+
+    // Only the cards that the register's warehouse holds.
+    database.add_column(druh_skl::table, {"stav01", types::quantity});
+    database.update(s_kasy::table, {{s_kasy::sklad, "01"}}, s_kasy::kasa == QString("1"));
+    for (const auto& [number, stock] : {std::pair{"1", 2}, {"2", 0}})
+        database.insert(druh_skl::table, {{druh_skl::skl_cislo, number},
+                                          {druh_skl::druh, "Kábel"},
+                                          {druh_skl::dan, Decimal(20)},
+                                          {druh_skl::p_cdi, Decimal(3)},
+                                          {Column<Decimal>{"stav01", types::quantity}, stock}});
+    click(window, "Export PLU");
+    EXPECT_THAT(dialogs.take(),
+                testing::ElementsAre("Súbor " + plu_folder / "plu_z1.csv" + " bol vytvorený..."));
+    EXPECT_EQ(plu_folder.read("plu_z1.csv").count("\r\n"), 2);
 }
 
 }  // namespace

@@ -236,8 +236,11 @@ TEST_F(OrderWindowTest, TheOrderMenuHasTheRowsOfTheOrderCurrentWhenTheFormWasAct
     const auto entries = [&] {
         Q_EMIT menu->aboutToShow();
         QStringList texts;
-        for (const QAction* action : menu->actions())
-            texts << action->text();
+        for (const QAction* action : menu->actions()) {
+            EXPECT_TRUE(action->isSeparator() || action->text().contains('&'))
+                << "each row has its letter";
+            texts << QString(action->text()).remove('&');
+        }
         return texts;
     };
     ASSERT_TRUE(window.session().find("26000002"));

@@ -32,7 +32,8 @@ TEST_F(AboutBox, NamesTheRunningModule) {
     });
     registry.open("ABOUT", context);
     ASSERT_EQ(user.seen.size(), 1);
-    EXPECT_THAT(user.seen[0], Mentions("RAVIK 3.7"));
+    EXPECT_THAT(user.seen[0], Mentions("RAVIK"));
+    EXPECT_THAT(user.seen[0], Not(Mentions("3.7"))) << "no version but that of the build";
     EXPECT_THAT(user.seen[0], Mentions("Servis"));
     EXPECT_THAT(user.seen[0], Mentions(version())) << "as --version says";
     EXPECT_THAT(user.seen[0], Mentions(date_text(oapp.caktver_dat)));

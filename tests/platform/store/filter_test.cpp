@@ -81,7 +81,8 @@ ON_BOTH_ENGINES(Filtering);
 
 TEST_P(Filtering, EveryComparisonSelectsWhatTheEvaluatorDoes) {
     const std::pair<QStringList, QStringList> sides[] = {
-        {{"t", "note", "UPPER(t)", "LOWER(t)", "ALLTRIM(t)", "LEFT(t,2)", "SUBSTR(t,2,2)"},
+        {{"t", "note", "UPPER(t)", "LOWER(t)", "PLAIN(t)", "PLAIN(note)", "ALLTRIM(t)", "LEFT(t,2)",
+          "SUBSTR(t,2,2)"},
          {"''", "' '", "'AB'", "'AB '", "'ABCDEFG'", "'ČAJ'", "'čaj'", "u"}},
         {{"n", "i", "f", "RECNO()"}, {"0", "0.1", "-1", ".T.", "9999999999", "i"}},
         {{"d", "w", "TTOD(w)"}, {"{}", "DATE()", "DATETIME()", "{^1800-01-01}", "e"}},
@@ -112,6 +113,7 @@ TEST_P(Filtering, UsualFiltersAreLeftToTheEngine) {
                                "\"'\" $ t",
                                "'ab' $ t",
                                "'ČAJ' $ UPPER(note)",
+                               "'CAJ' $ PLAIN(note)",
                                "EMPTY(t)",
                                "EMPTY(note)",
                                "!EMPTY(d) AND EMPTY(w)",
@@ -141,6 +143,60 @@ TEST_P(Filtering, TheRestIsTestedRowByRow) {
         EXPECT_FALSE(is_all_sql(filter)) << filter.left(40);
         expect_same_rows(filter);
     }
+}
+
+TEST_P(Filtering, ASearchedColumnIsFoundInPlainCapitalsThroughItsTwin) {
+    Table people{"people", {{"meno", types::text(20)}, {"mesto", types::text(20)}}};
+    people.searched = {"meno"};
+    database->create_table(people);
+    for (const char* name : {"Horváth", "HORVÁTH", "horvath", "Horvat", "Ňuňová"})
+        database->insert(people.name, {{"meno", name}, {"mesto", name}});
+    // A table of an older company gains the twins of its rows.
+    database->create_table({"older", people.fields});
+    for (const char* name : {"Horváth", "Novák"})
+        database->insert("older", {{"meno", name}});
+    database->make_searchable("older", {"meno"});
+    EXPECT_EQ(database->structure("older").searched, QStringList{"meno"});
+
+    const auto found = [&](const QString& table, const QString& filter) {
+        Cursor& rows = workspace.open(table);
+        rows.set_filter(filter);
+        QStringList names;
+        for (const Cursor& row : rows)
+            names << row.value("meno").text();
+        return names.join(',');
+    };
+    const auto twin_only = [&](const QString& filter) {
+        const Table shape = database->structure("people");
+        return split_filter(Expression(filter),
+                            {"people", shape.fields, "1", "1 = 0", shape.searched}, scope)
+            .rest.is_empty();
+    };
+    EXPECT_EQ(found("people", "'HORVATH' $ PLAIN(meno)"), "Horváth,HORVÁTH,horvath");
+    EXPECT_EQ(found("people", "'NUNOVA' $ PLAIN(mesto)"), "Ňuňová") << "no twin: folded by SQL";
+    EXPECT_EQ(found("older", "'HORVATH' $ PLAIN(meno)"), "Horváth");
+    EXPECT_TRUE(twin_only("'HORVATH' $ PLAIN(meno)"));
+
+    // The twin follows each change, and a deleted row is found while deleted rows are shown.
+    Cursor& rows = workspace.open("people");
+    rows.set_filter("");
+    rows.go_to(4);
+    rows.set_value("meno", "Horváthová");
+    rows.commit();
+    rows.go_to(1);
+    rows.remove();
+    rows.show_deleted(true);
+    rows.set_filter("'HORVATH' $ PLAIN(meno)");
+    QStringList names;
+    for (const Cursor& row : rows)
+        names << row.value("meno").text();
+    EXPECT_EQ(names.join(','), "Horváth,HORVÁTH,horvath,Horváthová");
+
+    workspace.close("people");
+    database->execute(Sql(R"(INSERT INTO "people" ("meno") VALUES ('Horváth-Nový'))"));
+    EXPECT_THAT(found("people", "'HORVATH' $ PLAIN(meno)").toStdString(),
+                testing::HasSubstr("Horváth-Nový"))
+        << "a twin that plain SQL left empty";
 }
 
 }  // namespace

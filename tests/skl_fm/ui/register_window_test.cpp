@@ -87,5 +87,33 @@ TEST_F(FiscalPrinterWindow, SellsAnOrdersLinesAndGivesThemBackThroughThePrintFol
                                        "e\r");
 }
 
+TEST_F(FiscalPrinterWindow, CopiesAReceiptByItsDayAndNumberAndPrintsANonFiscalText) {
+    RegisterWindow window(context);
+    show_window(window);
+    // The printer's many fields still leave the window room on a screen 768 points high.
+    EXPECT_LE(window.height(), 700);
+    click(window, "Kópia dokladu podľa čísla");
+    EXPECT_EQ(dialogs.take(),
+              QStringList{"Zadajte dátum a číslo dokladu, ktorého kópia sa má vytlačiť."});
+    EXPECT_THAT(manager.taken, testing::IsEmpty());
+
+    window.fields()["datum"].widget->setFocus();
+    type_keys("{Ctrl+A}05.11.2026{Tab}");
+    window.fields()["cislo"].widget->setFocus();
+    type_keys("0042{Tab}");
+    click(window, "Kópia dokladu podľa čísla");
+    window.fields()["nedanovy"].widget->setFocus();
+    type_keys("Ďakujeme{Return}Druhý riadok{Tab}");
+    click(window, "Nedaňový doklad");
+    EXPECT_THAT(visible_text(window).toStdString(),
+                testing::HasSubstr("Nedaňový doklad bol vytlačený."));
+    screenshot(window, "skl_fm_register_copy");
+    EXPECT_THAT(dialogs.take(), testing::ElementsAre());
+    EXPECT_THAT(manager.taken, testing::ElementsAre("\x1b"
+                                                    "C B202611050042\r",
+                                                    "\x1bn\xcf"
+                                                    "akujeme\r\nDruh\xfd riadok\x0c"));
+}
+
 }  // namespace
 }  // namespace ravik

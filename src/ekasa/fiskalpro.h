@@ -1,0 +1,158 @@
+#pragma once
+
+#include "ekasa/fisk_zariadenie.h"
+#include "ekasa/register_operations.h"
+
+#include <QDate>
+
+namespace ravik {
+
+class TcpLink;
+
+/// `fiskalpro`: a FiskalPro register on the local network. Each command is one text line in a
+/// frame of its own; a receipt is a batch of such lines. A command whose reply is read closes the
+/// connection afterwards, the lines that go without a reply leave it open for the next one. The
+/// same driver writes the register's PLU files and talks to the maker's cloud service.
+class Fiskalpro : public FiskZariadenie {
+public:
+    explicit Fiskalpro(FiskInputs inputs);
+    ~Fiskalpro() override;
+
+    bool test_pripojenia(bool report = true) override { return winsock_pripoj(report); }
+    bool tlacfis(bool reprint = false) override;
+    bool uhrada_fa(const QString& popis, const Decimal& suma, const QString& typ = "H") override;
+    bool vklad(const Decimal& suma, const QString& popis = {}) override;
+    bool vyber(const Decimal& suma, const QString& popis = {}) override;
+    bool x_duzaver() override;
+    bool z_duzaver() override;
+    bool kopia_doklad() override;
+    bool otvor_zasuvku(const QString& zasuvka = {}) override;
+    bool getstate(Ekasa& ekasa) override;
+    bool x_datastate() override;
+
+    // The link and the batch.
+    /// Opens the link; with `test`, tells whether the register is connected and closes it.
+    bool winsock_pripoj(bool test = false);
+    /// Sends one command and, unless it goes without a reply, reads and judges the reply.
+    bool winsock_send(const QString& lc_text);
+    bool winsock_read();
+    /// Sends `txtbatch` line by line, and stops at the first line that fails.
+    bool send_to_fispro();
+    /// The check byte of a command text.
+    static char lrc(const QByteArray& text);
+    /// The whole frame of one command.
+    QByteArray frame(const QString& text) const;
+    void getuniqnumber();
+    /// Nothing is fetched or run: false, after saying so.
+    bool installocx();
+    void nastav_kasu() {}
+
+    // Further operations of the register.
+    bool x_iuzaver(const QDate& dzac_ob, const QDate& dkon_ob);
+    bool resetfpro();
+    bool getdoklinfo();
+    bool setuploc(const std::optional<QString>& textloc = {});
+
+    // The PLU files.
+    /// Writes `plu_z1.csv` ... `plu_z10.csv` from `euro_te` into the register row's folder.
+    void offline_plu();
+    /// The promotional price with VAT valid today, 0 when there is none.
+    Decimal zistiakccenu(const QString& lcsklcis) const;
+    /// `euro_te` from the stock cards of the register's warehouse.
+    void fill_euro_te();
+
+    // The cloud service.
+    bool api_gettoken(bool citest = false);
+    bool api_communication(const QString& lcaddress);
+    bool api_sendplu();
+    bool api_getsales();
+    bool api_getsaleitems(qint64 lnid);
+
+    /// What the register's window offers for this device.
+    static RegisterOperations operations();
+
+    QString fispro_tcp;
+    int fispro_tcpport = 6090;
+    int winsock_stav = 0;
+    int winsock_maxreadtime = 100;  ///< Seconds.
+    bool lfiscalized = false;
+    int senditems = 0;
+    QString txtbatch;
+    QString fispro_request, fispro_response;
+    int lnvysl = 0;
+    QByteArray fullresponse;
+    bool ltermnoclear = false;
+    QString uniqnumber;
+    bool lnoinit = false;
+
+    bool payuse = false;
+    QString polia_tl = "D";
+    bool llenzasuvka = true;
+    bool lkarta = false;
+    QString email;
+    QString id_dl;
+    Decimal x_cvklad, x_cvyber;
+    QString x_lastzreport;
+
+    int cenuroven = 1;
+    bool lposliskup = false;
+    int stav_percenta = 0;
+    QString sklad;
+    std::vector<PluCard> euro_te;
+
+    QString api_url, api_loginname, api_loginpass;
+    QString api_auth_token, api_auth_expire;
+    QString cpoleparuj;
+    QDate dsalesfrom, dsalesto;
+    QString jsonmessage;
+    QByteArray lcjsonstr, lcresp;
+    int lcstat = 0;
+
+    /// A row of `apiitems`: one sold item of a document of the cloud service.
+    struct ApiItem {
+        qint64 doc_id = 0;
+        QString doc_uid, docnumber;
+        int doctype = 0;
+        QString shop_id, pos_id, uid, created;
+        qint64 plu = 0;
+        QString article, ean, nazov;
+        Decimal dan, mnozstvo, cenasdph, celkomsdph;
+        QDate datum;
+    };
+    std::vector<ApiItem> apiitems;
+    std::vector<PluSale> akt_eute;
+
+private:
+    /// The receipt's batch is sent; the rest of `tlacfis` and `uhrada_fa`.
+    bool finish_document(bool terminal);
+    bool terminal_wait();
+    /// The receipt number, OKP and UID from the reply to "FTDOCINFO".
+    void receipt_data();
+    /// True with empty results, after a warning: the register closed the document but its data
+    /// could not be read.
+    bool registered_without_data();
+    void start_document();
+    bool send_batch(const QStringList& lines);
+    void log(const char* name, const QByteArray& content) const;
+    void open_progress(const QString& text);
+    void release_progress();
+    void close_link();
+    /// Waits for the first byte and then for the rest; empty on a time-out or a hang-up.
+    QByteArray collect_reply();
+    /// The VAT code of an article, empty for a rate that has none.
+    QString article_vat(const Decimal& dan) const;
+    Decimal article_price(const PluCard& card) const;
+    int article_group(const PluCard& card) const;
+    int article_unit(const PluCard& card) const;
+    /// The items of `euro_te` by `cpoleparuj`, each with its PLU.
+    std::vector<std::pair<QString, const PluCard*>> paired_cards() const;
+    /// Tells which items had a rate without a VAT code.
+    void tell_left_out(const QStringList& items, const QString& title) const;
+
+    std::unique_ptr<TcpLink> link_;
+    std::optional<Progress::State> outer_progress_;
+    bool document_closed_ = false;  ///< "FTCLOSE" was answered OK.
+    bool replied_ = false;          ///< The last command got a reply at all.
+};
+
+}  // namespace ravik
