@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/bookkeeping.h"
+#include "data/journal.h"
 #include "frame/context.h"
 
 namespace ravik {
@@ -75,6 +76,48 @@ public:
     bool zapisid_update(const QString& lcalias);
     /// A new `primkey` for a journal or VAT row; nothing after a server error.
     std::optional<qint64> zistiprimarnykluc(const QString& ktalias);
+    /// Posts the open cursor `predpis` into the journal `pdennik` and the register `pdoklady`, and
+    /// on the stock journal marks the stock documents posted: all of it or, after a message that
+    /// names the document, none. False when something is missing or was refused.
+    bool vytvordenine();
+
+    /// Creates the journal work cursor `xdennik` unless it is open, and answers its alias.
+    QString vytvorxden();
+    /// Loads the stored lines of a document, by default the current one of `pdoklady`.
+    void vytvordenndokl(const QString& lciddoklad = {});
+    /// Builds the lines of the current document in the work cursor: amount, retention, exchange
+    /// difference, VAT and its transfer. The VAT amounts used are left in `doc`.
+    void vytvordennik(JournalDocument& doc);
+    /// Merges the work cursor into the journal and puts it on the list of `ulozsada`. False, with
+    /// nothing changed, when a cursor is missing or no key can be drawn.
+    bool ulozpdennik();
+    /// The debits and the credits of the rows that `lines` shows.
+    static Decimal summadat(Cursor& lines);
+    static Decimal sumdal(Cursor& lines);
+
+    /// The VAT of a base at a rate: 1 the reduced rate, a number above 2 the rate itself, anything
+    /// else the standard rate; in cents for euros, else in tenths.
+    Decimal vypdphzozakladu(Decimal nsuma, Decimal nsadzba) const;
+    /// Splits a total into `ndphzakl` and `ndphdan` at the rates in force now.
+    void vypdphzosumy(Decimal nsuma, Decimal nsadzba);
+    struct InputTotals {
+        Decimal pdan_5, pdan_23, pcenadph;
+    };
+    /// The totals of a VAT record's input side.
+    static InputTotals vypdphvstzaznam(const Row& record);
+    /// The total of a VAT record's output side.
+    static Decimal vypdphvystzaznam(const Row& record);
+    /// Makes an empty VAT work cursor `xdph` and a new control-statement work cursor `xdphkv`.
+    void vytvorxdph();
+    /// Loads a document's VAT record and control-statement lines. A document without a record gets
+    /// one of the kind that `u_dphprid` picks; false when it picks none.
+    bool vytvordphdokl(const QString& lciddoklad, const QString& lctypdph = {});
+    /// Writes the VAT record back for the current document of `pdoklady`, for `ulozsada`, and its
+    /// control-statement lines at once. False, with nothing changed, when something is missing or
+    /// no key can be drawn.
+    bool ulozdph();
+    /// The dialog of VAT kinds: given the suggested kind, it answers one letter, or nothing.
+    std::function<QString(const QString&)> u_dphprid;
 
     // The steps of a save. A form with a save of its own puts them together itself:
     //
@@ -119,6 +162,18 @@ public:
     QString cdovodyzmeny;          ///< The reasons for the change; it stays until changed.
 
 private:
+    /// What one build of journal lines leaves for the next.
+    struct JournalState {
+        Decimal difference;      ///< The exchange difference as given, before any negation.
+        Decimal difference_set;  ///< What the last build left in `nkurzrozdiel`.
+        bool replaced_accounts = false;
+        QString normal1, normal2;      ///< The VAT accounts before the last build replaced them.
+        QString replaced1, replaced2;  ///< What it replaced them with.
+    };
+    JournalState journal_state_;
+    QString unique_work_name() const;
+    int vat_decimals() const;
+
     Cursor& cursor(const QString& alias) const;
     Save store(Cursor& rows, bool with_current_row);
     void stamp(Cursor& rows) const;

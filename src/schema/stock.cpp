@@ -27,7 +27,7 @@ static TableDeclaration declaration() {
     return {
         .structure = {table,
                       {id_dl, dod_list, datum, pr_vyd, druh_poh, sklad, zakazka, partner, stredisko,
-                       inykluc, nak_cena, blok},
+                       inykluc, nak_cena, blok, zauct},
                       {{"id_dl", "id_dl", TagKind::Primary}, {"zakazka", "zakazka"}}},
         .caption = "Skladové doklady",
         .module = Module::Stock,

@@ -125,6 +125,8 @@ inline constexpr Column<QString> inykluc{"inykluc", serial_key, "Iný kľúč"};
 inline constexpr Column<Decimal> nak_cena{"nak_cena", money, "Nákupná cena"};
 /// 1 while it may not be changed.
 inline constexpr Column<int> blok{"blok", number(1), "Uzamknutý"};
+/// Posted into the journal.
+inline constexpr Column<bool> zauct{"zauct", logical, "Zaúčtovaný"};
 }  // namespace skl_dokl
 
 /// The lines of the supplier orders. The stock module keeps them where a company has it, and the

@@ -16,7 +16,7 @@ TEST_P(OpenCompany, NothingOfOneCompanyReachesTheNext) {
     program.write(company.caktfirma + "/firma.ini",
                   "f_nazov='Prvá'\nf_ucet1='19-8742637541'\nf_kod1='1200'\ndruc='J'");
     program.write(company.caktfirma + "/serviini.ini", "v_termin=5");
-    database.create_table({"doklady", {{"faktura", types::text(30)}}});
+    database.change_columns("doklady", {{"faktura", types::text(30)}});
     const CompanyFacts second = add_company();
 
     Startapp runner{program.path(), "riziver", clock, dialogs, progress};

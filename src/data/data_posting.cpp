@@ -1,0 +1,205 @@
+// The part of `Data` that posts the internal documents of the stock and asset modules.
+
+#include "data/data.h"
+#include "platform/core/text.h"
+#include "platform/store/inserter.h"
+#include "schema/books.h"
+#include "schema/stock.h"
+
+#include <unordered_set>
+
+namespace ravik {
+namespace {
+
+constexpr qint64 keys_in_block = 1000;
+
+QString kind_of(const QString& pr_vyd, bool into_stock_journal) {
+    if (!into_stock_journal)
+        return "IDIM";
+    const QString kind = pr_vyd.trimmed().toUpper();
+    if (kind == "P")
+        return "IDSP";
+    if (kind == "V")
+        return "IDSV";
+    if (kind == "R")
+        return "IDSR";
+    return "IDIM";
+}
+
+/// The columns of `posting` that `table` has too, which its rows carry over.
+Record carried(const Record& posting, const Table& table) {
+    Record values;
+    for (const Cell& cell : posting.cells())
+        if (table.find_field(cell.name()))
+            values.set(cell);
+    return values;
+}
+
+/// Journal lines with keys of their own: a carried key stands unless it is 0 or taken.
+class Keys {
+public:
+    Keys(Database& database, QString journal, qint64 first_new, int millisecond)
+        : database_(database), journal_(std::move(journal)), next_(first_new),
+          millisecond_(millisecond) {}
+
+    qint64 for_line(qint64 carried) {
+        if (carried != 0 && !used_.contains(carried) &&
+            !database_.exists(journal_, pdennik::primkey == carried))
+            return take(carried);
+        // New keys lie above every stored one, so only those of this posting can be in the way.
+        while (used_.contains(next_))
+            next_ = (next_ / keys_in_block + 1) * keys_in_block + millisecond_;
+        return take(next_);
+    }
+
+private:
+    qint64 take(qint64 key) {
+        used_.insert(key);
+        if (key >= next_)
+            next_ = (key / keys_in_block + 1) * keys_in_block + millisecond_;
+        return key;
+    }
+
+    Database& database_;
+    QString journal_;
+    qint64 next_;
+    int millisecond_;
+    std::unordered_set<qint64> used_;
+};
+
+}  // namespace
+
+bool Data::vytvordenine() {
+    Cursor* postings = context_.workspace.find(predpis::table);
+    if (!postings) {
+        context_.dialogs.notice("Chýba tabuľka predpisov !");
+        context_.dialogs.notice({});
+        return false;
+    }
+    Database& database = context_.database();
+    if (!database.has_table(pdennik) || !database.has_table(pdoklady)) {
+        context_.workspace.close(predpis::table);
+        return false;
+    }
+    const bool into_stock_journal = pdennik.trimmed().toUpper() == "S_DENNIK";
+    const Table journal = database.structure(pdennik);
+    const Table register_of_documents = database.structure(pdoklady);
+
+    // The rows of one document that lie next to each other are posted together.
+    struct Run {
+        QString document;
+        std::vector<Record> rows;
+    };
+    std::vector<Run> runs;
+    for (bool more = postings->first(); more; more = postings->next()) {
+        Record posting = postings->to_record();
+        posting.remove(ColumnInfo("id_riadok"));
+        const QString document = posting.value(predpis::pdoklad).text();
+        if (runs.empty() || runs.back().document != document)
+            runs.push_back({document, {}});
+        runs.back().rows.push_back(std::move(posting));
+    }
+
+    const std::optional<qint64> first_key = zistiprimarnykluc(pdennik);
+    if (!first_key)
+        return false;
+    Keys keys(database, pdennik, *first_key, context_.clock.now().time().msec());
+    ProgressScope progress(context_.progress, {}, postings->count());
+    // Every line has the same columns: those carried over, then those set here.
+    const QStringList set_here{"ucet", "suv_ucet", "nazov", "ma_dat", "dal", "primkey"};
+    QStringList columns;
+    for (const Field& field : postings->fields())
+        if (journal.find_field(field.name) && !set_here.contains(field.name) &&
+            field.name != "id_riadok")
+            columns << field.name;
+    columns += set_here;
+    std::vector<const Field*> targets;
+    for (const QString& column : columns)
+        targets.push_back(&journal.field(column));
+    QString document;
+    try {
+        Transaction posting{database};
+        Inserter journal_lines{database, pdennik, columns};
+        std::unordered_set<QString> marked, registered;
+        qint64 done = 0;
+        auto add_line = [&](const Record& from, const QString& ucet, const QString& suv_ucet,
+                            bool debit, Decimal amount, const QString& text) {
+            Values line;
+            line.reserve(columns.size());
+            for (qsizetype at = 0; at < columns.size() - set_here.size(); ++at)
+                line.push_back(from.value(columns[at]));
+            line.insert(line.end(), {ucet, suv_ucet, text, debit ? amount : Decimal(),
+                                     debit ? Decimal() : amount,
+                                     keys.for_line(from.get_or(predpis::primkey, 0))});
+            // Fitted here, so that a value that does not fit is told with its own document.
+            for (std::size_t at = 0; at < line.size(); ++at)
+                line[at] = targets[at]->fit(line[at]);
+            journal_lines.add(line);
+        };
+        for (const Run& run : runs) {
+            document = run.document;
+            const Record& first = run.rows.front();
+            const QString kind = kind_of(first.value(predpis::pr_vyd).text(), into_stock_journal);
+            // A document whose rows lie in several runs has one register row all the same.
+            if (!registered.contains(document)) {
+                Record entry = carried(first, register_of_documents);
+                entry.set(Cell("typobratu", kind));
+                database.insert(pdoklady, entry);
+                registered.insert(document);
+            }
+            if (into_stock_journal)
+                marked.insert(document);
+
+            if (lsumvydaj && run.rows.size() > 1) {
+                Decimal total;
+                for (const Record& row : run.rows)
+                    total = total + row.get_or(predpis::suma, {});
+                QString ucet = first.value(predpis::ucet).text();
+                QString suv_ucet = first.value(predpis::suv_ucet).text();
+                QString text = first.value(predpis::nazov).text();
+                if (kind == "IDSV") {
+                    std::swap(ucet, suv_ucet);
+                    text = "Výdaj zo skladu";
+                } else if (kind == "IDSP") {
+                    text = "Príjem do skladu";
+                }
+                add_line(first, ucet, suv_ucet, kind == "IDSP", total, text);
+                for (const Record& row : run.rows) {
+                    const QString row_ucet = row.value(predpis::ucet).text();
+                    const QString row_suv = row.value(predpis::suv_ucet).text();
+                    const Decimal suma = row.get_or(predpis::suma, {});
+                    const QString row_text = row.value(predpis::nazov).text();
+                    if (kind == "IDSP")
+                        add_line(row, row_suv, row_ucet, false, suma, row_text);
+                    else
+                        add_line(row, row_ucet, row_suv, true, suma, row_text);
+                }
+            } else {
+                for (const Record& row : run.rows) {
+                    const QString ucet = row.value(predpis::ucet).text();
+                    const QString suv_ucet = row.value(predpis::suv_ucet).text();
+                    const Decimal suma = row.get_or(predpis::suma, {});
+                    const QString text = row.value(predpis::nazov).text();
+                    add_line(row, ucet, suv_ucet, true, suma, text);
+                    add_line(row, suv_ucet, ucet, false, suma, text);
+                }
+            }
+            done += qint64(run.rows.size());
+            context_.progress.set({true, {}, done, qint64(postings->count())});
+        }
+        journal_lines.finish();
+        // The marks go last, so that a document counts as posted only with its lines.
+        document.clear();
+        for (const QString& id : marked)
+            database.update(skl_dokl::table, {{skl_dokl::zauct, true}}, skl_dokl::id_dl == id);
+        posting.commit();
+    } catch (const Error& error) {
+        context_.dialogs.stop(
+            (document.isEmpty() ? QString() : "Doklad " + document.trimmed() + ": ") +
+            error.text());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace ravik

@@ -1,0 +1,118 @@
+#pragma once
+
+// The books: the journal lines, the register of documents they belong to, and the postings that
+// the stock and asset modules hand over for the journal.
+
+#include "schema/service_types.h"
+
+namespace ravik {
+
+namespace types {
+inline constexpr FieldType account_key = text(6);
+inline constexpr FieldType document_key = text(14);
+inline constexpr FieldType book_money = number(14, 2);
+}  // namespace types
+
+/// Journal lines. The stock module keeps its own in `s_dennik`, of the same layout.
+namespace pdennik {
+using namespace types;
+inline constexpr auto table = "pdennik";
+inline constexpr auto stock_table = "s_dennik";
+inline constexpr Column<QString> ucet{"ucet", account_key, "Účet"};
+inline constexpr Column<Decimal> ma_dat{"ma_dat", book_money, "Má dať"};
+inline constexpr Column<Decimal> dal{"dal", book_money, "Dal"};
+inline constexpr Column<QString> nazov{"nazov", text(40), "Text"};
+/// The contra account, as wide as the account.
+inline constexpr Column<QString> suv_ucet{"suv_ucet", account_key, "Súvzťažný účet"};
+inline constexpr Column<QString> stredisko{"stredisko", centre_key, "Stredisko"};
+inline constexpr Column<QString> zakazka{"zakazka", order_key, "Zákazka"};
+/// The invoice that the line settles, and its mark.
+inline constexpr Column<QString> fauhr{"fauhr", text(30), "Uhrádza faktúru"};
+inline constexpr Column<QString> cuhrfa{"cuhrfa", text(1), "Druh faktúry"};
+/// Debit and credit in the foreign currency.
+inline constexpr Column<Decimal> dev_md{"dev_md", book_money, "Má dať v mene"};
+inline constexpr Column<Decimal> dev_d{"dev_d", book_money, "Dal v mene"};
+inline constexpr Column<QString> mena{"mena", text(3), "Mena"};
+/// The key of the line.
+inline constexpr Column<qint64> primkey{"primkey", number(10), "Kľúč"};
+/// The document of the line.
+inline constexpr Column<QString> pdoklad{"pdoklad", document_key, "Doklad"};
+/// The text in English, German and Italian.
+inline constexpr Column<QString> nazov_en{"nazov_en", text(40), "Text EN"};
+inline constexpr Column<QString> nazov_de{"nazov_de", text(40), "Text DE"};
+inline constexpr Column<QString> nazov_it{"nazov_it", text(40), "Text IT"};
+}  // namespace pdennik
+
+/// The register of documents, one row for each.
+namespace doklady {
+using namespace types;
+inline constexpr auto table = "doklady";
+inline constexpr Column<QString> pdoklad{"pdoklad", document_key, "Doklad"};
+/// The kind of document.
+inline constexpr Column<QString> typobratu{"typobratu", text(6), "Typ obratu"};
+/// The kind that it was made from; empty for most.
+inline constexpr Column<QString> zakltyp{"zakltyp", text(6), "Základný typ"};
+inline constexpr Column<QDate> datum{"datum", date, "Dátum"};
+/// The invoice's number; its width is the company's.
+inline constexpr Column<QString> faktura{"faktura", text(24), "Faktúra"};
+}  // namespace doklady
+
+/// VAT records, one for each document. Of the amounts, `p` is the input side and `v` the output
+/// side, `sum` a base and `dan` VAT, `5` the reduced and `23` the standard rate, and a final `t`
+/// domestic supplies and `d` imports and self-assessed ones.
+namespace pdph {
+using namespace types;
+inline constexpr auto table = "pdph";
+inline constexpr Column<QString> pdoklad{"pdoklad", document_key, "Doklad"};
+/// Every amount of the record, in the order of the table.
+inline constexpr const char* amounts[] = {
+    "suma",    "psum5t",  "psum23t",  "psum5d",  "psum23d", "psum0",   "pdan5t",   "pdan23t",
+    "pdan5d",  "pdan23d", "pvrzahra", "p1odbto", "vsum5t",  "vsum23t", "vdan5t",   "vdan23t",
+    "vdan23p", "vdan23d", "vdan23s",  "vsumos",  "vyvoz",   "vzahra",  "vzahraos", "vprpod",
+    "vnad23t", "vpodb23", "vdodb23",  "vsodb23", "vssv",    "vsum0k",  "vsum0bk"};
+inline constexpr Column<QString> f_doklad{"f_doklad", text(10), "Súvisiaci doklad"};
+inline constexpr Column<QDate> f_datum{"f_datum", date, "Jeho dátum"};
+inline constexpr Column<QString> druh{"druh", text(1), "Druh"};
+/// The VAT kind, as the user picked it.
+inline constexpr Column<QString> typ{"typ", text(1), "Typ DPH"};
+/// "H", "D" an import, "E" an acquisition in the Union, "T" domestic reverse charge.
+inline constexpr Column<QString> urc{"urc", text(1), "Určenie"};
+inline constexpr Column<QString> katdph{"katdph", text(1), "Kategória DPH"};
+/// The record's code in the control statement.
+inline constexpr Column<QString> kv{"kv", text(2), "Kód KV"};
+inline constexpr Column<bool> loprava{"loprava", logical, "Opravný"};
+inline constexpr Column<qint64> primkey{"primkey", number(10), "Kľúč"};
+/// The columns in their order.
+Fields fields();
+}  // namespace pdph
+
+/// The lines of the control statement: any number for each document.
+namespace pdphkv {
+using namespace types;
+inline constexpr auto table = "pdphkv";
+inline constexpr Column<Decimal> zd{"zd", number(12, 2), "Základ"};
+inline constexpr Column<QString> ctk{"ctk", text(14), "Kód tovaru"};
+inline constexpr Column<QString> ctd{"ctd", text(2), "Druh tovaru"};
+inline constexpr Column<Decimal> mnozstvo{"mnozstvo", number(10, 2), "Množstvo"};
+inline constexpr Column<QString> mer_jed{"mer_jed", text(3), "MJ"};
+inline constexpr Column<QString> pdoklad{"pdoklad", document_key, "Doklad"};
+}  // namespace pdphkv
+
+/// The postings that a module hands over, one row each, the rows of a document next to each other.
+namespace predpis {
+using namespace types;
+inline constexpr auto table = "predpis";
+inline constexpr Column<QString> pdoklad{"pdoklad", document_key, "Doklad"};
+/// "P" a receipt, "V" an issue, "R" the third kind of stock document, "H" an asset movement.
+inline constexpr Column<QString> pr_vyd{"pr_vyd", text(1), "Druh"};
+inline constexpr Column<Decimal> suma{"suma", book_money, "Suma"};
+inline constexpr Column<QString> ucet{"ucet", account_key, "Účet"};
+inline constexpr Column<QString> suv_ucet{"suv_ucet", account_key, "Súvzťažný účet"};
+inline constexpr Column<QString> nazov{"nazov", text(40), "Text"};
+inline constexpr Column<qint64> primkey{"primkey", number(10), "Kľúč"};
+inline constexpr Column<QString> stredisko{"stredisko", centre_key, "Stredisko"};
+inline constexpr Column<QString> zakazka{"zakazka", order_key, "Zákazka"};
+inline constexpr Column<QDate> datum{"datum", date, "Dátum"};
+}  // namespace predpis
+
+}  // namespace ravik

@@ -1,0 +1,169 @@
+#include "data/data.h"
+#include "schema/books.h"
+#include "schema/stock.h"
+#include "support/frame/company_test.h"
+
+namespace ravik {
+namespace {
+
+struct Line {
+    QString ucet, suv_ucet;
+    Decimal ma_dat, dal;
+    QString nazov;
+    friend bool operator==(const Line&, const Line&) = default;
+    friend void PrintTo(const Line& line, std::ostream* out) {
+        *out << (line.ucet + '/' + line.suv_ucet + ' ' + line.ma_dat.text() + ' ' +
+                 line.dal.text() + ' ' + line.nazov)
+                    .toStdString();
+    }
+};
+
+struct Posting {
+    QString document, kind;
+    Decimal suma;
+    qint64 primkey = 0;
+};
+
+class Posting_ : public CompanyTest {
+protected:
+    Posting_() { clock.pause(std::chrono::milliseconds(42)); }
+
+    void hand_over(const std::vector<Posting>& postings) {
+        Cursor& rows = workspace.create(database.structure(predpis::table));
+        int n = 0;
+        for (const Posting& posting : postings)
+            rows.append({{predpis::pdoklad, posting.document},
+                         {predpis::pr_vyd, posting.kind},
+                         {predpis::suma, posting.suma},
+                         {predpis::ucet, "50" + QString::number(++n)},
+                         {predpis::suv_ucet, "11" + QString::number(n)},
+                         {predpis::nazov, "riadok " + QString::number(n)},
+                         {predpis::primkey, posting.primkey},
+                         {predpis::stredisko, "S1"}});
+    }
+    std::vector<Line> lines(const QString& journal = pdennik::stock_table) {
+        std::vector<Line> all;
+        for (const Record& row : database.select(journal, {}, "id_riadok"))
+            all.push_back({row.get(pdennik::ucet), row.get(pdennik::suv_ucet),
+                           row.get(pdennik::ma_dat), row.get(pdennik::dal),
+                           row.get(pdennik::nazov)});
+        return all;
+    }
+    QStringList column(const QString& table, const ColumnInfo& which) {
+        QStringList texts;
+        for (const Record& row : database.select(table, {}, "id_riadok"))
+            texts << row.value(which).text();
+        return texts;
+    }
+
+    Data data{context};
+};
+ON_BOTH_ENGINES(Posting_);
+
+TEST_P(Posting_, EachKindOfStockDocumentPostsAsTheSettingSays) {
+    const std::vector<Posting> receipt{{"P1", "P", 10_d}, {"P1", "P", 20_d}, {"P1", "P", 30_d}};
+    const struct {
+        const char* name;
+        bool summed;
+        std::vector<Posting> postings;
+        std::vector<Line> expected;
+    } cases[] = {
+        {"summed receipt",
+         true,
+         receipt,
+         {{"501", "111", 60_d, {}, "Príjem do skladu"},
+          {"111", "501", {}, 10_d, "riadok 1"},
+          {"112", "502", {}, 20_d, "riadok 2"},
+          {"113", "503", {}, 30_d, "riadok 3"}}},
+        {"receipt line by line",
+         false,
+         receipt,
+         {{"501", "111", 10_d, {}, "riadok 1"},
+          {"111", "501", {}, 10_d, "riadok 1"},
+          {"502", "112", 20_d, {}, "riadok 2"},
+          {"112", "502", {}, 20_d, "riadok 2"},
+          {"503", "113", 30_d, {}, "riadok 3"},
+          {"113", "503", {}, 30_d, "riadok 3"}}},
+        // A first row as large as the whole once posted it alone, and the rest unbalanced.
+        {"summed issue of 10 and 0",
+         true,
+         {{"V1", "V", 10_d}, {"V1", "V", 0_d}},
+         {{"111", "501", {}, 10_d, "Výdaj zo skladu"},
+          {"501", "111", 10_d, {}, "riadok 1"},
+          {"502", "112", {}, {}, "riadok 2"}}},
+        {"a summed document of one row is no split",
+         true,
+         {{"R1", "R", 5_d}},
+         {{"501", "111", 5_d, {}, "riadok 1"}, {"111", "501", {}, 5_d, "riadok 1"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        database.clear(pdennik::stock_table);
+        database.clear(doklady::table);
+        data.pdennik = pdennik::stock_table;
+        data.lsumvydaj = c.summed;
+        hand_over(c.postings);
+        ASSERT_TRUE(data.vytvordenine()) << dialogs.take().join('|').toStdString();
+        EXPECT_EQ(lines(), c.expected);
+        EXPECT_EQ(column(doklady::table, doklady::typobratu).size(), 1);
+    }
+    EXPECT_THAT(column(doklady::table, doklady::typobratu), ElementsAre("IDSR"));
+}
+
+TEST_P(Posting_, RunsOfOneDocumentBalanceEachAndTheStockDocumentsAreMarked) {
+    for (const char* id : {"D1", "D2", "D3"})
+        database.insert(skl_dokl::table, {{skl_dokl::id_dl, id}});
+    data.pdennik = pdennik::stock_table;
+    data.lsumvydaj = true;
+    hand_over({{"D1", "V", 10_d}, {"D1", "V", 5_d}, {"D2", "P", 7_d}, {"D1", "V", 1_d}});
+
+    ASSERT_TRUE(data.vytvordenine()) << dialogs.take().join('|').toStdString();
+
+    Decimal debit, credit;
+    for (const Line& line : lines())
+        debit = debit + line.ma_dat, credit = credit + line.dal;
+    EXPECT_EQ(debit, 23_d);
+    EXPECT_EQ(credit, 23_d);
+    EXPECT_EQ(lines().size(), 3u + 2u + 2u);
+    EXPECT_THAT(column(doklady::table, doklady::pdoklad), ElementsAre("D1", "D2"));
+    EXPECT_THAT(column(doklady::table, doklady::typobratu), ElementsAre("IDSV", "IDSP"));
+    EXPECT_THAT(column(skl_dokl::table, skl_dokl::zauct), ElementsAre(".T.", ".T.", ".F."));
+    EXPECT_THAT(column(pdennik::stock_table, pdennik::stredisko), testing::Each(testing::Eq("S1")));
+}
+
+TEST_P(Posting_, LinesKeepTheirKeysUnlessTheyAreZeroOrTaken) {
+    database.insert(pdennik::table, {{pdennik::primkey, 5'000}, {pdennik::pdoklad, "STARY"}});
+    hand_over({{"H1", "H", 1_d, 7'000}, {"H1", "H", 2_d, 5'000}, {"H2", "P", 3_d, 0}});
+
+    ASSERT_TRUE(data.vytvordenine()) << dialogs.take().join('|').toStdString();
+
+    EXPECT_THAT(column(pdennik::table, pdennik::primkey),
+                ElementsAre("5000", "7000", "1001042", "1002042", "1003042", "1004042", "1005042"));
+    EXPECT_THAT(column(doklady::table, doklady::typobratu), ElementsAre("IDIM", "IDIM"))
+        << "only the stock journal knows kinds of stock documents";
+}
+
+TEST_P(Posting_, ARefusedAmountNamesItsDocumentAndLeavesEverythingAsItWas) {
+    database.insert(skl_dokl::table, {{skl_dokl::id_dl, "OK"}});
+    data.pdennik = pdennik::stock_table;
+    data.lsumvydaj = true;
+    const Decimal most = 99999999999.99_d;
+    hand_over({{"OK", "P", 1_d}, {"VELKY", "P", most}, {"VELKY", "P", most}});
+
+    EXPECT_FALSE(data.vytvordenine());
+
+    const QStringList messages = dialogs.take();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].startsWith("Doklad VELKY: ")) << messages[0].toStdString();
+    EXPECT_TRUE(lines().empty());
+    EXPECT_EQ(database.count(doklady::table), 0);
+    EXPECT_THAT(column(skl_dokl::table, skl_dokl::zauct), ElementsAre(".F."));
+}
+
+TEST_P(Posting_, WithoutPostingsItSaysSo) {
+    EXPECT_FALSE(data.vytvordenine());
+    EXPECT_THAT(dialogs.notices, testing::Contains("Chýba tabuľka predpisov !"));
+}
+
+}  // namespace
+}  // namespace ravik
