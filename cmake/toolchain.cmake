@@ -8,7 +8,12 @@ set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
 set_property(GLOBAL PROPERTY GLOBAL_DEPENDS_NO_CYCLES ON)
 
 # Designated initialisers leave members out on purpose.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fPIC)
+if(RAVIK_FUZZ)
+    # The fuzzing harnesses are built with clang, whose warnings are not those of the usual build.
+    add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -fPIC)
+else()
+    add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fPIC)
+endif()
 add_compile_definitions(QT_NO_KEYWORDS)
 
 find_program(CCACHE ccache)

@@ -83,7 +83,12 @@ bool Zalohy::zalohadat() {
         exportpodmienka = "EXPORT=.F.";
 
     bool done = false;
-    return attempt([&] { done = choose_medium() && export_and_deliver(); }) && done;
+    return attempt([&] {
+               // Before anything of the target is touched: a backup of nothing replaces a good one.
+               require_company_tables(context_.database(), true);
+               done = choose_medium() && export_and_deliver();
+           }) &&
+           done;
 }
 
 bool Zalohy::choose_medium() {
@@ -263,7 +268,8 @@ void Zalohy::ini_export() {
     for (const QString& name : listed_settings_files()) {
         const QString file = path_inside(cadrdata, name);
         if (file_exists(file))
-            copy_file(file, cadrzapak + '/' + QFileInfo(file).fileName());
+            copy_file(file, cadrzapak + '/' + QFileInfo(file).fileName(),
+                      AtomicFile::Access::OwnerAndGroup);
     }
 }
 

@@ -7,7 +7,7 @@ namespace ravik {
 class Zalohy;
 
 /// The media other than a folder, and the DOS edition. Each step throws when it fails. This base
-/// has none of them, and says so.
+/// has none of them but the mail, which goes through the host's mail member, and says so.
 class BackupMedia {
 public:
     virtual ~BackupMedia() = default;
@@ -16,7 +16,8 @@ public:
     virtual void zapisdiskiet(Zalohy&) { lacks("Záloha na diskety"); }
     virtual void zapisnaftp(Zalohy&) { lacks("Odoslanie cez FTP"); }
     virtual void zapisnasql(Zalohy&) { lacks("Odoslanie na databázový server"); }
-    virtual void vytvormail(Zalohy&) { lacks("Odoslanie e-mailom"); }
+    /// Every file of `cadrzapak` as an attachment to `cmailadress`, when exports may be mailed.
+    virtual void vytvormail(Zalohy& engine);
 
     /// Fetches: from FTP into `cadrftpin`, the others into `cadrrozpak`.
     virtual void prevoddiskiet(Zalohy&) { lacks("Obnova z diskiet"); }

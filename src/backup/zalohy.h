@@ -8,6 +8,7 @@ namespace ravik {
 
 class BackupTable;
 class CabPacking;
+class Mymail;
 
 /// The engine behind every backup, restore, export and import of a company's tables. A backup
 /// holds each table as a DBF file, whatever kind of company it came from. A host sets the options,
@@ -17,6 +18,8 @@ class Zalohy : public BackupOptions {
 public:
     explicit Zalohy(const Context& context);
     virtual ~Zalohy() = default;
+
+    const Context& context() const { return context_; }
 
     /// Puts the working folders below the company that is open now, and takes the ZIP password
     /// from the settings.
@@ -60,6 +63,7 @@ public:
     std::vector<ListedTable> datalist;  ///< The tables of the run.
 
     std::shared_ptr<BackupMedia> media = std::make_shared<BackupMedia>();
+    Mymail* mail = nullptr;  ///< The host's mail member, for the delivery by e-mail.
 
 protected:
     /// Fills `datalist` from `datazal`.

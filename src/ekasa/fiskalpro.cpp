@@ -142,6 +142,7 @@ bool Fiskalpro::winsock_pripoj(bool test) {
 
 bool Fiskalpro::winsock_send(const QString& lc_text) {
     fispro_request = lc_text;
+    replied_ = false;  // A register that cannot be reached does not answer either.
     const QByteArray framed = frame(lc_text);
     if (winsock_stav != 7 && !winsock_pripoj())
         return false;
@@ -239,6 +240,7 @@ bool Fiskalpro::winsock_read() {
 }
 
 bool Fiskalpro::send_to_fispro() {
+    replied_ = false;
     if (winsock_stav != 7 && !winsock_pripoj())
         return false;
     if (!outer_progress_) {

@@ -311,6 +311,13 @@ bool Fiskalpro::api_getsales() {
                        title_api);
         return false;
     }
+    // A list that cannot be read is no list of no sales.
+    if (!QJsonDocument::fromJson(lcresp).isObject()) {
+        dialogs().stop("Cloud FiskalPro poslal zoznam dokladov v nečitateľnom tvare, predaj sa "
+                       "nenačítal.",
+                       title_api);
+        return false;
+    }
     const int count = answer["count"].toInt();
     const QJsonArray documents = answer["documents"].toArray();
     std::vector<qint64> wanted;

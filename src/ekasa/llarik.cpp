@@ -76,9 +76,9 @@ QString Llarik::now() const {
     return moment.date().toString("yyyy-MM-dd") + "T" + moment.time().toString("hh:mm:ss");
 }
 
-QString Llarik::reply_value(const QString& key) const {
-    for (QStringView line : QStringView(txtresponse).split(u'\n')) {
-        if (line.endsWith(u'\r'))
+QString Llarik::reply_value(const QString& reply, const QString& key) {
+    for (QStringView line : QStringView(reply).split(u'\n')) {
+        while (line.endsWith(u'\r'))
             line.chop(1);
         if (line.startsWith(key + ";"))
             return line.mid(key.size() + 1).toString();

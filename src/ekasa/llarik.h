@@ -41,6 +41,8 @@ public:
     bool print_content();
     /// Exchanges `txtbatch`, leaving the reply in `txtresponse`; true when the register took it.
     bool send_to_iskfile();
+    /// The value after "KEY;" at a line's start in `reply`, without the CRs that end it.
+    static QString reply_value(const QString& reply, const QString& key);
 
     QString rport;                       ///< The exchange folder.
     QString isk_kp;                      ///< The register's eKasa code.
@@ -59,8 +61,7 @@ private:
     QString set_line(const QString& password) const;
     QString head(const QString& job) const;
     QString now() const;
-    /// The value after "KEY;" at a line's start in the reply; a trailing CR is not kept.
-    QString reply_value(const QString& key) const;
+    QString reply_value(const QString& key) const { return reply_value(txtresponse, key); }
     bool registered(const QString& request);
     bool closure(const QString& type);
     bool exchange_failed(const QString& text);

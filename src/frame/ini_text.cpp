@@ -52,9 +52,11 @@ QString literal_of(const Value& value) {
     if (value.is(Value::Type::Date))
         return value.is_empty() ? "{}" : "{^" + iso_text(value.as<QDate>()) + '}';
     if (value.is(Value::Type::Number)) {
-        const QString digits = number_text(value.as<Decimal>(), 12, 4).trimmed();
-        if (!digits.contains(u'*'))
-            return digits;
+        // Four decimals in twelve places, as the file has always shown them, unless that would
+        // lose a digit.
+        const Decimal number = value.as<Decimal>();
+        const QString digits = number_text(number, 12, 4).trimmed();
+        return Decimal::parse(digits) == number ? digits : number.text();
     }
     return value.text();
 }

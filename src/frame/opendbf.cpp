@@ -3,6 +3,8 @@
 #include "frame/messages.h"
 #include "frame/startapp.h"
 #include "platform/core/text.h"
+#include "platform/os/files.h"
+#include "schema/catalogue.h"
 #include "schema/creation.h"
 
 namespace ravik {
@@ -99,6 +101,36 @@ Database& database_of(const Context& context, const QString& table) {
 
 bool table_exists(const Context& context, const QString& table) {
     return find_database(context, lower(alltrim(table)));
+}
+
+void require_company_tables(Database& database, bool read_whole) {
+    const QString name = database.is_server() ? QString("%1 na serveri").arg(database.name())
+                                              : resolve_path(database.name(), Database::file_name);
+    QStringList declared;
+    for (const TableDeclaration& table : catalogue().tables) {
+        if (table.home == Home::Company)
+            declared << table.structure.name;
+    }
+    bool has_some = false;
+    try {
+        const QStringList present = database.table_names();
+        has_some = std::ranges::any_of(declared, [&](const QString& table) {
+            return present.contains(table, Qt::CaseInsensitive);
+        });
+        if (has_some && read_whole && !database.is_server()) {
+            const QString verdict = database.query_value(Sql("PRAGMA quick_check(1)")).text();
+            if (verdict != "ok")
+                throw Damaged(verdict);
+        }
+    } catch (const Error& error) {
+        throw Damaged(QString("Databáza firmy %1 je poškodená: %2").arg(name, error.text()));
+    }
+    if (!has_some)
+        throw Damaged(
+            QString("Databáza firmy %1 nemá žiadnu z tabuliek firmy; chýbajú %2 a ďalšie, "
+                    "spolu %3. Je prázdna alebo cudzia.")
+                .arg(name, declared.mid(0, 3).join(", "))
+                .arg(declared.size()));
 }
 
 Cursor& opendbf(const Context& context, const QString& table, const CursorOptions& options) {

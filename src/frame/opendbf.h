@@ -24,6 +24,11 @@ Cursor* try_opendbf(const Context& context, const QString& table,
 /// The database that holds the table, for queries without a cursor. Throws as `opendbf` does.
 Database& database_of(const Context& context, const QString& table);
 bool table_exists(const Context& context, const QString& table);
+/// Throws `Damaged`, naming the database and what it lacks, when a company's database holds none
+/// of the company's tables, or, with `read_whole`, when any part of it cannot be read. Such a
+/// database has been emptied, cut short or swapped: it must not be backed up over a good backup,
+/// upgraded into an empty company, or worked on.
+void require_company_tables(Database& database, bool read_whole = false);
 
 /// Opens a declared table, which is first created in its home when it is nowhere. The name of a
 /// definition table gives a work cursor of its settings: `premenna`, `typ` and `defahodn`.

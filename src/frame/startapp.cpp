@@ -55,6 +55,14 @@ Startapp::Startapp(const QString& program_folder, const QString& program_name, C
     : clock(clock), dialogs(dialogs), progress(progress),
       program_folder_(resolve_path(QDir(program_folder).absolutePath())),
       translations_(std::make_unique<Translations>()) {
+    // A damaged key stops every program before it reads a secret: a new key would hide that the
+    // old one is lost. A missing one is made when the first secret is sealed; one that this
+    // account may not read leaves its secrets unreadable, and says so where they are read.
+    try {
+        if (file_exists(key_path()))
+            key_ = SecretKey::open(key_path());
+    } catch (const FileError&) {
+    }
     caktappl = upper(program_name);
     ccaption = "RAVIK";
     caktver_cis = four_part_version(version());

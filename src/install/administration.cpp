@@ -143,8 +143,13 @@ bool add_company(Startapp& oapp, const Record& company, const QString& driver) {
 bool upgrade_company(Startapp& oapp, const QString& folder) {
     const CompanyFacts company = facts_of(registered_company(oapp, folder));
     // Or an empty company would take the place of one whose disk is not mounted.
-    if (!folder_exists(path_inside(oapp.program_folder(), company.caktfirma)))
+    const QString path = path_inside(oapp.program_folder(), company.caktfirma);
+    if (!folder_exists(path))
         throw FileError(QString("Adresár firmy %1 neexistuje.").arg(company.caktfirma));
+    // Nor would an emptied or foreign database be filled with empty tables.
+    if (company.lsql || Database::exists_in(path))
+        require_company_tables(company.lsql ? *oapp.server_database(company, company.caktfirma)
+                                            : *oapp.database_in(path));
     if (!build(oapp, company, false))
         return false;
     complete_program_tables(oapp);

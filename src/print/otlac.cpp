@@ -220,7 +220,7 @@ void Otlac::tlexport(const std::optional<QString>& mreport, const QString& csubo
                 const QTemporaryDir folder;
                 const QString name =
                     (cpopisrepo.trimmed().isEmpty() ? creport : cpopisrepo.trimmed()) + ".pdf";
-                const QString pdf = QDir(folder.path()).filePath(QString(name).replace('/', '-'));
+                const QString pdf = path_inside(folder.path(), QString(name).replace('/', '-'));
                 write_pdf(document, pdf, cpopisrepo);
                 if (!csubor.trimmed().isEmpty())
                     copy_file(pdf, csubor);

@@ -13,6 +13,7 @@
 #include "platform/core/text.h"
 #include "schema/environment.h"
 #include "schema/reports.h"
+#include "servis/ui/prehlady_dialog.h"
 #include "suite/login_form.h"
 #include "suite/suite_forms.h"
 
@@ -149,6 +150,10 @@ void MainWindow::build_menus() {
                             [this] { new_order(); }));
     work->addAction(command("Nová zákazka – pokladnica", "new", {}, [this] {
         open(opened::register_order, {"", "N"});
+    }));
+    work->addAction(command("Prehľady", "sum", {}, [this] {
+        PrehladyDialog summaries(oapp_.context(), printing_, this);
+        summaries.run();
     }));
     work->addSeparator();
     QAction* message = command("Poslať správu", "mail", {}, [this] { open(forms::e_aktlog); });

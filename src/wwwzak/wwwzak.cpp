@@ -155,7 +155,7 @@ QString Wwwzak::path_of(const QString& name) const {
     const QString file = QString(name).replace('\\', '/').section('/', -1).trimmed();
     if (!is_safe_name(file))
         throw FileError("Názov exportného súboru " + file + " nie je prípustný.");
-    return QDir(folder()).filePath(file);
+    return path_inside(folder(), file);
 }
 
 void Wwwzak::set_retval(bool outcome) {

@@ -1,12 +1,15 @@
+#include "autkom/channels/mymail.h"
 #include "backup/company_backup.h"
 #include "backup/zalohy.h"
 #include "platform/os/files.h"
+#include "schema/channels.h"
 #include "schema/guarantors.h"
 #include "schema/order_sides.h"
 #include "schema/table_lists.h"
 #include "schema/zakazka.h"
 #include "support/frame/company_test.h"
 #include "support/full_disk.h"
+#include "support/net/servers.h"
 #include "support/processes.h"
 
 #include <QRandomGenerator>
@@ -321,9 +324,45 @@ TEST_F(LocalBackup, AWholeFolderHoldsItsFilesAndTablesButNoDatabase) {
     EXPECT_TRUE(file_exists(oapp.caktadr + "/zmluva.txt"));
 }
 
+TEST_F(LocalBackup, TheMailOfTheHostCarriesEveryArchiveOrTheRunFails) {
+    SmtpServer server;
+    settings.set(e_smsmai, server.host);
+    settings.set(e_msport, QString::number(server.port()));
+    settings.set(e_macc, "servis@example.sk");
+    settings.set(f_nazov, "Servis Žilina");
+    const TempFolder disk;
+    Mymail mail(settings, dialogs);
+    mail.lshowoutlook = false;
+    const auto back_up = [&](Mymail* host_mail) {
+        Zalohy engine(context);
+        engine.cadrzaloha = disk.path();
+        engine.lemail = engine.lcipak = true;
+        engine.cmenocab = "firma";
+        engine.cmailadress = "jan@example.sk";
+        engine.mail = host_mail;
+        return engine.zalohadat();
+    };
+    ASSERT_TRUE(back_up(&mail)) << dialogs.take().join('\n').toStdString();
+    const auto mails = server.mails();
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0].recipients, QStringList{"jan@example.sk"});
+    EXPECT_EQ(mails[0].headers.value("Subject"), "E-mail správa");
+    EXPECT_EQ(mail.cusername, "Servis Žilina");
+    ASSERT_FALSE(disk.files().isEmpty());
+    for (const QString& file : disk.files())
+        EXPECT_EQ(mails[0].attachments.value(file), read_file(disk.path() + '/' + file)) << file;
+
+    // Without a mail member, or while exports may not be mailed, nothing passes for sent.
+    EXPECT_FALSE(back_up(nullptr));
+    EXPECT_THAT(dialogs.take(), Contains(Mentions("chýba poštový program")));
+    settings.set(e_expmail, false);
+    EXPECT_FALSE(back_up(&mail));
+    EXPECT_THAT(dialogs.take(), Contains(Mentions("nie je povolené")));
+    EXPECT_EQ(server.mails().size(), 1u);
+}
+
 TEST_F(LocalBackup, MediaThatAreNotThereSaySo) {
-    for (bool BackupOptions::*medium :
-         {&BackupOptions::lftp, &BackupOptions::lsql, &BackupOptions::lemail}) {
+    for (bool BackupOptions::*medium : {&BackupOptions::lftp, &BackupOptions::lsql}) {
         Zalohy engine(context);
         engine.cadrzaloha = program / "out";
         engine.*medium = true;

@@ -266,8 +266,8 @@ TEST_F(ShopDay, FromTheFirstStartToARestoreOnTheServer) {
     succeed("ravik",
             {"set", "--company", "SERVIS", "v_wwwzak.mem", "v_wwszak=web.txt", "v_wwspos=3",
              QString("v_wwserv=") + PythonServer::host, "v_wwport=" + QString::number(ftp.port()),
-             QString("v_wwuser=") + PythonServer::user,
-             QString("v_wwpass=") + PythonServer::password});
+             QString("v_wwuser=") + PythonServer::user, "--stdin", "v_wwpass"},
+            QByteArray(PythonServer::password) + '\n');
     succeed("viruvav", {"--batch"});
     ASSERT_EQ(gateway.requests().size(), 1);
     EXPECT_TRUE(gateway.requests()[0].contains("0905123456")) << gateway.requests()[0].data();

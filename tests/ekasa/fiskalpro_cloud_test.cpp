@@ -154,6 +154,13 @@ TEST_F(FiskalproClouds, ReadAPeriodsSalesWholeAndSayWhatWasLost) {
     EXPECT_THAT(dialogs.take(),
                 ElementsAre("Problém s pripojením API, komunikácia sa neuskutoční..."));
     EXPECT_TRUE(driver.akt_eute.empty());
+
+    // Nor does a list that is no JSON pass for a period without sales.
+    cloud.expect({.reply = "<html>Údržba</html>"});
+    EXPECT_FALSE(driver.api_getsales());
+    EXPECT_THAT(dialogs.take(),
+                ElementsAre("Cloud FiskalPro poslal zoznam dokladov v nečitateľnom tvare, predaj "
+                            "sa nenačítal."));
     nothing_secret_logged();
 }
 

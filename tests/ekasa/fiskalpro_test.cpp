@@ -385,6 +385,17 @@ TEST_F(Fiskalpros, ReadTheStateAndTheDaysFigures) {
     EXPECT_EQ(driver.x.x_trzba, Decimal());
     EXPECT_EQ(driver.x_lastzreport, "");
     EXPECT_THAT(dialogs.take(), ElementsAre());
+
+    // A register that answers once and then cannot be reached: no reply is no reply, whatever
+    // the request before it got.
+    device.expect({.command = "FRMONEYIO",
+                   .reply = "\x02\x06"
+                            "1;10.00;0;0\x04",
+                   .then_gone = true});
+    EXPECT_FALSE(driver.x_datastate());
+    served();
+    EXPECT_EQ(driver.x.x_vklad, Decimal(10));
+    EXPECT_THAT(dialogs.take(), ElementsAre("FiskalPro nie je pripojený..."));
 }
 
 TEST_F(Fiskalpros, TestTheConnectionAndInstallNothing) {

@@ -189,6 +189,14 @@ TEST_F(Llariks, ReadsTheDaysFiguresWhateverTheLineEnds) {
     EXPECT_EQ(driver.x.x_hot, Decimal(350));  // 500 - 20 - 100 - 30
 }
 
+TEST(LlarikReply, AValueIsItsLineWithoutTheLineEnd) {
+    const QString reply = "OK\r\nUID;O-1\r\r\nNUMBER;5\nOKP;\nXUID;2";
+    EXPECT_EQ(Llarik::reply_value(reply, "UID"), "O-1");
+    EXPECT_EQ(Llarik::reply_value(reply, "NUMBER"), "5");
+    EXPECT_EQ(Llarik::reply_value(reply, "OKP"), "");
+    EXPECT_EQ(Llarik::reply_value(reply, "ID"), "");
+}
+
 TEST_F(Llariks, RefusesWhatTheAgentDoesNotOfferAndSaysSo) {
     Ekasa state;
     DrawerFigures drawer;

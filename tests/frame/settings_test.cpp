@@ -127,6 +127,23 @@ TEST_F(SettingsFiles, EveryTextComesBackOrIsRefused) {
     EXPECT_EQ(program.read("ravikini.ini"), before);
 }
 
+TEST_F(SettingsFiles, NumbersComeBackWithAllTheirDigits) {
+    const std::pair<Decimal, const char*> cases[] = {
+        {12.5_d, "12.5000"},
+        {11111104.1111_d, "11111104.1111"},
+        {0.123456_d, "0.123456"},
+        {-123456789012.5_d, "-123456789012.5"},
+    };
+    for (const auto& [number, text] : cases) {
+        settings.set(dph1, number);
+        oapp.zapisini("ravikini", IniPlace::Program);
+        EXPECT_THAT(QString(program.read("ravikini.ini")), Mentions(QString("dph1 = ") + text));
+        settings.set(dph1, 0);
+        oapp.deklarpublic("ravikini");
+        EXPECT_EQ(settings[dph1], number) << text;
+    }
+}
+
 TEST_F(SettingsFiles, SecretsAreSealedOnDiskAndUsableInMemory) {
     const SettingsDeclaration saved{"test.mem", "", Home::CompanyFolder, {&e_sifra, &e_mena}};
     Settings values;

@@ -34,8 +34,12 @@ TEST_F(EshopCommand, RunsAnExchangeOfAServerCompanyWithItsOutcomeOnTheTerminal) 
               login.password.toUtf8() + '\n');
     ASSERT_EQ(added.status, 0) << added.err;
     for (const QString& pair : {"e_webdirsrv=" + login.server, "e_webdirdb=" + directory.name,
-                                "e_webdiruid=" + login.user, "e_webdirpwd=" + login.password})
+                                "e_webdiruid=" + login.user})
         ASSERT_EQ(ravik({"set", "ravikini.ini", pair}).status, 0);
+    ASSERT_EQ(
+        ravik({"set", "ravikini.ini", "--stdin", "e_webdirpwd"}, login.password.toUtf8() + '\n')
+            .status,
+        0);
     const auto directory_db = directory.connect();
     directory_db->create_table({master_pristup::table,
                                 {master_pristup::id, master_pristup::meno_mdf,

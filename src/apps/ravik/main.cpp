@@ -66,16 +66,10 @@ int run(const Verbs& verbs, const CommandLine& line) {
 int main(int argc, char** argv) {
     using namespace ravik;
     const QStringList words = words_of(argc, argv);
-    // Reports are drawn with fonts, but never on a screen; the folder that Qt would pick itself,
-    // with a warning on each run, is named in advance.
+    // Reports are drawn with fonts, but never on a screen.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
-        const QString runtime = QDir::temp().filePath("runtime-" + account_name());
-        QDir().mkpath(runtime);
-        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
-    }
+    const PrivateRuntimeFolder runtime;
     const QGuiApplication application(argc, argv);
     const Verbs verbs = all_verbs();
     return run_command_line(help_for(verbs), words,

@@ -3,6 +3,7 @@
 #include "frame/command_line.h"
 #include "hlavna/window_dialogs.h"
 #include "platform/core/console.h"
+#include "platform/os/system.h"
 
 #include <QApplication>
 #include <iostream>
@@ -56,6 +57,7 @@ int run_window(const CommandLine& line) {
 int main(int argc, char** argv) {
     using namespace ravik;
     const QStringList words = words_of(argc, argv);
+    const PrivateRuntimeFolder runtime;
     return run_command_line({"riziver", usage}, words, [&](const CommandLine& line) {
         if (!line.arguments.isEmpty())
             throw UsageError("unexpected " + line.arguments.first());

@@ -8,6 +8,7 @@
 #include "frame/ui/about_window.h"
 #include "hlavna/look.h"
 #include "hlavna/window_dialogs.h"
+#include "platform/os/system.h"
 #include "print/ui/print_forms.h"
 #include "servis/ui/repair_dialogs.h"
 #include "skl_fm/varos.h"
@@ -111,6 +112,7 @@ int run(const CommandLine& line, int argc, char** argv) {
 
 int main(int argc, char** argv) {
     using namespace ravik;
+    const PrivateRuntimeFolder runtime;
     return run_command_line(help, words_of(argc, argv),
                             [&](const CommandLine& line) { return run(line, argc, argv); });
 }

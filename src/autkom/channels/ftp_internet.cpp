@@ -101,7 +101,7 @@ bool Ftp_internet::ftpgetdir() {
     for (const FtpEntry& entry : entries) {
         if (!entry.is_safe_file())
             continue;
-        const QString local = QDir(lctargetdir).filePath(lower(entry.name));
+        const QString local = path_inside(lctargetdir, lower(entry.name));
         const Download outcome = ftpgetfileex(entry, local);
         if (outcome == Download::Failed)
             return false;

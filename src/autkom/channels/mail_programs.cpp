@@ -86,7 +86,21 @@ int Rvkmail::send_thunderbird() {
 int Rvkmail::shellexec() {
     // Every character that could begin a header of the address, such as "?attach=", is encoded.
     const QByteArray address = "mailto:" + QUrl::toPercentEncoding(alltrim(crecipient), "@,+");
-    return start("xdg-open", {QString::fromLatin1(address)}) ? 1 : 0;
+    cerrormsg.clear();
+    try {
+        // The opener hands the address on and ends; an end with an error means that no program
+        // took it. One that waits for the program it started has done its part.
+        const std::optional<int> ended = start_program_watched(
+            {"xdg-open", {QString::fromLatin1(address)}, folder_}, std::chrono::seconds{5});
+        if (!ended || *ended == 0)
+            return 1;
+        cerrormsg = QString("Adresu mailto sa nepodarilo otvoriť v poštovom programe (xdg-open "
+                            "skončil s kódom %1).")
+                        .arg(*ended);
+    } catch (const Error& error) {
+        cerrormsg = error.text();
+    }
+    return 0;
 }
 
 bool Rvkmail::no_program(const QString& name) {

@@ -1,6 +1,7 @@
 #include "autkom/jobs/e_autkom.h"
 
 #include "autkom/jobs/row_jobs.h"
+#include "frame/opendbf.h"
 #include "install/registers.h"
 #include "platform/core/text.h"
 #include "platform/os/files.h"
@@ -133,6 +134,15 @@ bool E_autkom::run_row(const JobRow& row) {
         oapp.dialogs.stop("Zdrojový adresár nie je správne nadefinovaný,\r\n"
                           "spustite Administráciu systému a nastavte !",
                           runner_title);
+        failed_ = true;
+        view.outcome(outcome);
+        return true;
+    }
+    try {
+        // The jobs would make the tables anew, and send or back up an empty company.
+        require_company_tables(oapp.sqlhndl());
+    } catch (const Damaged& damaged) {
+        oapp.dialogs.stop(damaged.text(), runner_title);
         failed_ = true;
         view.outcome(outcome);
         return true;

@@ -140,9 +140,17 @@ void OrderWindow::build_order_menu() {
             QAction* action = order_menu_->addAction(text);
             action->setEnabled(!order.lciupravuje() &&
                                !(row.is_disabled && row.is_disabled(order)));
-            connect(action, &QAction::triggered, this, [this, action = row.action] {
+            connect(action, &QAction::triggered, this, [this, existing, text] {
+                // Which order an item is for is known only now: the user may have moved to
+                // another since the rows were laid out.
+                if (existing->exists && !existing->exists(session())) {
+                    dialogs().inform("Úkon \"" + text + "\" sa na zákazku " +
+                                         session().get(zakazka::zakazka).trimmed() + " nevzťahuje.",
+                                     translated("Zákazka"));
+                    return;
+                }
                 if (take_drafts())
-                    attempt(dialogs(), [&] { action(session()); });
+                    attempt(dialogs(), [&] { existing->action(session()); });
                 mirror();
             });
         }

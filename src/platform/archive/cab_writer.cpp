@@ -225,7 +225,8 @@ private:
     void end_volume(bool has_next) {
         QByteArray front = header_and_lists(has_next);
         seal_cab(front);
-        AtomicFile& volume = volumes_.emplace_back(volume_path(std::ssize(volumes_)));
+        AtomicFile& volume = volumes_.emplace_back(volume_path(std::ssize(volumes_)),
+                                                   AtomicFile::Access::OwnerAndGroup);
         volume.write(front);
         volume.write(data_);
         volume.finish();

@@ -21,7 +21,7 @@ AtomicFile& Unpacking::add_file(const QString& name) {
     if (!files_.empty())
         files_.back().finish();  // Only one is open at a time, however many there are.
     make_missing(QFileInfo(path).absolutePath());
-    return files_.emplace_back(path);
+    return files_.emplace_back(path, AtomicFile::Access::OwnerAndGroup);
 }
 
 void Unpacking::add_folder(const QString& name) {

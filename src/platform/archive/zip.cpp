@@ -129,7 +129,7 @@ bool pack_zip(const QString& path, const ArchiveEntries& entries, const QString&
     if (entries.empty())
         return false;
     PackingWatch watch{{progress, checked_size(entries)}};
-    AtomicFile file(path);
+    AtomicFile file(path, AtomicFile::Access::OwnerAndGroup);
     Zip zip(zip_open(QFile::encodeName(file.temporary_path()), ZIP_TRUNCATE, nullptr), zip_discard);
     for (const ArchiveEntry& entry : entries) {
         if (!zip || !add_entry(zip.get(), entry, password.toUtf8()))

@@ -76,6 +76,8 @@ Value Field::fit(const Value& value) const {
     try {
         return fit_to(type, value);
     } catch (const BadValue& error) {
+        if (name.isEmpty())
+            throw;
         throw BadValue(QString("Údaj %1: %2").arg(name, error.text()));
     }
 }

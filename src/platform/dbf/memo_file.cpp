@@ -74,7 +74,8 @@ QByteArray MemoReader::read_to_end_mark(qint64 offset) const {
 }
 
 MemoWriter::MemoWriter(const QString& table, bool is_dbase)
-    : file_(companion_path(table, is_dbase ? "dbt" : "fpt")), is_dbase_(is_dbase) {
+    : file_(companion_path(table, is_dbase ? "dbt" : "fpt"), AtomicFile::Access::OwnerAndGroup),
+      is_dbase_(is_dbase) {
     file_.write(QByteArray(header_size, '\0'));
 }
 

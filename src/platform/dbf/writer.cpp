@@ -46,7 +46,7 @@ void write_date_time(char* cell, DateTime moment) {
 struct DbfWriter::Target {
     Target(const QString& path, const Fields& fields, DbfOptions options)
         : layout(DbfLayout::of(fields, options.page, options.keeps_nulls, options.dbase)),
-          file(path) {
+          file(path, AtomicFile::Access::OwnerAndGroup) {
         file.write(QByteArray(layout.header_size, '\0'));
         if (layout.has_memos())
             memos.emplace(file.path(), layout.has_dbase_memos);

@@ -1,6 +1,7 @@
 #include "platform/net/ftp_listing.h"
 
 #include "platform/net/curl_handle.h"
+#include "platform/os/files.h"
 
 #include <QRegularExpression>
 
@@ -48,8 +49,7 @@ std::optional<FtpEntry> dos_entry(const QString& line) {
 }  // namespace
 
 bool FtpEntry::is_safe_file() const {
-    return !is_folder && name != "." && name != ".." && !name.contains('/') &&
-           !name.contains('\\') && !has_control_character(name);
+    return !is_folder && is_safe_name(name);
 }
 
 std::vector<FtpEntry> parse_ftp_listing(const QString& listing, QDate today) {

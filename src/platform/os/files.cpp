@@ -18,6 +18,9 @@ constexpr qint64 chunk_size = 256 * 1024;
 constexpr auto cannot_read = "Súbor %1 sa nedá čítať";
 constexpr auto cannot_write = "Súbor %1 sa nedá zapísať";
 
+/// What the files of a company get: its owner writes them, and its group may read them.
+constexpr mode_t private_mode = 0640;
+
 int open_file(const QString& path, int flags, mode_t mode = 0666) {
     return ::open(QFile::encodeName(path), flags | O_CLOEXEC, mode);
 }
@@ -99,14 +102,18 @@ AtomicFile::AtomicFile(const QString& path, Access access)
     temporary_path_ = QFileInfo(path_).dir().filePath(
         QString(".ravik-%1.tmp").arg(QRandomGenerator::system()->generate64(), 0, 16));
     const bool is_usual = access == Access::Usual;
-    descriptor_ = open_file(temporary_path_, O_WRONLY | O_CREAT | O_EXCL, is_usual ? 0666 : 0640);
+    descriptor_ =
+        open_file(temporary_path_, O_WRONLY | O_CREAT | O_EXCL, is_usual ? 0666 : private_mode);
     if (descriptor_ < 0)
         throw file_failure(cannot_write, path_);
-    if (replaces && is_usual) {
+    if (!is_usual)
+        ::fchmod(descriptor_, private_mode);
+    if (replaces) {
         // As far as we may: not every disk keeps owners, and only root gives a file away.
-        if (::fchown(descriptor_, old.st_uid, old.st_gid) != 0)
+        if (!is_usual || ::fchown(descriptor_, old.st_uid, old.st_gid) != 0)
             std::ignore = ::fchown(descriptor_, static_cast<uid_t>(-1), old.st_gid);
-        ::fchmod(descriptor_, old.st_mode & 0777);
+        if (is_usual)
+            ::fchmod(descriptor_, old.st_mode & 0777);
     }
 }
 
@@ -202,12 +209,28 @@ void append_to_file(const QString& path, QByteArrayView content) {
     write_all(descriptor, 0, content, real);
 }
 
-void copy_file(const QString& from, const QString& to) {
+void copy_file(const QString& from, const QString& to, AtomicFile::Access access) {
     const InputFile source(from);
-    AtomicFile target(to);
+    AtomicFile target(to, access);
     for (qint64 offset = 0; offset < source.size(); offset += chunk_size)
         target.write(source.read_at(offset, chunk_size));
     target.commit();
+}
+
+void copy_file(const QString& from, const QString& to) {
+    copy_file(from, to, AtomicFile::Access::Usual);
+}
+
+bool create_private_file(const QString& path) {
+    const int descriptor = open_file(resolve_path(path), O_WRONLY | O_CREAT | O_EXCL, private_mode);
+    if (descriptor < 0) {
+        if (errno == EEXIST)
+            return false;
+        throw file_failure(cannot_write, path);
+    }
+    ::fchmod(descriptor, private_mode);
+    ::close(descriptor);
+    return true;
 }
 
 void move_file(const QString& from, const QString& to) {

@@ -49,6 +49,9 @@ void move_file(const QString& from, const QString& to);
 bool remove_file(const QString& path);
 /// With everything in it; links are not followed. False when there was no such folder.
 bool remove_folder(const QString& path);
+/// Makes an empty file that only its owner and its group can read, whatever the umask, unless
+/// there is one. False when there was.
+bool create_private_file(const QString& path);
 /// With the folders above it, unless it is there. Answers its real spelling.
 QString make_folder(const QString& path);
 
@@ -76,7 +79,8 @@ class AtomicFile {
 public:
     enum class Access {
         Usual,         ///< That of the file replaced, or what new files get.
-        OwnerAndGroup  ///< Nobody else can read it, from its first byte on.
+        OwnerAndGroup  ///< Nobody else can read it, from its first byte on, whatever the umask.
+                       ///< A file replaced gives it its group.
     };
 
     explicit AtomicFile(const QString& path, Access access = Access::Usual);
@@ -108,5 +112,8 @@ private:
     qint64 flushed_ = 0;
     bool finished_ = false;
 };
+
+/// `copy_file` with the access that the copy is to have.
+void copy_file(const QString& from, const QString& to, AtomicFile::Access access);
 
 }  // namespace ravik

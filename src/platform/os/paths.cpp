@@ -125,7 +125,9 @@ bool is_safe_name(QStringView name) {
 
 bool stays_inside(QStringView relative) {
     const QString plain = with_plain_slashes(relative.toString());
-    if (plain.startsWith('/') || plain.indexOf(':') == 1 || plain.contains(QChar::Null))
+    // A leading colon is how Qt names its resources, and a second one a drive.
+    if (plain.startsWith('/') || plain.startsWith(':') || plain.indexOf(':') == 1 ||
+        plain.contains(QChar::Null))
         return false;
     QStringList names = plain.split('/', Qt::SkipEmptyParts);
     names.removeAll(".");

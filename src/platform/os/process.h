@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <chrono>
+#include <optional>
 
 namespace ravik {
 
@@ -31,5 +32,8 @@ ProgramResult run_program(const Command& command, std::chrono::milliseconds limi
                           const QByteArray& input = {});
 /// Starts a program that lives on by itself.
 void start_program(const Command& command);
+/// Starts a program that lives on by itself, and gives its exit code when it ends within `watch`;
+/// nothing when it still runs then. A program that cannot be run ends with 127.
+std::optional<int> start_program_watched(const Command& command, std::chrono::milliseconds watch);
 
 }  // namespace ravik

@@ -130,7 +130,10 @@ void write_variables(const QString& path, const SavedVariables& variables) {
     QJsonObject arrays;
     for (const auto& [name, rows] : variables.arrays.asKeyValueRange())
         arrays[lower(name)] = to_json(rows);
-    write_file(path, QJsonDocument(QJsonObject{{"values", values}, {"arrays", arrays}}).toJson());
+    // Saved variables hold the company's registers and the users' password hashes.
+    AtomicFile file(path, AtomicFile::Access::OwnerAndGroup);
+    file.write(QJsonDocument(QJsonObject{{"values", values}, {"arrays", arrays}}).toJson());
+    file.commit();
 }
 
 }  // namespace ravik

@@ -3,8 +3,11 @@
 #include "platform/core/decimal.h"
 #include "platform/os/process.h"
 
+#include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QSysInfo>
+#include <cstdlib>
 #include <pwd.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -52,6 +55,21 @@ bool is_online() {
     QFile routes("/proc/net/route");
     return routes.open(QIODevice::ReadOnly) &&
            QString::fromLatin1(routes.readAll()).contains(QRegularExpression("\n\\S+\t00000000\t"));
+}
+
+PrivateRuntimeFolder::PrivateRuntimeFolder() {
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    QByteArray name = QFile::encodeName(QDir::tempPath() + "/ravik-runtime-XXXXXX");
+    if (mkdtemp(name.data()) == nullptr)
+        return;  // Qt then takes its own, and says so.
+    made_ = QFile::decodeName(name);
+    qputenv("XDG_RUNTIME_DIR", name);
+}
+
+PrivateRuntimeFolder::~PrivateRuntimeFolder() {
+    if (!made_.isEmpty())
+        QDir(made_).removeRecursively();
 }
 
 bool has_display() {

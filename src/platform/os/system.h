@@ -22,6 +22,20 @@ bool has_display();
 /// The running executable, with links followed.
 QString executable_path();
 
+/// Gives Qt a runtime folder of this process's own, made by `mkdtemp`, when the session has none:
+/// the one that Qt would pick has a name that another account can take first. It goes with the
+/// object, which must outlive the application object.
+class PrivateRuntimeFolder {
+public:
+    PrivateRuntimeFolder();
+    ~PrivateRuntimeFolder();
+    PrivateRuntimeFolder(const PrivateRuntimeFolder&) = delete;
+    PrivateRuntimeFolder& operator=(const PrivateRuntimeFolder&) = delete;
+
+private:
+    QString made_;
+};
+
 enum class ZoneState { NoDaylightSaving = 0, Standard = 1, DaylightSaving = 2 };
 /// Of the local time zone at that moment.
 ZoneState zone_state(DateTime moment);

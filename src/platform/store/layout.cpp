@@ -173,9 +173,23 @@ Sql Layout::update_statement(const Record& values) const {
 Values Layout::read_row(Result& result, int first_column) const {
     Values row;
     row.reserve(table.fields.size());
-    for (const Field& field : table.fields)
-        row.push_back(result.read(first_column++, field.type));
+    try {
+        for (const Field& field : table.fields)
+            row.push_back(result.read(first_column + int(row.size()), field.type));
+    } catch (const BadValue& error) {
+        throw_misfit(result, table.fields[row.size()].name, error);
+    }
     return row;
+}
+
+void Layout::throw_misfit(Result& result, const QString& column, const BadValue& error) const {
+    QString record = "?";
+    for (int place = 0; place < result.size(); ++place) {
+        if (result.name(place).compare(id_riadok.name(), Qt::CaseInsensitive) == 0)
+            record = result.read(place, id_riadok.type()).text();
+    }
+    throw BadValue(QString("Tabuľka %1, stĺpec %2, záznam %3: %4 Nič sa z neho nezapísalo.")
+                       .arg(name(), column, record, error.text()));
 }
 
 }  // namespace ravik

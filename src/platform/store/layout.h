@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/error.h"
 #include "platform/store/record.h"
 #include "platform/store/table.h"
 
@@ -62,7 +63,11 @@ public:
     /// The columns and values to write for `values`, fitted and with their folded twins.
     std::pair<QStringList, Values> to_write(const Record& values) const;
     Sql update_statement(const Record& values) const;
+    /// Throws `BadValue`, naming the table, the column and the record, for a stored value that
+    /// does not fit its column.
     Values read_row(Result& result, int first_column) const;
+    [[noreturn]] void throw_misfit(Result& result, const QString& column,
+                                   const BadValue& error) const;
 
     Table table;
     std::vector<Child> children;

@@ -142,8 +142,13 @@ std::vector<RowList::Stored> RowList::fetch(const Sql& condition, int at_most) {
         if (reads_all_columns())
             row.values = layout_->read_row(result, column);
         row.values.reserve(selection_.columns.size());
-        for (const int place : selection_.columns)
-            row.values.push_back(result.read(column++, layout_->table.fields[place].type));
+        for (const int place : selection_.columns) {
+            try {
+                row.values.push_back(result.read(column++, layout_->table.fields[place].type));
+            } catch (const BadValue& error) {
+                layout_->throw_misfit(result, layout_->table.fields[place].name, error);
+            }
+        }
     });
     return rows;
 }

@@ -1,6 +1,7 @@
 #include "platform/store/sqlite.h"
 
 #include "platform/core/text.h"
+#include "platform/os/files.h"
 #include "platform/store/errors.h"
 
 #include <QRandomGenerator>
@@ -81,6 +82,27 @@ QString text_of(sqlite3_value* value) {
     return size ? QString::fromUtf8(utf8, size) : QString();
 }
 
+/// `value`, unless the engine holds it as something that a column of `type` cannot mean: bytes in
+/// a text, or a text, bytes or a fraction where a number or a logical belongs. Such a value is
+/// never turned into another. Throws `BadValue`.
+sqlite3_value* fitting(sqlite3_value* value, FieldType type) {
+    const int stored = sqlite3_value_type(value);
+    const bool fits = type.is_text() ? stored != SQLITE_BLOB
+                      : type.kind == Kind::Number
+                          ? stored != SQLITE_TEXT && stored != SQLITE_BLOB
+                          : stored == SQLITE_INTEGER || stored == SQLITE_NULL ||
+                                (stored == SQLITE_FLOAT &&
+                                 sqlite3_value_double(value) == double(sqlite3_value_int64(value)));
+    if (fits)
+        return value;
+    const QString shown =
+        stored == SQLITE_BLOB ? QString("binárne údaje") : "„" + text_of(value).left(40) + "“";
+    const char* kind = type.is_text()               ? "textového"
+                       : type.kind == Kind::Logical ? "logického"
+                                                    : "číselného";
+    throw BadValue(QString("Uložená hodnota %1 nepatrí do %2 stĺpca.").arg(shown, kind));
+}
+
 class SqliteResult final : public Result {
 public:
     explicit SqliteResult(sqlite3_stmt* statement) : statement_(statement) {}
@@ -99,11 +121,12 @@ public:
     Value read(int column, FieldType type) override {
         sqlite3_value* value = sqlite3_column_value(statement_, column);
         switch (type.kind) {
-        case Kind::Text: return rtrim(text_of(value));
-        case Kind::Memo: return text_of(value);
-        case Kind::Number: return Decimal::from_double(sqlite3_value_double(value), type.decimals);
-        case Kind::Integer: return sqlite3_value_int64(value);
-        case Kind::Logical: return sqlite3_value_int(value) != 0;
+        case Kind::Text: return rtrim(text_of(fitting(value, type)));
+        case Kind::Memo: return text_of(fitting(value, type));
+        case Kind::Number:
+            return Decimal::from_double(sqlite3_value_double(fitting(value, type)), type.decimals);
+        case Kind::Integer: return sqlite3_value_int64(fitting(value, type));
+        case Kind::Logical: return sqlite3_value_int(fitting(value, type)) != 0;
         default: return as_stored(from_sqlite(value), type);
         }
     }
@@ -271,6 +294,9 @@ void give_to_sqlite(sqlite3_context* context, const Value& value) {
 SqliteConnection::SqliteConnection(const QString& path) : path_(path) {
     auto close_on_failure = qScopeGuard([&] { forget_statements(), sqlite3_close(handle_); });
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    // The engine would make a new database as the umask lets it; its journals take its mode.
+    if (!path.isEmpty() && !QFileInfo::exists(path))
+        create_private_file(path);
     if (const int code = sqlite3_open_v2(path.toUtf8(), &handle_, flags, nullptr))
         fail(code);
     sqlite3_extended_result_codes(handle_, true);

@@ -1,9 +1,11 @@
 // The administrator's command, as a real process.
 
 #include "platform/os/files.h"
+#include "platform/os/system.h"
 #include "support/processes.h"
 #include "support/store/engines.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ravik {
@@ -47,6 +49,95 @@ struct CommandOnCompany : testing::TestWithParam<Engine>, Installation {
 };
 ON_BOTH_ENGINES(CommandOnCompany);
 
+TEST_F(Command, ABackupOfAnEmptiedCutOrForeignDatabaseFailsAndLeavesTheOldOne) {
+    succeed({"company", "add", "f1", "Opravy"});
+    const QString target = inputs / "zaloha";
+    succeed({"--yes", "backup", "--company", "f1", target});
+    const QMap<QString, QByteArray> good = [&] {
+        QMap<QString, QByteArray> files;
+        for (const QString& name : QDir(target).entryList(QDir::Files))
+            files[name] = read_file(target + '/' + name);
+        return files;
+    }();
+    ASSERT_GT(good.size(), 20);
+    const QString data = program / "f1/ravik.db";
+    const QByteArray whole = read_file(data);
+    const auto foreign = [&] {
+        QFile::remove(data);
+        Database::open_local(program / "f1")->create_table({"cudzia", {{"a", types::text(5)}}});
+    };
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"nemá žiadnu z tabuliek firmy", [&] { write_file(data, ""); }},
+        {"je poškodená", [&] { write_file(data, whole.left(whole.size() * 2 / 3)); }},
+        {"nemá žiadnu z tabuliek firmy", foreign},
+    };
+    for (const auto& [message, damage] : damages) {
+        damage();
+        for (const QStringList& words : {QStringList{"--yes", "backup", "--company", "f1", target},
+                                         QStringList{"--yes", "company", "upgrade", "f1"}}) {
+            const Outcome outcome = ravik(words);
+            EXPECT_EQ(outcome.status, 1) << message << words.join(' ');
+            EXPECT_THAT(outcome.err, AllOf(Mentions(data), Mentions(message))) << words.join(' ');
+        }
+        for (const auto& [name, content] : good.asKeyValueRange())
+            EXPECT_EQ(read_file(target + '/' + name), content) << message << name;
+        write_file(data, whole);
+    }
+}
+
+TEST_F(Command, TheCompanysFilesAndItsBackupsArePrivateWhateverTheUmask) {
+    const mode_t before = umask(0);
+    succeed({"company", "add", "f1", "Opravy"});
+    succeed({"user", "add", "jana", "Jana", "--initials", "JM", "--password-stdin"},
+            "tajne-heslo\n");
+    succeed({"--yes", "backup", "--company", "f1", inputs / "plain"});
+    succeed({"--yes", "backup", "--company", "f1", inputs / "zip", "--zip"});
+    umask(before);
+    QStringList checked{program / "firmy.mem", program / "uzivatel.mem", program / "f1/ravik.db"};
+    for (const char* backup : {"plain", "zip"})
+        for (const QString& file : QDir(inputs / backup).entryList(QDir::Files))
+            checked << inputs / backup + '/' + file;
+    EXPECT_GT(checked.size(), 20);
+    for (const QString& file : checked)
+        EXPECT_EQ(QFileInfo(file).permissions().toInt() & 0x0777, 0x0640) << file;
+}
+
+TEST_F(Command, TakesNoRuntimeFolderThatAnotherAccountCouldHaveMadeFirst) {
+    const TempFolder temp;
+    const QString planted = temp / ("runtime-" + account_name());
+    ASSERT_TRUE(QDir().mkpath(planted));
+    const auto open_to_all = QFile::Permissions(0x7777);
+    QFile::setPermissions(planted, open_to_all);
+    qputenv("TMPDIR", temp.path().toUtf8());
+    qunsetenv("XDG_RUNTIME_DIR");
+    const Outcome outcome = ravik({"company", "list"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(QFile::permissions(planted), open_to_all);
+    EXPECT_THAT(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                ElementsAre(QFileInfo(planted).fileName()));
+}
+
+TEST_F(Command, ADamagedKeyFileStopsEveryProgramTheSameWay) {
+    succeed({"company", "add", "f1", "Opravy"});
+    const QString key = program / "ravik.key";
+    write_file(key, read_file(key).left(10));
+    // The desktop program needs a display, which it is given but never draws on.
+    qputenv("DISPLAY", ":99");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::pair<const char*, QStringList> runs[] = {
+        {"ravik", {"company", "list"}},
+        {"riziver", {"--batch"}},
+        {"servis", {}},
+    };
+    for (const auto& [name, words] : runs) {
+        const Outcome outcome = run(program_path(name), QStringList{"-C", program.path()} + words);
+        EXPECT_EQ(outcome.status, 1) << name;
+        EXPECT_EQ(outcome.err, QString("%1: Súbor s kľúčom %2 je poškodený.\n").arg(name, key));
+        EXPECT_EQ(outcome.out, "") << name;
+    }
+}
+
 TEST_P(CommandOnCompany, SetsUpFillsUpgradesAndRepairsACompanyAndLeavesNoPasswordAround) {
     const bool on_server = GetParam() == Engine::Server;
     const ServerLogin server = test_server(name);
@@ -63,9 +154,19 @@ TEST_P(CommandOnCompany, SetsUpFillsUpgradesAndRepairsACompanyAndLeavesNoPasswor
     EXPECT_EQ(succeed({"user", "list"}), "jana  Jana Malá  JM  správca\n");
 
     succeed({"set", "--company", name, "serviini", "v_termin=14"});
-    succeed({"set", "RAVIKINI.INI", "e_sifra=tretie-tajomstvo"});
+    const Outcome on_line = ravik({"set", "RAVIKINI.INI", "e_sifra=tretie-tajomstvo"});
+    EXPECT_EQ(on_line.status, 2);
+    EXPECT_THAT(on_line.err, Mentions("ravik set RAVIKINI.INI --stdin e_sifra"));
+    EXPECT_EQ(ravik({"set", "ravikini", "--stdin", "e_mena"}, "EUR\n").status, 2);
+    succeed({"set", "RAVIKINI.INI", "--stdin", "e_sifra"}, "tretie-tajomstvo\n");
     EXPECT_THAT(succeed({"set", "--company", name, "serviini"}), Mentions("v_termin=14 "));
     EXPECT_THAT(succeed({"set", "ravikini"}), Mentions("e_sifra=********"));
+    succeed({"set", "--company", name, "retaxini", "--stdin", "api_loginpass",
+             "api_loginname=pokladna"},
+            "stvrte-tajomstvo\r\n");
+    EXPECT_THAT(
+        succeed({"set", "--company", name, "retaxini"}),
+        testing::AllOf(Mentions("api_loginname=pokladna "), Mentions("api_loginpass=********")));
 
     succeed({"import", "--company", name, "v_garant",
              inputs.write("g.csv", "id_garant,pausaly\nSO,1\n")});

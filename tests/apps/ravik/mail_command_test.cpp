@@ -13,9 +13,9 @@ class MailCommand : public testing::Test {
 protected:
     MailCommand() { EXPECT_EQ(ravik({"init", "--demo", "--orders", "3"}).status, 0); }
 
-    Outcome ravik(const QStringList& words) const {
+    Outcome ravik(const QStringList& words, const QByteArray& input = {}) const {
         qunsetenv("DISPLAY");
-        return run(program_path("ravik"), QStringList{"-C", program.path()} + words);
+        return run(program_path("ravik"), QStringList{"-C", program.path()} + words, input);
     }
 
     const TempFolder program;
@@ -34,7 +34,8 @@ TEST_F(MailCommand, ATemplateOfAnOrderGoesByMailWithItsAttachmentByteForByte) {
     SmtpServer server;
     ASSERT_EQ(ravik({"set", "ravikini.ini", "e_emcl=smtp", "e_smsmai=" + QString(server.host),
                      "e_msport=" + QString::number(server.port()), "e_macc=servis@example.sk",
-                     "e_mpass=tajne"})
+                     "--stdin", "e_mpass"},
+                    "tajne\n")
                   .status,
               0);
 

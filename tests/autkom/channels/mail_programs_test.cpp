@@ -113,6 +113,16 @@ TEST_F(MailPrograms, TheMailtoHandlerGetsTheRecipientsAloneAndFailsWhenItCannotS
     EXPECT_FALSE(mail.cerrormsg.isEmpty());
 }
 
+TEST_F(MailPrograms, AMailtoHandlerThatFailsIsNoMailHandedOver) {
+    settings.set(e_emcl, "mailto");
+    mail.crecipient = "jan@example.sk";
+    // The opener finds no program for the address, as the desktop's own does without one.
+    const QString script = bin.write("xdg-open", "#!/bin/sh\nexit 4\n");
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_EQ(mail.send(), 0);
+    EXPECT_THAT(mail.cerrormsg, Mentions("kódom 4"));
+}
+
 TEST_F(MailPrograms, WithoutASettingTheDesktopsHandlerChoosesTheProgram) {
     const QString script =
         bin.write("xdg-mime", "#!/bin/sh\n[ \"$*\" = 'query default x-scheme-handler/mailto' ] "

@@ -165,6 +165,20 @@ TEST_F(Runner, TheWebExportWritesIntoTheCompanyFolder) {
     EXPECT_THAT(view.descriptions, Contains("Odosielanie stavu opráv na WWW server..."));
 }
 
+TEST_F(Runner, ACompanyWithoutItsTablesFailsItsJobsAndGetsNoneMade) {
+    add_job("_www");
+    Settings saved;
+    saved.set(v_wwszak, "web.txt");
+    oapp.write_settings(*catalogue().find_settings_file(v_wwwzak_file), saved, folder());
+    for (const QString& table : database.table_names())
+        database.drop_table(table);
+    EXPECT_FALSE(run("RIZIVER"));
+    EXPECT_THAT(view.outcomes, ElementsAre(company.caktfirma + " _www failed"));
+    EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("nemá žiadnu z tabuliek firmy")));
+    EXPECT_THAT(database.table_names(), IsEmpty());
+    EXPECT_FALSE(file_exists(folder() + "/web.txt"));
+}
+
 class MailQueue : public CompanyTest {
 protected:
     MailQueue() {

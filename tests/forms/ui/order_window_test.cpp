@@ -264,6 +264,36 @@ TEST_F(OrderWindowTest, TabPassesTheWagesAndTheMaterialButtonsBy) {
     EXPECT_EQ(window.focused(), control::cmdlabels);
 }
 
+TEST_F(OrderWindowTest, AnOrderMenuItemRunsOnlyForAnOrderThatHasIt) {
+    database.insert(zakazka::table, {{zakazka::zakazka, "26000001"},
+                                     {zakazka::typopravy, QString(repair_type::paid)}});
+    database.insert(zakazka::table, {{zakazka::zakazka, "26000002"},
+                                     {zakazka::typopravy, QString(repair_type::warranty)}});
+    OrderWindow window(context, seams);
+    ASSERT_TRUE(window.open("26000001", Opening::Show));
+    show_window(window);
+    QMenu* menu = nullptr;
+    for (auto* found : window.findChildren<QMenu*>())
+        if (found->title() == "Zákazka")
+            menu = found;
+    ASSERT_NE(menu, nullptr);
+    const auto choose = [&](const QString& text) {
+        Q_EMIT menu->aboutToShow();
+        for (QAction* action : menu->actions())
+            if (QString(action->text()).remove('&') == text)
+                return action->trigger(), true;
+        return false;
+    };
+    // The price change is laid out for the paid repair; chosen on the warranty one, it does not
+    // open the price dialog on that order.
+    ASSERT_TRUE(window.session().find("26000002"));
+    ASSERT_TRUE(choose("Zmena ceny opravy"));
+    EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("sa na zákazku 26000002 nevzťahuje")));
+    ASSERT_TRUE(window.session().find("26000001"));
+    ASSERT_TRUE(choose("Zmena ceny opravy"));
+    EXPECT_THAT(dialogs.take(), Not(Contains(Mentions("nevzťahuje"))));
+}
+
 TEST_F(OrderWindowTest, AFieldThatARuleHidesKeepsItsRoom) {
     database.insert(v_preprava::table, {{v_preprava::doprvyd, "X"}, {v_preprava::popis, "Kuriér"}});
     OrderWindow window(context, seams);

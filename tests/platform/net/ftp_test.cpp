@@ -29,7 +29,8 @@ TEST(FtpListing, ReadsBothStylesAndKnowsHostileNames) {
                             "sub|4096|0|2020-03-01 00:00:00", "TEXT.TXT|9000|1|2026-03-10 00:05:00",
                             "old|0|0|2026-03-10 13:05:00"));
 
-    for (const char* name : {".", "..", "../x", "/etc/passwd", "..\\x", "a\rb", "a\x1b"})
+    for (const char* name :
+         {"", ".", "..", "../x", "/etc/passwd", "..\\x", "a\rb", "a\x1b", ":x", "Z:x"})
         EXPECT_FALSE(FtpEntry{name}.is_safe_file()) << name;
 }
 

@@ -48,6 +48,8 @@ TEST(Files, NamesFromOutsideStayInside) {
         {"/etc", false, false},
         {"\\\\host", false, false},
         {"C:x", false, false},
+        {":/icons/a.svg", false, false},
+        {":x", false, false},
         {"a\nb", false, true},
         {"*.*", false, true},
     };

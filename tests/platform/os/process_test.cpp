@@ -1,7 +1,11 @@
 #include "platform/os/process.h"
 
+#include "platform/os/files.h"
+
 #include "support/files.h"
 #include "support/testing.h"
+
+#include <thread>
 
 namespace ravik {
 namespace {
@@ -28,6 +32,21 @@ TEST(Process, FailuresAreTold) {
     for (const auto& [command, limit, text] : cases)
         EXPECT_THAT(error_of<ProgramError>([&] { run_program(command, limit); }), Mentions(text));
     EXPECT_THROW(start_program({"/no/such/program"}), ProgramError);
+}
+
+TEST(Process, AWatchedStartTellsAnEarlyEndAndLeavesALongRunAlone) {
+    const TempFolder folder;
+    EXPECT_EQ(start_program_watched({"sh", {"-c", "exit 4"}}, 5s), 4);
+    EXPECT_EQ(start_program_watched({"sh", {"-c", "printf x > here"}, folder.path()}, 5s), 0);
+    EXPECT_EQ(read_file(folder / "here"), "x");
+    EXPECT_EQ(start_program_watched({"/no/such/program"}, 5s), 127);
+    // One that outlives the watch goes on by itself, and is not waited for.
+    EXPECT_EQ(
+        start_program_watched({"sh", {"-c", "sleep 1; printf y > late"}, folder.path()}, 50ms),
+        std::nullopt);
+    for (int wait = 0; wait < 100 && !file_exists(folder / "late"); ++wait)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(read_file(folder / "late"), "y");
 }
 
 }  // namespace

@@ -49,6 +49,40 @@ TEST_P(Reading, EveryKindOfValueComesBackAsItWasFitted) {
                 Mentions("price"));
 }
 
+TEST(StoredValues, OneThatDoesNotFitItsColumnIsNamedAndNeverTurnedIntoAnother) {
+    const TestDatabase place{Engine::Local};
+    const auto database = place.connect();
+    database->create_table({"kus",
+                            {{"kod", types::text(6)},
+                             {"cena", types::number(8, 2)},
+                             {"pocet", types::integer},
+                             {"hotovo", types::logical},
+                             {"predany", types::date},
+                             {"poznamka", types::memo}}});
+    qint64 record = database->insert("kus", {{"kod", "A"}});
+    const std::pair<const char*, const char*> misfits[] = {
+        {"cena", "'abc'"},    {"cena", "x'00'"}, {"pocet", "1.5"},
+        {"pocet", "'x'"},     {"hotovo", "'T'"}, {"predany", "'2026-02-31'"},
+        {"predany", "x'01'"}, {"kod", "x'41'"},  {"poznamka", "x'00ff'"},
+    };
+    for (const auto& [column, stored] : misfits) {
+        database->execute(Sql(QString("UPDATE kus SET %1 = %2").arg(column, stored)));
+        const auto named =
+            AllOf(Mentions(QString("Tabuľka kus, stĺpec %1, záznam %2").arg(column).arg(record)),
+                  Mentions("Nič sa z neho nezapísalo"));
+        EXPECT_THAT(error_of<BadValue>([&] { database->select("kus"); }), named) << stored;
+        EXPECT_THAT(error_of<BadValue>([&] {
+                        Cursor rows(*database, "kus");
+                        for (const Cursor& row : rows)
+                            row.values();
+                    }),
+                    named)
+            << stored;
+        database->erase("kus");
+        record = database->insert("kus", {{"kod", "A"}});
+    }
+}
+
 TEST_P(Reading, OrdersAgreeOnEveryEngine) {
     database->add_tag(table, {"newest", "sold", TagKind::Regular, true});
     database->add_tag(table, {"prices", "price", TagKind::Unique});

@@ -22,7 +22,8 @@ FiskalproRegister::FiskalproRegister()
 FiskalproRegister::~FiskalproRegister() {
     for (const Connection& connection : open_)
         close(connection.socket);
-    close(listener_);
+    if (listener_ >= 0)
+        close(listener_);
 }
 
 QByteArray FiskalproRegister::frame(const QByteArray& text, bool fiscalized) {
@@ -90,8 +91,8 @@ void FiskalproRegister::take(Connection& connection) {
                           ", got " + QString::fromLatin1(framed.toHex(' '));
         if (turn.silent || (turn.reply.isEmpty() && !turn.hang_up))
             continue;
-        pending_.push_back(
-            {connection.socket, turn.reply, turn.delay, std::max(turn.pieces, 1), 0, turn.hang_up});
+        pending_.push_back({connection.socket, turn.reply, turn.delay, std::max(turn.pieces, 1), 0,
+                            turn.hang_up, turn.then_gone});
     }
 }
 
@@ -106,11 +107,15 @@ void FiskalproRegister::write(Pending& pending) {
     const qsizetype to = size * (pending.sent + 1) / pending.pieces;
     // A connection that the driver has closed takes nothing: that reply is lost, as it should be.
     send(pending.socket, pending.reply.constData() + from, to - from, MSG_NOSIGNAL | MSG_DONTWAIT);
-    ++pending.sent;
+    if (++pending.sent == pending.pieces && pending.then_gone && listener_ >= 0) {
+        close(listener_);
+        listener_ = -1;
+    }
 }
 
 void FiskalproRegister::tick() {
-    for (int client; (client = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;)
+    for (int client;
+         listener_ >= 0 && (client = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;)
         open_.push_back({client, ++connection_count_, {}});
     for (Connection& connection : open_)
         take(connection);

@@ -20,11 +20,12 @@ public:
         /// The command text, in Windows-1250, that must come next. A trailing "*" stands for a
         /// request identifier.
         QByteArray command;
-        QByteArray reply;      ///< Empty for a line that gets no reply.
-        int delay = 0;         ///< Ticks between the command and the first byte of the reply.
-        int pieces = 1;        ///< The reply comes in this many pieces, one a tick.
-        bool hang_up = false;  ///< Closes the connection in place of the reply.
-        bool silent = false;   ///< Never answers.
+        QByteArray reply;        ///< Empty for a line that gets no reply.
+        int delay = 0;           ///< Ticks between the command and the first byte of the reply.
+        int pieces = 1;          ///< The reply comes in this many pieces, one a tick.
+        bool hang_up = false;    ///< Closes the connection in place of the reply.
+        bool silent = false;     ///< Never answers.
+        bool then_gone = false;  ///< After this reply the register takes no more connections.
     };
 
     FiskalproRegister();
@@ -61,7 +62,7 @@ private:
         int socket;
         QByteArray reply;
         int delay, pieces, sent = 0;
-        bool hang_up;
+        bool hang_up, then_gone;
     };
     void take(Connection& connection);
     void write(Pending& pending);

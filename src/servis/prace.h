@@ -1,0 +1,133 @@
+#pragma once
+
+// Money and wage figures of the service orders: per line, per order, per technician and per
+// guarantor, and the period totals by category, repair type and cost centre.
+
+#include "frame/context.h"
+
+#include <QDate>
+
+#include <optional>
+#include <vector>
+
+namespace ravik {
+
+/// A summary that cannot be made: a table that it reads cannot be read. Nothing was written.
+class PraceError : public Error {
+public:
+    using Error::Error;
+};
+
+/// One order line as the summary sees it, with the order's and its guarantor's columns.
+struct PraceLine {
+    // The order
+    QString zakazka, id_techpr, id_techuk, id_techvyd, id_technik, status_gar, stav, typopravy,
+        typzaropr, id_garant, garkat, cdokladu, activity, typ, vyrobca, stredisko, vyr_cislo;
+    DateTime datum, dat_ukon;
+    QDate ukoncenie;
+    // The line
+    QString objcis, username, kat_mat, skl_cislo, typprace, id_techpol;
+    Decimal mnozstvo, cena, nak_cena, vykon, mzda, ostatne, infol, prepravne, rychlost;
+    bool praca = false;
+    Decimal perc_vykon;
+    bool lhod = false;
+    // The guarantor
+    int fakt_kedy = 0;
+    QString firma, partner;
+};
+
+/// The sums of one group of lines: an order, a technician on an order, a guarantor or a period's
+/// category.
+struct PraceSums {
+    Decimal praca, material, mat_str, hodiny, vykon, prepravne, rychlost, mzda, ostatne, infol,
+        mnozstvo, matnakl;
+    Decimal zahrnute;  ///< Orders counted, where a group has several.
+};
+
+/// One order's totals.
+struct PraceOrder : PraceSums {
+    QString zakazka, typopravy, typzaropr, id_techuk, id_technik, status_gar, cdokladu, typ,
+        vyrobca, stredisko, vyr_cislo, activity, id_garant, garkat, firma, partner, kat_mat, stav;
+    DateTime datum, dat_ukon;
+    QDate ukoncenie;
+    int fakt_kedy = 0;
+    bool citlac = true;  ///< A print mark for the caller of the billing.
+};
+
+/// One technician on one order.
+struct PraceTechnicianOrder : PraceSums {
+    QString id_technik, zakazka, typopravy, garkat, id_techpr, id_techuk, id_techvyd, technik;
+    DateTime datum, dat_ukon;
+    QDate ukoncenie;
+    Decimal perc_vykon, garmzda;
+};
+
+/// A group of a summary: a guarantor, a category, a repair type or a cost centre.
+struct PraceGroup : PraceSums {
+    QString key;
+    QString partner;  ///< The guarantor's partner, for the billing per guarantor.
+};
+
+/// The purchase cost of the stock documents of one order.
+struct PraceCost {
+    QString zakazka;
+    Decimal spotreba;
+};
+
+/// The summary object. Set the kind, the order, the flags and the period, call a method and read
+/// the results that it leaves; a result that was never made is empty (`std::nullopt`).
+class Prace {
+public:
+    explicit Prace(const Context& context);
+
+    QString copravy = "ALL";
+    QString ctypopr = "U";
+    QString czakazka;
+    QString cfaktura;
+    bool lspatne = false;
+    bool lajuzavzo = false;
+    bool lmzdy = false;
+    bool lcivypmzdy = false;
+    bool lprepocet = false;
+    QString ctabletechnik = "v_technik";
+    QDate zac_ob, kon_ob;
+
+    std::optional<std::vector<PraceLine>> psumzak;
+    std::optional<std::vector<PraceOrder>> sumzak;
+    std::optional<std::vector<PraceCost>> s_sumncmat;
+    std::optional<std::vector<PraceTechnicianOrder>> sumzaktech;
+    std::optional<std::vector<PraceOrder>> sumzozak;
+    std::optional<std::vector<PraceGroup>> sumzouzn;
+    std::optional<std::vector<PraceGroup>> sumgarkat, sumtypy, sumservs;
+
+    /// The lines and the order totals; writes the totals into the orders when due.
+    void sumprace();
+    /// The purchase cost of the stock documents, per order.
+    void sumncmat();
+    /// The technicians' figures per order.
+    void sumzaktech_run();
+    /// Stores the technician totals into the technicians table.
+    void sumid_technik();
+    /// The warranty orders due for billing and their totals per guarantor.
+    void sumzaropr();
+    /// Period totals by device category, repair type and cost centre.
+    void sumkatzar();
+    void sumtypopr();
+    void sumservs_run();
+    /// The warranty text for the order on which the order table stands: that of the file of its
+    /// repair type, in the working or the program folder, else the common one.
+    QString zistitextzar() const;
+
+private:
+    std::vector<PraceLine> read_lines(Database& database);
+    void read_work_cards(Database& database, std::vector<PraceLine>& lines);
+    void credit(Database& database, std::vector<PraceLine>& lines);
+    void write_back(Database& database);
+    std::vector<PraceGroup> period_totals(QString PraceOrder::*key) const;
+
+    const Context& context_;
+    bool costs_read_ = false;          ///< This call read the stock documents,
+    bool costs_of_one_order_ = false;  ///< only those of the order `czakazka`.
+};
+
+}  // namespace ravik

@@ -1,0 +1,245 @@
+#include "servis/prace.h"
+
+#include "schema/guarantors.h"
+#include "schema/order_lines.h"
+#include "schema/service_staff.h"
+#include "schema/serviini.h"
+#include "schema/stock.h"
+#include "schema/zakazka.h"
+#include "support/frame/company_test.h"
+
+#include <QFile>
+
+namespace ravik {
+namespace {
+
+const QDate from(2026, 3, 1), to(2026, 3, 31);
+
+class Summaries : public CompanyTest {
+protected:
+    Summaries() {
+        settings.set(v_mzdho, true);
+        settings.set(v_permzd, Decimal(15));
+        technician("AD", 10);
+        technician("JK", 0);
+        technician("XY", 0);
+        database.update(v_technik::table, {{v_technik::mzda, Decimal(99)}},
+                        v_technik::id_technik == "XY");
+        card("PR1", false, 5);  // wage 5 per hour
+        card("PR2", true, 0);   // work that is no performance
+        for (const auto& [guarantor, wage] :
+             std::initializer_list<std::pair<const char*, int>>{{"G2", 70}, {"", 30}, {"G1", 50}})
+            database.insert(v_garkat::table, {{v_garkat::garkat, "XT"},
+                                              {v_garkat::id_garant, guarantor},
+                                              {v_garkat::mzda, Decimal(wage)}});
+        database.insert(
+            v_garant::table,
+            {{v_garant::id_garant, "G1"}, {v_garant::partner, "P-G1"}, {v_garant::fakt_kedy, 2}});
+
+        order("1", "O", "U", "AD", "G1", QDate(2026, 3, 10));
+        order("2", "Z", "U", "AD", "G1", QDate(2026, 3, 12));  // no lines
+        order("3", "O", "K", "JK", "", {});
+        const struct {
+            const char *order, *card, *kind, *credited;
+            int quantity;
+            const char* price;
+            int performance, wage;
+            bool work;
+        } lines[] = {
+            {"1", "PR1", "", "AD", 2, "10", 3, 4, false},     // work by its card, in hours
+            {"1", "", "", "AD", 3, "5", 0, 0, false},         // material, bought at 2
+            {"1", "", "P", "", 1, "7", 0, 0, false},          // transport
+            {"1", "", "R", "AD", 1, "4", 0, 0, true},         // speed surcharge
+            {"1", "", "O", "", 1, "6", 0, 0, false},          // other
+            {"1", "", "F", "", 1, "8", 0, 0, false},          // information
+            {"1", "PR2", "", "AD", 1, "9", 0, 0, false},      // credited to nobody
+            {"3", "PR1", "", "JK", 1, "12.50", 1, 2, false},  // JK has no percentage
+        };
+        for (const auto& line : lines)
+            database.insert(o_polozky::table,
+                            {{o_polozky::id_obj, line.order},
+                             {o_polozky::skl_cislo, line.card},
+                             {o_polozky::typprace, line.kind},
+                             {o_polozky::username, line.credited},
+                             {o_polozky::mnozstvo, Decimal(line.quantity)},
+                             {o_polozky::cena, *Decimal::parse(QString(line.price))},
+                             {o_polozky::nak_cena, Decimal(QString(line.card).isEmpty() ? 2 : 0)},
+                             {o_polozky::vykon, Decimal(line.performance)},
+                             {o_polozky::mzda, Decimal(line.wage)},
+                             {o_polozky::praca, line.work}});
+        stock_document("R", "1", 11);
+        stock_document("P", "1", 100);  // a receipt costs the order nothing
+    }
+
+    void technician(const char* id, int percentage) {
+        database.insert(v_technik::table, {{v_technik::id_technik, id},
+                                           {v_technik::technik, QString("Technik ") + id},
+                                           {v_technik::perc_vykon, Decimal(percentage)}});
+    }
+    void card(const char* number, bool no_performance, int wage) {
+        database.insert(druh_skl::table, {{druh_skl::skl_cislo, number},
+                                          {druh_skl::praca, true},
+                                          {druh_skl::nievykon, no_performance},
+                                          {druh_skl::mer_jed, "hod"},
+                                          {druh_skl::mzda, Decimal(wage)}});
+    }
+    void order(const char* number, const char* type, const char* state, const char* technician,
+               const char* guarantor, QDate handed_over) {
+        database.insert(zakazka::table, {{zakazka::zakazka, number},
+                                         {zakazka::typopravy, type},
+                                         {zakazka::stav, state},
+                                         {zakazka::id_technik, technician},
+                                         {zakazka::id_garant, guarantor},
+                                         {zakazka::garkat, "XT"},
+                                         {zakazka::dat_ukon, DateTime(QDate(2026, 3, 9))},
+                                         {zakazka::ukoncenie, handed_over},
+                                         {zakazka::cena_prac, Decimal(99)},
+                                         {zakazka::nak_cena, Decimal(3)}});
+    }
+    void stock_document(const char* kind, const char* order, int cost) {
+        database.insert(skl_dokl::table, {{skl_dokl::id_dl, QString(kind) + order},
+                                          {skl_dokl::pr_vyd, kind},
+                                          {skl_dokl::zakazka, order},
+                                          {skl_dokl::nak_cena, Decimal(cost)}});
+    }
+
+    QString stored(const char* number) {
+        const Record order = *database.select_first(zakazka::table, zakazka::zakazka == number);
+        QStringList figures;
+        for (const Column<Decimal>& column :
+             {zakazka::cena_mat, zakazka::cena_prac, zakazka::cena_prep, zakazka::cena_rych,
+              zakazka::nak_cena, zakazka::mzda})
+            figures << order.get(column).text(2);
+        return figures.join(' ');
+    }
+    QString wage_of(const char* technician) {
+        return database.select_first(v_technik::table, v_technik::id_technik == technician)
+            ->get(v_technik::mzda)
+            .text(2);
+    }
+
+    Prace summary() {
+        Prace prace(context);
+        prace.zac_ob = from;
+        prace.kon_ob = to;
+        return prace;
+    }
+};
+ON_BOTH_ENGINES(Summaries);
+
+TEST_P(Summaries, EachWageRuleGivesItsFiguresAndWritesThemBack) {
+    const struct {
+        int rule;
+        const char *order_one, *order_three, *ad, *jk;
+    } cases[] = {
+        {1, "10.00", "5.00", "10.00", "5.00"},  // the card's wage per hour
+        {2, "0.60", "0.00", "2.00", "1.88"},    // per cent of performance; JK's is the default
+        {3, "8.00", "2.00", "50.00", "30.00"},  // the category's wage, the guarantor's first
+        {4, "8.00", "2.00", "8.00", "2.00"},    // as entered on the lines
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        settings.set(v_vypmzd, c.rule);
+        Prace prace = summary();
+        prace.sumprace();
+        EXPECT_EQ(stored("1"), QString("15.00 29.00 7.00 4.00 11.00 ") + c.order_one)
+            << "material, work, transport, surcharge, purchase cost and wage";
+        EXPECT_EQ(stored("2"), "0.00 0.00 0.00 0.00 0.00 0.00") << "an order without lines";
+        EXPECT_EQ(stored("3"), QString("0.00 12.50 0.00 0.00 0.00 ") + c.order_three);
+        const PraceOrder& first = prace.sumzak->front();
+        EXPECT_EQ(first.vykon.text(2) + ' ' + first.hodiny.text(2) + ' ' + first.mat_str.text(2) +
+                      ' ' + first.ostatne.text(2) + ' ' + first.infol.text(2),
+                  "29.00 3.00 12.00 6.00 8.00");
+
+        prace.sumid_technik();
+        EXPECT_EQ(wage_of("AD"), c.ad);
+        EXPECT_EQ(wage_of("JK"), c.jk);
+        EXPECT_EQ(wage_of("XY"), "0.00") << "a technician without orders is cleared";
+    }
+    const Record ad = *database.select_first(v_technik::table, v_technik::id_technik == "AD");
+    EXPECT_EQ(ad.get(v_technik::vykon).text(2) + ' ' + ad.get(v_technik::praca).text(2) + ' ' +
+                  ad.get(v_technik::material).text(2) + ' ' + ad.get(v_technik::hodiny).text(2) +
+                  ' ' + ad.get(v_technik::zahrnute).text(2),
+              "20.00 20.00 15.00 2.00 1.00");
+}
+
+TEST_P(Summaries, WhatIsNotReadNowIsNotOverwritten) {
+    Prace wages = summary();
+    wages.lmzdy = true;
+    wages.sumprace();
+    EXPECT_EQ(stored("1"), "0.00 99.00 0.00 0.00 3.00 0.00") << "a wage run writes no order";
+
+    Prace without_costs = summary();
+    if (oapp.lsql) {
+        without_costs.czakazka = "3";  // the server reads the documents of that order only
+    } else {
+        without_costs.copravy = "ZAK";
+        without_costs.lcivypmzdy = true;
+    }
+    without_costs.sumprace();
+    EXPECT_EQ(stored("1"), "15.00 29.00 7.00 4.00 3.00 10.00")
+        << "the purchase cost stays where the stock documents were not read";
+
+    database.drop_table(druh_skl::table);
+    database.update(zakazka::table, {{zakazka::cena_prac, Decimal(99)}}, {});
+    Prace failing = summary();
+    EXPECT_THROW(failing.sumprace(), PraceError);
+    EXPECT_EQ(stored("1"), "15.00 99.00 7.00 4.00 3.00 10.00") << "a failed summary writes nothing";
+}
+
+TEST_P(Summaries, WarrantyOrdersAreBilledByTheirGuarantorsMoment) {
+    order("4", "Z", "K", "AD", "G1", {});  // finished, not handed over
+    order("5", "Z", "U", "AD", "G1", QDate(2026, 2, 20));
+    database.update(zakazka::table, {{zakazka::cdokladu, "F-1"}}, zakazka::zakazka == "5");
+    const auto due = [&](Prace& prace) {
+        prace.lprepocet = true;
+        prace.sumzaropr();
+        QStringList numbers;
+        for (const PraceOrder& order : *prace.sumzozak)
+            numbers << order.zakazka;
+        return numbers.join(' ');
+    };
+    Prace billing = summary();
+    EXPECT_EQ(due(billing), "2") << "G1 bills on hand-over, and order 5 is billed already";
+    ASSERT_EQ(billing.sumzouzn->size(), 1);
+    EXPECT_EQ(billing.sumzouzn->front().partner + ' ' + billing.sumzouzn->front().zahrnute.text(),
+              "P-G1 1");
+    billing.lajuzavzo = true;
+    EXPECT_EQ(due(billing), "2 5");
+    billing.ctypopr = "ZARALL";
+    EXPECT_EQ(due(billing), "2 4 5");
+
+    billing.sumtypopr();
+    QStringList types;
+    for (const PraceGroup& group : *billing.sumtypy)
+        types << group.key + '=' + group.zahrnute.text() + '/' + group.praca.text(2);
+    EXPECT_EQ(types.join(' '), "O=1/29.00 Z=1/0.00")
+        << "only orders handed over within the period count";
+}
+
+TEST_P(Summaries, TheWarrantyTextComesFromTheFileOfTheRepairType) {
+    const auto write = [&](const char* name, const char* text) {
+        QFile file(oapp.current_folder() + '/' + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    write("zzaruka.txt", "Záruka výrobcu.");
+    database.update(zakazka::table, {{zakazka::activity, "Z"}}, zakazka::zakazka == "2");
+    Cursor& orders = workspace.open(zakazka::table);
+    const Prace prace = summary();
+    const auto text_of = [&](const char* number) {
+        EXPECT_TRUE(orders.find(zakazka::zakazka == number));
+        return prace.zistitextzar();
+    };
+    EXPECT_EQ(text_of("2"), "Záručná doba na vykonané práce je 3 mesiace a na použitý materiál 6 "
+                            "mesiacov dňom výdaja počnúc a vrátane.")
+        << "the activity chooses a file of its own, and there is no fall-back";
+    write("zz1zaruka.txt", "Prvý rok.");
+    EXPECT_EQ(text_of("2"), "Prvý rok.");
+    database.update(zakazka::table, {{zakazka::activity, ""}}, zakazka::zakazka == "2");
+    orders.refresh();
+    EXPECT_EQ(text_of("2"), "Záruka výrobcu.");
+}
+
+}  // namespace
+}  // namespace ravik

@@ -1,0 +1,60 @@
+#include "schema/order_lines.h"
+#include "schema/service_staff.h"
+#include "schema/serviini.h"
+#include "schema/zakazka.h"
+#include "servis/ui/prehlady_dialog.h"
+#include "support/frame/company_test.h"
+#include "support/ui/windows.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QTableWidget>
+
+namespace ravik {
+namespace {
+
+class SummariesWindow : public LocalCompanyTest {};
+
+TEST_F(SummariesWindow, ShowsAMonthsWagesPerTechnician) {
+    settings.set(v_vypmzd, 2);
+    database.insert(v_technik::table, {{v_technik::id_technik, "AD"},
+                                       {v_technik::technik, "Adam Dlhý"},
+                                       {v_technik::perc_vykon, Decimal(10)}});
+    for (const auto& [number, day] : std::initializer_list<std::pair<const char*, QDate>>{
+             {"1", QDate(2026, 3, 9)}, {"2", QDate(2026, 4, 2)}}) {
+        database.insert(zakazka::table, {{zakazka::zakazka, number},
+                                         {zakazka::typopravy, "O"},
+                                         {zakazka::stav, "U"},
+                                         {zakazka::id_technik, "AD"},
+                                         {zakazka::dat_ukon, DateTime(day)},
+                                         {zakazka::ukoncenie, day}});
+        database.insert(o_polozky::table, {{o_polozky::id_obj, number},
+                                           {o_polozky::praca, true},
+                                           {o_polozky::username, "AD"},
+                                           {o_polozky::mnozstvo, Decimal(2)},
+                                           {o_polozky::cena, Decimal(25)}});
+    }
+    PrehladyDialog summaries(context, nullptr);
+    show_window(summaries);
+    summaries.kinds().setCurrentIndex(1);
+    summaries.from().setDate(QDate(2026, 3, 1));
+    summaries.to().setDate(QDate(2026, 3, 31));
+    click(summaries, "Zostaviť");
+    const QTableWidget& grid = summaries.grid();
+    ASSERT_EQ(grid.rowCount(), 1);
+    QStringList shown;
+    for (int column = 0; column < grid.columnCount(); ++column)
+        shown << grid.horizontalHeaderItem(column)->text() + '=' + grid.item(0, column)->text();
+    EXPECT_EQ(shown.mid(0, 3).join(' '), "Technik=AD Meno=Adam Dlhý Počet=1,00");
+    EXPECT_EQ(shown[3] + ' ' + shown[7] + ' ' + shown[8], "Práca=50,00 Výkon=50,00 Mzda=5,00")
+        << "only March's order counts";
+    screenshot(summaries, "prehlady");
+
+    summaries.kinds().setCurrentIndex(0);
+    click(summaries, "Zostaviť");
+    ASSERT_EQ(grid.rowCount(), 1);
+    EXPECT_EQ(grid.item(0, 0)->text(), "1");
+}
+
+}  // namespace
+}  // namespace ravik
