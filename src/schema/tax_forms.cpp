@@ -20,6 +20,7 @@ static Records samples() {
         {{nazov, "Vzorové tlačivo"},
          {kategoria, "VZOR"},
          {vzor, "vzor-c.fdf"},
+         {prgstru, "fdf_vzor_data"},
          {strany, 1},
          {calias, "vzor"},
          {npocalias, 1},

@@ -202,6 +202,9 @@ QMenu* MainWindow::administration_menu() {
     menu->addAction(command("Číslovanie dokladov", "sum", {}, [this] { open(forms::cislovanie); }));
     menu->addAction(command("Používatelia", "users", {}, [this] { open(forms::uzivatelia); }));
     menu->addAction(command("Firmy", "company", {}, [this] { open(forms::firmy); }));
+    menu->addAction(command("Export výkazov", "print", {}, [this] {
+        open("frm_fdf", {"VZOR", ""});
+    }));
     menu->addSeparator();
     menu->addAction(command("Záloha a obnova", "backup", {}, [this] { open(opened::backup); }));
     give_mnemonics(*menu);

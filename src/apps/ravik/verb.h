@@ -38,6 +38,7 @@ Verbs print_verbs();
 Verbs mail_verbs();
 Verbs eshop_verbs();
 Verbs books_verbs();
+Verbs fdf_verbs();
 
 void print_line(const QString& line);
 /// Prints rows in aligned columns.

@@ -1,5 +1,7 @@
 #include "print/ui/print_forms.h"
 
+#include "print/ui/frm_fdf.h"
+
 #include "frame/form_registry.h"
 #include "print/dataexcel.h"
 #include "print/fdf_templates.h"
@@ -162,6 +164,18 @@ WindowPrinting& window_printing() {
 }
 
 void register_print_forms(FormRegistry& registry) {
+    registry.add("frm_fdf", [&registry](const Context& context, const Values& arguments) -> Value {
+        Frm_fdf dialog(context, registry, argument_text(arguments, 0), argument_text(arguments, 1));
+        if (dialog.lukonc)
+            return false;
+        dialog.run();
+        return dialog.retval;
+    });
+    // The data program of the sample form: its data table of one return.
+    registry.add(fdf_sample_data, [](const Context& context, const Values&) -> Value {
+        fill_fdf_sample(context);
+        return true;
+    });
     registry.add("fdf_nacitaj", [](const Context& context, const Values& arguments) -> Value {
         return load_fdf_vzory(context, argument_text(arguments, 0));
     });

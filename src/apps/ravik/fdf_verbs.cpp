@@ -1,0 +1,62 @@
+#include "apps/ravik/verb.h"
+#include "frame/form_registry.h"
+#include "platform/os/files.h"
+#include "print/export_fdf.h"
+#include "print/ui/print_forms.h"
+#include "schema/tax_forms.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace ravik {
+namespace {
+
+/// The form's data program builds its data, and the writer fills the template from it.
+bool fdf(const Call& call) {
+    const Context& context = call.oapp.context();
+    const QString form = call.arguments["FORM"].trimmed();
+    const QString file = call.arguments["FILE"];
+    Cursor& rows =
+        context.workspace.open(context.oapp.database_of(Home::Program), fdf_vzory::table);
+    if (!rows.find(compare("vzor", Comparison::Equal, form)))
+        throw Error("Výkaz " + form + " nie je medzi predlohami.");
+    const auto text = [&](const Column<QString>& column) {
+        return rows.value(column).as<QString>().trimmed();
+    };
+    FormRegistry registry;
+    register_print_forms(registry);
+    ExportFdf writer(context);
+    writer.registry = &registry;
+    writer.lfdfvzortable = true;
+    writer.lspustiacrobat = false;
+    writer.fdf_vzor = form;
+    writer.transtable = text(fdf_vzory::transtable);
+    writer.lupper = rows.value(fdf_vzory::lciupper).as<bool>();
+    const QString program = text(fdf_vzory::prgstru);
+    if (!text(fdf_vzory::calias).isEmpty()) {
+        writer.calias = text(fdf_vzory::calias);
+        writer.npoctables = rows.value(fdf_vzory::npocalias).as<Decimal>().to_int();
+        writer.cspvytv = "A";
+    }
+    if (!program.isEmpty())
+        registry.open(program, context, {true});
+    if (writer.cspvytv == "A" && !context.workspace.is_open(writer.calias))
+        throw Error("Výkaz " + form + " nemá pripravené údaje: chýba jeho program údajov.");
+    writer.fdf_subor = file;
+    writer.fdf_print =
+        QFileInfo(file).dir().filePath(QString(form).replace("-c.fdf", "-print.pdf"));
+    return writer.fdf_vytvor();
+}
+
+}  // namespace
+
+Verbs fdf_verbs() {
+    return {
+        {"fdf", "[--company FOLDER] FORM FILE",
+         "Fill the tax form FORM from its data program into the FDF file FILE, with its printable "
+         "PDF beside it.",
+         fdf},
+    };
+}
+
+}  // namespace ravik

@@ -1,0 +1,86 @@
+#pragma once
+
+// The tax-form export dialog: a prepared tax return written as the filled PDF form, as XML, or
+// handed to the tax authority's eDane client.
+
+#include "hlavna/frm_vypocet.h"
+#include "print/export_fdf.h"
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace ravik {
+
+class FormRegistry;
+
+/// The data program of the sample form "vzor-c.fdf": run with true, it builds the data table
+/// `vzor` of one return.
+inline constexpr auto fdf_sample_data = "fdf_vzor_data";
+void fill_fdf_sample(const Context& context);
+
+/// `frm_fdf`, "Export výkazov". Its outside forms and programs are looked up in the registry.
+class Frm_fdf : public Frm_vypocet {
+public:
+    enum class Format { Pdf, Xml, Edane };
+
+    Frm_fdf(const Context& context, const FormRegistry& registry, const QString& cvzor,
+            const QString& cobd, QWidget* parent = nullptr);
+
+    QString cvzor, cobd, cdirexp, cdirvzor, csubvzor, czozstran, cprgtable, ckateg, creports;
+    QString cmenoformrepo = "e_reposa";
+    QString crepodaba = "ucetrepo";
+    QString cprgxml, cedane, cedanej, cxmlfile;
+    QString cedaneserver = "https://www.financnasprava.sk";
+    int nstrany = 0;
+    bool lpdfreport = false;
+    bool lukonc = false;
+
+    ExportFdf writer;
+    /// The folder picker; an empty answer is a cancelled one.
+    std::function<QString(const QString& start)> choose_folder;
+    /// Starts a program by its argument vector without waiting; false when it cannot start.
+    std::function<bool(const QString& program, const QStringList& arguments)> start;
+
+    Format format() const { return format_; }
+    void set_format(Format format);
+    /// The form list's choice, by template name.
+    void choose_form(const QString& vzor);
+    void pick_folder();
+    bool reportbatchtopdf();
+    void do_tlac();
+
+protected:
+    bool akcia() override;
+
+private:
+    struct Row {
+        QString nazov, kategoria, formular, vzor, prgstru, czozstran, calias, transtable, creports,
+            xmlprg, edane, edanej;
+        int strany = 0, npocalias = 0;
+        bool lciupper = false;
+    };
+    void format_handling();
+    void form_handling();
+    const Row* row_of(const QString& vzor, bool with_xml) const;
+    QString folder_for_format() const;
+    QString proposed_name() const;
+
+    const FormRegistry& registry_;
+    std::vector<Row> rows_;
+    Format format_ = Format::Pdf;
+    QRadioButton* pdf_;
+    QRadioButton* xml_;
+    QRadioButton* edane_;
+    QLabel* lbl2_;
+    QLabel* lbl3_;
+    QComboBox* cbovykaz_;
+    QLineEdit* txtdir_;
+    QLineEdit* txtsubor_;
+    QPushButton* cmdtlac_;
+};
+
+}  // namespace ravik
