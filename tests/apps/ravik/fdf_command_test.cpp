@@ -1,5 +1,6 @@
 // Tax forms from the command line, without a display.
 
+#include "platform/os/files.h"
 #include "support/files.h"
 #include "support/processes.h"
 #include "support/testing.h"
@@ -7,7 +8,7 @@
 namespace ravik {
 namespace {
 
-TEST(FdfCommand, AFormWithoutItsDataOrAnUnknownOneIsAClearErrorAndNoFile) {
+TEST(FdfCommand, FillsAFormThroughItsDataProgramAndRefusesOneWithoutDataOrUnknown) {
     const TempFolder program;
     const TempFolder out;
     qunsetenv("DISPLAY");
@@ -19,7 +20,7 @@ TEST(FdfCommand, AFormWithoutItsDataOrAnUnknownOneIsAClearErrorAndNoFile) {
         const char* form;
         const char* message;
     } cases[] = {
-        {"vzor-c.fdf", "nemá pripravené údaje"},
+        {"zoznam-c.fdf", "nemá pripravené údaje"},
         {"nic-c.fdf", "nie je medzi predlohami"},
     };
     for (const auto& each : cases) {
@@ -28,6 +29,11 @@ TEST(FdfCommand, AFormWithoutItsDataOrAnUnknownOneIsAClearErrorAndNoFile) {
         EXPECT_THAT(outcome.err, Mentions(each.message));
         EXPECT_FALSE(QFile::exists(out / "a.fdf"));
     }
+    const Outcome filled = ravik({"fdf", "--company", "DEMO", "vzor-c.fdf", out / "a.fdf"});
+    ASSERT_EQ(filled.status, 0) << filled.err.toStdString();
+    EXPECT_THAT(QString::fromLatin1(read_file(out / "a.fdf")),
+                testing::AllOf(Mentions("%FDF-1.2"), Mentions("/T (meno)")));
+    EXPECT_TRUE(QFile::exists(out / "vzor-print.pdf"));
 }
 
 }  // namespace
