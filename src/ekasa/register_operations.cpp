@@ -20,28 +20,12 @@ QString figures_text(const std::vector<std::pair<const char*, QString>>& lines) 
 /// The receipt of the order's lines, sold or given back.
 OperationOutcome order_receipt(FiskZariadenie& driver, const Context& context,
                                OperationInputs& given, bool by_card, bool refund) {
-    const QString order = given.zakazka.trimmed();
-    if (order.isEmpty()) {
-        context.dialogs.stop("Zadajte číslo zákazky, ktorej položky sa majú blokovať.",
-                             "Pokladnica");
-        return {};
-    }
-    if (refund && given.uid_ret.trimmed().isEmpty()) {
+    if (refund && !given.zakazka.trimmed().isEmpty() && given.uid_ret.trimmed().isEmpty()) {
         context.dialogs.stop("Zadajte UID dokladu, ktorý sa vracia.", "Pokladnica");
         return {};
     }
-    Skv skv = create_skv(context, order);
-    if (skv.empty()) {
-        context.dialogs.stop(QString("Zákazka %1 nemá položky na blokovanie.").arg(order),
-                             "Pokladnica");
-        return {};
-    }
-    if (refund)
-        skv = returned_lines(std::move(skv));
-    driver.in = sale_inputs(skv, by_card);
-    driver.in.uid_ret = refund ? given.uid_ret.trimmed() : QString();
-    driver.set_skv(std::move(skv));
-    if (!driver.tlacfis())
+    if (!print_order_lines(driver, context, given.zakazka.trimmed(), by_card, refund,
+                           refund ? given.uid_ret.trimmed() : QString()))
         return {};
     if (!refund && !driver.out.uid.isEmpty())
         given.uid_ret = driver.out.uid;
@@ -50,6 +34,27 @@ OperationOutcome order_receipt(FiskZariadenie& driver, const Context& context,
 }
 
 }  // namespace
+
+bool print_order_lines(FiskZariadenie& driver, const Context& context, const QString& order,
+                       bool by_card, bool refund, const QString& uid_ret) {
+    if (order.isEmpty()) {
+        context.dialogs.stop("Zadajte číslo zákazky, ktorej položky sa majú blokovať.",
+                             "Pokladnica");
+        return false;
+    }
+    Skv skv = create_skv(context, order);
+    if (skv.empty()) {
+        context.dialogs.stop(QString("Zákazka %1 nemá položky na blokovanie.").arg(order),
+                             "Pokladnica");
+        return false;
+    }
+    if (refund)
+        skv = returned_lines(std::move(skv));
+    driver.in = sale_inputs(skv, by_card);
+    driver.in.uid_ret = uid_ret;
+    driver.set_skv(std::move(skv));
+    return driver.tlacfis();
+}
 
 RegisterOperations common_operations() {
     return {

@@ -67,6 +67,11 @@ RegisterOperation day_figures();
 /// "Stav zásuvky" through `stav_zasuvky`.
 RegisterOperation drawer_figures();
 
+/// Prints the receipt of an order's lines, sold or given back with their quantities negated,
+/// after telling the user what is missing. True only when the device registered it.
+bool print_order_lines(FiskZariadenie& driver, const Context& context, const QString& order,
+                       bool by_card, bool refund, const QString& uid_ret = {});
+
 /// A success that says `text`.
 inline OperationOutcome done(bool ok, const char* text) {
     return ok ? OperationOutcome(text) : std::nullopt;

@@ -1,4 +1,3 @@
-#include "ekasa/create_skv.h"
 #include "ekasa/register_operations.h"
 #include "skl_fm/varos.h"
 
@@ -9,25 +8,9 @@ namespace {
 /// refund is a receipt of the lines with their quantities negated.
 OperationOutcome order_receipt(FiskZariadenie& driver, const Context& context,
                                const OperationInputs& given, bool by_card, bool refund) {
-    const QString order = given.zakazka.trimmed();
-    if (order.isEmpty()) {
-        context.dialogs.stop("Zadajte číslo zákazky, ktorej položky sa majú blokovať.",
-                             "Pokladnica");
-        return {};
-    }
-    Skv skv = create_skv(context, order);
-    if (skv.empty()) {
-        context.dialogs.stop(QString("Zákazka %1 nemá položky na blokovanie.").arg(order),
-                             "Pokladnica");
-        return {};
-    }
-    if (refund)
-        skv = returned_lines(std::move(skv));
-    driver.in = sale_inputs(skv, by_card);
     if (auto* module = dynamic_cast<Varos*>(&driver))
         module->luver = by_card;
-    driver.set_skv(std::move(skv));
-    if (!driver.tlacfis())
+    if (!print_order_lines(driver, context, given.zakazka.trimmed(), by_card, refund))
         return {};
     return QString("Doklad %1 bol zaevidovaný na sumu %2.")
         .arg(driver.out.cdoklad, driver.in.n_celkomsdph.text(2).replace('.', ','));

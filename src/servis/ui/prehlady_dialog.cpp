@@ -101,7 +101,8 @@ PrehladyDialog::PrehladyDialog(const Context& context, ListPrinting* printing, Q
                      {3, 1, 1}));
     add(grid_, 1);
     add_button("Zostaviť", [this] { zostav(); });
-    add_button("Tlačiť", [this] { tlac(); });
+    if (printing_)  // Printing comes from the program; without it the summary is shown and exported.
+        add_button("Tlačiť", [this] { tlac(); });
     add_button("Export", [this] { export_data(); });
     add_cancel("Zavrieť");
     context.workspace.create(structure());
@@ -197,10 +198,6 @@ void PrehladyDialog::show_rows() {
 }
 
 void PrehladyDialog::tlac() {
-    if (!printing_) {
-        context_.dialogs.notice("Tlač zatiaľ nie je k dispozícii.");
-        return;
-    }
     printing_->e_reposa(context_, context_.workspace[prehlad::table], {});
 }
 
