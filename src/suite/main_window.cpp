@@ -16,6 +16,7 @@
 #include "servis/ui/prehlady_dialog.h"
 #include "suite/login_form.h"
 #include "suite/suite_forms.h"
+#include "vahy/ui/vahy_window.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -204,6 +205,10 @@ QMenu* MainWindow::administration_menu() {
     menu->addAction(command("Firmy", "company", {}, [this] { open(forms::firmy); }));
     menu->addAction(command("Export výkazov", "print", {}, [this] {
         open("frm_fdf", {"VZOR", ""});
+    }));
+    menu->addAction(command("Váhy a terminál", "cash", {}, [this] {
+        VahyTerminal devices(oapp_.context(), this);
+        devices.run();
     }));
     menu->addSeparator();
     menu->addAction(command("Záloha a obnova", "backup", {}, [this] { open(opened::backup); }));
