@@ -260,13 +260,14 @@ void OrderImport::load_from_database(const QString& method, const QString& value
             return;
         }
     }
+    const bool web_orders =
+        lonline || method == channel::repair_requests || method == channel::customer_import;
+    table_read_ = web_orders ? web_zakexp::table : zuv_zakneimp::table;
     try {
-        if (lonline || method == channel::repair_requests || method == channel::customer_import)
-            aktzak_ = database->select(web_zakexp::table, web_zakexp::uzimport == false);
-        else
-            aktzak_ = database->select(zuv_zakneimp::table,
-                                       zakazka::partner.equals_trimmed(value.trimmed()) &&
-                                           web_zakexp::uzimport == false);
+        const Sql waiting = web_orders ? web_zakexp::uzimport == false
+                                       : zakazka::partner.equals_trimmed(value.trimmed()) &&
+                                             web_zakexp::uzimport == false;
+        aktzak_ = database->select(table_read_, waiting);
     } catch (const Error& error) {
         aktzak_.clear();
         return context_.dialogs.stop(error.text(), import_title);
@@ -298,6 +299,17 @@ std::optional<Record> OrderImport::source_row() const {
     const Cursor& list = context_.workspace[imzak];
     if (list.at_end())
         return std::nullopt;
+    // A database's row is read again by its record number, which tells apart the same order
+    // number from two centres, and finds a row that has been marked or removed since.
+    if (const qint64 source_id = list.get(imzak::id_zdroja); source_ && source_id > 0) {
+        try {
+            return source_->select_first(table_read_,
+                                         id_riadok == source_id && web_zakexp::uzimport == false);
+        } catch (const Error& error) {
+            context_.dialogs.stop(error.text(), import_title);
+            return std::nullopt;
+        }
+    }
     const QString external = list.get(imzak::intcgar).trimmed();
     const QString number = list.get(imzak::zakazka).trimmed();
     const QString partner_code = list.get(imzak::partner).trimmed();

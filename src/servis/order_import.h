@@ -51,8 +51,8 @@ public:
     /// the list stays empty.
     void importsql(const QString& value);
 
-    /// The values that the list's current row brings to the order being added. Nothing, after a
-    /// message, when that order is no longer among those read.
+    /// The values that the list's current row brings to the order being added, as its source has
+    /// them now. Nothing, after a message, when the source no longer has it waiting.
     std::optional<Record> prenos() const;
     /// Whether the list's rows can be marked as imported at their source.
     bool can_mark() const;
@@ -78,6 +78,7 @@ private:
     QString sqlextservis_method_;  ///< The method that `sqlextservis_` was used for.
     Records aktzak_;               ///< The source's rows, as it gave them.
     QString loaded_method_;        ///< The method that `aktzak_` was read by.
+    QString table_read_;           ///< The table at the source that it was read from.
     Database* source_ = nullptr;   ///< Where `aktzak_` came from: outside, or the company.
 };
 

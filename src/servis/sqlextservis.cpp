@@ -12,13 +12,16 @@ constexpr auto connecting = "Pripájanie na vzdialený SQL server...";
 constexpr auto connection_failed = "Chyba pripojenia na SQL server...";
 constexpr auto connection_title = "Pripojenie k vzdialenému SQL";
 
+bool is_postgres(const QString& driver) {
+    return Dialect::of_driver(driver).family() == Dialect::Family::Postgres;
+}
+
 /// The address with the port of the server's kind when it names none, as the directory is
 /// reached.
 QString with_port(const QString& server, const QString& driver) {
     if (server.isEmpty() || !split_server(server).second.isEmpty())
         return server;
-    const bool is_postgres = Dialect::of_driver(driver).family() == Dialect::Family::Postgres;
-    return server + (is_postgres ? ":5432" : ":1433");
+    return server + (is_postgres(driver) ? ":5432" : ":1433");
 }
 
 }  // namespace
@@ -30,12 +33,16 @@ Sqlextservis::Sqlextservis(const Context& context)
 
 ServerLogin Sqlextservis::login(const QString& database, const QString& user,
                                 const QString& password) const {
-    const QString& driver = context_.oapp.sql_client;
-    return {.driver = driver.isEmpty() ? QString("SQL Server Native Client 11.0") : driver,
+    const QString& client = context_.oapp.sql_client;
+    const QString driver = client.isEmpty() ? QString("SQL Server Native Client 11.0") : client;
+    // A login's own database is named by nothing on PostgreSQL: its clients open the one of the
+    // login's name, and so does this.
+    const QString own = database.trimmed().isEmpty() && is_postgres(driver) ? user : database;
+    return {.driver = driver,
             .server = cserver.trimmed(),
             .user = user.trimmed(),
             .password = password.trimmed(),
-            .database = database.trimmed()};
+            .database = own.trimmed()};
 }
 
 QString Sqlextservis::customer_number() const {

@@ -38,6 +38,7 @@ protected:
     ~OutsideDatabases() override { drop_test_databases(repair_requests); }
 
     const ServerLogin login = test_server();
+    const TestLogin partner;
     const QString customer = unique_database_name().right(5).toUpper();
     const QString repair_requests = "rs_" + customer;
     TestDatabase directory{Engine::Server};
@@ -50,10 +51,12 @@ TEST_F(OutsideDatabases, EachChannelOpensItsDatabaseAndKeepsTheFirstConnection) 
     const std::pair<QString, QString> channels[] = {
         {channel::repair_requests, repair_requests},
         {channel::customer_import, customer_import.name},
-        {"PSV", "postgres"},  // A partner's import is under the login's own database.
+        {"PSV", partner.login.user},  // A partner's import is under the login's own database.
     };
     for (const auto& [code, database] : channels) {
         Sqlextservis outside{context};
+        outside.cuid = partner.login.user;
+        outside.cpwd = partner.login.password;
         outside.identprip = code;
         Database* opened = outside.pripojext();
         ASSERT_TRUE(opened) << code;
