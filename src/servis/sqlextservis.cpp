@@ -1,6 +1,7 @@
 #include "servis/sqlextservis.h"
 
 #include "frame/startapp.h"
+#include "platform/core/text.h"
 #include "platform/store/dialect.h"
 #include "schema/web_exchange.h"
 #include "sqlproc/sqlweb.h"
@@ -33,7 +34,9 @@ Sqlextservis::Sqlextservis(const Context& context)
 
 ServerLogin Sqlextservis::login(const QString& database, const QString& user,
                                 const QString& password) const {
-    const QString& client = context_.oapp.sql_client;
+    // A driver named since the program started, with a server company, is the one in force.
+    const QString client =
+        is_blank(context_[e_sqldriver]) ? context_.oapp.sql_client : context_[e_sqldriver];
     const QString driver = client.isEmpty() ? QString("SQL Server Native Client 11.0") : client;
     // A login's own database is named by nothing on PostgreSQL: its clients open the one of the
     // login's name, and so does this.
