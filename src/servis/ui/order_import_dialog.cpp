@@ -125,7 +125,7 @@ bool OrderImportDialog::oznac() {
 }
 
 void OrderImportDialog::poradie() {
-    // The guarantors' order is their column `poradie`, kept in their code table.
+    // `v_garpor`, the guarantors' order, is their column `poradie`, kept in their code table.
     order_.host().run("ciselnik", {QString(v_garant::table)});
     show_list();
 }
