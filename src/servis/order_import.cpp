@@ -35,7 +35,7 @@ inline constexpr Column<QString> vyr_cislo{"vyr_cislo", text(25)};
 inline constexpr Column<QString> partner{"partner", text(10)};      ///< At the source.
 inline constexpr Column<QString> stredisko{"stredisko", text(10)};  ///< At the source.
 /// The row's `id_riadok` at the source, by which it is marked.
-inline constexpr Column<qint64> id_zdroja{"id_zdroja", number(12)};
+inline constexpr Column<qint64> id_zdroja{"id_zdroja", number(15)};
 inline constexpr Column<bool> import{"import", logical};  ///< The source's import mark.
 inline constexpr Column<QString> kod_www{"kod_www", text(14)};
 inline constexpr Column<QString> intcgar{"intcgar", text(20)};
@@ -166,13 +166,12 @@ void OrderImport::importsql(const QString& value) {
     else
         load_from_database(method, value);
 
+    const ColumnInfo texts[] = {imzak::zakazka,   imzak::typ,     imzak::partner,
+                                imzak::firma,     imzak::vyrobca, imzak::vyr_cislo,
+                                imzak::stredisko, imzak::kod_www, imzak::intcgar};
     for (const Record& row : aktzak_) {
         Record shown;
-        for (const ColumnInfo& column :
-             {ColumnInfo(imzak::zakazka), ColumnInfo(imzak::typ), ColumnInfo(imzak::partner),
-              ColumnInfo(imzak::firma), ColumnInfo(imzak::vyrobca), ColumnInfo(imzak::vyr_cislo),
-              ColumnInfo(imzak::stredisko), ColumnInfo(imzak::kod_www),
-              ColumnInfo(imzak::intcgar)}) {
+        for (const ColumnInfo& column : texts) {
             if (row.has(column))
                 shown.set(Cell(column.name(), row.value(column).text()));
         }
@@ -184,7 +183,7 @@ void OrderImport::importsql(const QString& value) {
         if (!day.is_empty())
             shown.set(imzak::datum, day.as<DateTime>().date());
         if (row.has(id_riadok))
-            shown.set(imzak::id_zdroja, row.value(id_riadok).as<Decimal>().rounded().to_int());
+            shown.set(imzak::id_zdroja, row.get(id_riadok));
         if (row.has(web_zakexp::uzimport))
             shown.set(imzak::import, row.value(web_zakexp::uzimport).as<bool>());
         list.append(shown);
