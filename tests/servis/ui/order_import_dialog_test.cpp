@@ -112,6 +112,9 @@ TEST_F(OrderImportWindow, APortalThatIsNotThereLeavesNothingToMark) {
             EXPECT_FALSE(button->isEnabled());
         }
     }
+    host.take();
+    click(dialog, "Poradie");
+    EXPECT_THAT(host.take(), ElementsAre("ciselnik v_garant")) << "the guarantors' order";
     click(dialog, "Koniec");
     EXPECT_FALSE(dialog.lretval);
     EXPECT_EQ(order.get(zakazka::intcgar), "");
