@@ -24,8 +24,8 @@ using PortalProgram = std::function<std::optional<Records>(const QStringList& ar
 /// the order being added, or marked as imported at their source.
 ///
 /// A transfer and a mark always go to the source that the list was loaded from, over the
-/// connection that it was read through, whatever has been chosen since. The company's own tables
-/// are always read from the company.
+/// connection that it was read through, whatever has been chosen since. No public `nsqlhandle`
+/// sends other tables there: the company's own tables are always read from the company.
 class OrderImport {
 public:
     static constexpr auto imzak = "_imzak";
