@@ -117,6 +117,7 @@ ChartWindow::ChartWindow(const Context& context, const QString& kod, const Curso
     connect(rotation, &QSpinBox::valueChanged, this,
             [=](int value) { change([&](GrafFormat& format) { format.rotation = value; }); });
 
+    graf_->nacitajzini();
     ready_ = graf_->start();
     show_format();
 }

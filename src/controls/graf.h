@@ -94,7 +94,11 @@ public:
     /// The actions that a definition's `programfox` may name, each run with `whereclause`.
     FormRegistry programs;
     bool lulozitgraf = true;  ///< Save the chart into the user's file when the container goes.
-    bool lpatagrafu = false;  ///< The footer is shown; kept only.
+    // Kept only: the chart does not apply them.
+    bool lpatagrafu = false;  ///< The footer is shown.
+    bool ldatatab = false;    ///< The data table is shown.
+    int perspective = 30;
+    int displayblanksas = 1;  ///< How empty cells are drawn (1: not plotted).
     bool cijeuzvytvor = false;
     bool ldataok = false;
 
@@ -108,6 +112,8 @@ public:
     /// Renews the chart's data; its formatting stays.
     bool vytvorgraf(const GrafSource& source);
     void pripravdata();
+    /// Reads the chart's settings from the section of the source in the user's "grafy.ini".
+    void nacitajzini();
     /// Takes the defaults of a definition unless a saved chart was loaded.
     void nastavdefault(const GrafFormat& defaults);
     void nastavdefault();

@@ -1,5 +1,6 @@
 #include "controls/graf.h"
 #include "frame/messages.h"
+#include "frame/rwpropini.h"
 #include "platform/core/error.h"
 #include "platform/expr/filter_sql.h"
 #include "platform/store/workspace.h"
@@ -308,6 +309,32 @@ void Graf::keep_format() {
     Cursor& rows = working();
     rows.set({{mojgraf, format.text()}});
     rows.commit();
+}
+
+void Graf::nacitajzini() {
+    if (!context_)
+        return;
+    O_rwpropini o_rwini(*context_);
+    o_rwini.cmenoini = "grafy.ini";
+    Settings properties;
+    const std::pair<const char*, int*> numbers[] = {
+        {"barshape", &format.barshape},   {"charttype", &format.charttype},
+        {"type", &format.type},           {"displayblanksas", &displayblanksas},
+        {"elevation", &format.elevation}, {"gapdepth", &format.gapdepth},
+        {"rotation", &format.rotation},   {"perspective", &perspective}};
+    const std::pair<const char*, bool*> flags[] = {{"llegenda", &format.llegenda},
+                                                   {"ltitlegrafu", &format.ltitlegrafu}};
+    for (const auto& [name, into] : numbers)
+        properties.set(name, Decimal(*into));
+    for (const auto& [name, into] : flags)
+        properties.set(name, *into);
+    o_rwini.nacitprop(czdrojdaba_.trimmed(), properties,
+                      "barshape;charttype;type;displayblanksas;elevation;gapdepth;llegenda;"
+                      "ltitlegrafu;rotation;perspective");
+    for (const auto& [name, into] : numbers)
+        *into = properties.find(name)->as<Decimal>().to_int();
+    for (const auto& [name, into] : flags)
+        *into = properties.find(name)->as<bool>();
 }
 
 void Graf::zapisgraf() const {

@@ -1,9 +1,11 @@
 #include "controls/controls_test.h"
 #include "controls/graf.h"
 
+#include "platform/os/files.h"
 #include "platform/store/workspace.h"
 
 #include <QDate>
+#include <QDir>
 #include <QSettings>
 
 namespace ravik {
@@ -123,6 +125,20 @@ TEST_F(GrafTest, ANewChartTakesTheDefinitionsDefaults) {
     EXPECT_EQ(chart.format.type, -4100);
     EXPECT_TRUE(chart.format.llegenda);
     EXPECT_EQ(chart.data_text(), " \tPočet\r\na\t         1\t\r\n");
+}
+
+TEST_F(GrafTest, TheUsersIniFileGivesTheChartItsSettings) {
+    QDir().mkpath(oapp.profile_folder());
+    write_file(QDir(oapp.profile_folder()).filePath("grafy.ini"),
+               "[ine]\r\nelevation=5\r\n[zdroj]\r\nelevation=25\r\nllegenda=.T.\r\n"
+               "charttype=51\r\n");
+    Graf chart(context, oapp.profile_folder(), "zdroj", {});
+    chart.lulozitgraf = false;
+    chart.nacitajzini();
+    EXPECT_EQ(chart.format.elevation, 25);
+    EXPECT_EQ(chart.format.charttype, 51);
+    EXPECT_TRUE(chart.format.llegenda);
+    EXPECT_EQ(chart.format.rotation, 20);  // not in the file: as it was
 }
 
 }  // namespace

@@ -75,10 +75,10 @@ void fill_fdf_sample(const Context& context) {
 
 Frm_fdf::Frm_fdf(const Context& context, const FormRegistry& registry, const QString& cvzor_,
                  const QString& cobd_, QWidget* parent)
-    : Frm_vypocet(context, "Export výkazov", parent), writer(context), registry_(registry) {
-    writer.registry = &registry;
+    : Frm_vypocet(context, "Export výkazov", parent), exp_fdf(context), registry_(registry) {
+    exp_fdf.registry = &registry;
     // The templates are kept in the template table.
-    writer.lfdfvzortable = true;
+    exp_fdf.lfdfvzortable = true;
     ccaptionmess = title;
     lukoncipoakcii = false;
     choose_folder = [this](const QString& start) {
@@ -251,7 +251,7 @@ Frm_fdf::Frm_fdf(const Context& context, const FormRegistry& registry, const QSt
 Frm_fdf::~Frm_fdf() {
     if (fdf_after)
         fdf_after();
-    for (const QString& alias : {QString(fdf_vzory::table), writer.calias.trimmed()})
+    for (const QString& alias : {QString(fdf_vzory::table), exp_fdf.calias.trimmed()})
         if (!alias.isEmpty() && context().workspace.is_open(alias))
             context().workspace.close(alias);
 }
@@ -298,9 +298,9 @@ void Frm_fdf::format_handling() {
     if (cbovykaz_->currentIndex() >= 0)
         form_handling();
     if (format_ == Format::Edane) {
-        const QString client = cedane.isEmpty() ? "eDane/Java" : "eDane/Win";
-        cmdvypocet->setText(client);
-        lbl3_->setText("a spustí aplikáciu " + client);
+        const bool windows = !cedane.isEmpty();
+        cmdvypocet->setText(windows ? "eDane/Win" : "eDane/Java");
+        lbl3_->setText(windows ? "a spustí aplikáciu eDane/Win" : "a spustí aplikáciu eDane/Java");
     }
 }
 
@@ -322,26 +322,26 @@ void Frm_fdf::form_handling() {
     if (format_ == Format::Pdf) {
         csubvzor = vzor;
         lpdfreport = vzor.contains("_PRINT");
-        writer.fdf_vzor = writer.lfdfvzortable ? vzor : QDir(cdirvzor).filePath(vzor);
-        writer.fdf_print = QString(writer.fdf_vzor).replace("-c.fdf", "-print.pdf");
-        writer.lupper = false;
+        exp_fdf.fdf_vzor = exp_fdf.lfdfvzortable ? vzor : QDir(cdirvzor).filePath(vzor);
+        exp_fdf.fdf_print = QString(exp_fdf.fdf_vzor).replace("-c.fdf", "-print.pdf");
+        exp_fdf.lupper = false;
         txtsubor_->setText(proposed_name());
         if (const Row* row = row_of(vzor, false)) {
             nstrany = row->strany;
             czozstran = row->czozstran;
             ckateg = row->formular.isEmpty() ? row->kategoria : row->formular;
             cprgtable = row->prgstru;
-            writer.transtable = row->transtable;
+            exp_fdf.transtable = row->transtable;
             if (!row->calias.isEmpty()) {
-                writer.calias = row->calias;
-                writer.npoctables = row->npocalias;
-                writer.cspvytv = "A";
+                exp_fdf.calias = row->calias;
+                exp_fdf.npoctables = row->npocalias;
+                exp_fdf.cspvytv = "A";
             } else {
-                writer.cspvytv = "O";
+                exp_fdf.cspvytv = "O";
             }
             creports = row->creports;
             if (row->lciupper)
-                writer.lupper = true;
+                exp_fdf.lupper = true;
             xml_->setEnabled(!row->xmlprg.isEmpty());
             edane_->setEnabled(!(row->edane.isEmpty() && row->edanej.isEmpty()) &&
                                xml_->isEnabled());
@@ -411,8 +411,8 @@ void Frm_fdf::upravit() {
     window()->move(screen() ? screen()->availableGeometry().topLeft() : QPoint());
     try {
         // The data program builds the data tables when they are not there, and fills their dates.
-        if (!cprgtable.isEmpty() && !writer.calias.trimmed().isEmpty() &&
-            !context().workspace.is_open(writer.calias.trimmed()))
+        if (!cprgtable.isEmpty() && !exp_fdf.calias.trimmed().isEmpty() &&
+            !context().workspace.is_open(exp_fdf.calias.trimmed()))
             registry_.open(cprgtable, context(), {true});
         if (!cprgtable.isEmpty())
             registry_.open(cprgtable, context(), {QString("DAT")});
@@ -429,8 +429,8 @@ void Frm_fdf::upravit() {
 
 bool Frm_fdf::reportbatchtopdf() {
     Workspace& workspace = context().workspace;
-    const QString base = writer.calias.trimmed();
-    const QString names = writer.transtable.trimmed();
+    const QString base = exp_fdf.calias.trimmed();
+    const QString names = exp_fdf.transtable.trimmed();
     // The page reports and their data tables, in the order of the pages.
     std::set<std::pair<int, int>> pages;
     try {
@@ -476,8 +476,8 @@ bool Frm_fdf::reportbatchtopdf() {
     write_pdf(composed, pdf, csubvzor);
     if (!file_exists(pdf))
         return false;
-    if (writer.open_file)
-        writer.open_file(pdf);
+    if (exp_fdf.open_file)
+        exp_fdf.open_file(pdf);
     return true;
 }
 
@@ -491,14 +491,15 @@ bool Frm_fdf::akcia() {
         if (fdf_before)
             fdf_before();
         // The form's data program builds its data tables when they are not there.
-        if (writer.cspvytv == "A" && !cprgtable.isEmpty() &&
-            !context().workspace.is_open(writer.calias))
+        if (exp_fdf.cspvytv == "A" && !cprgtable.isEmpty() &&
+            !context().workspace.is_open(exp_fdf.calias))
             registry_.open(cprgtable, context(), {true});
-        writer.fdf_subor = with_extension(folder, name, "fdf");
-        if (writer.lfdfvzortable)
-            writer.fdf_print = QDir(folder).filePath(QFileInfo(writer.fdf_print).fileName());
-        return writer.fdf_vytvor();
+        exp_fdf.fdf_subor = with_extension(folder, name, "fdf");
+        if (exp_fdf.lfdfvzortable)
+            exp_fdf.fdf_print = QDir(folder).filePath(QFileInfo(exp_fdf.fdf_print).fileName());
+        return exp_fdf.fdf_vytvor();
     }
+    const Notice notice(context().dialogs, "Generovanie XML súboru...");
     if (cprgxml.isEmpty())
         return false;
     const QString xml = registry_.open(cprgxml, context()).as<QString>();

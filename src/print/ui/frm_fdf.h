@@ -43,7 +43,7 @@ public:
     bool lpdfreport = false;
     bool lukonc = false;
 
-    ExportFdf writer;
+    ExportFdf exp_fdf;  ///< The FDF writer, with its templates from the template table.
     /// The folder picker; an empty answer is a cancelled one.
     std::function<QString(const QString& start)> choose_folder;
     /// Before the FDF is built, and when the dialog goes; a host form of the dialog fills them.

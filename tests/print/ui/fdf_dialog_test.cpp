@@ -39,7 +39,7 @@ protected:
 
     std::unique_ptr<Frm_fdf> dialog() {
         auto made = std::make_unique<Frm_fdf>(context, registry, "VZOR", " 2026 ");
-        made->writer.open_file = [this](const QString& path) {
+        made->exp_fdf.open_file = [this](const QString& path) {
             opened << path;
             return true;
         };
