@@ -46,7 +46,7 @@ ChartWindow::ChartWindow(const Context& context, const QString& kod, const Curso
     graf_ = new Graf(context, context.oapp.profile_folder(), kod, definition);
     graf_->whereclause = rows.filter();
     graf_->where_rows = &rows;
-    graf_->setMinimumSize(560, 380);
+    graf_->setMinimumSize(700, 400);
 
     // The formatting, which the chart keeps for this user.
     auto* panel = new QWidget;
