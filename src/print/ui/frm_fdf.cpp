@@ -446,6 +446,9 @@ bool Frm_fdf::reportbatchtopdf() {
         rvmessagebox(context(), {"chyba pri načítaní predlôh...", {}, Icon::None});
         return false;
     }
+    // The form's data program builds its data tables when they are not there.
+    if (!cprgtable.isEmpty() && !workspace.is_open(base + "_1"))
+        registry_.open(cprgtable, context(), {true});
     const QString pdf = with_extension(txtdir_->text().trimmed(), txtsubor_->text(), "pdf");
     ReportDocument composed;
     const Settings none;
