@@ -272,6 +272,11 @@ TEST_F(Fdf, FillsTheSampleFormThatAnotherProgramReads) {
     ASSERT_EQ(run("pdftk", {own.fdf_print, "fill_form", own.fdf_subor, "output", filled}).status,
               0);
     EXPECT_EQ(fields_of(filled)["meno"], "Ľ. Šťastná, Trenčín (ďaleko)");
+    ASSERT_EQ(
+        run("pdftk", {own.fdf_print, "fill_form", own.fdf_subor, "output", flat, "flatten"}).status,
+        0);
+    EXPECT_THAT(page_text(flat, 1).toStdString(),
+                testing::HasSubstr("Meno Ľ. Šťastná, Trenčín (ďaleko)"));
 }
 
 TEST_F(Fdf, MakesThePageEntriesOfAFormWithPages) {
