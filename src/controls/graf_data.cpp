@@ -246,6 +246,8 @@ bool Graf::vytvorgraf() {
 
 void Graf::pripravdata() {
     ldataok = false;
+    if (!context_)
+        return;
     if (find_row())
         czdrojdaba_ = working().value(cielalias).as<QString>().trimmed();
     const QString alias = czdrojdaba_.trimmed();

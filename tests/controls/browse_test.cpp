@@ -331,17 +331,19 @@ TEST_P(Browsing, TheChartOfTheOrdersShownKeepsTheUsersFormatting) {
     chart.reset();
     EXPECT_FALSE(context.workspace.is_open("graf"));
 
-    // Opened again over all the orders: the user's chart with the new data.
+    // Opened again over the orders that a search finds: the user's chart with the new data.
     show_window(*window);
     tick("Nevydané");
+    window->search("nov");
     chart = std::make_unique<ChartWindow>(context, grafy::orders_by_state, *charted);
     ASSERT_TRUE(chart->ready());
     const GrafFormat& kept = chart->graf().format;
     EXPECT_TRUE(kept.llegenda);
     EXPECT_EQ(kept.elevation, 40);
     EXPECT_EQ(kept.ctitlegraf, "Moje zákazky");
-    EXPECT_THAT(chart->graf().data_text().toStdString(),
-                testing::HasSubstr("Vydaná\t         1\t"));
+    EXPECT_EQ(chart->graf().data_text(), " \tPočet zákaziek\r\n"
+                                         "Prijatá\t         1\t\r\n"
+                                         "Vydaná\t         1\t\r\n");
     EXPECT_TRUE(chart->findChild<QCheckBox*>("legend")->isChecked());
     EXPECT_THAT(dialogs.take(), IsEmpty());
 }
