@@ -32,6 +32,7 @@ void declare_eshop(Catalogue& all);
 void declare_versions(Catalogue& all);
 void declare_reports(Catalogue& all);
 void declare_tax_forms(Catalogue& all);
+void declare_charts(Catalogue& all);
 
 namespace {
 
@@ -69,6 +70,7 @@ Catalogue declare_all() {
     declare_versions(all);
     declare_reports(all);  // After serviini, to which it adds.
     declare_tax_forms(all);
+    declare_charts(all);
     declare_document_types(all);
     declare_records(all);
     declare_table_lists(all);  // Last: it lists all the others.

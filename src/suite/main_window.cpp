@@ -1,5 +1,6 @@
 #include "suite/main_window.h"
 
+#include "controls/chart_window.h"
 #include "controls/frm_vysled.h"
 #include "controls/mnemonics.h"
 #include "controls/order_list.h"
@@ -11,6 +12,7 @@
 #include "hlavna/window_dialogs.h"
 #include "platform/core/date_time.h"
 #include "platform/core/text.h"
+#include "schema/charts.h"
 #include "schema/environment.h"
 #include "schema/reports.h"
 #include "servis/ui/prehlady_dialog.h"
@@ -256,6 +258,10 @@ void MainWindow::show_order_list() {
                       {call.cklhodnota, call.is_new ? QString("N") : QString()});
         orders_opened_ = true;
         return call.cklhodnota;
+    };
+    // The chart of the orders shown, by their state.
+    setup.chart = [this, context](Cursor& rows) {
+        show_chart(context, grafy::orders_by_state, rows, this);
     };
     orders_ = new Frm_vysled(*order_workspace_, std::move(setup), this);
     setCentralWidget(orders_);
