@@ -87,7 +87,7 @@ private:
 
 /// What the host of the conversion tells it.
 struct DosConversion {
-    QString source;           ///< The DOS edition's data folder.
+    QString source;  ///< The DOS edition's data folder.
     QString modules = "UMSHJ";
     int first_open_year = 0;  ///< 0: the processing year.
 };

@@ -15,9 +15,14 @@ namespace {
 using namespace types;
 
 Fields register_fields(int invoice_width) {
-    return {{"doklad", text(10)},  {"datum", date},        {"datumzdpln", date},
-            {"partner", text(4)},  {"faktura", text(invoice_width)},
-            {"typobratu", text(5)}, {"zakltyp", text(1)},  {"pdoklad", text(14)},
+    return {{"doklad", text(10)},
+            {"datum", date},
+            {"datumzdpln", date},
+            {"partner", text(4)},
+            {"faktura", text(invoice_width)},
+            {"typobratu", text(5)},
+            {"zakltyp", text(1)},
+            {"pdoklad", text(14)},
             {"odkial", text(20)}};
 }
 
@@ -108,12 +113,16 @@ struct Note {
 }  // namespace
 
 WorkTable Pdata::closed_invoices(const WorkTable& book, const char* account, const char* side) {
-    WorkTable lines({{"datum", date},           {"doklad", text(10)},
+    WorkTable lines({{"datum", date},
+                     {"doklad", text(10)},
                      {"faktura", book.field(u"faktura").type},
                      {"partner", book.field(u"partner").type},
-                     {"nazov", text(30)},       {"ucet", text(6)},
-                     {"ma_dat", number(12, 2)}, {"dal", number(12, 2)},
-                     {"stredisko", text(3)},    {"typobratu", text(5)}});
+                     {"nazov", text(30)},
+                     {"ucet", text(6)},
+                     {"ma_dat", number(12, 2)},
+                     {"dal", number(12, 2)},
+                     {"stredisko", text(3)},
+                     {"typobratu", text(5)}});
     for (qsizetype row = 0; row < book.size(); ++row) {
         if (in_open_years(book, row, aktrok))
             continue;
@@ -188,7 +197,8 @@ void Pdata::_dosdoklconv() {
         if (!uhradyof->has_text(u"ucet"))
             prepare_payments(*uhradyof, "311", "Úhrada OF", aktrok);
         else
-            uhradyof->keep_rows([&](qsizetype row) { return !in_open_years(*uhradyof, row, aktrok); });
+            uhradyof->keep_rows(
+                [&](qsizetype row) { return !in_open_years(*uhradyof, row, aktrok); });
         uhradyof->save(conversion(), "uhradyof");
     }
 
@@ -251,10 +261,11 @@ void Pdata::_dosdoklconv() {
         }
         for (qsizetype row = 0; row < vat.size(); ++row) {
             // The two tax amounts count twice, as they always have.
-            const Decimal amounts =
-                sum(vat, row, {u"psum5t", u"psum5d", u"psum23t", u"psum23d", u"pdan5t",
-                               u"pdan23t", u"pdan5t", u"pdan23t"});
-            vat.set(row, u"typ", !amounts.is_zero() || !vat.number(row, u"psum0").is_zero() ? "V" : "Y");
+            const Decimal amounts = sum(vat, row,
+                                        {u"psum5t", u"psum5d", u"psum23t", u"psum23d", u"pdan5t",
+                                         u"pdan23t", u"pdan5t", u"pdan23t"});
+            vat.set(row, u"typ",
+                    !amounts.is_zero() || !vat.number(row, u"psum0").is_zero() ? "V" : "Y");
         }
         vat.append(book("pdfdph"));
         for (qsizetype row = 0; row < vat.size(); ++row) {
@@ -399,9 +410,8 @@ void Pdata::_dossklad() {
         notes.set(row, u"zlava", movements.number(line, u"zlavap"));
         notes.set(row, u"druh_poh", "0" + movements.text(line, u"druh_poh").trimmed());
         // An issue's value is that of its purchase prices, and its returns count at their own.
-        const Decimal value = each.direction == "P"
-                                  ? each.note->nak_cena
-                                  : each.note->ncena + each.note->zap_vydaj;
+        const Decimal value =
+            each.direction == "P" ? each.note->nak_cena : each.note->ncena + each.note->zap_vydaj;
         notes.set(row, u"nak_cena", value);
         if (each.direction == "V") {
             notes.set(row, u"pr_cena", each.note->pr_cena);
@@ -419,10 +429,12 @@ void Pdata::_dossklad() {
         for (qsizetype row = 0; row < notes.size(); ++row)
             place_of_note.insert(notes.text(row, u"id_dl"), row);
         for (qsizetype row = 0; row < lines->size(); ++row)
-            lines->set(row, u"id_dl", ids.value(lines->text(row, u"pr_vyd") + note_of(*lines, row)));
+            lines->set(row, u"id_dl",
+                       ids.value(lines->text(row, u"pr_vyd") + note_of(*lines, row)));
         lines->sort_by([&](qsizetype row) {
             const QString id = lines->text(row, u"id_dl");
-            return id.isEmpty() ? QString("~") : QString::number(place_of_note.value(id)).rightJustified(10, '0');
+            return id.isEmpty() ? QString("~")
+                                : QString::number(place_of_note.value(id)).rightJustified(10, '0');
         });
     }
     movements.save(conversion(), "p_poh");

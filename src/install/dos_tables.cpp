@@ -49,7 +49,8 @@ WorkTable WorkTable::read_dos(const QString& path, Replaced& replaced) {
 
 WorkTable WorkTable::load(Database& database, const QString& table) {
     if (!database.has_table(table))
-        throw NotFound(QString("Tabuľka %1 sa v adresári %2 nenachádza.").arg(table, database.name()));
+        throw NotFound(
+            QString("Tabuľka %1 sa v adresári %2 nenachádza.").arg(table, database.name()));
     Fields fields = database.structure(table).fields;
     WorkTable loaded(fields);
     const QStringList names = names_of(fields);

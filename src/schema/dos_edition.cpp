@@ -36,14 +36,14 @@ constexpr ConversionRow conversion_rows[] = {
      ""},
     {"PDODFAKT.DBF", "PDODFAKT", "Kniha dodávateľských faktúr", "", "U", "", "pdodfakt", "", "",
      ""},
-    {"UHRADYOF.DBF", "UHRADYOF", "Úhrady odberateľských faktúr", "", "U", "", "uhradyof", "",
-     "", ""},
-    {"UHRADYDF.DBF", "UHRADYDF", "Úhrady dodávateľských faktúr", "", "U", "", "uhradydf", "",
-     "", ""},
+    {"UHRADYOF.DBF", "UHRADYOF", "Úhrady odberateľských faktúr", "", "U", "", "uhradyof", "", "",
+     ""},
+    {"UHRADYDF.DBF", "UHRADYDF", "Úhrady dodávateľských faktúr", "", "U", "", "uhradydf", "", "",
+     ""},
     {"PDENNIK.DBF", "PDENNIK", "Denník", "P", "U", "pdennik", "", "", "", "primkey"},
     {"JDENNIK.DBF", "JDENNIK", "Peňažný denník", "J", "U", "", "jdennik", "", "", ""},
-    {"JOSNOVA.DBF", "J_OSNOVA", "Účtová osnova jednoduchého účtovníctva", "J", "U", "",
-     "josnova", "", "", ""},
+    {"JOSNOVA.DBF", "J_OSNOVA", "Účtová osnova jednoduchého účtovníctva", "J", "U", "", "josnova",
+     "", "", ""},
     {"PDPH.DBF", "DPH", "Kniha DPH", "", "U", "pdph", "", "", "", "primkey"},
     {"PDFDPH.DBF", "DPH_NEUPL", "Kniha neuplatnenej DPH", "", "U", "", "pdfdph", "", "", ""},
     {"", "", "Doklady", "", "U", "doklady", "", "", "", "pdoklad"},
@@ -88,16 +88,17 @@ Fields book(Fields more) {
 
 Fields vat_book() {
     return book({c("f_doklad", 10), d("f_datum"), n("psum5t", 12, 2), n("psum5d", 12, 2),
-                 n("psum23t", 12, 2), n("psum23d", 12, 2), n("pdan5t", 12, 2),
-                 n("pdan23t", 12, 2), n("psum0", 12, 2)});
+                 n("psum23t", 12, 2), n("psum23d", 12, 2), n("pdan5t", 12, 2), n("pdan23t", 12, 2),
+                 n("psum0", 12, 2)});
 }
 
 Fields movements() {
-    return {c("skl_cislo", 6),  d("datum"),          c("dod_list", 10),   c("partner", 4),
-            c("pr_vyd", 1),     c("druh_poh", 1),    n("mnozstvo", 10, 3), n("nak_cena", 12, 2),
-            n("pr_cena", 12, 2), n("pr_cenadph", 12, 2), n("dan", 5, 2),   n("zlavap", 6, 2),
-            c("stredisko", 3),  c("zakazka", 8),     c("rozvoz", 2),      n("sklad", 3),
-            c("faktura", 10)};
+    return {c("skl_cislo", 6),      d("datum"),           c("dod_list", 10),
+            c("partner", 4),        c("pr_vyd", 1),       c("druh_poh", 1),
+            n("mnozstvo", 10, 3),   n("nak_cena", 12, 2), n("pr_cena", 12, 2),
+            n("pr_cenadph", 12, 2), n("dan", 5, 2),       n("zlavap", 6, 2),
+            c("stredisko", 3),      c("zakazka", 8),      c("rozvoz", 2),
+            n("sklad", 3),          c("faktura", 10)};
 }
 
 }  // namespace
@@ -105,8 +106,13 @@ Fields movements() {
 const std::vector<DosLayout>& dos_layouts() {
     static const std::vector<DosLayout> layouts{
         {"PARTNER.DBF",
-         {c("cis_part", 3), c("naz_part", 30), c("adresa", 30), c("mesto", 20), c("psc", 6),
-          c("ico", 12), {"poznamka", types::memo}}},
+         {c("cis_part", 3),
+          c("naz_part", 30),
+          c("adresa", 30),
+          c("mesto", 20),
+          c("psc", 6),
+          c("ico", 12),
+          {"poznamka", types::memo}}},
         {"STREDIS.DBF", {c("stredisko", 3), c("nazov", 30)}},
         {"MSTRED.DBF", {c("cis_str", 3), c("nazov", 30)}},
         {"SKL_SKUP.DBF", {c("skupina", 6), c("nazov", 30), {"popis", types::memo}}},
@@ -122,12 +128,10 @@ const std::vector<DosLayout>& dos_layouts() {
         {"PDODFAKT.DBF", book({c("nazov", 30), n("cena", 12, 2), c("stredisko", 3)})},
         {"UHRADYOF.DBF", book({n("ma_dat", 12, 2), n("dal", 12, 2)})},
         {"UHRADYDF.DBF", book({n("ma_dat", 12, 2), n("dal", 12, 2)})},
-        {"PDENNIK.DBF",
-         book({c("ucet", 6), n("ma_dat", 12, 2), n("dal", 12, 2), c("nazov", 30),
-               c("stredisko", 3)})},
-        {"JDENNIK.DBF",
-         book({c("nazov", 30), n("hot_pr", 12, 2), n("hot_vyd", 12, 2), n("ucet_pr", 12, 2),
-               n("ucet_vyd", 12, 2)})},
+        {"PDENNIK.DBF", book({c("ucet", 6), n("ma_dat", 12, 2), n("dal", 12, 2), c("nazov", 30),
+                              c("stredisko", 3)})},
+        {"JDENNIK.DBF", book({c("nazov", 30), n("hot_pr", 12, 2), n("hot_vyd", 12, 2),
+                              n("ucet_pr", 12, 2), n("ucet_vyd", 12, 2)})},
         {"JOSNOVA.DBF", {c("znak", 6), c("nazov_uctu", 30), c("int_sym", 3)}},
         {"PDPH.DBF", vat_book()},
         {"PDFDPH.DBF", vat_book()},

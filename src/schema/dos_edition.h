@@ -34,9 +34,8 @@ inline constexpr Column<QString> primkey{"primkey", text(40), "Kľúč"};
 }  // namespace data29
 
 /// The folder that the DOS edition keeps its data in.
-inline constexpr Setting<QString> e_doszdroj{"e_doszdroj", "C:\\RAVIK",
-                                             "The DOS edition's data folder.",
-                                             "Adresár údajov verzie pre DOS"};
+inline constexpr Setting<QString> e_doszdroj{
+    "e_doszdroj", "C:\\RAVIK", "The DOS edition's data folder.", "Adresár údajov verzie pre DOS"};
 
 /// A table of the DOS edition as it lies on disk: the name of its file and its columns. Text is
 /// in code page 895, and a memo lies in the DBT file of the same name.
