@@ -7,6 +7,7 @@
 #include "schema/stock.h"
 #include "support/dos/dos_edition.h"
 #include "support/frame/company_test.h"
+#include "support/processes.h"
 
 namespace ravik {
 namespace {
@@ -141,6 +142,24 @@ TEST(DosConversionAlone, SingleEntryBooksTakeTheirOwnJournalAndChartOfAccounts) 
                             "NSP1|NSP1_|NSP_|.F.|.F.|Nesúvisiaci príjem",
                             "211|211_|21_|.F.|.F.|Pokladnica", "PRO1|PRO1_|PR_|.F.|.T.|Prevod",
                             "A-1|A-1_|A-_|.T.|.F.|Úprava"));
+}
+
+TEST(DosEditionFixture, AnotherReaderSeesTheTablesAndMemosInCodePage895) {
+    const TempFolder dos;
+    write_dos_firm(dos.path());
+    EXPECT_EQ(dos.read("PARTNER.DBF").at(0), '\x83') << "With memos in a DBT file.";
+    EXPECT_EQ(python(R"(
+import dbfread, sys
+page = bytes(range(256)).decode('cp437')
+page = page[:128] + 'ČüéďäĎŤčěĚĹÍľĺÄÁÉžŽôöÓůÚýÖÜŠĽÝŘťáíóúňŇŮÔšřŕŔ¼§«»' + page[176:]
+table = dbfread.DBF(sys.argv[1], encoding='latin-1')
+print(*table.field_names)
+for row in table:
+    print(*(''.join(page[b] for b in (v or '').encode('latin-1')) for v in row.values()), sep='|')
+)",
+                     {dos / "SKL_SKUP.DBF"})
+                  .trimmed(),
+              "SKUPINA NAZOV POPIS\n12|Pneumatiky|Letné\r\naj zimné\n1|Kolesá ¼|\n11|Ráfiky|");
 }
 
 }  // namespace

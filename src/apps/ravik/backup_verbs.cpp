@@ -1,5 +1,6 @@
 #include "apps/ravik/verb.h"
 #include "backup/company_backup.h"
+#include "backup/dos_restore.h"
 
 #include <QFileInfo>
 
@@ -29,6 +30,16 @@ bool backup(const Call& call) {
 }
 
 bool restore(const Call& call) {
+    if (call.arguments.has("--dos") == call.arguments.has("SOURCE"))
+        throw UsageError("give SOURCE or --dos DOS_FOLDER");
+    if (call.arguments.has("--convert") && !call.arguments.has("--dos"))
+        throw UsageError("--convert needs --dos");
+    if (call.arguments.has("--dos")) {
+        const QString folder = folder_of(call, "DOS_FOLDER");
+        return call.arguments.has("--convert")
+                   ? convert_dos_firm(call.oapp.context(), folder)
+                   : restore_dos_data(call.oapp.context(), folder, print_line);
+    }
     return restore_company(call.oapp.context(), folder_of(call, "SOURCE"), password_of(call));
 }
 
@@ -39,8 +50,10 @@ Verbs backup_verbs() {
         {"backup", "--company FOLDER TARGET [--cab] [--zip] [--password-stdin]",
          "Back up all tables as DBF files, plain or packed. With --yes it replaces an older backup.",
          backup},
-        {"restore", "--company FOLDER SOURCE [--password-stdin]",
-         "Replace all tables by those of a backup, or none of them. It needs --yes.", restore},
+        {"restore", "--company FOLDER [SOURCE] [--password-stdin] [--dos DOS_FOLDER] [--convert]",
+         "Replace all tables by those of a backup, or none of them; with --dos by the data of the "
+         "DOS edition, and with --convert also build their documents. It needs --yes.",
+         restore},
     };
 }
 

@@ -131,7 +131,7 @@ const DosLayout& dos_layout(const QString& file) {
     throw std::logic_error(("no DOS layout " + file).toStdString());
 }
 
-QByteArray dos_marker_bytes(const DosMarker& values) {
+QByteArray dos_marker_bytes(const DosMarkerValues& values) {
     QByteArray bytes;
     for (const auto& [name, value] : values) {
         QByteArray entry(32, '\0');

@@ -26,8 +26,8 @@ void write_dos_table(const QString& folder, const DosLayout& layout, const DosRo
 const DosLayout& dos_layout(const QString& file);
 
 /// A value of the marker; a text, a number, a date or a logical.
-using DosMarker = std::vector<std::pair<QString, Value>>;
-QByteArray dos_marker_bytes(const DosMarker& values);
+using DosMarkerValues = std::vector<std::pair<QString, Value>>;
+QByteArray dos_marker_bytes(const DosMarkerValues& values);
 
 /// A firm's data of the DOS edition, in every file that the conversion table names, with the
 /// cases that the conversion must handle. Its rows are listed by file.
