@@ -116,6 +116,10 @@ bool DosRestore::obnova() {
     return obnovadat();
 }
 
+bool DosRestore::prevod_firmy() {
+    return kontroladisku() && rozpakdos() && convert_dos_company(context_, {.source = cadrzaloha});
+}
+
 bool restore_dos_data(const Context& context, const QString& folder,
                       const std::function<void(const QString&)>& line) {
     if (context.oapp.cpristup < administrator_level) {
@@ -148,8 +152,7 @@ bool convert_dos_firm(const Context& context, const QString& folder) {
     DosRestore engine(context);
     engine.zdroj = folder;
     engine.lciprevoddat = false;
-    return engine.kontroladisku() && engine.rozpakdos() &&
-           convert_dos_company(context, {.source = engine.cadrzaloha});
+    return engine.prevod_firmy();
 }
 
 }  // namespace ravik

@@ -34,6 +34,8 @@ public:
     /// All of it: the marker, the preparation and the conversion, which replaces the company's
     /// tables or none of them.
     bool obnova();
+    /// The conversion of the whole firm, with its documents, after the marker as for `obnova`.
+    bool prevod_firmy();
 
     QString zdroj;              ///< The DOS edition's data.
     bool lciprevoddat = true;   ///< Ask for the folder first.

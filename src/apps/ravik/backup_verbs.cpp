@@ -35,7 +35,7 @@ bool restore(const Call& call) {
     if (call.arguments.has("--convert") && !call.arguments.has("--dos"))
         throw UsageError("--convert needs --dos");
     if (call.arguments.has("--dos")) {
-        const QString folder = folder_of(call, "DOS_FOLDER");
+        const QString folder = folder_of(call, "--dos");
         return call.arguments.has("--convert")
                    ? convert_dos_firm(call.oapp.context(), folder)
                    : restore_dos_data(call.oapp.context(), folder, print_line);
