@@ -94,6 +94,13 @@ void BackupMedia::dos_copy(Zalohy& engine, const QString& path) {
     const QString name = QFileInfo(path).completeBaseName();
     const ExchangedTable* known = exchanged(name, false);
     WorkTable origdos = read_table(path);
+    // A moment keeps its day only.
+    for (int at = 0; at < std::ssize(origdos.fields()); ++at) {
+        if (origdos.fields()[at].type.kind != Kind::DateTime)
+            continue;
+        for (Values& row : origdos.rows())
+            row[at] = row[at].is_empty() ? Value(QDate()) : Value(row[at].as<DateTime>().date());
+    }
     WorkTable table(in_dos_kinds(origdos.fields()));
     table.append(origdos);
     for (const auto& [here, there] : known ? known->renames : decltype(known->renames){})

@@ -9,6 +9,8 @@
 #include "platform/os/files.h"
 #include "schema/dos_edition.h"
 
+#include <QFileInfo>
+
 namespace ravik {
 namespace {
 
@@ -153,6 +155,39 @@ bool convert_dos_firm(const Context& context, const QString& folder) {
     engine.zdroj = folder;
     engine.lciprevoddat = false;
     return engine.prevod_firmy();
+}
+
+bool export_for_dos_terminal(const Context& context, const QString& folder) {
+    Zalohy engine(context);
+    engine.cadrzaloha = folder;
+    engine.ctypapl = "S";
+    engine.ldos = true;
+    return engine.zalohadat();
+}
+
+bool import_from_dos_terminal(const Context& context, const QString& folder) {
+    class Engine : public Zalohy {
+    public:
+        using Zalohy::Zalohy;
+        /// The received tables are adapted in a copy of their own.
+        bool take_from(const QString& folder) {
+            try {
+                if (list_files(folder, "*.dbf").isEmpty())
+                    throw FileError(QString("V adresári %1 nie je žiadna tabuľka.").arg(folder));
+                vymazodzal();
+                for (const QString& file : list_files(folder, "*.*"))
+                    copy_file(file, resolve_path(cadrrozpak, QFileInfo(file).fileName()));
+            } catch (const Error& error) {
+                rvmessagebox(context_, error.text(), Icon::Stop, restore_title);
+                return false;
+            }
+            cadrzaloha = cadrrozpak;
+            return obnovadat();
+        }
+    } engine(context);
+    engine.ctypapl = "S";
+    engine.ldos = engine.lvymena = engine.laktual = engine.lciselnik = true;
+    return engine.take_from(folder);
 }
 
 }  // namespace ravik

@@ -60,4 +60,9 @@ bool restore_dos_data(const Context& context, const QString& folder,
 /// marker is looked at as for a restore.
 bool convert_dos_firm(const Context& context, const QString& folder);
 
+/// The stock tables for a terminal that runs the DOS edition, in its names and format.
+bool export_for_dos_terminal(const Context& context, const QString& folder);
+/// What such a terminal sends, merged by key into the stock tables. The folder is only read.
+bool import_from_dos_terminal(const Context& context, const QString& folder);
+
 }  // namespace ravik

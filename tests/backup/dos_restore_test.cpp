@@ -132,5 +132,22 @@ TEST_F(LocalCompanyTest, StockCardsGoToADosTerminalInItsNamesAndComeBackInOurs) 
     EXPECT_EQ(back.next()->values.at(1), Value("Ťažké koleso"));
 }
 
+TEST_P(DosRestoreTest, ATerminalOfTheDosEditionGetsTheStockAndSendsItBack) {
+    database.insert(druh_skl::table, {{druh_skl::skl_cislo, "A1"}, {druh_skl::dan, 20_d}});
+    const TempFolder terminal;
+    dialogs.answers = {Answer::Yes};
+    ASSERT_TRUE(export_for_dos_terminal(context, terminal / "out")) << dialogs.take().join('\n');
+    EXPECT_TRUE(file_exists(terminal / "out/KMENDAT.DBF"));
+    EXPECT_FALSE(find_path(terminal / "out", "druh_skl.dbf"));
+    EXPECT_TRUE(names_of(DbfReader(terminal / "out/KMENDAT.DBF").fields()).contains("dan_obr"));
+
+    database.erase(druh_skl::table);
+    const QStringList sent = list_files(terminal / "out");
+    ASSERT_TRUE(import_from_dos_terminal(context, terminal / "out")) << dialogs.take().join('\n');
+    EXPECT_THAT(columns_of(database, druh_skl::table, {"skl_cislo", "dan"}), ElementsAre("A1|20"));
+    EXPECT_EQ(list_files(terminal / "out"), sent) << "What was sent is only read.";
+    EXPECT_FALSE(import_from_dos_terminal(context, terminal / "nothing"));
+}
+
 }  // namespace
 }  // namespace ravik

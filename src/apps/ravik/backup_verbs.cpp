@@ -24,6 +24,11 @@ bool backup(const Call& call) {
         throw UsageError("--cab and --zip exclude each other");
     if (!zip && call.arguments.has("--password-stdin"))
         throw UsageError("only --zip takes a password");
+    if (call.arguments.has("--dos-terminal")) {
+        if (cab || zip)
+            throw UsageError("a DOS terminal takes plain tables");
+        return export_for_dos_terminal(call.oapp.context(), folder_of(call, "TARGET"));
+    }
     const Packing packing = zip ? Packing::Zip : cab ? Packing::Cab : Packing::None;
     return back_up_company(call.oapp.context(), folder_of(call, "TARGET"), packing,
                            password_of(call));
@@ -40,6 +45,8 @@ bool restore(const Call& call) {
                    ? convert_dos_firm(call.oapp.context(), folder)
                    : restore_dos_data(call.oapp.context(), folder, print_line);
     }
+    if (call.arguments.has("--dos-terminal"))
+        return import_from_dos_terminal(call.oapp.context(), folder_of(call, "SOURCE"));
     return restore_company(call.oapp.context(), folder_of(call, "SOURCE"), password_of(call));
 }
 
@@ -47,12 +54,16 @@ bool restore(const Call& call) {
 
 Verbs backup_verbs() {
     return {
-        {"backup", "--company FOLDER TARGET [--cab] [--zip] [--password-stdin]",
-         "Back up all tables as DBF files, plain or packed. With --yes it replaces an older backup.",
+        {"backup", "--company FOLDER TARGET [--cab] [--zip] [--password-stdin] [--dos-terminal]",
+         "Back up all tables as DBF files, plain or packed; with --dos-terminal the stock tables "
+         "for a terminal of the DOS edition. With --yes it replaces an older backup.",
          backup},
-        {"restore", "--company FOLDER [SOURCE] [--password-stdin] [--dos DOS_FOLDER] [--convert]",
-         "Replace all tables by those of a backup, or none of them; with --dos by the data of the "
-         "DOS edition, and with --convert also build their documents. It needs --yes.",
+        {"restore",
+         "--company FOLDER [SOURCE] [--password-stdin] [--dos-terminal] [--dos DOS_FOLDER] "
+         "[--convert]",
+         "Replace all tables by those of a backup, or none of them; with --dos-terminal merge what "
+         "a terminal of the DOS edition sent; with --dos replace them by the data of the DOS "
+         "edition, and with --convert also build their documents. It needs --yes.",
          restore},
     };
 }
