@@ -136,10 +136,11 @@ void BackupMedia::dos_zmenstru(Zalohy& engine, const QString& path) {
 void BackupMedia::convdoswin(Zalohy& engine) {
     const Context& context = engine.context();
     const DataWorkspace own(context);
-    std::map<QString, Record> conversion;  // By the table's name.
+    // The conversion table by the names of this edition's tables, which `dabacis` lists.
+    std::map<QString, Record> convdw;
     for (const Cursor& row : opendbf_copy(own, data29::table)) {
         if (const QString table = upper(row.get(data29::malias).trimmed()); !table.isEmpty())
-            conversion.try_emplace(table, row.to_record());
+            convdw.try_emplace(table, row.to_record());
     }
     const auto work = Database::open_local(make_folder(engine.cadrconvdos));
     Replaced replaced;
@@ -148,8 +149,8 @@ void BackupMedia::convdoswin(Zalohy& engine) {
 
     for (const Record& listed : context.database().select(dabacis::table)) {
         const QString alias = upper(listed.get(dabacis::alias).trimmed());
-        const auto found = conversion.find(alias);
-        if (found == conversion.end() || found->second.get(data29::daba).trimmed().isEmpty())
+        const auto found = convdw.find(alias);
+        if (found == convdw.end() || found->second.get(data29::daba).trimmed().isEmpty())
             continue;
         const Record& row = found->second;
         const QString daba = row.get(data29::daba).trimmed();
@@ -198,8 +199,9 @@ void BackupMedia::convdoswin(Zalohy& engine) {
         replace_rows(target, alias, copy);
         if (work->has_table(work_table))
             work->drop_table(work_table);
+        const qsizetype vyrzaz = celzaz - copy.size();
         engine.zmentext(counts(copy.size(), celzaz));
-        engine.zmenikonu(copy.size() == celzaz ? "ok" : "vykr");
+        engine.zmenikonu(vyrzaz == 0 ? "ok" : "vykr");
     }
     for (auto& [database, transaction] : restoring)
         transaction.commit();

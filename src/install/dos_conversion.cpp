@@ -108,6 +108,7 @@ std::vector<Pdata::InPlay> Pdata::rows_in_play() {
     std::vector<InPlay> rows;
     const DataWorkspace own(context_);
     conversion_rows_ = 0;
+    _dosdata29 = own.context().oapp.program_folder();
     for (const Cursor& row : opendbf_copy(own, data29::table)) {
         ++conversion_rows_;
         const QString podm = row.get(data29::podm).trimmed();
@@ -212,13 +213,8 @@ void Pdata::_dosappend() {
         if (!folder.has_table(table) || !table_exists(context_, table))
             continue;
         WorkTable copy = book(table);
-        if (!row.primkey.isEmpty()) {
-            const WorkTable dropped = take_duplicates(copy, row.primkey);
-            if (!dropped.empty()) {
-                dropped.save(folder, "del" + table);
-                copy.save(folder, table);
-            }
-        }
+        if (!row.primkey.isEmpty())
+            _doskonduplicity(copy, table, row.primkey);
         Database& target = database_of(context_, table);
         held.emplace_back(target, table);
         loading.try_emplace(&target, target);
@@ -226,6 +222,14 @@ void Pdata::_dosappend() {
     }
     for (auto& [database, transaction] : loading)
         transaction.commit();
+}
+
+void Pdata::_doskonduplicity(WorkTable& zdroj, const QString& table, const QString& key) {
+    const WorkTable dropped = take_duplicates(zdroj, key);
+    if (dropped.empty())
+        return;
+    dropped.save(conversion(), "del" + table);
+    zdroj.save(conversion(), table);
 }
 
 bool convert_dos_company(const Context& context, const DosConversion& wanted) {

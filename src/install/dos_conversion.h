@@ -26,6 +26,8 @@ public:
     void _dosjosnconv();
     /// Replaces the company's tables by the converted ones, their duplicate keys aside.
     void _dosappend();
+    /// Takes the later rows of each key out of a converted copy, into "del" + its name.
+    void _doskonduplicity(WorkTable& zdroj, const QString& table, const QString& key);
 
     /// The register of documents and the ids of their lines: `_dosdoklconv`, then `_doszapisid`.
     void _dosimport();
@@ -44,6 +46,7 @@ public:
     QString _dosconvadr = "D:\\convdoswin";  ///< The conversion folder.
     QString cwinadr;                         ///< The company's folder.
     QString _dosapl = "UMSHJ";               ///< The letters of the modules to convert.
+    QString _dosdata29;                      ///< Where the conversion table was read.
     int aktrok = 2000;                       ///< Earlier years are closed in the books.
     bool _dosdph = false;                    ///< A VAT book was converted.
     QString cteplomer = "Text nad pruhom";   ///< What the running stage does.

@@ -369,11 +369,12 @@ void Pdata::_dossklad() {
         note.pr_cena += quantity * movements.number(row, u"pr_cena");
         note.pr_cenadph += quantity * movements.number(row, u"pr_cenadph");
     }
-    auto& issues = by_direction["V"].second;
+    // The issue notes, which take the value of their purchase prices.
+    auto& dlisty = by_direction["V"].second;
     for (qsizetype row = 0; row < purchases.size(); ++row) {
         if (purchases.text(row, u"pr_vyd") != "V")
             continue;
-        if (const auto found = issues.find(note_of(purchases, row)); found != issues.end()) {
+        if (const auto found = dlisty.find(note_of(purchases, row)); found != dlisty.end()) {
             found->ncena += purchases.number(row, u"nak_cena") * purchases.number(row, u"mnozstvo");
             found->has_purchase_prices = true;
         }
