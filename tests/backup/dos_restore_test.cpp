@@ -108,6 +108,17 @@ TEST_P(DosRestoreTest, AFolderThatIsNoDosBackupOrIsRefusedChangesNothing) {
     EXPECT_TRUE(lines.isEmpty());
 }
 
+TEST_P(DosRestoreTest, ABrokenDosTableLeavesEveryTableAsItWas) {
+    database.insert(partner::table, {{partner::partner, "STAR"}});
+    QByteArray cut = dos.read("SKL_SKUP.DBF");
+    cut.chop(30);
+    dos.write("SKL_SKUP.DBF", cut);
+    dialogs.answers = {Answer::Yes};
+    EXPECT_FALSE(restore());
+    EXPECT_THAT(columns_of(database, partner::table, {"partner"}), ElementsAre("STAR"));
+    EXPECT_EQ(database.count(druh_skl::table), 0);
+}
+
 TEST_F(LocalCompanyTest, StockCardsGoToADosTerminalInItsNamesAndComeBackInOurs) {
     const TempFolder exchange;
     Zalohy engine(context);

@@ -144,6 +144,31 @@ TEST(DosConversionAlone, SingleEntryBooksTakeTheirOwnJournalAndChartOfAccounts) 
                             "A-1|A-1_|A-_|.T.|.F.|Úprava"));
 }
 
+TEST(DosConversionAlone, ANoteNumberGivesWayToTheRunningNumberAndAnyHeaderIsReadIn895) {
+    const TestInstallation installation(Engine::Local);
+    Workstation workstation(installation);
+    const TempFolder dos;
+    write_dos_firm(dos.path());
+    DosRows lines;
+    for (int note = 0; note < 1000; ++note)
+        lines.push_back({"A1", Value(QDate(1990, 1, 1).addDays(note)), "PR20150731", "12", "P", "1",
+                         Value(1_d), Value(1_d)});
+    write_dos_table(dos.path(), dos_layout("SKL_POH.DBF"), lines);
+    // Neither a mark of another page nor one that no page has changes how the text is read.
+    for (const uchar mark : {0xC8, 0x99}) {
+        write_dos_table(dos.path(), dos_layout("SKL_SKUP.DBF"),
+                        sample_dos_firm().at("SKL_SKUP.DBF"), {.page_mark = mark});
+        ASSERT_TRUE(
+            convert_dos_company(workstation.context, {.source = dos.path(), .modules = "S"}));
+        const QStringList notes = columns_of(workstation.database, skl_dokl::table, {"id_dl"});
+        ASSERT_EQ(notes.size(), 1000);
+        EXPECT_EQ(notes[998], "PR20150731_999");
+        EXPECT_EQ(notes[999], "PR2015073_1000");
+        EXPECT_THAT(columns_of(workstation.database, "skl_skup", {"text"}),
+                    ElementsAre("Kolesá ?", "Ráfiky", "Pneumatiky"));
+    }
+}
+
 TEST(DosEditionFixture, AnotherReaderSeesTheTablesAndMemosInCodePage895) {
     const TempFolder dos;
     write_dos_firm(dos.path());
