@@ -1,5 +1,7 @@
 #include "backup/dos_restore.h"
 
+#include "backup/marker.h"
+
 #include "frame/app_facts.h"
 #include "frame/error_handling.h"
 #include "frame/messages.h"
@@ -27,7 +29,18 @@ std::optional<T> typed(const Settings& values, const char* name, Value::Type typ
 std::optional<DosMarker> DosMarker::read(const QString& path) {
     if (!file_exists(path))
         return std::nullopt;
-    const Settings values = read_dos_variables(read_file(path), path);
+    const QByteArray bytes = read_file(path);
+    // What this edition sends a terminal bears its own marker, and comes back with it.
+    if (bytes.trimmed().startsWith('{')) {
+        const auto own = Marker::read(path);
+        return DosMarker{.datpak = own->datpak,
+                         .datpno = true,
+                         .datcdi = own->datcdi,
+                         .datnex = own->datnex,
+                         .datzal = date_text(own->datzal),
+                         .datcas = own->datcas};
+    }
+    const Settings values = read_dos_variables(bytes, path);
     const auto datzal = values.find("datzal").value_or(Value());
     return DosMarker{
         .datpak = typed<bool>(values, "datpak", Value::Type::Logical),
@@ -166,9 +179,9 @@ bool export_for_dos_terminal(const Context& context, const QString& folder) {
 }
 
 bool import_from_dos_terminal(const Context& context, const QString& folder) {
-    class Engine : public Zalohy {
+    class Engine : public DosRestore {
     public:
-        using Zalohy::Zalohy;
+        using DosRestore::DosRestore;
         /// The received tables are adapted in a copy of their own.
         bool take_from(const QString& folder) {
             try {
@@ -185,9 +198,11 @@ bool import_from_dos_terminal(const Context& context, const QString& folder) {
             return obnovadat();
         }
     } engine(context);
+    engine.zdroj = folder;
+    engine.lciprevoddat = false;
     engine.ctypapl = "S";
-    engine.ldos = engine.lvymena = engine.laktual = engine.lciselnik = true;
-    return engine.take_from(folder);
+    engine.ldos = engine.limport = engine.lvymena = engine.lciselnik = true;
+    return engine.kontroladisku() && engine.take_from(folder);
 }
 
 }  // namespace ravik

@@ -154,7 +154,12 @@ TEST_P(DosRestoreTest, ATerminalOfTheDosEditionGetsTheStockAndSendsItBack) {
 
     database.erase(druh_skl::table);
     const QStringList sent = list_files(terminal / "out");
+    dialogs.take();
+    dialogs.answers = {Answer::Yes};
     ASSERT_TRUE(import_from_dos_terminal(context, terminal / "out")) << dialogs.take().join('\n');
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_EQ(dialogs.messages.front().title, "Import údajov");
+    EXPECT_TRUE(dialogs.messages.front().text.endsWith("Skutočne ich chcete importovať ?"));
     EXPECT_THAT(columns_of(database, druh_skl::table, {"skl_cislo", "dan"}), ElementsAre("A1|20"));
     EXPECT_EQ(list_files(terminal / "out"), sent) << "What was sent is only read.";
     EXPECT_FALSE(import_from_dos_terminal(context, terminal / "nothing"));
