@@ -63,9 +63,12 @@ void rename_columns(WorkTable& table, const QStringList& old_names, const QStrin
     }
 }
 
-void add_tree_columns(WorkTable& table) {
-    table.add_column({"key", types::text(5)});
-    table.add_column({"parent", types::text(4)});
+/// The tree columns are five and four characters wide, or as wide as the codes need, so that no
+/// key loses its end and no two codes share one.
+void add_tree_columns(WorkTable& table, const QString& code_column, int key_width = 5) {
+    const int code_width = table.has_text(code_column) ? table.field(code_column).type.width : 0;
+    table.add_column({"key", types::text(std::max(key_width, code_width + 1))});
+    table.add_column({"parent", types::text(std::max(4, code_width))});
 }
 
 }  // namespace
@@ -152,14 +155,16 @@ void Pdata::_dosconvdbf() {
         if (kind.startsWith("DPH"))
             _dosdph = true;
         rename_columns(copy, row.stpolia, row.npolia);
-        const bool is_centres = kind.startsWith("STREDIS");
-        if (is_centres || kind.startsWith("SKL_SKUP") || kind.startsWith("J_OSNOVA"))
-            add_tree_columns(copy);
+        const QString code = kind.startsWith("STREDIS") ? row.apl == "M" ? "cis_str" : "stredisko"
+                             : kind.startsWith("SKL_SKUP") ? "skupina"
+                                                           : QString();
+        if (!code.isEmpty())
+            add_tree_columns(copy, code);
+        else if (kind.startsWith("J_OSNOVA"))
+            add_tree_columns(copy, "znak", 6);
         copy.save(folder, row.copy());
-        if (is_centres)
-            _dosconvtree(row.apl == "M" ? "cis_str" : "stredisko", row.copy());
-        else if (kind.startsWith("SKL_SKUP"))
-            _dosconvtree("skupina", row.copy());
+        if (!code.isEmpty())
+            _dosconvtree(code, row.copy());
         else if (kind.startsWith("J_OSNOVA"))
             _dosjosnconv();
     }
@@ -173,7 +178,7 @@ void Pdata::_dosconvtree(const QString& code_column, const QString& table) {
 
 void Pdata::_dosjosnconv() {
     WorkTable chart = book("josnova");
-    chart.change("key", types::text(6));
+    chart.change("key", types::text(std::max(6, chart.field(u"key").type.width)));
     chart.add_column({"nesuvisiac", types::logical});
     chart.add_column({"nepenazny", types::logical});
     chart.rename("nazov_uctu", "nazov");

@@ -56,6 +56,7 @@ void add_book_columns(WorkTable& book, bool is_journal) {
 
 /// The old payments of invoices reach the journal as documents of the closed years.
 void prepare_payments(WorkTable& payments, const char* account, const char* text, int aktrok) {
+    // Such of the columns as the book has already stay as they are.
     payments.add_column({"ucet", types::text(6)});
     payments.add_column({"zakltyp", types::text(1)});
     payments.add_column({"nazov", types::text(30)});
@@ -194,11 +195,7 @@ void Pdata::_dosdoklconv() {
     }
     if (has_book("uhradyof")) {
         uhradyof = book("uhradyof");
-        if (!uhradyof->has_text(u"ucet"))
-            prepare_payments(*uhradyof, "311", "Úhrada OF", aktrok);
-        else
-            uhradyof->keep_rows(
-                [&](qsizetype row) { return !in_open_years(*uhradyof, row, aktrok); });
+        prepare_payments(*uhradyof, "311", "Úhrada OF", aktrok);
         uhradyof->save(conversion(), "uhradyof");
     }
 

@@ -144,7 +144,7 @@ TEST(DosConversionAlone, SingleEntryBooksTakeTheirOwnJournalAndChartOfAccounts) 
                             "A-1|A-1_|A-_|.T.|.F.|Úprava"));
 }
 
-TEST(DosConversionAlone, ANoteNumberGivesWayToTheRunningNumberAndAnyHeaderIsReadIn895) {
+TEST(DosConversionAlone, LongNoteNumbersAndCodesKeepTheirIdsWholeAndAnyHeaderIsReadIn895) {
     const TestInstallation installation(Engine::Local);
     Workstation workstation(installation);
     const TempFolder dos;
@@ -154,18 +154,20 @@ TEST(DosConversionAlone, ANoteNumberGivesWayToTheRunningNumberAndAnyHeaderIsRead
         lines.push_back({"A1", Value(QDate(1990, 1, 1).addDays(note)), "PR20150731", "12", "P", "1",
                          Value(1_d), Value(1_d)});
     write_dos_table(dos.path(), dos_layout("SKL_POH.DBF"), lines);
+    DosRows groups = sample_dos_firm().at("SKL_SKUP.DBF");
+    groups.push_back({"123456", "Dlhá", Value()});
     // Neither a mark of another page nor one that no page has changes how the text is read.
     for (const uchar mark : {0xC8, 0x99}) {
-        write_dos_table(dos.path(), dos_layout("SKL_SKUP.DBF"),
-                        sample_dos_firm().at("SKL_SKUP.DBF"), {.page_mark = mark});
+        write_dos_table(dos.path(), dos_layout("SKL_SKUP.DBF"), groups, {.page_mark = mark});
         ASSERT_TRUE(
             convert_dos_company(workstation.context, {.source = dos.path(), .modules = "S"}));
         const QStringList notes = columns_of(workstation.database, skl_dokl::table, {"id_dl"});
         ASSERT_EQ(notes.size(), 1000);
         EXPECT_EQ(notes[998], "PR20150731_999");
         EXPECT_EQ(notes[999], "PR2015073_1000");
-        EXPECT_THAT(columns_of(workstation.database, "skl_skup", {"text"}),
-                    ElementsAre("Kolesá ?", "Ráfiky", "Pneumatiky"));
+        EXPECT_THAT(columns_of(workstation.database, "skl_skup", {"text", "key", "parent"}),
+                    ElementsAre("Kolesá ?|1_|0_", "Ráfiky|11_|1_", "Pneumatiky|12_|1_",
+                                "Dlhá|123456_|12345_"));
     }
 }
 
