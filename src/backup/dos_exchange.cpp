@@ -147,7 +147,9 @@ void BackupMedia::convdoswin(Zalohy& engine) {
     std::list<ExclusiveUse> held;
     std::map<Database*, Transaction> restoring;
 
-    for (const Record& listed : context.database().select(dabacis::table)) {
+    const Records tables = context.database().select(dabacis::table);
+    const ProgressScope progress(context.progress, "Obnova dát", std::ssize(tables));
+    for (const Record& listed : tables) {
         const QString alias = upper(listed.get(dabacis::alias).trimmed());
         const auto found = convdw.find(alias);
         if (found == convdw.end() || found->second.get(data29::daba).trimmed().isEmpty())

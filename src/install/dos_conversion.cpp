@@ -243,6 +243,7 @@ bool convert_dos_company(const Context& context, const DosConversion& wanted) {
     pdata._dosapl = wanted.modules;
     if (wanted.first_open_year > 0)
         pdata.aktrok = wanted.first_open_year;
+    const ProgressScope progress(context.progress, "Prevod z verzie pre DOS");
     try {
         pdata._dosconvdbf();
         const auto has = [&](const QStringList& tables) {
