@@ -26,6 +26,7 @@ void declare_serviini(Catalogue& all);
 void declare_channels(Catalogue& all);
 void declare_browsing(Catalogue& all);
 void declare_backups(Catalogue& all);
+void declare_dos_edition(Catalogue& all);
 void declare_unattended(Catalogue& all);
 void declare_web_exchange(Catalogue& all);
 void declare_eshop(Catalogue& all);
@@ -64,6 +65,7 @@ Catalogue declare_all() {
     declare_browsing(all);
     declare_channels(all);  // After the environment, to which it adds.
     declare_backups(all);
+    declare_dos_edition(all);
     declare_unattended(all);
     declare_web_exchange(all);
     declare_eshop(all);

@@ -35,6 +35,7 @@ constexpr auto order = "zakazka";
 constexpr auto register_order = "v_zakazerp";      ///< An order for a customer's cash register.
 constexpr auto cash_register = "fisk_pokladnica";  ///< The register's own operations.
 constexpr auto backup = "zalohy";
+constexpr auto dos_data = "prevoddos";  ///< The data of the DOS edition.
 }  // namespace opened
 
 /// The frame names the pictures of the shortcut menu by what they mean.
@@ -214,6 +215,8 @@ QMenu* MainWindow::administration_menu() {
     }));
     menu->addSeparator();
     menu->addAction(command("Záloha a obnova", "backup", {}, [this] { open(opened::backup); }));
+    menu->addAction(
+        command("Prevod z verzie pre DOS", "restore", {}, [this] { open(opened::dos_data); }));
     give_mnemonics(*menu);
     return menu;
 }
