@@ -32,6 +32,7 @@ constexpr auto order = "zakazka";
 constexpr auto register_order = "v_zakazerp";      ///< An order for a customer's cash register.
 constexpr auto cash_register = "fisk_pokladnica";  ///< The register's own operations.
 constexpr auto backup = "zalohy";
+constexpr auto closing = "frm_uzav";
 }  // namespace opened
 
 /// The frame names the pictures of the shortcut menu by what they mean.
@@ -207,6 +208,7 @@ QMenu* MainWindow::administration_menu() {
     }));
     menu->addSeparator();
     menu->addAction(command("Záloha a obnova", "backup", {}, [this] { open(opened::backup); }));
+    menu->addAction(command("Uzávierka", "sum", {}, [this] { open(opened::closing); }));
     give_mnemonics(*menu);
     return menu;
 }

@@ -1,6 +1,7 @@
 #include "backup/ui/register_backup.h"
 
 #include "backup/ui/backup_form.h"
+#include "backup/ui/frm_uzav.h"
 
 namespace ravik {
 
@@ -10,6 +11,11 @@ void register_backup(FormRegistry& forms) {
         BackupForm form(context, volumes);
         form.run();
         return Value(form.has_restored());
+    });
+    forms.add("frm_uzav", [](const Context& context, const Values&) {
+        ServiceClosing form(context);
+        form.run();
+        return Value(form.retval);
     });
 }
 
