@@ -12,6 +12,7 @@
 #include "platform/store/dialect.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace ravik {
 namespace {
@@ -69,11 +70,15 @@ Value for_server(const Field& field, const Value& value) {
 QString server_collation(Database& server) {
     if (!is_sql_server(server))
         return {};
+    static const QRegularExpression name("^[A-Za-z_][A-Za-z0-9_]*$");
     try {
-        return server
-            .query_value(Sql("SELECT  convert(char(50) ,SERVERPROPERTY('collation')) as coll_"))
-            .text()
-            .trimmed();
+        // It is written into statements as it is, so it must be a plain name.
+        const QString collation =
+            server
+                .query_value(Sql("SELECT  convert(char(50) ,SERVERPROPERTY('collation')) as coll_"))
+                .text()
+                .trimmed();
+        return name.match(collation).hasMatch() ? collation : QString();
     } catch (const Error&) {
         return {};
     }
