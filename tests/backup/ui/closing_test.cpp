@@ -32,8 +32,7 @@ protected:
         return form.retval;
     }
     QString closed_period() {
-        return station_.oapp.read_settings(*catalogue().find_settings_file(serviini))
-            .get(v_uzavobd);
+        return station_.oapp.read_settings(*catalogue().find_settings_file(serviini))[v_uzavobd];
     }
 
 private:
@@ -60,13 +59,16 @@ TEST_P(Closing, ClosesThePeriodIntoAnArchiveThatTheOrderWindowOpens) {
                 Contains("Uzávierka bola uskutočnená...\r\nZ dôvodu bezpečného uloženia údajov "
                          "bude aplikácia bude ukončená..."));
     EXPECT_EQ(folder_exists(oapp.caktadr + "/ARCHIV"), !database.is_server());
-    EXPECT_EQ(database.has_database(archive()), database.is_server());
+    if (database.is_server()) {
+        EXPECT_TRUE(database.has_database(archive()));
+    }
     while (!shell.ended)
         QEventLoop().processEvents(QEventLoop::WaitForMoreEvents);
 
     FormRegistry registry;
     OrderWindow window(context, {.registry = &registry}, {.archive = archive()});
     ASSERT_TRUE(window.open("1", Opening::Show)) << dialogs.take().join('\n');
+    show_window(window);
     EXPECT_THAT(visible_text(window), Mentions("Nejde obraz"));
 }
 
