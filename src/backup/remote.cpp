@@ -144,7 +144,8 @@ bool Zalohy::sql_pripoj() {
     std::shared_ptr<Database> server;
     try {
         server = Database::connect(login);
-    } catch (const Error&) {
+    } catch (const Error& error) {
+        log_error(context_.oapp, error.text());
         rvmessagebox(context_, "Chyba pri pripojeni na SQL server", Icon::None,
                      "Pripojenie na SQL");
         return false;
@@ -154,7 +155,8 @@ bool Zalohy::sql_pripoj() {
         if (login.database.isEmpty() || !server->has_database(login.database))
             throw NotFound("Databáza " + login.database + " na serveri nie je.");
         sql_handle = Database::connect(login);
-    } catch (const Error&) {
+    } catch (const Error& error) {
+        log_error(context_.oapp, error.text());
         sql_handle.reset();
         return false;
     }

@@ -54,7 +54,8 @@ BackupEnd end_of(const Call& call, const char* operand) {
         if (folder.isEmpty() || folder.contains('/'))
             throw UsageError(address + " names no database");
         end.server =
-            ServerLogin{.server = url.port() > 0 ? QString("%1:%2").arg(url.host()).arg(url.port())
+            ServerLogin{.driver = call.arguments["--driver"],
+                        .server = url.port() > 0 ? QString("%1:%2").arg(url.host()).arg(url.port())
                                                  : url.host(),
                         .user = url.userName(),
                         .password = password,
@@ -93,12 +94,14 @@ bool restore(const Call& call) {
 
 Verbs backup_verbs() {
     return {
-        {"backup", "--company FOLDER TARGET [--cab] [--zip] [--password-stdin]",
+        {"backup",
+         "--company FOLDER TARGET [--cab] [--zip] [--driver ODBC_DRIVER] [--password-stdin]",
          "Back up all tables as DBF files, plain or packed, into a folder, onto diskettes (A:, "
          "B:), to ftp://USER@HOST:PORT/FOLDER, to mailto:ADDRESS or into the transfer tables of "
-         "server://USER@HOST:PORT/DATABASE. With --yes it replaces an older backup.",
+         "server://USER@HOST:PORT/DATABASE (through --driver, by default the installation's "
+         "driver). With --yes it replaces an older backup.",
          backup},
-        {"restore", "--company FOLDER SOURCE [--mail] [--password-stdin]",
+        {"restore", "--company FOLDER SOURCE [--mail] [--driver ODBC_DRIVER] [--password-stdin]",
          "Replace all tables by those of a backup, or none of them: from a folder, diskettes, an "
          "FTP or database server, or with --mail the folder of volumes received by mail. It needs "
          "--yes.",
