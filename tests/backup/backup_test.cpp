@@ -300,6 +300,17 @@ TEST_F(LocalBackup, AsksBeforeItOverwritesAndLeavesNoMarkerAfterAFailure) {
     EXPECT_THAT(disk.files(), IsEmpty());
 }
 
+TEST_F(LocalBackup, AValueThatCannotBeWrittenLeavesNoBackupBehind) {
+    const TempFolder disk;
+    database.insert(zakazka::table, {{zakazka::zakazka, "1"}});
+    ASSERT_TRUE(back_up_company(context, disk.path(), Packing::None));
+    // Only the file itself can hold a number wider than its column.
+    database.execute("UPDATE zakazka SET cena = 1e20");
+    dialogs.answers = {Answer::Yes};
+    EXPECT_FALSE(back_up_company(context, disk.path(), Packing::None));
+    EXPECT_THAT(disk.files(), IsEmpty()) << "neither the marker nor half of the tables";
+}
+
 TEST_F(LocalBackup, AWholeFolderHoldsItsFilesAndTablesButNoDatabase) {
     const TempFolder disk;
     write_file(oapp.caktadr + "/zmluva.txt", "text");
