@@ -246,6 +246,37 @@ TEST_F(RemoteLocal, AnUploadCutHalfWayLeavesNothingThatPassesForABackup) {
     EXPECT_THAT(server.root.files(), IsEmpty());
 }
 
+TEST_F(RemoteLocal, ADownloadEmptiesItsFolderFirstAndSpeaksOnlyOutsideTheUnattendedRun) {
+    const FtpServer server;
+    server.root.write("zalohy/prijata.cab", "obsah");
+    const auto download = [&](const QString& start_name, int port) {
+        Ftp_internet client(settings, dialogs, progress, start_name);
+        static_cast<FtpProperties&>(client) = properties_of(server);
+        client.nftpport = port;
+        client.lpermanent = false;
+        Zalohy engine(context);
+        engine.ftp = &client;
+        engine.cstartname = start_name;
+        write_file(make_folder(engine.cadrftpin) + "/stara.cab", "stará");
+        write_file(engine.cadrftpin + "/rozpracovana.tmp", "");
+        const bool fetched = engine.vyberzftp();
+        QStringList left;
+        for (const QString& file : list_files(engine.cadrftpin))
+            left << QFileInfo(file).fileName();
+        return std::pair(fetched, left.join(' '));
+    };
+    EXPECT_EQ(download("SERVIS", server.port()),
+              std::pair(true, QString("prijata.cab rozpracovana.tmp")));
+    EXPECT_THAT(dialogs.take(), ElementsAre("Prenos súborov bol ukončený.\r\n"
+                                            "Nezabudnite sa odpojiť z Internetu."));
+    EXPECT_EQ(download("RIZUDED", server.port()).first, true);
+    EXPECT_THAT(dialogs.take(), IsEmpty());
+    EXPECT_EQ(download("SERVIS", 1).first, false);
+    EXPECT_THAT(dialogs.take(), Contains("Prenos zo serveru bol prerušený..."));
+    EXPECT_EQ(download("rizuded", 1).first, false);
+    EXPECT_THAT(dialogs.take(), IsEmpty());
+}
+
 TEST_F(RemoteLocal, ABackupGoesByMailAndComesBackFromItsAttachments) {
     fill(100'000);
     const SmtpServer smtp;
