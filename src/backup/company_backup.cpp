@@ -44,9 +44,11 @@ protected:
         for (const ListedTable& table : datalist) {
             const QString file = table_file(cadrzapak, table.file_name());
             if (file_exists(file) && !sql_tmpsql(file, transfer_table(table), true)) {
+                // Half of a backup, or half of it and half of the last one, must not pass for one.
+                drop_transfer_tables();
                 rvmessagebox(context_,
                              "Tabuľku " + table.alias + " sa nepodarilo zapísať na server do " +
-                                 transfer_table(table) + ", záloha nie je úplná.",
+                                 transfer_table(table) + ", záloha sa neuskutočnila.",
                              Icon::Stop, "Zálohovanie údajov");
                 return false;
             }
@@ -58,8 +60,12 @@ protected:
         try {
             vytvorzoznamdbf();
             make_folder(cadrzaloha);
+            int written = 0;
             for (const ListedTable& table : datalist)
-                write_from_server(table);
+                written += write_from_server(table);
+            if (written == 0)
+                throw NotFound("V databáze " + sql_data.trimmed() +
+                               " nie sú prenosové tabuľky žiadnej zálohy.");
             return true;
         } catch (const Error& error) {
             rvmessagebox(context_, "Zálohu sa nepodarilo prevziať zo servera. " + error.text(),
@@ -69,10 +75,22 @@ protected:
     }
 
 private:
-    void write_from_server(const ListedTable& table) {
+    void drop_transfer_tables() {
+        for (const ListedTable& table : datalist) {
+            try {
+                if (!server_columns(transfer_table(table)).isEmpty())
+                    sql_handle->execute(Sql("DROP TABLE " + quoted(transfer_table(table))));
+            } catch (const Error& error) {
+                log_error(context_.oapp, error.text());
+            }
+        }
+    }
+
+    /// False when the server has no transfer table for it.
+    bool write_from_server(const ListedTable& table) {
         const QStringList on_server = server_columns(transfer_table(table));
         if (on_server.isEmpty() || !table_exists(context_, table.alias))
-            return;
+            return false;
         Fields fields;
         for (const Field& field :
              database_of(context_, table.alias).structure(table.alias).fields) {
@@ -90,6 +108,7 @@ private:
             file.add(values);
         }
         file.commit();
+        return true;
     }
 };
 

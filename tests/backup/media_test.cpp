@@ -196,6 +196,17 @@ TEST_P(Remote, ABackupGoesToTransferTablesAndComesBack) {
     ASSERT_TRUE(restore(server)) << dialogs.take().join('\n');
     expect_restored();
 
+    // A transfer table that cannot be made: none of the run's stay.
+    tables->execute("DROP TABLE exp_zakazka");
+    tables->execute("CREATE VIEW exp_zakazka AS SELECT 1 AS x");
+    EXPECT_FALSE(back_up_company(context, server, Packing::None));
+    EXPECT_THAT(dialogs.take(), Contains(Mentions("záloha sa neuskutočnila")));
+    EXPECT_THAT(tables->table_names(), IsEmpty());
+    tables->execute("DROP VIEW exp_zakazka");
+    EXPECT_FALSE(restore(server));
+    EXPECT_THAT(dialogs.take(), Contains(Mentions("nie sú prenosové tabuľky")));
+    expect_restored();
+
     // A server that refuses: the Part's messages, and nothing changed.
     change();
     server.server->database = "nie_je";
