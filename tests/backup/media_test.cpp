@@ -207,7 +207,7 @@ TEST_P(Remote, ABackupGoesToTransferTablesAndComesBack) {
     EXPECT_THAT(dialogs.take(), Contains(Mentions("nie sú prenosové tabuľky")));
     expect_restored();
 
-    // A server that refuses: the Part's messages, and nothing changed.
+    // A server that refuses: the connection's messages, and nothing changed.
     change();
     server.server->database = "nie_je";
     EXPECT_FALSE(back_up_company(context, server, Packing::None));
