@@ -156,6 +156,9 @@ inline constexpr Setting<bool> v_emlp{"v_emlp", false, "Offer the sheet's copy b
 inline constexpr Setting<bool> v_emlo{"v_emlo", false,
                                       "Preset that copy only for partners who agreed to e-mail.",
                                       "E-mail len so súhlasom partnera"};
+inline constexpr Setting<QString> v_uzavobd{
+    "v_uzavobd", "", "The last closed period of the service, as year and month (\"2612\").",
+    "Posledné uzavreté obdobie"};
 inline constexpr Setting<QString> v_linkep{
     "v_linkep", "", "Where the device types' manuals and spare-part lists lie, before their names.",
     "Umiestnenie manuálov a cenníkov ND"};
