@@ -224,9 +224,37 @@ void OrderWindow::lay_out() {
                    field(zakazka::vytvoril, {.label = "", .width = 8, .tooltip = "Vytvoril"})})
             ->row({field(zakazka::popisoprav, {.lines = 2})});
 
+    // Transport and the device's way through the service, in the configuration that has them.
+    const auto& left_out = order.profile().left_out;
+    const bool has_logistics =
+        std::ranges::find(left_out, ControlId(zakazka::urgent)) == left_out.end();
+    Group* logistics = nullptr;
+    if (has_logistics) {
+        warranty->row({f.add(lblzaruka, make_label({}))});
+        order_group
+            ->row({field(zakazka::loc_tmp, {.label = "Cieľ presunu", .width = 12}),
+                   field(zakazka::roz_tmp, {.label = "Linka", .width = 4})})
+            ->row({unbound(chkuprloc, new Chkcheckbox(translated("Upraviť")), {.label = ""}),
+                   unbound(cboexservis, new Cbocombobox, {.label = "Ext. servis", .width = 12})});
+        logistics =
+            (new Group("Preprava"))
+                ->row({field(zakazka::urgent, {.label = "Urgentná preprava"}),
+                       field(zakazka::custreq, {.label = "Požiadavka", .width = 2})})
+                ->row({field(zakazka::actionnext, {.label = "Ďalšia akcia", .width = name_width})})
+                ->row({field(zakazka::dc_zv_pl, {.label = "Zvoz od"}),
+                       field(zakazka::dc_zv_do, {.label = "do"})})
+                ->row({field(zakazka::dc_zv_nal, {.label = "Naložené"})})
+                ->row({field(zakazka::dc_roz_pl, {.label = "Rozvoz od"}),
+                       field(zakazka::dc_roz_do, {.label = "do"})})
+                ->row({field(zakazka::dc_roz_nal, {.label = "Naložené"})});
+    }
+
     add(head);
-    add(side_by_side({stacked({order_group, device}), stacked({customer, warranty}),
-                      stacked({money, dates})}),
+    std::vector<QWidget*> last_column{money, dates};
+    if (logistics)
+        last_column.push_back(logistics);
+    add(side_by_side(
+            {stacked({order_group, device}), stacked({customer, warranty}), stacked(last_column)}),
         1);
     footer()->insertWidget(
         1, strip({button(cmdeacem, "EACEM", {}, "Export hlásenia o oprave vo formáte EACEM+ Sony "),
