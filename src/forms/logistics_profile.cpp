@@ -49,20 +49,6 @@ Choices external_services_offered(OrderSession& order) {
     return choices;
 }
 
-Binding external_service() {
-    return {[](const OrderSession& order) { return order.row().value(zakazka::id_servis); },
-            [](OrderSession& order, const Value& value) {
-                order.put(zakazka::id_servis, value.as<QString>());
-            }};
-}
-
-Binding location_panel() {
-    return {[](const OrderSession& order) { return Value(order.is_location_panel_open); },
-            [](OrderSession& order, const Value& value) {
-                order.is_location_panel_open = value.as<bool>();
-            }};
-}
-
 // The fields of the repair type.
 
 /// Unlike the plain form, the guarantor and the kind of warranty repair can be chosen for every
@@ -85,9 +71,21 @@ void lock_states(OrderSession& order) {
     order.lzakstatus = !order.is_head_office();
 }
 
+/// Some of this form's captions are Czech.
+void name_logistics_fields(OrderSession& order) {
+    order.set_caption(zakazka::datum, "datum a čas příjmu");
+    order.set_caption(chksendmail, "Odeslat e-mail notifikaci");
+    order.set_caption(cmdprace, "Súpis materiálu a prác");
+    order.set_caption(cmdmaterial, "Mat.");
+}
+
 void show_logistics_fields(OrderSession& order) {
     order.show({zakazka::loc_id, cmdlochist, chkuprloc});
     order.hide({zakazka::dodavatel});
+    // The planned and the actual times of collection and delivery wait for a transport that is
+    // planned; until then the form keeps no room for them.
+    order.hide({zakazka::dc_zv_pl, zakazka::dc_zv_do, zakazka::dc_zv_nal, zakazka::dc_roz_pl,
+                zakazka::dc_roz_do, zakazka::dc_roz_nal});
 }
 
 /// An order made without a priority and without an intake date is completed as if it were new.
@@ -237,14 +235,13 @@ OrderProfile logistics_profile() {
                               {"prtextzmluvy", "rzmluva.txt"}};
     profile.is_warranty = [](const QString& type) { return type == repair_type::warranty; };
     profile.guarantor_terms_for_every_type = true;
+    profile.waiting_for_work = {order_state::received};
     profile.not_copied = columns_not_copied();
     for (const ControlId& id : logistics_controls())
         std::erase(profile.left_out, id);
     profile.left_out.push_back(cmdimport);
     profile.left_out.push_back(zakazka::warnnote);
     profile.hidden.push_back(zakazka::roz_tmp);
-    profile.bindings[cboexservis] = external_service();
-    profile.bindings[chkuprloc] = location_panel();
     profile.lists[zakazka::typopravy] = logistics_repair_types;
     profile.lists[cboexservis] = external_services_offered;
     profile.rules[zakazka::typopravy] = logistics_repair_type(profile.rules[zakazka::typopravy]);
@@ -252,6 +249,7 @@ OrderProfile logistics_profile() {
     profile.menu = logistics_menu(std::move(profile.menu));
 
     profile.on_start.insert_after("load_contract_texts", STEP(lock_states));
+    profile.on_start.append(STEP(name_logistics_fields));
     profile.on_start.append(STEP(show_logistics_fields));
     profile.on_current.append(STEP(take_unfinished));
     profile.on_browse.append(STEP(free_location_panel));
@@ -261,6 +259,9 @@ OrderProfile logistics_profile() {
     profile.on_edit.append(STEP(take_unfinished));
     profile.on_edit.append(STEP(lock_location_panel));
     profile.on_display.remove("mark_ending_warranty");
+    // Deposits are not taken through the register here.
+    profile.on_display.remove("enable_deposit");
+    profile.disabled.push_back(cmdzaloha);
     profile.on_display.insert_after("show_fields_of_repair_type", STEP(keep_guarantor_shown));
     profile.on_display.insert_after("show_marks", STEP(show_logistics_marks));
     profile.on_display.append(STEP(clear_warranty_status));
