@@ -80,7 +80,7 @@ void name_logistics_fields(OrderSession& order) {
 }
 
 void show_logistics_fields(OrderSession& order) {
-    order.show({zakazka::loc_id, cmdlochist, chkuprloc});
+    order.show({zakazka::loc_id, cmdlochist, chkuprloc, cmdexppr, cmdexpvy});
     order.hide({zakazka::dodavatel});
     // The planned and the actual times of collection and delivery wait for a transport that is
     // planned; until then the form keeps no room for them.

@@ -1,9 +1,11 @@
 #include "forms/logistics.h"
+#include "forms/repair_profile.h"
 #include "schema/channels.h"
 #include "schema/guarantors.h"
 #include "schema/order_lines.h"
 #include "schema/service_registers.h"
 #include "schema/stock.h"
+#include "support/forms/fake_portal.h"
 #include "support/forms/order_test.h"
 
 namespace ravik {
@@ -317,6 +319,76 @@ TEST_P(LogisticsOrders, TheConfigurationFollowsTheCompanysLogisticsMode) {
     EXPECT_FALSE(order.vymaz());
     dialogs.take();
     EXPECT_EQ(database.count(zakazka::table), 1);
+}
+
+/// The logistics form talking to a portal module that keeps its calls.
+class LogisticsButtons : public LocalCompanyTest {
+protected:
+    LogisticsButtons() : portal(std::make_shared<FakePortal>()) {
+        OrderProfile profile = logistics_profile();
+        add_portal_buttons(profile, portal);
+        desk.emplace(context, profile);
+        desk->order.cpristup = administrator_level;
+    }
+    OrderSession& form() { return desk->order; }
+    Record stored(const QString& number) {
+        return database.select_first(zakazka::table, zakazka::zakazka == number).value();
+    }
+
+    std::shared_ptr<FakePortal> portal;
+    std::optional<OrderDesk> desk;
+};
+
+TEST_F(LogisticsButtons, TheCompletionIsReportedToTheGuarantorOfTheMakerWhoTakesIt) {
+    desk->add_guarantor({{v_garant::lakciavyda, true}, {v_garant::firma, "Samsung SK"}});
+    desk->store_order("26000001");  // A paid repair of a Samsung device, without a guarantor.
+    desk->open(Opening::Show, "26000001");
+    ASSERT_TRUE(form().press(control::cmdexpvy));
+    EXPECT_THAT(dialogs.take(),
+                ElementsAre("Garant Samsung SK nemá definovaný program pre elektronický prenos "
+                            "hlásenia."));
+    database.update(v_garant::table, {{v_garant::prgvydaj, "EXPVYD"}}, {});
+    ASSERT_TRUE(form().press(control::cmdexpvy));
+    ASSERT_TRUE(form().press(control::cmdexppr));
+    EXPECT_THAT(portal->calls, ElementsAre("EXPVYD SAM"));
+    database.update(v_garant::table, {{v_garant::lakciavyda, false}}, {});
+    ASSERT_TRUE(form().press(control::cmdexpvy));
+    EXPECT_THAT(portal->calls, ElementsAre("EXPVYD SAM"));
+    EXPECT_THAT(dialogs.take(), IsEmpty());
+}
+
+TEST_F(LogisticsButtons, TheWorksButtonMovesOnlyAReceivedOrderIntoWork) {
+    const struct {
+        const char* state;
+        const char* priority;
+        bool has_line;
+        const char* new_state;
+        const char* new_priority;
+    } cases[] = {
+        {"P", "23", true, "R", "23"},  {"Z", "23", true, "Z", "23"}, {"R", "53", false, "P", "23"},
+        {"R", "63", false, "R", "63"}, {"R", "53", true, "R", "53"},
+    };
+    int number = 0;
+    for (const auto& one : cases) {
+        const QString key = QString::number(++number);
+        desk->store_order(key, {{zakazka::stav, one.state}, {zakazka::priorita, one.priority}});
+        if (one.has_line)
+            database.insert(o_polozky::table,
+                            {{o_polozky::id_obj, key}, {o_polozky::skl_cislo, "10"}});
+        // A generated line is not the user's.
+        database.insert(
+            o_polozky::table,
+            {{o_polozky::id_obj, key}, {o_polozky::skl_cislo, "900"}, {o_polozky::aut_gen, true}});
+    }
+    desk->open(Opening::Show, "1");
+    number = 0;
+    for (const auto& one : cases) {
+        const QString key = QString::number(++number);
+        ASSERT_TRUE(form().find(Value(key)));
+        ASSERT_TRUE(form().press(control::cmdprace));
+        EXPECT_EQ(stored(key).get(zakazka::stav), one.new_state) << key.toStdString();
+        EXPECT_EQ(stored(key).get(zakazka::priorita), one.new_priority) << key.toStdString();
+    }
 }
 
 TEST(SerialPattern, AnswersOnlyInItsSerialForm) {
