@@ -71,6 +71,8 @@ struct OrderProfile {
     /// The guarantor's terms of transport, deadline, language and checks hold for every repair
     /// type, not only under warranty.
     bool guarantor_terms_for_every_type = false;
+    /// What the portal is asked to do with an order that a centre of the firm sends.
+    QString portal_send = "SEND";
     /// The states of an order that its first entered line moves into work.
     QStringList waiting_for_work;
 

@@ -76,7 +76,8 @@ public:
             {
                 const Notice progress{order.dialogs(), talking};
                 if (const auto centre = own_centre(order)) {
-                    call(order, {programs.prgonline, guarantor, "SEND", *centre});
+                    call(order,
+                         {programs.prgonline, guarantor, order.profile().portal_send, *centre});
                 } else if (order.flags.terms.portal == Portal::Sony3C) {
                     call(order, {programs.prgonline});
                     if (!order.empty(zakazka::intcgar))

@@ -357,6 +357,15 @@ TEST_F(LogisticsButtons, TheCompletionIsReportedToTheGuarantorOfTheMakerWhoTakes
     EXPECT_THAT(dialogs.take(), IsEmpty());
 }
 
+TEST_F(LogisticsButtons, ACentreOfTheNetworkSendsTheOrderAsAChange) {
+    settings.set(v_slsiet, true);
+    desk->add_guarantor({{v_garant::prgonline, "EXPDIRSAM4"}});
+    desk->store_order("26000001", {{zakazka::id_garant, "SAM"}, {zakazka::stredisko, "BA"}});
+    desk->open(Opening::Show, "26000001");
+    ASSERT_TRUE(form().press(control::cmdeacem));
+    EXPECT_THAT(portal->calls, ElementsAre("EXPDIRSAM4 SAM SO_CHANGE BA"));
+}
+
 TEST_F(LogisticsButtons, TheWorksButtonMovesOnlyAReceivedOrderIntoWork) {
     const struct {
         const char* state;
