@@ -237,6 +237,7 @@ OrderProfile logistics_profile() {
     profile.guarantor_terms_for_every_type = true;
     profile.waiting_for_work = {order_state::received};
     profile.portal_send = "SO_CHANGE";
+    profile.repair_code_captions = {{"S", "SEB"}};
     profile.not_copied = columns_not_copied();
     for (const ControlId& id : logistics_controls())
         std::erase(profile.left_out, id);

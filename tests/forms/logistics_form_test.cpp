@@ -180,6 +180,30 @@ TEST_P(LogisticsOrders, AWarrantyOrderIsSavedWithItsLinesAndADocumentRowOfItsDay
         EXPECT_FALSE(call.startsWith("signcreate")) << call.toStdString();
 }
 
+TEST_P(LogisticsOrders, TheGuarantorsTermsHoldForEveryRepairTypeAndLeaveWithIt) {
+    add_guarantor({{v_garant::prepkm, true},
+                   {v_garant::pocdnigar, 14},
+                   {v_garant::lkont2rok, true},
+                   {v_garant::ccodeiris, "S"}});
+    open(Opening::New);
+    // A paid repair may name a guarantor, who pays its transport by the kilometre.
+    order.enter(zakazka::id_garant, QString("SAM"));
+    EXPECT_TRUE(order.is_shown(zakazka::id_garant));
+    EXPECT_TRUE(order.flags.terms.lprepkm);
+    EXPECT_EQ(order.flags.terms.npocdnigar, 14);
+    EXPECT_EQ(order.control(zakazka::doprprcena).caption, "km");
+    EXPECT_EQ(order.flags.terms.ccodeiris, "S");
+    EXPECT_EQ(order.control(control::cmdiris).caption, "SEB");
+    EXPECT_TRUE(order.flags.terms.lk2rokzar);
+    // Without a guarantor nothing of its terms stays, its set of repair codes neither.
+    order.enter(zakazka::id_garant, QString());
+    EXPECT_FALSE(order.flags.terms.lprepkm);
+    EXPECT_EQ(order.flags.terms.npocdnigar, 30);
+    EXPECT_EQ(order.flags.terms.ccodeiris, "");
+    EXPECT_EQ(order.control(control::cmdiris).caption, "IRIS");
+    EXPECT_FALSE(order.flags.terms.lk2rokzar);
+}
+
 TEST_P(LogisticsOrders, MissingFieldsAreListedInTheFormsOwnOrderAndWords) {
     settings.set(v_povpol, QString("TE"));
     fill_paid_repair({{zakazka::garkat, ""}, {zakazka::cena, 0}, {zakazka::e_mail, ""}});
