@@ -106,6 +106,11 @@ void free_location_panel(OrderSession& order) {
     order.enable({chkuprloc});
 }
 
+/// The QR label's code and the delivery may be typed while an order is entered or edited.
+void open_transport_fields(OrderSession& order) {
+    order.enable({zakazka::kod_www, zakazka::doprvyd});
+}
+
 /// A copy is a new paid repair of the same device, received now.
 void start_copy(OrderSession& order) {
     order.put(zakazka::priorita, progress_status::entered + order.priority_digit());
@@ -246,6 +251,11 @@ OrderProfile logistics_profile() {
     profile.hidden.push_back(zakazka::roz_tmp);
     profile.lists[zakazka::typopravy] = logistics_repair_types;
     profile.lists[cboexservis] = external_services_offered;
+    profile.lists[zakazka::id_garant] = [plain = profile.lists[zakazka::id_garant]](auto& order) {
+        Choices guarantors = plain(order);
+        guarantors.front().text = "Není";
+        return guarantors;
+    };
     profile.rules[zakazka::typopravy] = logistics_repair_type(profile.rules[zakazka::typopravy]);
     profile.rules[zakazka::dat_predaj] = logistics_sale_date_left;
     profile.menu = logistics_menu(std::move(profile.menu));
@@ -255,10 +265,12 @@ OrderProfile logistics_profile() {
     profile.on_start.append(STEP(show_logistics_fields));
     profile.on_current.append(STEP(take_unfinished));
     profile.on_browse.append(STEP(free_location_panel));
+    profile.on_add.append(STEP(open_transport_fields));
     profile.on_add.append(STEP(lock_location_panel));
     profile.on_copy.append(STEP(start_copy));
     profile.on_copy.append(STEP(lock_location_panel));
     profile.on_edit.append(STEP(take_unfinished));
+    profile.on_edit.append(STEP(open_transport_fields));
     profile.on_edit.append(STEP(lock_location_panel));
     profile.on_display.remove("mark_ending_warranty");
     // Deposits are not taken through the register here.

@@ -264,6 +264,18 @@ TEST_P(LogisticsOrders, AnUnfinishedOrderCountsAsNewOnlyWhileItIsCurrent) {
     EXPECT_FALSE(order.flags.lkontnew);
 }
 
+TEST_P(LogisticsOrders, AUserWithoutATechniciansRowMayNotChangeStates) {
+    oapp.cuserinicname = "QQ";
+    oapp.cusername = "qq";
+    store_order("26000001");
+    open(Opening::Show, "26000001");
+    EXPECT_TRUE(order.lzakstatus);
+    EXPECT_FALSE(order.is_shown(control::cmdstav));
+    ASSERT_TRUE(order.uprava());
+    EXPECT_FALSE(order.control(zakazka::stav).enabled);
+    EXPECT_FALSE(order.control(zakazka::typopravy).enabled);
+}
+
 TEST_P(LogisticsOrders, ACopyIsANewPaidRepairWithoutTextsOrTransport) {
     fill_warranty(QDate(2026, 3, 10), {{zakazka::prislus, "kábel"},
                                        {zakazka::doprprcena, 12},
