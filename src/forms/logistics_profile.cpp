@@ -138,6 +138,9 @@ void show_logistics_marks(OrderSession& order) {
     order.set_caption(lblblok, " SL je zablokovaný...");
     order.show({cmdstav}, !order.lzakstatus);
     order.show({zakazka::zar2r}, order.type() == repair_type::warranty);
+    // A received order has no material to speak of yet.
+    if (order.state() == order_state::received)
+        order.hide({cbozmeny});
     order.enable({chkuprloc}, !order.lciupravuje());
 }
 

@@ -3,6 +3,7 @@
 #include "schema/channels.h"
 #include "schema/guarantors.h"
 #include "schema/order_lines.h"
+#include "schema/order_sides.h"
 #include "schema/service_registers.h"
 #include "schema/stock.h"
 #include "support/forms/fake_portal.h"
@@ -202,6 +203,32 @@ TEST_P(LogisticsOrders, TheGuarantorsTermsHoldForEveryRepairTypeAndLeaveWithIt) 
     EXPECT_EQ(order.flags.terms.ccodeiris, "");
     EXPECT_EQ(order.control(control::cmdiris).caption, "IRIS");
     EXPECT_FALSE(order.flags.terms.lk2rokzar);
+}
+
+TEST_P(LogisticsOrders, AFailedSaveLeavesNoRowAnywhereAndTheClaimIsAcceptedOnceAfterTheCommit) {
+    settings.set(v_typs, 1);
+    add_guarantor({{v_garant::prgonline, "EXPDIRLGLIFT"}});
+    store_order("26000001");
+    fill_warranty(QDate(2026, 3, 10), {{zakazka::intcgar, "C-9"}});
+    order.flags.ptext = "Volať po 16:00";
+    // Another workstation took the number meanwhile.
+    order.put(zakazka::zakazka, QString("26000001"));
+    EXPECT_FALSE(order.uloz());
+    dialogs.take();
+    EXPECT_EQ(database.count(o_dokl::table), 0);
+    EXPECT_EQ(database.count(o_polozky::table), 0);
+    EXPECT_EQ(database.count(zakazka_pozn::table), 0);
+    EXPECT_EQ(order.flags.ptext, "Volať po 16:00");
+    EXPECT_EQ(order.get(zakazka::intcgar), "C-9");
+    for (const QString& call : host.take())
+        EXPECT_FALSE(call.startsWith("impdirxlift")) << call.toStdString();
+
+    ASSERT_TRUE(order.uloz()) << dialogs.take().join('\n').toStdString();
+    EXPECT_NE(order.number(), "26000001");
+    EXPECT_EQ(database.count(o_dokl::table), 1);
+    EXPECT_EQ(database.count(o_polozky::table), 1);
+    EXPECT_EQ(database.count(zakazka_pozn::table), 1);
+    EXPECT_EQ(host.take().filter("impdirxlift"), QStringList{"impdirxlift SAM ACCEPT C-9"});
 }
 
 TEST_P(LogisticsOrders, MissingFieldsAreListedInTheFormsOwnOrderAndWords) {
