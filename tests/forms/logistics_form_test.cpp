@@ -260,6 +260,11 @@ TEST_P(LogisticsOrders, AWorkshopWithAScannerSavesNoOrderWithoutItsQrLabel) {
     EXPECT_EQ(database.count(o_dokl::table), 0);
     order.put(zakazka::kod_www, QString("QR123456"));
     EXPECT_TRUE(order.uloz()) << dialogs.take().join('\n').toStdString();
+    // A head office follows its centres' orders, which carry their labels already.
+    oapp.ctypapl = "T";
+    fill_paid_repair({{zakazka::custreq, "O"}, {zakazka::vyr_cislo, "SN-3"}});
+    EXPECT_TRUE(order.uloz()) << dialogs.take().join('\n').toStdString();
+    oapp.ctypapl = "V";
     // Without a scanner the label is not asked for.
     settings.set(e_scan, false);
     fill_paid_repair({{zakazka::custreq, "O"}, {zakazka::vyr_cislo, "SN-2"}});

@@ -44,7 +44,7 @@ protected:
         const auto price = v_garkat::price_of("SAM");
         database.add_column(v_garkat::table, {price.name(), types::number(7, 2)});
         database.update(v_garkat::table, {{price, 80}}, v_garkat::garkat == "TV");
-        register_order_forms(registry, order_dialogs);
+        register_order_forms(registry, order_dialogs, &printing);
     }
 
     std::vector<Record> orders() {
@@ -69,17 +69,8 @@ protected:
 ON_BOTH_ENGINES(LogisticsWindow);
 
 TEST_P(LogisticsWindow, TakesInCopiesEditsCancelsAndPrintsAnOrderByKeyboard) {
-    OrderWindowSeams seams{.dialogs = &order_dialogs, .registry = &registry, .printing = &printing};
-    registry.add("zakazka_test", [&](const Context& context, const Values&) -> Value {
-        auto* window = new OrderWindow(context, seams, {}, new_order_profile(context.settings));
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        if (!window->open({}, Opening::New))
-            return {};
-        window->show();
-        window->activateWindow();
-        return true;
-    });
-    ASSERT_EQ(registry.open("zakazka_test", context, {}), Value(true));
+    // The suite's entry of orders begins a new one in the company's configuration.
+    ASSERT_EQ(registry.open("zakazka", context, {Value(""), Value("N")}), Value(""));
     OrderWindow* window = the_shown_window();
     ASSERT_TRUE(window);
     show_window(*window);
