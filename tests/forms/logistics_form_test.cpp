@@ -1,4 +1,5 @@
 #include "forms/logistics.h"
+#include "forms/repair_actions.h"
 #include "forms/repair_profile.h"
 #include "schema/channels.h"
 #include "schema/guarantors.h"
@@ -370,6 +371,35 @@ TEST_P(LogisticsOrders, TheMenuHasNoExtendedWarrantyNorThePortalsOwnRows) {
     EXPECT_FALSE(order.is_warranty());
     EXPECT_THAT(rows(), testing::Not(testing::Contains(QString("Zmena garanta"))));
     EXPECT_THAT(rows(), testing::Not(testing::Contains(QString("Zmena ceny opravy"))));
+}
+
+TEST_P(LogisticsOrders, TheDispatchToAnExternalServiceAsksWhereAndShowsTheRoute) {
+    store_order("26000001", {{zakazka::stav, "K"}});
+    open(Opening::Show, "26000001");
+    const RepairAction* dispatch = repair_action("v_oprextsexp");
+    ASSERT_TRUE(dispatch);
+    const auto asked = [&] {
+        QStringList columns;
+        for (const AskedField& field : asked_fields(order, *dispatch))
+            columns << field.column;
+        return columns;
+    };
+    EXPECT_THAT(asked(), ElementsAre("id_servis", "dat_odexs", "loc_tmp", "roz_tmp"));
+    const auto menu_row = std::ranges::find(order.profile().menu,
+                                            QString("Expedícia do ext. servisu"), &MenuRow::text);
+    ASSERT_NE(menu_row, order.profile().menu.end());
+    // The dialog sends the device on its way by a route.
+    host.on_run = [&](const QString&, const Values&) {
+        database.update(zakazka::table, {{zakazka::loc_tmp, "EXT"}, {zakazka::roz_tmp, "R1"}}, {});
+        order.refreshrecord();
+        return Value(true);
+    };
+    EXPECT_FALSE(order.is_shown(zakazka::roz_tmp));
+    menu_row->action(order);
+    EXPECT_THAT(host.take(), ElementsAre("v_oprextsexp 26000001"));
+    EXPECT_TRUE(order.is_shown(zakazka::roz_tmp));
+    settings.set(v_rozv, false);
+    EXPECT_THAT(asked(), ElementsAre("id_servis", "dat_odexs"));
 }
 
 TEST_P(LogisticsOrders, TheConfigurationFollowsTheCompanysLogisticsMode) {

@@ -177,7 +177,7 @@ void OrderWindow::lay_out() {
             ->row({field(zakazka::predajca, {.width = name_width})})
             ->row({field(zakazka::dodavatel, {.label = "Objed.", .width = code_width})})
             ->row({day(zakazka::datreklam, {.label = "dátum reklam."}), field(zakazka::zar2r),
-                   f.add(lblzaruka, make_label({}))})
+                   f.add(lblzaruka, new StateLabel)})
             ->row({field(zakazka::dat_visit, {.label = "dát. návštevy"})})
             ->row({field(zakazka::hz0, {.label = "Č. RP pred.", .width = 12}),
                    field(zakazka::intcgar, {.label = "Č.SL gar.", .width = 12})})
