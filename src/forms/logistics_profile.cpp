@@ -144,6 +144,12 @@ void show_logistics_marks(OrderSession& order) {
     order.enable({chkuprloc}, !order.lciupravuje());
 }
 
+/// This form knows no 3C portal: its guarantors' program is only a name.
+void without_3c_portal(OrderSession& order) {
+    if (order.flags.terms.portal == Portal::Sony3C)
+        order.flags.terms.portal = Portal::Eacem;
+}
+
 // The save.
 
 /// A shop with a scanner saves no order without its QR label, which gives the order its web code.
@@ -195,6 +201,12 @@ std::vector<Mandatory> logistics_mandatory() {
         mandatory_item("PSČ", {zakazka::psc, zakazka::mesto}),
         mandatory_item("IRIS", {zakazka::iris}, [](auto& order) { return order.flags.lpoviniris; }),
     };
+}
+
+/// An order made elsewhere without its intake is received when it is first completed.
+void date_unfinished_order(OrderSession& order) {
+    if (order.empty(zakazka::datum))
+        order.put(zakazka::datum, order.context().clock.now());
 }
 
 /// The descriptions are stored as they were typed, without the blanks around them.
@@ -262,6 +274,10 @@ OrderProfile logistics_profile() {
     profile.rules[zakazka::typopravy] = logistics_repair_type(profile.rules[zakazka::typopravy]);
     profile.rules[zakazka::dat_predaj] = logistics_sale_date_left;
     profile.menu = logistics_menu(std::move(profile.menu));
+    OrderSteps portal_steps{STEP(without_3c_portal)};
+    for (const auto& step : profile.on_portal)
+        portal_steps.append(step);
+    profile.on_portal = std::move(portal_steps);
 
     profile.on_start.insert_after("load_contract_texts", STEP(lock_states));
     profile.on_start.append(STEP(name_logistics_fields));
@@ -285,6 +301,7 @@ OrderProfile logistics_profile() {
 
     profile.mandatory = logistics_mandatory();
     profile.gates.replace("has_qr_label", STEP(has_scanned_label));
+    profile.before_storing.append(STEP(date_unfinished_order));
     profile.before_storing.append(STEP(trim_descriptions));
     profile.storing_new.replace("add_document_row", STEP(add_document_row_of_day));
     profile.after_commit.remove("close_request");

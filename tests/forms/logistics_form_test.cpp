@@ -295,6 +295,15 @@ TEST_P(LogisticsOrders, AnUnfinishedOrderCountsAsNewOnlyWhileItIsCurrent) {
     ASSERT_TRUE(order.spat());
     dialogs.take();
     EXPECT_FALSE(order.flags.lkontnew);
+
+    // Completed, it is received now.
+    ASSERT_TRUE(order.uprava());
+    order.put(zakazka::custreq, QString("O"));
+    ASSERT_TRUE(order.uloz()) << dialogs.take().join('\n').toStdString();
+    EXPECT_FALSE(order.flags.lkontnew);
+    EXPECT_EQ(
+        database.select_first(zakazka::table, zakazka::zakazka == "26000001")->get(zakazka::datum),
+        clock.now());
 }
 
 TEST_P(LogisticsOrders, AUserWithoutATechniciansRowMayNotChangeStates) {
@@ -462,6 +471,15 @@ TEST_F(LogisticsButtons, ACentreOfTheNetworkSendsTheOrderAsAChange) {
     desk->open(Opening::Show, "26000001");
     ASSERT_TRUE(form().press(control::cmdeacem));
     EXPECT_THAT(portal->calls, ElementsAre("EXPDIRSAM4 SAM SO_CHANGE BA"));
+}
+
+TEST_F(LogisticsButtons, TheThreeCPortalIsOnlyAProgramsName) {
+    desk->add_guarantor({{v_garant::prgonline, "EXPDIR3CS"}});
+    desk->store_order("26000001", {{zakazka::id_garant, "SAM"}, {zakazka::typopravy, "Z"}});
+    desk->open(Opening::Show, "26000001");
+    EXPECT_EQ(form().control(control::cmdeacem).caption.value_or("EACEM"), "EACEM");
+    ASSERT_TRUE(form().press(control::cmdeacem));
+    EXPECT_THAT(portal->calls, ElementsAre("EXPDIR3CS SAM"));
 }
 
 TEST_F(LogisticsButtons, TheWorksButtonMovesOnlyAReceivedOrderIntoWork) {
