@@ -167,12 +167,6 @@ bool needs_sale_data(const OrderSession& order) {
            order.get(zakazka::typzaropr).trimmed() != warranty_kind::pre_sale;
 }
 
-OrderCondition with_letter(char letter, OrderCondition applies = {}) {
-    return [=](const OrderSession& order) {
-        return order[v_povpol].contains(QLatin1Char(letter)) && (!applies || applies(order));
-    };
-}
-
 /// In the order in which the message lists them; the names are the form's own, partly Czech.
 std::vector<Mandatory> logistics_mandatory() {
     const OrderCondition device = &OrderSession::has_device;
@@ -190,14 +184,14 @@ std::vector<Mandatory> logistics_mandatory() {
         mandatory_item("doprava", {zakazka::doprprij, zakazka::doprvyd}),
         mandatory_item("technik", {zakazka::id_technik}, [](auto& order) { return order[v_ptpp]; }),
         mandatory_item("výrobné číslo", {zakazka::vyr_cislo}, device),
-        mandatory_item("príslušenstvo", {zakazka::prislus}, with_letter('P', device)),
-        mandatory_item("st.-príjem", {zakazka::prij_stav}, with_letter('S', device)),
-        mandatory_item("vyj. tech", {zakazka::vyjadrenie}, with_letter('V', device)),
+        mandatory_item("príslušenstvo", {zakazka::prislus}, asked_by_letter('P', device)),
+        mandatory_item("st.-príjem", {zakazka::prij_stav}, asked_by_letter('S', device)),
+        mandatory_item("vyj. tech", {zakazka::vyjadrenie}, asked_by_letter('V', device)),
         mandatory_item("popis", {zakazka::popis}, device),
         mandatory_item("firma", {zakazka::firma, zakazka::adresa}),
-        mandatory_item("meno", {zakazka::meno}, with_letter('M')),
-        mandatory_item("tel.", {zakazka::telefon}, with_letter('T')),
-        mandatory_item("fax", {zakazka::telefax}, with_letter('F')),
+        mandatory_item("meno", {zakazka::meno}, asked_by_letter('M')),
+        mandatory_item("tel.", {zakazka::telefon}, asked_by_letter('T')),
+        mandatory_item("fax", {zakazka::telefax}, asked_by_letter('F')),
         mandatory_item("PSČ", {zakazka::psc, zakazka::mesto}),
         mandatory_item("IRIS", {zakazka::iris}, [](auto& order) { return order.flags.lpoviniris; }),
     };

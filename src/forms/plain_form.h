@@ -31,6 +31,9 @@ void add_order_deposit(OrderProfile& profile);
 Mandatory mandatory_item(const char* name, std::vector<ColumnInfo> columns,
                          OrderCondition applies = {});
 
+/// Asked for where `v_povpol` holds the letter, and `applies` agrees.
+OrderCondition asked_by_letter(char letter, OrderCondition applies = {});
+
 /// For a guarantor whose name holds "DAP": lists the orders of the same type and sale date.
 void warn_of_repeated_repair(OrderSession& order, QDate sold);
 
