@@ -96,7 +96,9 @@ bool complaint_date_left(OrderSession& order, bool /*changed*/) {
     if (!order.lciupravuje())
         return true;
     const QDate complained = order.get(zakazka::datreklam).date();
-    const QDate received = order.intake_day();
+    // An order made elsewhere may come without its intake; it is received today.
+    const QDate received =
+        order.intake_day().isValid() ? order.intake_day() : order.context().clock.today();
     if (complained.isValid() && complained > received) {
         order.dialogs().inform("Dátum reklamácie nemôže byť vyšší ako dátum príjmu do opravy !",
                                "Ravik");

@@ -136,17 +136,21 @@ TEST_P(LogisticsOrders, TheDeadlineIsTheEarlierOfTheShopsTermAndTheGuarantorsAcr
         {QDate(2025, 12, 20), QDate(2025, 12, 20), "Z", QDate(2026, 1, 10), 21},
         {QDate(2025, 3, 10), QDate(2025, 2, 15), "B", QDate(2025, 3, 31), 21},
         {QDate(2025, 3, 10), QDate(), "Z", QDate(2025, 3, 31), 21},
+        // Without an intake, as received today.
+        {QDate(), QDate(2026, 2, 15), "Z", QDate(2026, 3, 17), 7},
     };
     fill_warranty(QDate(2026, 3, 10));
     for (const auto& one : cases) {
         order.put({{zakazka::typopravy, QString(one.type)},
-                   {zakazka::datum, DateTime(one.received, QTime(9, 0))}});
+                   {zakazka::datum,
+                    one.received.isValid() ? DateTime(one.received, QTime(9, 0)) : DateTime()}});
         const auto label = date_text(one.complained) + ' ' + one.type;
         EXPECT_TRUE(order.enter(zakazka::datreklam, DateTime(one.complained)))
             << label.toStdString();
         EXPECT_EQ(order.get(zakazka::termin).date(), one.due) << label.toStdString();
         EXPECT_EQ(order.flags.days, one.days) << label.toStdString();
     }
+    order.put(zakazka::datum, DateTime(QDate(2025, 3, 10), QTime(9, 0)));
     EXPECT_FALSE(order.enter(zakazka::datreklam, DateTime(QDate(2025, 3, 11))));
     EXPECT_THAT(dialogs.take(),
                 ElementsAre("Dátum reklamácie nemôže byť vyšší ako dátum príjmu do opravy !"));
