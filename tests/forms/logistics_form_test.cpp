@@ -2,6 +2,7 @@
 #include "forms/repair_actions.h"
 #include "forms/repair_profile.h"
 #include "schema/channels.h"
+#include "schema/environment.h"
 #include "schema/guarantors.h"
 #include "schema/order_lines.h"
 #include "schema/order_sides.h"
@@ -166,8 +167,14 @@ TEST_P(LogisticsOrders, AWarrantyOrderIsSavedWithItsLinesAndADocumentRowOfItsDay
     database.insert(
         druh_skl::table,
         {{druh_skl::skl_cislo, "PRX"}, {druh_skl::druh, "Príjem expres"}, {druh_skl::p_ci, 9}});
+    settings.set(v_emlp, true);
+    settings.set(e_signus, true);
     fill_warranty(QDate(2026, 3, 10));
-    order.put({{zakazka::popis, "  Nejde zvuk  "}, {zakazka::id_technik, "AD"}});
+    order.put({{zakazka::popis, "  Nejde zvuk  "},
+               {zakazka::id_technik, "AD"},
+               {zakazka::e_mail, "kovac@example.sk"}});
+    order.flags.ltlexport = true;
+    host.take();
     ASSERT_TRUE(order.uloz()) << dialogs.take().join('\n').toStdString();
     const Record saved = stored(order.number());
     EXPECT_EQ(saved.get(zakazka::priorita), "22");
@@ -181,8 +188,10 @@ TEST_P(LogisticsOrders, AWarrantyOrderIsSavedWithItsLinesAndADocumentRowOfItsDay
         lines << line.get(o_polozky::skl_cislo).trimmed() + ' ' + line.get(o_polozky::cena).text();
     // The intake card of exactly its number, and under warranty without a price.
     EXPECT_THAT(lines, ElementsAre("900 100", "PR 0"));
-    // Neither a signature nor a service request belongs to this form.
-    for (const QString& call : host.take())
+    // The copy goes by e-mail; no signature is taken on this form.
+    const QStringList calls = host.take();
+    EXPECT_THAT(calls, testing::Contains(QString("tlexport kovac@example.sk")));
+    for (const QString& call : calls)
         EXPECT_FALSE(call.startsWith("signcreate")) << call.toStdString();
 }
 
