@@ -34,8 +34,8 @@ bool logistics_sale_date_left(OrderSession& order, bool changed);
 QString cscport(const OrderSession& order);
 
 /// The guarantors' routine that checks a serial number against the common pattern of makers'
-/// serial numbers: 6 to 20 capital letters and digits, beginning with either. In its serial
-/// form it answers 1 for a number that does not fit, in its date forms 0.
+/// serial numbers: 6 to 20 letters, digits and dashes, beginning with a letter or a digit. In
+/// its serial form it answers 1 for a number that does not fit, in its date forms 0.
 inline constexpr auto serial_pattern_routine = "KONTVC_VZOR";
 Value check_serial_pattern(const Values& arguments);
 
