@@ -82,6 +82,7 @@ void name_logistics_fields(OrderSession& order) {
 void show_logistics_fields(OrderSession& order) {
     order.show({zakazka::loc_id, cmdlochist, chkuprloc, cmdexppr, cmdexpvy});
     order.hide({zakazka::dodavatel});
+    order.show({cmdmaterial}, order.is_administrator());
     // The planned and the actual times of collection and delivery wait for a transport that is
     // planned; until then the form keeps no room for them.
     order.hide({zakazka::dc_zv_pl, zakazka::dc_zv_do, zakazka::dc_zv_nal, zakazka::dc_roz_pl,

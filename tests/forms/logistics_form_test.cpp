@@ -322,10 +322,12 @@ TEST_P(LogisticsOrders, AnUnfinishedOrderCountsAsNewOnlyWhileItIsCurrent) {
 TEST_P(LogisticsOrders, AUserWithoutATechniciansRowMayNotChangeStates) {
     oapp.cuserinicname = "QQ";
     oapp.cusername = "qq";
+    order.cpristup = 1;
     store_order("26000001");
     open(Opening::Show, "26000001");
     EXPECT_TRUE(order.lzakstatus);
     EXPECT_FALSE(order.is_shown(control::cmdstav));
+    EXPECT_FALSE(order.is_shown(control::cmdmaterial));
     ASSERT_TRUE(order.uprava());
     EXPECT_FALSE(order.control(zakazka::stav).enabled);
     EXPECT_FALSE(order.control(zakazka::typopravy).enabled);
