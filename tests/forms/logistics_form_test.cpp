@@ -438,6 +438,16 @@ TEST_P(LogisticsOrders, TheConfigurationFollowsTheCompanysLogisticsMode) {
     // Orders may not be deleted here.
     store_order("26000001");
     open(Opening::Show, "26000001");
+    // The sheet follows its format; the one with a QR code is never chosen.
+    oapp.ctypapl = "V";
+    settings.set(v_qrprn, true);
+    for (const auto& [format, report] : {std::pair{"A4", "v_prijzak"},
+                                         {"2A4", "v_prijzak2"},
+                                         {"A5", "v_prijzaka5"},
+                                         {"B5", "v_prijzak"}}) {
+        settings.set(v_typsl, QString(format));
+        EXPECT_EQ(order.profile().creport(order), report) << format;
+    }
     EXPECT_FALSE(order.vymaz());
     dialogs.take();
     EXPECT_EQ(database.count(zakazka::table), 1);
