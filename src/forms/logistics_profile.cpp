@@ -139,10 +139,13 @@ void show_logistics_marks(OrderSession& order) {
     order.set_caption(lblblok, " SL je zablokovaný...");
     order.show({cmdstav}, !order.lzakstatus);
     order.show({zakazka::zar2r}, order.type() == repair_type::warranty);
-    // A received order has no material to speak of yet.
+    order.enable({chkuprloc}, !order.lciupravuje());
+}
+
+/// A received order has no material to speak of yet.
+void hide_progress_of_received(OrderSession& order) {
     if (order.state() == order_state::received)
         order.hide({cbozmeny});
-    order.enable({chkuprloc}, !order.lciupravuje());
 }
 
 /// This form knows no 3C portal: its guarantors' program is only a name.
@@ -292,6 +295,7 @@ OrderProfile logistics_profile() {
     profile.disabled.push_back(cmdzaloha);
     profile.on_display.insert_after("show_fields_of_repair_type", STEP(keep_guarantor_shown));
     profile.on_display.insert_after("show_marks", STEP(show_logistics_marks));
+    profile.on_display.insert_after("show_progress_or_activity", STEP(hide_progress_of_received));
     profile.on_display.append(STEP(clear_warranty_status));
 
     profile.mandatory = logistics_mandatory();

@@ -327,6 +327,7 @@ TEST_P(LogisticsOrders, AUserWithoutATechniciansRowMayNotChangeStates) {
     open(Opening::Show, "26000001");
     EXPECT_TRUE(order.lzakstatus);
     EXPECT_FALSE(order.is_shown(control::cmdstav));
+    EXPECT_FALSE(order.is_shown(control::cbozmeny));
     EXPECT_FALSE(order.is_shown(control::cmdmaterial));
     ASSERT_TRUE(order.uprava());
     EXPECT_FALSE(order.control(zakazka::stav).enabled);
