@@ -115,4 +115,41 @@ inline constexpr Column<QString> zakazka{"zakazka", order_key, "Zákazka"};
 inline constexpr Column<QDate> datum{"datum", date, "Dátum"};
 }  // namespace predpis
 
+/// Customer invoices of the accounting module, which the balances of partners read.
+namespace odb_fakt {
+using namespace types;
+inline constexpr auto table = "odb_fakt";
+inline constexpr Column<QString> pdoklad{"pdoklad", document_key, "Doklad"};
+inline constexpr Column<QString> partner{"partner", partner_key, "Partner"};
+inline constexpr Column<QString> faktura{"faktura", text(24), "Faktúra"};
+/// The number of the document that people see.
+inline constexpr Column<QString> doklad{"doklad", text(10), "Číslo dokladu"};
+inline constexpr Column<QString> nazov{"nazov", text(40), "Text"};
+/// The partner's name on the invoice.
+inline constexpr Column<QString> pnazov{"pnazov", text(50), "Odberateľ"};
+inline constexpr Column<QDate> datum{"datum", date, "Dátum"};
+/// The day of issue, which a server company reads as `datum`.
+inline constexpr Column<QDate> dat_vyst{"dat_vyst", date, "Vystavená"};
+inline constexpr Column<QDate> dat_splat{"dat_splat", date, "Splatná"};
+/// The invoice's amount, and what has been paid of it.
+inline constexpr Column<Decimal> cena{"cena", book_money, "Suma"};
+inline constexpr Column<Decimal> platba{"platba", book_money, "Uhradené"};
+/// The day it was cancelled; empty while it stands.
+inline constexpr Column<QDate> storno{"storno", date, "Stornovaná"};
+}  // namespace odb_fakt
+
+/// Supplier invoices of the accounting module, of the same meaning as the customer ones.
+namespace dod_fakt {
+using namespace types;
+inline constexpr auto table = "dod_fakt";
+inline constexpr Column<QString> pdoklad{"pdoklad", document_key, "Doklad"};
+inline constexpr Column<QString> partner{"partner", partner_key, "Partner"};
+inline constexpr Column<QString> faktura{"faktura", text(24), "Faktúra"};
+inline constexpr Column<QDate> dat_vyst{"dat_vyst", date, "Vystavená"};
+inline constexpr Column<QDate> dat_splat{"dat_splat", date, "Splatná"};
+inline constexpr Column<Decimal> cena{"cena", book_money, "Suma"};
+inline constexpr Column<Decimal> platba{"platba", book_money, "Uhradené"};
+inline constexpr Column<QDate> storno{"storno", date, "Stornovaná"};
+}  // namespace dod_fakt
+
 }  // namespace ravik
