@@ -17,6 +17,14 @@ const StatementKind& statement_kind(const QString& kind);
 /// empty list. `where` names the row for the `Error` that a malformed list throws.
 QStringList nahrada(const QString& list, const QString& where);
 
+/// To the nearest thousand, halves away from zero, in thousands.
+Decimal rounded_thousands(Decimal amount);
+/// Whole thousands, the rest dropped.
+Decimal cut_thousands(Decimal amount);
+/// How far an amount lies from half a thousand, read off its last six characters as the
+/// accounting module has always read them, so that above -100 the minus sign is among them.
+Decimal closeness(Decimal amount);
+
 /// The rows of an income statement with the two columns being worked on, full amounts or
 /// thousands. A row that is not there reads as 0 and takes nothing.
 struct Income {

@@ -65,8 +65,12 @@ void VypVykazy::set_cpopis(const QString& text) {
 }
 
 Cursor& VypVykazy::layout(const QString& alias, const QString& table, bool exclusive) {
-    if (Cursor* open = context_.workspace.find(alias))
-        return *open;
+    // An alias left open by the statements of another kind is that kind's layout, not this one's.
+    if (Cursor* open = context_.workspace.find(alias)) {
+        if (same_name(open->structure().name, table))
+            return *open;
+        context_.workspace.close(alias);
+    }
     return opendbf(context_, table,
                    {.alias = alias, .buffering = Buffering::None, .exclusive = exclusive});
 }
@@ -508,12 +512,13 @@ void VypVykazy::medz_suvahy(std::vector<BalanceRow>& rows, bool thousands) const
         return nullptr;
     };
     if (kind == "R") {
-        const std::vector<Decimal BalanceRow::*> three(columns.begin(), columns.begin() + 3);
+        // The opening correction is added up too: without it the net opening value of a total
+        // would keep its parts' gross values.
         auto total = [&](int target, int first, int second) {
             BalanceRow* to = row_of(target);
             if (!to)
                 return;
-            for (Decimal BalanceRow::*column : three) {
+            for (Decimal BalanceRow::*column : columns) {
                 Decimal sum;
                 for (const int part : {first, second})
                     if (const BalanceRow* from = row_of(part))

@@ -9,23 +9,6 @@ namespace {
 
 const Decimal thousand(1000);
 
-/// To the nearest thousand, halves away from zero, in thousands.
-Decimal rounded_thousands(Decimal amount) {
-    return amount.rounded(-3) / thousand;
-}
-
-/// Whole thousands, the rest dropped.
-Decimal cut_thousands(Decimal amount) {
-    return (amount / thousand).truncated();
-}
-
-/// How far an amount lies from half a thousand, read off its last six characters as the
-/// accounting module has always read them: below -100 the minus sign is among them.
-Decimal closeness(Decimal amount) {
-    const QString text = amount.text(2).rightJustified(13);
-    return (Decimal(500) - Decimal::leading(text.right(6))).abs();
-}
-
 /// The first `count` candidates by closeness, smallest first; fewer when there are fewer.
 template <class Item>
 std::vector<Item*> nearest(std::vector<Item*> candidates, Decimal Item::*full, Decimal leftover) {
@@ -37,6 +20,19 @@ std::vector<Item*> nearest(std::vector<Item*> candidates, Decimal Item::*full, D
 }
 
 }  // namespace
+
+Decimal rounded_thousands(Decimal amount) {
+    return amount.rounded(-3) / thousand;
+}
+
+Decimal cut_thousands(Decimal amount) {
+    return (amount / thousand).truncated();
+}
+
+Decimal closeness(Decimal amount) {
+    const QString text = amount.text(2).rightJustified(13);
+    return (Decimal(500) - Decimal::leading(text.right(6))).abs();
+}
 
 bool VypVykazy::zaokruhlenie() {
     return round_statements(context_.workspace.is_open("rozvaha"));
