@@ -138,7 +138,8 @@ Decimal Data::vypsaldo(const std::optional<QString>& lcppart, bool customer_only
         Database& database = database_of(context_, partner::table);
         Transaction balances{database};
         database.update(partner::table, {{partner::dlh, Decimal()}}, {});
-        const Field& dlh = database.structure(partner::table).field(partner::dlh.name());
+        const Table partners = database.structure(partner::table);
+        const Field& dlh = partners.field(partner::dlh.name());
         for (const auto& [code, sum] : csaldo) {
             writing = code;
             database.update(partner::table, {{partner::dlh, dlh.fit(sum).as<Decimal>()}},
