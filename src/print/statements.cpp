@@ -110,27 +110,27 @@ bool VypVykazy::vyp_komplet(bool lenvysledovka) {
 bool VypVykazy::vytvoruc() {
     set_nteplomer(10);
     const QDate zac_ob = context_[ravik::zac_ob], kon_ob = context_[ravik::kon_ob];
-    // The journal's lines take their date and kind from their document.
-    const QString kind = "UPPER(COALESCE(d." + quoted("zakltyp") + ", ''))";
-    const QString date = "d." + quoted("datum");
-    const Sql period("(" + kind + " NOT IN ('Z', 'P') AND " + date + " >= ? AND " + date + " <= ?)",
+    // The journal's lines take their date and kind from their document, and each document
+    // belongs to one set at most: the opening balances, or the period's.
+    auto document = [](const char* column) { return "d." + quoted(column); };
+    auto line = [](const char* column) { return "l." + quoted(column); };
+    const Sql opening("(" + document("zakltyp") + " = 'P' OR " + document("datum") + " < ?)",
+                      {zac_ob});
+    const Sql period("(" + document("zakltyp") + " NOT IN ('Z', 'P') AND " + document("datum") +
+                         " >= ? AND " + document("datum") + " <= ?)",
                      {zac_ob, kon_ob});
-    const Sql opening("(" + kind + " = 'P' OR " + date + " < ?)", {zac_ob});
-    auto sum_when = [](const Sql& condition, const char* column) {
-        return "ROUND(SUM(CASE WHEN " + condition +
-               Sql(" THEN l." + quoted(column) + " ELSE 0 END), 2)");
-    };
-    auto count_when = [](const Sql& condition) {
-        return "SUM(CASE WHEN " + condition + " THEN 1 ELSE 0 END)";
-    };
-    const Sql select = "SELECT l." + Sql(quoted("ucet")) + ", l." + Sql(quoted("stredisko")) +
-                       ", " + sum_when(period, "ma_dat") + ", " + sum_when(period, "dal") + ", " +
-                       sum_when(opening, "ma_dat") + ", " + sum_when(opening, "dal") + ", " +
-                       count_when(period) + ", " + count_when(opening) + " FROM " +
-                       Sql(quoted(pdennik::table)) + " l JOIN " + Sql(quoted(doklady::table)) +
-                       " d ON d." + Sql(quoted("pdoklad")) + " = l." + Sql(quoted("pdoklad")) +
-                       " GROUP BY l." + Sql(quoted("ucet")) + ", l." + Sql(quoted("stredisko")) +
-                       " ORDER BY l." + Sql(quoted("ucet")) + ", l." + Sql(quoted("stredisko"));
+    const QString columns = quoted(QStringList{"ucet", "stredisko", "mnozina"});
+    const Sql lines = "SELECT " +
+                      Sql(line("ucet") + ", " + line("stredisko") + ", " + line("ma_dat") + ", " +
+                          line("dal") + ", CASE WHEN ") +
+                      opening +
+                      Sql(" THEN 2 ELSE 1 END AS " + quoted("mnozina") + " FROM " +
+                          quoted(pdennik::table) + " l JOIN " + quoted(doklady::table) + " d ON " +
+                          document("pdoklad") + " = " + line("pdoklad") + " WHERE ") +
+                      opening + " OR " + period;
+    const Sql select = Sql("SELECT " + columns + ", ROUND(SUM(" + quoted("ma_dat") +
+                           "), 2), ROUND(SUM(" + quoted("dal") + "), 2) FROM (") +
+                       lines + Sql(") x GROUP BY " + columns + " ORDER BY " + columns);
     std::vector<Sums> period_rows, opening_rows;
     try {
         Database& database = database_of(context_, pdennik::table);
@@ -139,11 +139,10 @@ bool VypVykazy::vytvoruc() {
             return value.is_empty() ? Decimal() : value.as<Decimal>().rounded(2);
         };
         database.each_row(select, [&](const Values& row) {
-            const QString ucet = row[0].text().trimmed(), stredisko = row[1].text().trimmed();
-            if (!row[6].is_empty() && row[6].as<qint64>() > 0)
-                period_rows.push_back({ucet, {}, stredisko, money(row[2]), money(row[3])});
-            if (!row[7].is_empty() && row[7].as<qint64>() > 0)
-                opening_rows.push_back({ucet, "P", stredisko, money(row[4]), money(row[5])});
+            const bool opening = row[2].as<int>() == 2;
+            (opening ? opening_rows : period_rows)
+                .push_back({row[0].text().trimmed(), opening ? "P" : "", row[1].text().trimmed(),
+                            money(row[3]), money(row[4])});
         });
     } catch (const Error&) {
         return false;  // The caller tells that the work table is missing.
