@@ -298,7 +298,9 @@ bool pack(const Call& call) {
     Data data(context);
     if (call.arguments.has("--orphans")) {
         data.pakreltables(call.arguments["--orphans"]);
-        print_line("Riadky denníka a DPH bez dokladu odstránené, kde to server dovolil.");
+        // The clean-up says nothing of how it went, so neither can this.
+        print_line(call.oapp.lsql ? "Odstránenie riadkov denníka a DPH bez dokladu poslané serveru."
+                                  : "Firma nie je na serveri; riadky bez dokladu sa neodstraňujú.");
     }
     const QString tables = call.arguments["TABLES"];
     if (tables.trimmed().isEmpty())
