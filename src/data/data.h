@@ -115,6 +115,10 @@ public:
     /// Builds the lines of the current document in the work cursor: amount, retention, exchange
     /// difference, VAT and its transfer. The VAT amounts used are left in `doc`.
     void vytvordennik(JournalDocument& doc);
+    /// Loads the invoice of the current document of `pdoklady` into the work table `xfakt`: the
+    /// supplier's for "DOD", else the customer's, and a blank row when the document has none.
+    /// False when the invoices cannot be read.
+    bool vytvorfadokl(const QString& vst);
     /// Merges the work cursor into the journal and puts it on the list of `ulozsada`. False, with
     /// nothing changed, when a cursor is missing or no key can be drawn.
     bool ulozpdennik();

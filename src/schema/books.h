@@ -115,6 +115,21 @@ inline constexpr Column<QString> zakazka{"zakazka", order_key, "Zákazka"};
 inline constexpr Column<QDate> datum{"datum", date, "Dátum"};
 }  // namespace predpis
 
+/// The journal's details of customer invoices, one row for a document of `doklady`: the
+/// retention kept back and when each part falls due. Suppliers' are in `pdodfakt`, alike.
+namespace podbfakt {
+using namespace types;
+inline constexpr auto table = "podbfakt";
+inline constexpr auto supplier_table = "pdodfakt";
+inline constexpr Column<QString> pdoklad{"pdoklad", document_key, "Doklad"};
+inline constexpr Column<Decimal> zadrzne1{"zadrzne1", book_money, "Zádržné 1"};
+inline constexpr Column<QDate> dat_splz1{"dat_splz1", date, "Splatnosť zádržného 1"};
+inline constexpr Column<Decimal> zadrzne2{"zadrzne2", book_money, "Zádržné 2"};
+inline constexpr Column<QDate> dat_splz2{"dat_splz2", date, "Splatnosť zádržného 2"};
+inline constexpr Column<Decimal> zadrzne3{"zadrzne3", book_money, "Zádržné 3"};
+inline constexpr Column<QDate> dat_splz3{"dat_splz3", date, "Splatnosť zádržného 3"};
+}  // namespace podbfakt
+
 /// Customer invoices of the accounting module, which the balances of partners read.
 namespace odb_fakt {
 using namespace types;

@@ -132,7 +132,10 @@ bool journal(const Call& call) {
                         .txtdatumzdpln = context.clock.now().date()};
     if (call.arguments.has("--difference"))
         doc.nkurzrozdiel = amount_argument(call, "--difference");
-    // The VAT comes from the document's VAT record, when it has one.
+    // The retention comes from the document's invoice, and the VAT from its VAT record, when it
+    // has them.
+    if (!data.vytvorfadokl(side))
+        throw Error("Faktúry dokladu " + document + " sa nedajú prečítať.");
     Cursor& records =
         context.workspace.open(pdph::table, {.buffering = Buffering::OptimisticTable});
     if (records.find(pdph::pdoklad == document.trimmed())) {
