@@ -6,10 +6,10 @@
 #include "frame/startapp.h"
 #include "platform/core/text.h"
 #include "platform/store/transaction.h"
-#include "print/statement_rows.h"
+#include "print/financial_statement_rows.h"
 #include "schema/books.h"
 #include "schema/environment.h"
-#include "schema/statements.h"
+#include "schema/financial_statements.h"
 
 namespace ravik {
 

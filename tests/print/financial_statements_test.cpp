@@ -1,4 +1,4 @@
-#include "print/statement_rows.h"
+#include "print/financial_statement_rows.h"
 #include "schema/books.h"
 #include "schema/environment.h"
 #include "support/frame/company_test.h"

@@ -1,4 +1,4 @@
-#include "schema/statements.h"
+#include "schema/financial_statements.h"
 
 #include "schema/catalogue.h"
 
@@ -318,7 +318,7 @@ TableDeclaration cash_flow_layout() {
 
 }  // namespace
 
-void declare_statements(Catalogue& all) {
+void declare_financial_statements(Catalogue& all) {
     all.tables.insert(
         all.tables.end(),
         {income_layout("n_vysled", n_vysled()), balance_layout("n_rozv", sides(61, 78)),

@@ -2,7 +2,7 @@
 // itself and the sum of its rounded parts spread over the rows nearest to half a thousand.
 
 #include "platform/core/dialogs.h"
-#include "print/statement_rows.h"
+#include "print/financial_statement_rows.h"
 
 namespace ravik {
 namespace {

@@ -3,7 +3,7 @@
 // What the computation of the statements and their rounding share.
 
 #include "print/vyp_vykazy.h"
-#include "schema/statements.h"
+#include "schema/financial_statements.h"
 
 namespace ravik {
 
