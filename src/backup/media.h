@@ -24,12 +24,12 @@ public:
     virtual void vyberzftp(Zalohy&) { lacks("Prevzatie cez FTP"); }
     virtual void vyberzsql(Zalohy&) { lacks("Prevzatie z databázového servera"); }
 
-    /// A table's file into the DOS edition's structure, and out of it; and all of its data.
-    virtual void dos_copy(Zalohy&, const QString& /*path*/) { lacks("Výmena s verziou pre DOS"); }
-    virtual void dos_zmenstru(Zalohy&, const QString& /*path*/) {
-        lacks("Výmena s verziou pre DOS");
-    }
-    virtual void convdoswin(Zalohy&) { lacks("Obnova údajov verzie pre DOS"); }
+    /// An exported table's file into the DOS edition's name, columns and format.
+    virtual void dos_copy(Zalohy& engine, const QString& path);
+    /// A received table of the DOS edition back into this edition's name and columns.
+    virtual void dos_zmenstru(Zalohy& engine, const QString& path);
+    /// Replaces the company's tables by the DOS edition's tables in `cadrzaloha`, all or none.
+    virtual void convdoswin(Zalohy& engine);
 
 private:
     [[noreturn]] static void lacks(const char* feature) {

@@ -22,6 +22,7 @@ void Zalohy::Init() {
     cadrrozpak = working_folder("TEMP/ODZAL");
     cadrftpin = working_folder("TEMP/FTPIN");
     cadrsave = working_folder("LOG/IMPORT");
+    cadrconvdos = working_folder("TEMP/CONVDOS");
     cpasszip = context_[e_zipheslo];
     lzrusnull |= context_.settings.find("zrusnull").value_or(Value()).is(Value::Type::Text);
 }

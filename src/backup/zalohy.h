@@ -56,6 +56,7 @@ public:
     QString cadrsave;       ///< Where received archives are kept.
     QString cadrdirpak;     ///< The folder being packed, or whose archives are being unpacked.
     QString cpadr;          ///< The marker's path.
+    QString cadrconvdos;    ///< Where the DOS edition's tables are converted.
     bool lzaloha = true;    ///< The run is a backup or export.
     bool ldisketa = false;  ///< The backup folder is a diskette.
     bool lprerus = false;   ///< The run ended because a folder could not be prepared.
@@ -64,6 +65,11 @@ public:
 
     std::shared_ptr<BackupMedia> media = std::make_shared<BackupMedia>();
     Mymail* mail = nullptr;  ///< The host's mail member, for the delivery by e-mail.
+
+    /// The conversion of the DOS edition's data tells its host what it does in the current line,
+    /// and then the icon of that line: "ok", or "vykr" when rows were set aside.
+    virtual void zmentext(const QString& /*text*/) {}
+    virtual void zmenikonu(const QString& /*icon*/) {}
 
 protected:
     /// Fills `datalist` from `datazal`.
@@ -74,6 +80,11 @@ protected:
 
     const Context context_;
 
+    static bool is_diskette(const QString& folder);
+    /// "Empty the restore folder": makes `cadrrozpak` and empties it. Volumes copied there from
+    /// diskettes stay.
+    void vymazodzal();
+
 private:
     /// Packs the tables of a backup into a folder while the next ones are written, if it does.
     CabPacking* packing_ = nullptr;
@@ -81,7 +92,6 @@ private:
     /// Runs a step; when it throws, tells the user and answers false.
     bool attempt(const std::function<void()>& step);
     QString working_folder(const char* name) const;
-    static bool is_diskette(const QString& folder);
 
     // Backing up: export.cpp
     bool choose_medium();
@@ -104,9 +114,6 @@ private:
     void dir_zip(const QString& pattern);
     void dir_unzip(const QString& archive);
     QString archive_path() const;
-    /// "Empty the restore folder": makes `cadrrozpak` and empties it. Volumes copied there from
-    /// diskettes stay.
-    void vymazodzal();
 
     // Restoring: restore.cpp
     void fetch();

@@ -35,6 +35,8 @@ struct BrowseSetup {
     std::function<void(const QString& aktpodm)> cmenoformfilter;
     /// The sum button's work. It may walk the cursor.
     std::function<void(Cursor& rows)> cprgsuma;
+    /// Shows a chart of the rows shown; without it the list has no chart.
+    std::function<void(Cursor& rows)> chart;
     /// Set for an alias that is a query's result: runs the query again, under the same alias.
     std::function<void()> requery;
     QString cdbfpoznamky;           ///< The table of the rows' notes.

@@ -4,6 +4,7 @@
 
 #include "controls/itemcbocontrol.h"
 #include "controls/lstpodmienka.h"
+#include "controls/rules/sources.h"
 #include "controls/treeviewcontrol.h"
 #include "frame/startapp.h"
 #include "hlavna/layout.h"
@@ -118,6 +119,12 @@ void Frm_vysled::add_list_commands() {
     add_command("Súčet", "sum", {Qt::Key_F8}, [this] {
         do_suma();
     })->setEnabled(bool(setup_.cprgsuma));
+    add_command("Graf", "chart", {}, [this] {
+        perform([this] {
+            const KeptRow current(rows());
+            setup_.chart(rows());
+        });
+    })->setVisible(bool(setup_.chart));
     mark_actions_ = {
         add_command("Označiť všetko", "check-all", {}, [this] { mark_all(true); }),
         add_command("Zrušiť označenie", "uncheck-all", {}, [this] { mark_all(false); })};

@@ -1,103 +1,51 @@
 #include "controls/graf.h"
 
-#include <QDate>
-#include <QDir>
+#include <QLocale>
 #include <QPainter>
-#include <QSettings>
+#include <QtMath>
+
+#include <cmath>
 
 namespace ravik {
-
-namespace {
-
-QString cell_text(const QVariant& value) {
-    switch (value.typeId()) {
-    case QMetaType::QString: return value.toString();
-    case QMetaType::QDate: return value.toDate().toString("dd.MM.yyyy");
-    default: return QString::number(qRound64(value.toDouble())).rightJustified(10);
-    }
-}
-
-QString key_of(const QString& alias) {
-    return alias.trimmed().toUpper();
-}
-
-}  // namespace
-
-QString graf_data_text(const GrafSource& source, const QString& cpatagraf) {
-    QString text;
-    if (source.fields.size() <= 2)
-        text = " \t" + cpatagraf.trimmed();
-    else
-        for (qsizetype i = 1; i < source.fields.size(); ++i)
-            text += '\t' + source.fields[i];
-    text += "\r\n";
-    for (const QVariantList& row : source.rows) {
-        for (const QVariant& value : row)
-            text += cell_text(value) + '\t';
-        text += "\r\n";
-    }
-    return text;
-}
-
-QString MyGraf::path() const {
-    return QDir(folder_).filePath("mygraf.ini");
-}
-
-bool MyGraf::nacitaj(const QString& czdrojdaba, GrafFormat& format) const {
-    if (!QFile::exists(path()))
-        return false;
-    QSettings file(path(), QSettings::IniFormat);
-    file.beginGroup(key_of(czdrojdaba));
-    if (file.childKeys().isEmpty())
-        return false;
-    format.charttype = file.value("charttype", format.charttype).toInt();
-    format.type = file.value("type", format.type).toInt();
-    format.elevation = file.value("elevation", format.elevation).toInt();
-    format.rotation = file.value("rotation", format.rotation).toInt();
-    format.barshape = file.value("barshape", format.barshape).toInt();
-    format.gapdepth = file.value("gapdepth", format.gapdepth).toInt();
-    format.ltitlegrafu = file.value("ltitlegrafu", format.ltitlegrafu).toBool();
-    format.llegenda = file.value("llegenda", format.llegenda).toBool();
-    format.ctitlegraf = file.value("ctitlegraf", format.ctitlegraf).toString();
-    format.cpatagraf = file.value("cpatagraf", format.cpatagraf).toString();
-    return true;
-}
-
-void MyGraf::zapis(const QString& czdrojdaba, const GrafFormat& format) const {
-    QDir().mkpath(folder_);
-    QSettings file(path(), QSettings::IniFormat);
-    file.beginGroup(key_of(czdrojdaba));
-    file.setValue("charttype", format.charttype);
-    file.setValue("type", format.type);
-    file.setValue("elevation", format.elevation);
-    file.setValue("rotation", format.rotation);
-    file.setValue("barshape", format.barshape);
-    file.setValue("gapdepth", format.gapdepth);
-    file.setValue("ltitlegrafu", format.ltitlegrafu);
-    file.setValue("llegenda", format.llegenda);
-    file.setValue("ctitlegraf", format.ctitlegraf);
-    file.setValue("cpatagraf", format.cpatagraf);
-}
 
 Graf::Graf(QString profile_folder, QString czdrojdaba, QWidget* parent)
     : QWidget(parent), folder_(std::move(profile_folder)), czdrojdaba_(std::move(czdrojdaba)) {
     setMinimumSize(320, 220);
 }
 
-Graf::~Graf() {
-    if (lulozitgraf && !czdrojdaba_.trimmed().isEmpty())
-        zapisgraf();
+Graf::Graf(const Context& context, QString profile_folder, QString czdrojdaba,
+           GrafDefinition definition_, QWidget* parent)
+    : Graf(std::move(profile_folder), std::move(czdrojdaba), parent) {
+    definition = std::move(definition_);
+    context_.emplace(context);
 }
 
-bool Graf::nacitajgraf() {
-    cijeuzvytvor = MyGraf(folder_).nacitaj(czdrojdaba_, format);
-    return cijeuzvytvor;
+Graf::~Graf() {
+    if (lulozitgraf && !czdrojdaba_.trimmed().isEmpty()) {
+        keep_format();
+        zapisparam();
+    }
+    if (context_)
+        for (const QString& alias : {QString("graf"), czdrojdaba_.trimmed()})
+            if (!alias.isEmpty() && context_->workspace.is_open(alias))
+                context_->workspace.close(alias);
+}
+
+bool Graf::start() {
+    nacitajgraf();
+    if (!vytvorgraf())
+        return false;
+    if (!cijeuzvytvor)
+        nastavdefault();
+    nastavgraf();
+    return true;
 }
 
 bool Graf::vytvorgraf(const GrafSource& source) {
     if (czdrojdaba_.trimmed().isEmpty())
         return false;
-    text_ = graf_data_text(source, format.cpatagraf);
+    source_ = source;
+    text_ = graf_data_text(source_, format.cpatagraf);
     update();
     return true;
 }
@@ -108,15 +56,14 @@ void Graf::nastavdefault(const GrafFormat& defaults) {
 }
 
 void Graf::nastavgraf() {
+    keep_format();
+    text_ = graf_data_text(source_, format.cpatagraf);
     update();
-}
-
-void Graf::zapisgraf() const {
-    MyGraf(folder_).zapis(czdrojdaba_, format);
 }
 
 void Graf::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), Qt::white);
     QStringList lines = text_.split("\r\n", Qt::SkipEmptyParts);
     if (lines.isEmpty())
@@ -124,34 +71,68 @@ void Graf::paintEvent(QPaintEvent*) {
     const QStringList series = lines.takeFirst().split('\t').mid(1);
     QStringList labels;
     QList<QList<double>> values;
-    double top = 1;
+    double highest = 0;
     for (const QString& line : lines) {
         const QStringList cells = line.split('\t');
         labels << cells.value(0).trimmed();
         QList<double> row;
         for (qsizetype i = 1; i < cells.size() && i <= series.size(); ++i) {
             row << cells[i].trimmed().toDouble();
-            top = std::max(top, row.last());
+            highest = std::max(highest, row.last());
         }
         values << row;
     }
-    QRect area = rect().adjusted(40, 10, -10, -30);
+    // The scale: four steps of a round size, with room above the highest bar.
+    const double raw_step = std::max(1.0, highest * 1.1 / 4);
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw_step)));
+    double step = magnitude;
+    for (const double nice : {1.0, 2.0, 2.5, 5.0, 10.0})
+        if (nice * magnitude >= raw_step) {
+            step = nice * magnitude;
+            break;
+        }
+    const double top = step * 4;
+
+    const QFontMetrics metrics(font());
+    QRect area = rect().adjusted(metrics.horizontalAdvance(QString::number(top)) + 14, 12, -12,
+                                 -metrics.height() - 12);
     if (format.ltitlegrafu && !format.ctitlegraf.isEmpty()) {
         QFont bold = painter.font();
         bold.setBold(true);
         painter.setFont(bold);
-        painter.drawText(QRect(0, 4, width(), 24), Qt::AlignCenter, format.ctitlegraf);
+        painter.drawText(QRect(0, 4, width(), metrics.height() + 8), Qt::AlignCenter,
+                         format.ctitlegraf);
         painter.setFont(font());
-        area.setTop(area.top() + 24);
+        area.setTop(area.top() + metrics.height() + 8);
     }
+    int legend_width = 0;
+    for (const QString& name : series)
+        legend_width = std::max(legend_width, metrics.horizontalAdvance(name) + 30);
     if (format.llegenda)
-        area.setRight(area.right() - 110);
+        area.setRight(area.right() - legend_width);
+    const int depth = std::abs(format.type) >= 4100 ? std::max(4, format.elevation / 2) : 0;
+    const double angle = qDegreesToRadians(double(std::clamp(format.rotation, 0, 90)));
+    const QPointF back(depth * std::cos(angle), -depth * std::sin(angle));
+    area.setTop(area.top() - int(back.y()));
+    area.setRight(area.right() - int(back.x()));
+
+    // The grid and its values.
+    painter.setPen(QColor(215, 220, 228));
+    for (int level = 1; level <= 4; ++level) {
+        const int y = area.bottom() - int(area.height() * level / 4.0);
+        painter.drawLine(area.left(), y, area.right(), y);
+    }
     painter.setPen(Qt::black);
+    for (int level = 0; level <= 4; ++level) {
+        const int y = area.bottom() - int(area.height() * level / 4.0);
+        painter.drawText(QRect(0, y - metrics.height() / 2, area.left() - 6, metrics.height()),
+                         Qt::AlignRight | Qt::AlignVCenter, QLocale().toString(step * level));
+    }
     painter.drawLine(area.bottomLeft(), area.topLeft());
     painter.drawLine(area.bottomLeft(), area.bottomRight());
+
     const QList<QColor> colours{QColor(70, 110, 180), QColor(200, 90, 60), QColor(90, 160, 90),
                                 QColor(210, 170, 50)};
-    const int depth = std::abs(format.type) >= 4100 ? format.elevation / 3 : 0;
     const int groups = std::max<qsizetype>(1, labels.size());
     const double slot = double(area.width()) / groups;
     for (int g = 0; g < labels.size(); ++g) {
@@ -162,25 +143,39 @@ void Graf::paintEvent(QPaintEvent*) {
             const QRectF box(area.left() + g * slot + slot * 0.15 + s * bar, area.bottom() - h,
                              bar - 2, h);
             const QColor colour = colours[s % colours.size()];
+            painter.setPen(colour.darker(160));
             if (depth > 0) {
-                QPolygonF side{box.topRight(), box.topRight() + QPointF(depth, -depth),
-                               box.bottomRight() + QPointF(depth, -depth), box.bottomRight()};
+                // The depth runs off at the chart's rotation.
+                const QPolygonF side{box.topRight(), box.topRight() + back,
+                                     box.bottomRight() + back, box.bottomRight()};
+                const QPolygonF lid{box.topLeft(), box.topLeft() + back, box.topRight() + back,
+                                    box.topRight()};
                 painter.setBrush(colour.darker(140));
                 painter.drawPolygon(side);
+                painter.setBrush(colour.lighter(125));
+                painter.drawPolygon(lid);
             }
             painter.setBrush(colour);
             painter.drawRect(box);
+            painter.setPen(Qt::black);
+            painter.drawText(QRectF(box.left() - 10, box.top() + back.y() - metrics.height() - 2,
+                                    box.width() + 20 + back.x(), metrics.height()),
+                             Qt::AlignHCenter | Qt::AlignBottom, QLocale().toString(values[g][s]));
         }
-        painter.drawText(QRectF(area.left() + g * slot, area.bottom() + 4, slot, 20),
-                         Qt::AlignHCenter | Qt::AlignTop, labels[g]);
+        painter.drawText(QRectF(area.left() + g * slot, area.bottom() + 4, slot, metrics.height()),
+                         Qt::AlignHCenter | Qt::AlignTop,
+                         metrics.elidedText(labels[g], Qt::ElideRight, int(slot) - 4));
     }
-    painter.drawText(QRect(0, area.top() - 6, 36, 16), Qt::AlignRight, QString::number(top));
     if (format.llegenda)
         for (int s = 0; s < series.size(); ++s) {
-            const QRect swatch(area.right() + 16, area.top() + 20 * s, 12, 12);
+            const QRect swatch(width() - legend_width, area.top() + (metrics.height() + 6) * s, 12,
+                               12);
+            painter.setPen(Qt::black);
             painter.setBrush(colours[s % colours.size()]);
             painter.drawRect(swatch);
-            painter.drawText(swatch.right() + 6, swatch.bottom(), series[s]);
+            painter.drawText(
+                QRect(swatch.right() + 6, swatch.top() - 2, legend_width - 24, metrics.height()),
+                Qt::AlignLeft | Qt::AlignVCenter, series[s]);
         }
 }
 

@@ -385,17 +385,19 @@ bool Data::vytvorfadokl(const QString& vst) {
     if (const Cursor* documents = context_.workspace.find(pdoklady))
         document = documents->value(doklady::pdoklad).text().trimmed();
     try {
-        Database& database = database_of(context_, table);
-        Table structure = database.structure(table);
-        std::erase_if(structure.fields,
-                      [](const Field& field) { return field.name == "id_riadok"; });
-        structure.tags.clear();
-        structure.searched.clear();
+        // A company without the accounting module has no invoice book, and so no retention.
+        using namespace podbfakt;
+        Table structure{xfakt, {zadrzne1, dat_splz1, zadrzne2, dat_splz2, zadrzne3, dat_splz3}};
         std::optional<Record> invoice;
-        if (!document.isEmpty())
-            invoice = database.select_first(table, podbfakt::pdoklad == document);
+        if (table_exists(context_, table)) {
+            Database& database = database_of(context_, table);
+            structure.fields = database.structure(table).fields;
+            std::erase_if(structure.fields,
+                          [](const Field& field) { return field.name == "id_riadok"; });
+            if (!document.isEmpty())
+                invoice = database.select_first(table, podbfakt::pdoklad == document);
+        }
         context_.workspace.close(xfakt);
-        structure.name = xfakt;
         Cursor& work = context_.workspace.create(structure);
         Record row;
         // Without an invoice row, every retention is 0.

@@ -25,6 +25,7 @@ struct PortalAnswer {
     bool done = false;           ///< False when the module did not get through.
     QString lcretqc = "COMMER";  ///< A quality check's answer; "COMMER" when there is none.
     Records zakgspn;             ///< A repair history's orders.
+    Records aktzak;              ///< The orders that wait at the portal, for the import.
 };
 
 /// `servexp` and its portal programs. A module writes the order's `status_gar` and `intcgar` in

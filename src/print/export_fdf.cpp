@@ -11,6 +11,7 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -40,6 +41,32 @@ QString amount_text(Decimal number, QChar decimal_point) {
     if (decimal_point != '.')
         text.replace('.', decimal_point);
     return text;
+}
+
+QByteArray unicode_string(const QString& text) {
+    // A PDF text string beyond its one-byte encoding: UTF-16BE after a byte-order mark, every
+    // byte as three octal digits, so that no byte of it can close the string.
+    QByteArray units("\xfe\xff");
+    for (const QChar unit : text) {
+        units += char(unit.unicode() >> 8);
+        units += char(unit.unicode() & 0xff);
+    }
+    QByteArray escaped;
+    for (const char byte : units)
+        escaped += '\\' + QByteArray::number(uchar(byte), 8).rightJustified(3, '0');
+    return escaped;
+}
+
+/// The path as a file specification: its bytes as the file system has them, with the string's
+/// delimiters escaped.
+QByteArray file_specification(const QString& path) {
+    QByteArray escaped;
+    for (const char byte : QFile::encodeName(path)) {
+        if (byte == '(' || byte == ')' || byte == '\\')
+            escaped += '\\';
+        escaped += byte;
+    }
+    return escaped;
 }
 
 bool open_with_desktop(const QString& path) {
@@ -89,7 +116,7 @@ QByteArray ExportFdf::upravznaky(const QString& text) const {
         else if (character.at(0).unicode() < 0x80)
             escaped += character.toLatin1();
         else
-            throw Error("Znak „" + character + "“ sa do tlačiva nedá zapísať.");
+            return unicode_string(trimmed);
     }
     return escaped;
 }
@@ -305,9 +332,21 @@ void ExportFdf::zapisstring(int ntable) {
 }
 
 void ExportFdf::name_print_file() {
-    const QString name = QFileInfo(fdf_print).fileName();
-    if (!lfdfvzortable && !name.isEmpty())
-        text_.replace(name.toLatin1(), upravznaky(QFileInfo(fdf_print).absoluteFilePath()));
+    const QFileInfo print(fdf_print);
+    if (print.fileName().isEmpty())
+        return;
+    const QByteArray where = file_specification(print.absoluteFilePath());
+    if (!lfdfvzortable) {
+        text_.replace(QFile::encodeName(print.fileName()), where);
+        return;
+    }
+    // From the template table the PDF gets a name of its own beside the FDF, which the template's
+    // reference to its form does not know: the reference is pointed at the PDF as written.
+    static const QRegularExpression reference(R"(/F\s*\(((?:[^()\\]|\\.)*\.pdf)\))",
+                                              QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch found = reference.match(QString::fromLatin1(text_));
+    if (found.hasMatch())
+        text_.replace(found.capturedStart(1), found.capturedLength(1), where);
 }
 
 bool ExportFdf::write_files(const QByteArray& fdf, const QByteArray* pdf) {

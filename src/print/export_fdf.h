@@ -53,7 +53,8 @@ public:
     /// The fields of the current record of data table `ntable` (0: of a page or record entry)
     /// written into the working text.
     void zapisstring(int ntable);
-    /// The text fit for an FDF value; throws `Error` for a character that the form cannot show.
+    /// The text fit for an FDF value: by the codes of `fdf_code`, or, when it holds a character
+    /// that has none, as a Unicode string.
     QByteArray upravznaky(const QString& text) const;
 
     const QByteArray& working_text() const { return text_; }

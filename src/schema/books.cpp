@@ -59,17 +59,6 @@ TableDeclaration control_statement() {
     };
 }
 
-TableDeclaration invoice_details(const char* name, const char* caption) {
-    using namespace podbfakt;
-    return {
-        .structure = {name,
-                      {pdoklad, zadrzne1, dat_splz1, zadrzne2, dat_splz2, zadrzne3, dat_splz3},
-                      {{"pdoklad", "pdoklad", TagKind::Primary}}},
-        .caption = caption,
-        .module = Module::Accounting,
-    };
-}
-
 TableDeclaration customer_invoices() {
     using namespace odb_fakt;
     return {
@@ -108,9 +97,7 @@ void declare_books(Catalogue& all) {
                       {journal(pdennik::table, "Denník", Module::Accounting),
                        journal(pdennik::stock_table, "Skladový denník", Module::Stock),
                        register_of_documents(), vat_records(), control_statement(), postings(),
-                       customer_invoices(), supplier_invoices(),
-                       invoice_details(podbfakt::table, "Kniha odberateľských faktúr"),
-                       invoice_details(podbfakt::supplier_table, "Kniha dodávateľských faktúr")});
+                       customer_invoices(), supplier_invoices()});
     // The accounting module's settings, of which the suite reads these.
     all.settings_files.push_back(
         {.name = "ucetini",

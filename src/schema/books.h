@@ -115,8 +115,10 @@ inline constexpr Column<QString> zakazka{"zakazka", order_key, "Zákazka"};
 inline constexpr Column<QDate> datum{"datum", date, "Dátum"};
 }  // namespace predpis
 
-/// The journal's details of customer invoices, one row for a document of `doklady`: the
-/// retention kept back and when each part falls due. Suppliers' are in `pdodfakt`, alike.
+/// The accounting module's book of customer invoices, one row for a document of `doklady`, of
+/// which the journal reads the retention kept back and when each part falls due. Suppliers' are
+/// in `pdodfakt`, alike. The accounting module keeps them where a company has it, so they are not
+/// made by this program.
 namespace podbfakt {
 using namespace types;
 inline constexpr auto table = "podbfakt";

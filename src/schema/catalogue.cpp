@@ -27,12 +27,14 @@ void declare_serviini(Catalogue& all);
 void declare_channels(Catalogue& all);
 void declare_browsing(Catalogue& all);
 void declare_backups(Catalogue& all);
+void declare_dos_edition(Catalogue& all);
 void declare_unattended(Catalogue& all);
 void declare_web_exchange(Catalogue& all);
 void declare_eshop(Catalogue& all);
 void declare_versions(Catalogue& all);
 void declare_reports(Catalogue& all);
 void declare_tax_forms(Catalogue& all);
+void declare_charts(Catalogue& all);
 
 namespace {
 
@@ -65,12 +67,14 @@ Catalogue declare_all() {
     declare_browsing(all);
     declare_channels(all);  // After the environment, to which it adds.
     declare_backups(all);
+    declare_dos_edition(all);
     declare_unattended(all);
     declare_web_exchange(all);
     declare_eshop(all);
     declare_versions(all);
     declare_reports(all);  // After serviini, to which it adds.
     declare_tax_forms(all);
+    declare_charts(all);
     declare_document_types(all);
     declare_records(all);
     declare_table_lists(all);  // Last: it lists all the others.

@@ -16,6 +16,9 @@ inline constexpr Setting<bool> e_scan{"e_scan", false, "A scanner is attached.",
 inline constexpr Setting<QString> e_scport{"e_scport", "COM1", "The scanner's port.",
                                            "Port snímača"};
 
+inline constexpr Setting<QString> e_vaport{
+    "e_vaport", "", "The port of the CAS counter scale, as COM2.", "Port váhy"};
+
 inline constexpr Setting<QString> e_ftpaktiv{
     "e_ftpaktiv", "", "An FTP server whose name contains this text is called in active mode.",
     "FTP server bez pasívneho režimu"};

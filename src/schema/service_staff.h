@@ -82,10 +82,12 @@ inline constexpr auto table = "v_servisy";
 inline constexpr Column<QString> id_servis{"id_servis", service_key, "Kód"};
 /// The name.
 inline constexpr Column<QString> servis{"servis", text(50), "Názov"};
-/// The kind of service.
+/// The kind of service; "I" a source of imported orders.
 inline constexpr Column<QString> druhexser{"druhexser", text(1), "Druh"};
-/// How orders travel from it.
-inline constexpr Column<QString> sposob{"sposob", text(1), "Spôsob prenosu"};
+/// How its orders are imported: "WRV" the web portal, "WZI" the repair requests and "QTM" the
+/// customer's import on the central server, "DIR" files, "SIG", "SAM", "PNL" and "LGL" the makers'
+/// portals, any other code the partner's own database.
+inline constexpr Column<QString> sposob{"sposob", text(3), "Spôsob prenosu"};
 /// The service as a partner.
 inline constexpr Column<QString> partner{"partner", partner_key, "Partner"};
 /// The guarantor whose orders it sends.

@@ -58,8 +58,8 @@ static TableDeclaration declaration() {
 
 namespace fdf_code {
 /// A form reads the bytes of its values in PDFDocEncoding: the delimiters of a string are escaped
-/// by themselves, the letters by their octal codes there. A character without a row is refused,
-/// unless it is plain ASCII.
+/// by themselves, the letters by their octal codes there. A value with a character that has no row
+/// (č, ť, ľ ...) is written as a Unicode string instead.
 static Records rows() {
     const std::pair<const char*, const char*> codes[] = {
         {"(", "("},   {")", ")"},   {"\\", "\\"}, {"á", "341"}, {"ä", "344"}, {"é", "351"},

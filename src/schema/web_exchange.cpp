@@ -36,7 +36,8 @@ void declare_web_exchange(Catalogue& all) {
     all.tables.insert(all.tables.end(), {s_esh_shops::declaration(), terminal::declaration()});
     all.add_settings("ravikini",
                      {&s_sklsfa, &e_eshsrv, &e_eshusr, &e_eshpas, &e_eshdir, &e_webiplink, &e_webid,
-                      &e_webuid, &e_webpwd, &e_webdirsrv, &e_webdirdb, &e_webdiruid, &e_webdirpwd});
+                      &e_webuid, &e_webpwd, &e_webdirsrv, &e_webdirdb, &e_webdiruid, &e_webdirpwd,
+                      &e_extuid, &e_extpwd, &e_extqtm});
 }
 
 }  // namespace ravik

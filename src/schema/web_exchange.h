@@ -79,5 +79,14 @@ inline constexpr Setting<QString> e_webdirdb{
 inline constexpr Setting<QString> e_webdiruid{"e_webdiruid", "", "The login to the directory.",
                                               "Prihlásenie do adresára"};
 inline constexpr SecretSetting e_webdirpwd{"e_webdirpwd", "Its password.", "Heslo adresára"};
+/// The order databases on the directory's server: its web orders, its repair requests, the
+/// customer's import and the partners' imports.
+inline constexpr Setting<QString> e_extuid{"e_extuid", "",
+                                           "The login to the order databases on that server.",
+                                           "Prihlásenie do databáz zákaziek"};
+inline constexpr SecretSetting e_extpwd{"e_extpwd", "Its password.", "Heslo databáz zákaziek"};
+inline constexpr Setting<QString> e_extqtm{"e_extqtm", "",
+                                           "The database of the customer's own order import.",
+                                           "Databáza importu zákaziek zákazníka"};
 
 }  // namespace ravik

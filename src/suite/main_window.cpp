@@ -1,5 +1,6 @@
 #include "suite/main_window.h"
 
+#include "controls/chart_window.h"
 #include "controls/frm_vysled.h"
 #include "controls/mnemonics.h"
 #include "controls/order_list.h"
@@ -11,11 +12,13 @@
 #include "hlavna/window_dialogs.h"
 #include "platform/core/date_time.h"
 #include "platform/core/text.h"
+#include "schema/charts.h"
 #include "schema/environment.h"
 #include "schema/reports.h"
 #include "servis/ui/prehlady_dialog.h"
 #include "suite/login_form.h"
 #include "suite/suite_forms.h"
+#include "vahy/ui/vahy_window.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -32,6 +35,7 @@ constexpr auto order = "zakazka";
 constexpr auto register_order = "v_zakazerp";      ///< An order for a customer's cash register.
 constexpr auto cash_register = "fisk_pokladnica";  ///< The register's own operations.
 constexpr auto backup = "zalohy";
+constexpr auto dos_data = "prevoddos";  ///< The data of the DOS edition.
 }  // namespace opened
 
 /// The frame names the pictures of the shortcut menu by what they mean.
@@ -205,8 +209,14 @@ QMenu* MainWindow::administration_menu() {
     menu->addAction(command("Export výkazov", "print", {}, [this] {
         open("frm_fdf", {"VZOR", ""});
     }));
+    menu->addAction(command("Váhy a terminál", "cash", {}, [this] {
+        VahyTerminal devices(oapp_.context(), this);
+        devices.run();
+    }));
     menu->addSeparator();
     menu->addAction(command("Záloha a obnova", "backup", {}, [this] { open(opened::backup); }));
+    menu->addAction(
+        command("Prevod z verzie pre DOS", "restore", {}, [this] { open(opened::dos_data); }));
     give_mnemonics(*menu);
     return menu;
 }
@@ -251,6 +261,10 @@ void MainWindow::show_order_list() {
                       {call.cklhodnota, call.is_new ? QString("N") : QString()});
         orders_opened_ = true;
         return call.cklhodnota;
+    };
+    // The chart of the orders shown, by their state.
+    setup.chart = [this, context](Cursor& rows) {
+        show_chart(context, grafy::orders_by_state, rows, this);
     };
     orders_ = new Frm_vysled(*order_workspace_, std::move(setup), this);
     setCentralWidget(orders_);

@@ -44,6 +44,15 @@ std::optional<QByteArray> Comm_io::readnumbytes(int count) {
     return read ? std::optional(bytes) : std::nullopt;
 }
 
+std::optional<QByteArray> Comm_io::readbyte(std::chrono::milliseconds wait) {
+    QByteArray byte;
+    const bool read = attempt([&] {
+        if (port_.available(wait) > 0)
+            byte = port_.read(1);
+    });
+    return read ? std::optional(byte) : std::nullopt;
+}
+
 std::optional<bool> Comm_io::has_input() {
     std::optional<bool> waiting;
     attempt([&] { waiting = port_.available(0ms) > 0; });

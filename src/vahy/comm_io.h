@@ -38,6 +38,9 @@ public:
     /// Up to `count` bytes, perhaps none. It ends after 10 ms without a further byte, and after
     /// 10 ms for each byte asked for in all. Nothing when the port failed.
     std::optional<QByteArray> readnumbytes(int count);
+    /// The next byte, after waiting at most `wait` for it; empty when none came. Nothing when the
+    /// port failed.
+    std::optional<QByteArray> readbyte(std::chrono::milliseconds wait);
     /// Whether a read would find a byte at once. Nothing when the port failed.
     std::optional<bool> has_input();
 

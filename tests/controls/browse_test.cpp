@@ -1,3 +1,4 @@
+#include "controls/chart_window.h"
 #include "controls/controls_test.h"
 #include "controls/frm_vysled.h"
 #include "controls/itemcbocontrol.h"
@@ -6,12 +7,16 @@
 #include "controls/treeviewcontrol.h"
 #include "data/record_printing.h"
 #include "hlavna/look.h"
+#include "schema/charts.h"
 #include "schema/environment.h"
 #include "schema/service_staff.h"
 #include "schema/zakazka.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QTreeView>
@@ -288,6 +293,59 @@ TEST_P(Browsing, MarksChooseWhatIsPrintedAndLeaveTheRememberedColumnsWhole) {
     for (const GridColumn& column : window->grid().odpocetpoli())
         columns << column.field;
     EXPECT_THAT(columns, ElementsAre("stav", "zakazka", "firma"));
+}
+
+TEST_P(Browsing, TheChartOfTheOrdersShownKeepsTheUsersFormatting) {
+    Cursor* charted = nullptr;
+    setup.chart = [&](Cursor& rows) { charted = &rows; };
+    open();
+    tick("Nevydané");
+    const QList<QAction*> actions = window->actions();
+    const auto graf = std::ranges::find(actions, "Graf", &QAction::text);
+    ASSERT_NE(graf, actions.end());
+    (*graf)->trigger();
+    ASSERT_TRUE(charted);
+
+    auto chart = std::make_unique<ChartWindow>(context, grafy::orders_by_state, *charted);
+    ASSERT_TRUE(chart->ready()) << dialogs.take().join("\n").toStdString();
+    // The orders that the list shows, by state, with the definition's title and footer.
+    EXPECT_EQ(chart->graf().data_text(), " \tPočet zákaziek\r\n"
+                                         "Ukončená\t         1\t\r\n"
+                                         "Prijatá\t         1\t\r\n"
+                                         "Rozpracovaná\t         1\t\r\n");
+    EXPECT_EQ(chart->graf().format.ctitlegraf, "Zákazky podľa stavu");
+    EXPECT_TRUE(chart->graf().format.ltitlegrafu);
+
+    // Reformatted by the user; a refresh renews the data of the one chart and keeps its look.
+    show_window(*chart);
+    chart->findChild<QCheckBox*>("legend")->click();
+    chart->findChild<QSpinBox*>("elevation")->setValue(40);
+    auto& title = *chart->findChild<QLineEdit*>("title_text");
+    title.setFocus();
+    title.selectAll();
+    type_keys("Moje zákazky");
+    screenshot(*chart, "graf_zakazky");
+    ASSERT_TRUE(chart->graf().vytvorgraf());
+    EXPECT_EQ(context.workspace["graf"].count(), 1);
+    EXPECT_TRUE(chart->graf().format.llegenda);
+    chart.reset();
+    EXPECT_FALSE(context.workspace.is_open("graf"));
+
+    // Opened again over the orders that a search finds: the user's chart with the new data.
+    show_window(*window);
+    tick("Nevydané");
+    window->search("nov");
+    chart = std::make_unique<ChartWindow>(context, grafy::orders_by_state, *charted);
+    ASSERT_TRUE(chart->ready());
+    const GrafFormat& kept = chart->graf().format;
+    EXPECT_TRUE(kept.llegenda);
+    EXPECT_EQ(kept.elevation, 40);
+    EXPECT_EQ(kept.ctitlegraf, "Moje zákazky");
+    EXPECT_EQ(chart->graf().data_text(), " \tPočet zákaziek\r\n"
+                                         "Prijatá\t         1\t\r\n"
+                                         "Vydaná\t         1\t\r\n");
+    EXPECT_TRUE(chart->findChild<QCheckBox*>("legend")->isChecked());
+    EXPECT_THAT(dialogs.take(), IsEmpty());
 }
 
 }  // namespace

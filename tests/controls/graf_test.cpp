@@ -1,7 +1,11 @@
 #include "controls/controls_test.h"
 #include "controls/graf.h"
 
+#include "platform/os/files.h"
+#include "platform/store/workspace.h"
+
 #include <QDate>
+#include <QDir>
 #include <QSettings>
 
 namespace ravik {
@@ -52,6 +56,89 @@ TEST_F(GrafTest, ReformattedChartKeepsItsFormattingWhenOpenedAgain) {
     EXPECT_EQ(again.format.ctitlegraf, "Zákazky podľa stavu");
     EXPECT_TRUE(again.data_text().startsWith(" \tPočet\r\n"));
     EXPECT_FALSE(Graf(folder, "").vytvorgraf(orders));
+}
+
+TEST_F(GrafTest, TheDefinitionPreparesTheDataOrSaysWhyNot) {
+    Values handed;
+    struct Case {
+        const char* what;
+        GrafDefinition definition;
+        QString message;  ///< Empty: the chart is made.
+    } const cases[] = {
+        {"a query with its own WHERE and INTO runs unchanged",
+         {.programsql = "SELECT 'Prijatá' AS stav, 4 AS pocet WHERE 1 = 1 INTO CURSOR zdroj"}},
+        {"an action that the host registered", {.programfox = "zdroj_zakaziek"}},
+        {"an action that nobody registered",
+         {.programfox = "nikto.priprav"},
+         "Program nikto.priprav nie je dostupný."},
+        {"neither", {}, "Nemáte zapisany kod SQL !"},
+        {"a query that fills another alias",
+         {.programsql = "SELECT 'a' AS stav WHERE 1 = 1 INTO CURSOR iny"},
+         "Graf nemôže byť vytvorený, lebo neexistujú požadované údaje"},
+        {"a condition without the rows that it is about",
+         {.programsql = "SELECT 'a' AS stav"},
+         "Podmienka „STAV='P'“ sa nedá odovzdať dotazu grafu."},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        handed.clear();
+        Graf chart(context, program.path() + "/PROFILY/jano", "zdroj", each.definition);
+        chart.lulozitgraf = false;
+        chart.whereclause = "STAV='P'";
+        chart.programs.add(
+            "zdroj_zakaziek", [&](const Context& on, const Values& arguments) -> Value {
+                handed = arguments;
+                work_table(
+                    on.workspace,
+                    Table{"zdroj", {{"stav", types::text(20)}, {"pocet", types::number(4)}}, {}},
+                    {{{"stav", QString("Prijatá")}, {"pocet", 4}}});
+                return {};
+            });
+        EXPECT_EQ(chart.start(), each.message.isEmpty());
+        if (each.message.isEmpty()) {
+            EXPECT_TRUE(chart.ldataok);
+            EXPECT_EQ(chart.data_text(), " \t\r\nPrijatá\t         4\t\r\n");
+            EXPECT_THAT(dialogs.take(), IsEmpty());
+        } else {
+            EXPECT_THAT(dialogs.take(), Contains(Mentions(each.message)));
+        }
+        if (each.definition.programfox == "zdroj_zakaziek") {
+            EXPECT_EQ(handed, Values{QString("STAV='P'")});
+        }
+        for (const char* alias : {"zdroj", "iny"})
+            if (workspace.is_open(alias))
+                workspace.close(alias);
+    }
+}
+
+TEST_F(GrafTest, ANewChartTakesTheDefinitionsDefaults) {
+    GrafDefinition definition{.programsql = "SELECT 'a' AS stav, 1 AS pocet",
+                              .elevation = 30,
+                              .rotation = 40,
+                              .gpata = "Počet",
+                              .llegenda = true};
+    Graf chart(context, program.path() + "/PROFILY/jano", "nova", definition);
+    chart.lulozitgraf = false;
+    ASSERT_TRUE(chart.start());
+    EXPECT_EQ(chart.format.elevation, 30);
+    EXPECT_EQ(chart.format.rotation, 40);
+    EXPECT_EQ(chart.format.type, -4100);
+    EXPECT_TRUE(chart.format.llegenda);
+    EXPECT_EQ(chart.data_text(), " \tPočet\r\na\t         1\t\r\n");
+}
+
+TEST_F(GrafTest, TheUsersIniFileGivesTheChartItsSettings) {
+    QDir().mkpath(oapp.profile_folder());
+    write_file(QDir(oapp.profile_folder()).filePath("grafy.ini"),
+               "[ine]\r\nelevation=5\r\n[zdroj]\r\nelevation=25\r\nllegenda=.T.\r\n"
+               "charttype=51\r\n");
+    Graf chart(context, oapp.profile_folder(), "zdroj", {});
+    chart.lulozitgraf = false;
+    chart.nacitajzini();
+    EXPECT_EQ(chart.format.elevation, 25);
+    EXPECT_EQ(chart.format.charttype, 51);
+    EXPECT_TRUE(chart.format.llegenda);
+    EXPECT_EQ(chart.format.rotation, 20);  // not in the file: as it was
 }
 
 }  // namespace

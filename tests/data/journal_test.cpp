@@ -130,6 +130,8 @@ TEST_P(Journal, ASupplierRetentionGoesToTheAccountOfItsTerm) {
 
 TEST_P(Journal, TheRetentionOfTheCurrentDocumentsInvoiceIsLoaded) {
     settings.set(u_zdfud, "379");
+    database.create_table(
+        {podbfakt::supplier_table, {podbfakt::pdoklad, podbfakt::zadrzne1, podbfakt::dat_splz1}});
     database.insert(podbfakt::supplier_table,
                     {{podbfakt::pdoklad, "DF1"},
                      {podbfakt::zadrzne1, 50_d},
@@ -157,7 +159,7 @@ TEST_P(Journal, TheRetentionOfTheCurrentDocumentsInvoiceIsLoaded) {
         expected.push_back({"343", "321", 20_d, {}, "Daň z pridanej hodnoty - 20%"});
         EXPECT_EQ(lines(), expected);
     }
-    // The customer's book has no row of the document: a blank one, with nothing kept back.
+    // There is no customer's book: a blank row, with nothing kept back.
     ASSERT_TRUE(data.vytvorfadokl("ODB"));
     EXPECT_EQ(workspace[data.xfakt].count(), 1);
     EXPECT_EQ(workspace[data.xfakt].get(podbfakt::zadrzne1), 0_d);

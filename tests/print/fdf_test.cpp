@@ -8,6 +8,8 @@
 #include "support/processes.h"
 #include "support/testing.h"
 
+#include <QFileInfo>
+
 namespace ravik {
 namespace {
 
@@ -15,9 +17,10 @@ QByteArray sample(const QString& name) {
     return read_file(source_path("resources/tax_forms/" + name));
 }
 
-QByteArray fdf_of(const QByteArray& entries) {
-    return "%FDF-1.2\n1 0 obj\n<< /FDF << /Fields [\n" + entries +
-           "\n] /F (form.pdf) >> >>\nendobj\ntrailer\n<< /Root 1 0 R >>\n%%EOF\n";
+/// An FDF whose reference to its PDF form is `pdf`.
+QByteArray fdf_of(const QByteArray& entries, const QByteArray& pdf = "form.pdf") {
+    return "%FDF-1.2\n1 0 obj\n<< /FDF << /Fields [\n" + entries + "\n] /F (" + pdf +
+           ") >> >>\nendobj\ntrailer\n<< /Root 1 0 R >>\n%%EOF\n";
 }
 
 class Fdf : public LocalCompanyTest {
@@ -47,6 +50,11 @@ protected:
         Cursor& rows = workspace.create(Table{"skuska", fields, {}});
         rows.append(values);
         return rows;
+    }
+
+    /// As written: the reference names the PDF where the writer put it.
+    QByteArray filled_of(const QByteArray& entries) const {
+        return fdf_of(entries, writer.fdf_print.toUtf8());
     }
 
     std::string one_message() {
@@ -91,7 +99,8 @@ TEST_F(Fdf, WritesNumbersAndTextsIntoTheirEntries) {
          "/V ()/T (r1)/V ()/T (r1d)", "/V (0)/T (r1)/V (00)/T (r1d)", false, true, true},
         {"delimiters and backslashes", text(30), "meno", "  a (b) \\c)  ", "/V ()/T (meno)",
          "/V (a \\(b\\) \\\\c\\))/T (meno)"},
-        {"Slovak letters", text(30), "meno", "Ján Šťastný", "/V ()/T (meno)", ""},
+        {"a letter outside the codes", text(30), "meno", " Ťava ", "/V ()/T (meno)",
+         "/V (\\376\\377\\001\\144\\000\\141\\000\\166\\000\\141)/T (meno)"},
         {"letters that the form has", text(30), "meno", "Žofia Bôžá Mäsiarová", "/V ()/T (meno)",
          "/V (\\231ofia B\\364\\236\\341 M\\344siarov\\341)/T (meno)"},
         {"a logical", logical, "platca", true, "/V ()/T (platca)", "/V (x)/T (platca)"},
@@ -114,19 +123,11 @@ TEST_F(Fdf, WritesNumbersAndTextsIntoTheirEntries) {
         writer.lajnuly = each.lajnuly;
         writer.ldescisla = each.ldescisla;
         const bool written = writer.fdf_vytvor();
-        if (each.filled.isEmpty()) {
-            // "ť" has no place in the form's encoding: nothing is written, and the user is told.
-            EXPECT_FALSE(written);
-            EXPECT_FALSE(file_exists(writer.fdf_subor));
-            EXPECT_FALSE(file_exists(writer.fdf_print));
-            EXPECT_THAT(one_message(), testing::HasSubstr("„ť“"));
-            continue;
-        }
         ASSERT_TRUE(written) << dialogs.take().join("\n").toStdString();
-        EXPECT_EQ(read_file(writer.fdf_subor), fdf_of(each.filled));
+        EXPECT_EQ(read_file(writer.fdf_subor), filled_of(each.filled));
         EXPECT_EQ(read_file(writer.fdf_print), "%PDF");
     }
-    EXPECT_EQ(opened.size(), qsizetype(std::size(cases)) - 1);
+    EXPECT_EQ(opened.size(), qsizetype(std::size(cases)));
 }
 
 TEST_F(Fdf, GivesAnAmountItsSignUnlessTheFormHasNone) {
@@ -140,7 +141,7 @@ TEST_F(Fdf, GivesAnAmountItsSignUnlessTheFormHasNone) {
         workspace.close("skuska");
         data({{"r10z", number(12, 2)}, {"r10", number(12, 2)}}, {{"r10", -300_d}});
         ASSERT_TRUE(writer.fdf_vytvor());
-        EXPECT_EQ(read_file(writer.fdf_subor), fdf_of(filled));
+        EXPECT_EQ(read_file(writer.fdf_subor), filled_of(filled));
     }
 }
 
@@ -180,8 +181,8 @@ TEST_F(Fdf, WritesTheDataObjectAndLeavesSpecialFormsToTheirPrograms) {
         {"_r1qx2", 1234.5_d}, {"_meno", " Ján (st.) "}, {"_r9", Decimal()}};
     ASSERT_TRUE(writer.fdf_vytvor());
     EXPECT_EQ(read_file(writer.fdf_subor),
-              fdf_of("/V (1235)/T (r1-2)/V (J\\341n \\(st.\\))/T (meno)/V ()/T (r9)"
-                     "/V (Vytla\\226en\\351 do podkladov DR SR - RAVIK)/T (print)"));
+              filled_of("/V (1235)/T (r1-2)/V (J\\341n \\(st.\\))/T (meno)/V ()/T (r9)"
+                        "/V (Vytla\\226en\\351 do podkladov DR SR - RAVIK)/T (print)"));
 
     // The payroll module's writer of this form is not in this program: nothing is written.
     remove_file(writer.fdf_subor);
@@ -227,7 +228,7 @@ TEST_F(Fdf, FillsTheSampleFormThatAnotherProgramReads) {
           {"r10", -300_d},
           {"r1x2", 7_d},
           {"platca", true}});
-    // The form has no place for "Ď": the administrator's row for it puts a plain D there.
+    // An administrator's row for a letter is used as it stands: here a plain D for "Ď".
     Cursor& codes = workspace[fdf_code::table];
     codes.append({{fdf_code::znak, "Ď"}, {fdf_code::kod, "104"}});
     codes.commit();
@@ -258,6 +259,24 @@ TEST_F(Fdf, FillsTheSampleFormThatAnotherProgramReads) {
     const QString text = page_text(flat, 1);
     EXPECT_THAT(text.toStdString(), testing::HasSubstr("Meno Mária (Durová)"));
     EXPECT_THAT(text.toStdString(), testing::HasSubstr("Riadok 10 - 300.00"));
+    // The FDF names the printable PDF where it was written, not the template's own name of it.
+    EXPECT_THAT(read_file(own.fdf_subor).toStdString(),
+                testing::HasSubstr(
+                    "/F (" + QFileInfo(own.fdf_print).absoluteFilePath().toStdString() + ")"));
+
+    // Letters that have no code travel as a Unicode string, which the reader takes back whole.
+    Cursor& rows = workspace["skuska"];
+    rows.set({{"meno", "Ľ. Šťastná, Trenčín (ďaleko)"}});
+    rows.commit();
+    ASSERT_TRUE(own.fdf_vytvor()) << dialogs.take().join("\n").toStdString();
+    ASSERT_EQ(run("pdftk", {own.fdf_print, "fill_form", own.fdf_subor, "output", filled}).status,
+              0);
+    EXPECT_EQ(fields_of(filled)["meno"], "Ľ. Šťastná, Trenčín (ďaleko)");
+    ASSERT_EQ(
+        run("pdftk", {own.fdf_print, "fill_form", own.fdf_subor, "output", flat, "flatten"}).status,
+        0);
+    EXPECT_THAT(page_text(flat, 1).toStdString(),
+                testing::HasSubstr("Meno Ľ. Šťastná, Trenčín (ďaleko)"));
 }
 
 TEST_F(Fdf, MakesThePageEntriesOfAFormWithPages) {

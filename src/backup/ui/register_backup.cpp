@@ -1,6 +1,7 @@
 #include "backup/ui/register_backup.h"
 
 #include "backup/ui/backup_form.h"
+#include "backup/ui/dos_form.h"
 
 namespace ravik {
 
@@ -10,6 +11,11 @@ void register_backup(FormRegistry& forms) {
         BackupForm form(context, volumes);
         form.run();
         return Value(form.has_restored());
+    });
+    forms.add("prevoddos", [](const Context& context, const Values&) {
+        DosForm form(context);
+        form.run();
+        return Value(form.has_converted());
     });
 }
 

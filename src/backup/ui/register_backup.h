@@ -6,6 +6,7 @@ namespace ravik {
 
 /// Adds "zalohy", the backup form of the open company. It takes no arguments, and answers true
 /// when it restored the company's data, so that the caller reloads what it shows.
+/// Adds "prevoddos" too, the conversion of the DOS edition's data, which answers likewise.
 void register_backup(FormRegistry& forms);
 
 }  // namespace ravik

@@ -1,9 +1,12 @@
 #include "print/ui/frm_fdf.h"
 
 #include "frame/form_registry.h"
+#include "frame/messages.h"
 #include "frame/startapp.h"
 #include "platform/os/files.h"
 #include "platform/os/process.h"
+#include "platform/report/layout.h"
+#include "print/report_rows.h"
 #include "schema/tax_forms.h"
 
 #include <QButtonGroup>
@@ -16,12 +19,22 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStandardPaths>
+
+#include <set>
 
 namespace ravik {
 namespace {
 
 constexpr auto title = "Export daňových priznaní";
+/// The shared template package, run when the application type has none of its own.
+constexpr auto shared_package = "dpimages";
+
+/// The template packages of the accounting and the payroll application.
+QString package_of(const QString& ctypapl) {
+    return ctypapl == "M" ? "dpimagem" : ctypapl == "U" ? "dpimageu" : QString();
+}
 
 QString temporary_folder() {
     return QDir(QDir::tempPath()).filePath("RAVIK_PDF");
@@ -62,10 +75,10 @@ void fill_fdf_sample(const Context& context) {
 
 Frm_fdf::Frm_fdf(const Context& context, const FormRegistry& registry, const QString& cvzor_,
                  const QString& cobd_, QWidget* parent)
-    : Frm_vypocet(context, "Export výkazov", parent), writer(context), registry_(registry) {
-    writer.registry = &registry;
+    : Frm_vypocet(context, "Export výkazov", parent), exp_fdf(context), registry_(registry) {
+    exp_fdf.registry = &registry;
     // The templates are kept in the template table.
-    writer.lfdfvzortable = true;
+    exp_fdf.lfdfvzortable = true;
     ccaptionmess = title;
     lukoncipoakcii = false;
     choose_folder = [this](const QString& start) {
@@ -135,6 +148,19 @@ Frm_fdf::Frm_fdf(const Context& context, const FormRegistry& registry, const QSt
     cmdtlac_ = add_button(
         {}, [this] { do_tlac(); }, "print");
     cmdtlac_->setObjectName("cmdtlac");
+    // The pages to edit, which only forms that have page-editing forms show.
+    auto* pages = new QHBoxLayout;
+    cbostrany_ = new QComboBox;
+    cbostrany_->setObjectName("cbostrany");
+    cmdedit_ = new QPushButton("&Upraviť");
+    cmdedit_->setObjectName("cmdedit");
+    pages->addWidget(cbostrany_);
+    pages->addWidget(cmdedit_);
+    pages->addStretch();
+    grid->addRow(pages);
+    cbostrany_->hide();
+    cmdedit_->hide();
+    connect(cmdedit_, &QPushButton::clicked, this, [this] { upravit(); });
 
     connect(cmddir, &QPushButton::clicked, this, [this] { pick_folder(); });
     connect(group, &QButtonGroup::buttonToggled, this, [this](QAbstractButton* button, bool on) {
@@ -145,14 +171,26 @@ Frm_fdf::Frm_fdf(const Context& context, const FormRegistry& registry, const QSt
     });
     connect(cbovykaz_, &QComboBox::currentIndexChanged, this, [this] { form_handling(); });
 
+    // The templates come from the package of the application type, or else the shared one.
+    if (context.workspace.is_open(fdf_vzory::table))
+        context.workspace.close(fdf_vzory::table);
+    QString package = package_of(context.oapp.ctypapl);
+    if (package.isEmpty() || !registry.has(package))
+        package = shared_package;
+    if (!registry.has(package)) {
+        context.dialogs.stop("Chýba súbor s predlohami daňových priznaní ('DPIMAGES.APP')", title);
+        lukonc = true;
+        return;
+    }
+    registry.open(package, context, {QString("FDF_VZORY")});
+
     // The forms of the category, in the order of the template table.
     cvzor = cvzor_.trimmed();
     try {
         Cursor* table = context.workspace.find(fdf_vzory::table);
-        if (!table)
-            table =
-                &context.workspace.open(context.oapp.database_of(Home::Program), fdf_vzory::table);
-        for (table->first(); !table->at_end(); table->next()) {
+        if (table)
+            table->first();
+        for (; table && !table->at_end(); table->next()) {
             const auto text = [&](const Column<QString>& column) {
                 return table->value(column).as<QString>().trimmed();
             };
@@ -205,6 +243,17 @@ Frm_fdf::Frm_fdf(const Context& context, const FormRegistry& registry, const QSt
     form_handling();
     if (lpdfreport)
         format_handling();
+    // A form with page editing is exported once a page has been edited.
+    if (cmdedit_->isVisibleTo(this))
+        cmdvypocet->setEnabled(false);
+}
+
+Frm_fdf::~Frm_fdf() {
+    if (fdf_after)
+        fdf_after();
+    for (const QString& alias : {QString(fdf_vzory::table), exp_fdf.calias.trimmed()})
+        if (!alias.isEmpty() && context().workspace.is_open(alias))
+            context().workspace.close(alias);
 }
 
 void Frm_fdf::set_format(Format format) {
@@ -249,9 +298,9 @@ void Frm_fdf::format_handling() {
     if (cbovykaz_->currentIndex() >= 0)
         form_handling();
     if (format_ == Format::Edane) {
-        const QString client = cedane.isEmpty() ? "eDane/Java" : "eDane/Win";
-        cmdvypocet->setText(client);
-        lbl3_->setText("a spustí aplikáciu " + client);
+        const bool windows = !cedane.isEmpty();
+        cmdvypocet->setText(windows ? "eDane/Win" : "eDane/Java");
+        lbl3_->setText(windows ? "a spustí aplikáciu eDane/Win" : "a spustí aplikáciu eDane/Java");
     }
 }
 
@@ -273,30 +322,31 @@ void Frm_fdf::form_handling() {
     if (format_ == Format::Pdf) {
         csubvzor = vzor;
         lpdfreport = vzor.contains("_PRINT");
-        writer.fdf_vzor = writer.lfdfvzortable ? vzor : QDir(cdirvzor).filePath(vzor);
-        writer.fdf_print = QString(writer.fdf_vzor).replace("-c.fdf", "-print.pdf");
-        writer.lupper = false;
+        exp_fdf.fdf_vzor = exp_fdf.lfdfvzortable ? vzor : QDir(cdirvzor).filePath(vzor);
+        exp_fdf.fdf_print = QString(exp_fdf.fdf_vzor).replace("-c.fdf", "-print.pdf");
+        exp_fdf.lupper = false;
         txtsubor_->setText(proposed_name());
         if (const Row* row = row_of(vzor, false)) {
             nstrany = row->strany;
             czozstran = row->czozstran;
             ckateg = row->formular.isEmpty() ? row->kategoria : row->formular;
             cprgtable = row->prgstru;
-            writer.transtable = row->transtable;
+            exp_fdf.transtable = row->transtable;
             if (!row->calias.isEmpty()) {
-                writer.calias = row->calias;
-                writer.npoctables = row->npocalias;
-                writer.cspvytv = "A";
+                exp_fdf.calias = row->calias;
+                exp_fdf.npoctables = row->npocalias;
+                exp_fdf.cspvytv = "A";
             } else {
-                writer.cspvytv = "O";
+                exp_fdf.cspvytv = "O";
             }
             creports = row->creports;
             if (row->lciupper)
-                writer.lupper = true;
+                exp_fdf.lupper = true;
             xml_->setEnabled(!row->xmlprg.isEmpty());
             edane_->setEnabled(!(row->edane.isEmpty() && row->edanej.isEmpty()) &&
                                xml_->isEnabled());
         }
+        fill_pages();
     } else if (const Row* row = row_of(vzor, true)) {
         cprgxml = row->xmlprg;
         cedane = row->edane;
@@ -326,10 +376,112 @@ void Frm_fdf::do_tlac() {
     registry_.open(cmenoformrepo, context(), {creports.trimmed(), crepodaba.trimmed()});
 }
 
+QString Frm_fdf::page_form(const QString& page) const {
+    return context().oapp.ctypapl + "_" + ckateg.trimmed() + "_" + page.trimmed();
+}
+
+void Frm_fdf::fill_pages() {
+    // The pages are offered when the form has page-editing forms.
+    const QString prefix = page_form({}).toLower();
+    const QStringList names = registry_.names();
+    const bool shown = !ckateg.trimmed().isEmpty() &&
+                       std::any_of(names.begin(), names.end(),
+                                   [&](const QString& name) { return name.startsWith(prefix); });
+    cbostrany_->setVisible(shown);
+    cmdedit_->setVisible(shown);
+    if (!shown)
+        return;
+    cbostrany_->clear();
+    if (nstrany > 0) {
+        if (!czozstran.trimmed().isEmpty()) {
+            for (const QString& page : czozstran.split(',', Qt::SkipEmptyParts))
+                cbostrany_->addItem("Strana " + page.trimmed(), page.trimmed());
+        } else {
+            for (int page = 1; page <= nstrany; ++page) {
+                const QString number = QString::number(page).rightJustified(2);
+                cbostrany_->addItem("Strana " + number, number);
+            }
+        }
+    }
+    cbostrany_->setEnabled(nstrany > 0);
+    cmdedit_->setEnabled(nstrany > 0);
+}
+
+void Frm_fdf::upravit() {
+    window()->move(screen() ? screen()->availableGeometry().topLeft() : QPoint());
+    try {
+        // The data program builds the data tables when they are not there, and fills their dates.
+        if (!cprgtable.isEmpty() && !exp_fdf.calias.trimmed().isEmpty() &&
+            !context().workspace.is_open(exp_fdf.calias.trimmed()))
+            registry_.open(cprgtable, context(), {true});
+        if (!cprgtable.isEmpty())
+            registry_.open(cprgtable, context(), {QString("DAT")});
+        Values arguments{QString::number(height() - 5)};
+        if (!cprgtable.isEmpty())
+            arguments.emplace_back(cprgtable);
+        registry_.open(page_form(cbostrany_->currentData().toString()), context(), arguments);
+    } catch (const Error& error) {
+        context().dialogs.stop(error.text(), title);
+        return;
+    }
+    cmdvypocet->setEnabled(true);
+}
+
 bool Frm_fdf::reportbatchtopdf() {
-    // The page reports are composed by the program's own PDF output; that is not here yet.
-    context().dialogs.stop("Výkaz zložený zo zostáv strán sa zatiaľ nedá vytvoriť.", title);
-    return false;
+    Workspace& workspace = context().workspace;
+    const QString base = exp_fdf.calias.trimmed();
+    const QString names = exp_fdf.transtable.trimmed();
+    // The page reports and their data tables, in the order of the pages.
+    std::set<std::pair<int, int>> pages;
+    try {
+        if (!workspace.is_open(names))
+            workspace.open(names);
+        for (Cursor& row : workspace[names])
+            pages.emplace(row.value("stranka").as<Decimal>().to_int(),
+                          row.value("table").as<QString>().trimmed().toInt());
+    } catch (const Error&) {
+        pages.clear();
+    }
+    if (pages.empty()) {
+        rvmessagebox(context(), {"chyba pri načítaní predlôh...", {}, Icon::None});
+        return false;
+    }
+    // The form's data program builds its data tables when they are not there.
+    if (!cprgtable.isEmpty() && !workspace.is_open(base + "_1"))
+        registry_.open(cprgtable, context(), {true});
+    const QString pdf = with_extension(txtdir_->text().trimmed(), txtsubor_->text(), "pdf");
+    ReportDocument composed;
+    const Settings none;
+    RenderOptions options;
+    if (const auto pictures = context().oapp.find_on_path("OBRAZKY"))
+        options.picture_folder = *pictures;
+    for (const auto& [page, table] : pages) {
+        const QString data = base + "_" + QString::number(table);
+        Cursor* rows = workspace.find(data);
+        if (!rows)
+            continue;
+        const QString report = base + "_" + QString::number(page);
+        const std::optional<QString> file = context().oapp.find_on_path(report + ".FRX");
+        if (!file)
+            throw Error("Zostava " + report + " sa nenašla.");
+        CursorRows rows_of(*rows, {}, none, none);
+        ReportDocument filled = ravik::render(layout_of(*file), rows_of, options);
+        if (composed.pages.empty())
+            composed.page_size = filled.page_size;
+        std::move(filled.pages.begin(), filled.pages.end(), std::back_inserter(composed.pages));
+    }
+    cmdvypocet->setEnabled(false);
+    if (composed.pages.empty()) {
+        context().dialogs.stop("Výkaz " + csubvzor + " nemá pripravené údaje žiadnej strany.",
+                               title);
+        return false;
+    }
+    write_pdf(composed, pdf, csubvzor);
+    if (!file_exists(pdf))
+        return false;
+    if (exp_fdf.open_file)
+        exp_fdf.open_file(pdf);
+    return true;
 }
 
 bool Frm_fdf::akcia() {
@@ -339,15 +491,18 @@ bool Frm_fdf::akcia() {
     if (format_ == Format::Pdf) {
         if (lpdfreport)
             return reportbatchtopdf();
+        if (fdf_before)
+            fdf_before();
         // The form's data program builds its data tables when they are not there.
-        if (writer.cspvytv == "A" && !cprgtable.isEmpty() &&
-            !context().workspace.is_open(writer.calias))
+        if (exp_fdf.cspvytv == "A" && !cprgtable.isEmpty() &&
+            !context().workspace.is_open(exp_fdf.calias))
             registry_.open(cprgtable, context(), {true});
-        writer.fdf_subor = with_extension(folder, name, "fdf");
-        if (writer.lfdfvzortable)
-            writer.fdf_print = QDir(folder).filePath(QFileInfo(writer.fdf_print).fileName());
-        return writer.fdf_vytvor();
+        exp_fdf.fdf_subor = with_extension(folder, name, "fdf");
+        if (exp_fdf.lfdfvzortable)
+            exp_fdf.fdf_print = QDir(folder).filePath(QFileInfo(exp_fdf.fdf_print).fileName());
+        return exp_fdf.fdf_vytvor();
     }
+    const Notice notice(context().dialogs, "Generovanie XML súboru...");
     if (cprgxml.isEmpty())
         return false;
     const QString xml = registry_.open(cprgxml, context()).as<QString>();

@@ -27,8 +27,12 @@ class Frm_fdf : public Frm_vypocet {
 public:
     enum class Format { Pdf, Xml, Edane };
 
+    /// Runs the template package of the application type, or the shared one, which opens
+    /// `fdf_vzory`; without either it says so and `lukonc` is set.
     Frm_fdf(const Context& context, const FormRegistry& registry, const QString& cvzor,
             const QString& cobd, QWidget* parent = nullptr);
+    /// Runs `fdf_after` and closes the templates and the writer's base table.
+    ~Frm_fdf() override;
 
     QString cvzor, cobd, cdirexp, cdirvzor, csubvzor, czozstran, cprgtable, ckateg, creports;
     QString cmenoformrepo = "e_reposa";
@@ -39,9 +43,11 @@ public:
     bool lpdfreport = false;
     bool lukonc = false;
 
-    ExportFdf writer;
+    ExportFdf exp_fdf;  ///< The FDF writer, with its templates from the template table.
     /// The folder picker; an empty answer is a cancelled one.
     std::function<QString(const QString& start)> choose_folder;
+    /// Before the FDF is built, and when the dialog goes; a host form of the dialog fills them.
+    std::function<void()> fdf_before, fdf_after;
     /// Starts a program by its argument vector without waiting; false when it cannot start.
     std::function<bool(const QString& program, const QStringList& arguments)> start;
 
@@ -50,8 +56,13 @@ public:
     /// The form list's choice, by template name.
     void choose_form(const QString& vzor);
     void pick_folder();
+    /// The chosen form composed from its page reports into one PDF; true only when it is written.
     bool reportbatchtopdf();
     void do_tlac();
+    /// Opens the page-editing form of the chosen page.
+    void upravit();
+    /// The name of a page's editing form: the application type, the form's code and the page.
+    QString page_form(const QString& page) const;
 
 protected:
     bool akcia() override;
@@ -65,6 +76,7 @@ private:
     };
     void format_handling();
     void form_handling();
+    void fill_pages();
     const Row* row_of(const QString& vzor, bool with_xml) const;
     QString folder_for_format() const;
     QString proposed_name() const;
@@ -81,6 +93,8 @@ private:
     QLineEdit* txtdir_;
     QLineEdit* txtsubor_;
     QPushButton* cmdtlac_;
+    QComboBox* cbostrany_;
+    QPushButton* cmdedit_;
 };
 
 }  // namespace ravik

@@ -3,6 +3,7 @@
 #include "print/ui/frm_fdf.h"
 
 #include "frame/form_registry.h"
+#include "frame/startapp.h"
 #include "print/dataexcel.h"
 #include "print/fdf_templates.h"
 #include "print/ui/designer.h"
@@ -10,6 +11,7 @@
 #include "print/ui/preview.h"
 #include "print/ui/report_picker.h"
 #include "schema/reports.h"
+#include "schema/tax_forms.h"
 
 #include <QFileDialog>
 #include <QPageSetupDialog>
@@ -174,6 +176,13 @@ void register_print_forms(FormRegistry& registry) {
     // The data program of the sample form: its data table of one return.
     registry.add(fdf_sample_data, [](const Context& context, const Values&) -> Value {
         fill_fdf_sample(context);
+        return true;
+    });
+    // The shared template package: the templates that the installation and `fdf_nacitaj` put
+    // into the program's template table.
+    registry.add("dpimages", [](const Context& context, const Values&) -> Value {
+        if (!context.workspace.is_open(fdf_vzory::table))
+            context.workspace.open(context.oapp.database_of(Home::Program), fdf_vzory::table);
         return true;
     });
     registry.add("fdf_nacitaj", [](const Context& context, const Values& arguments) -> Value {

@@ -47,6 +47,7 @@ WindowPrinting& window_printing();
 /// "e_reposa": arguments [0] the catalogue, [1] the kinds of report, [2] the alias to print from;
 /// "e_repodesign": [0] the catalogue, [1] the report, [2] "O" to edit the plain file itself;
 /// "e_expexcel": [0] the alias to export;
+/// "dpimages": the shared package of tax-form templates, which opens `fdf_vzory`;
 /// "fdf_nacitaj": [0] the folder whose tax-form templates are loaded, answering how many.
 void register_print_forms(FormRegistry& registry);
 

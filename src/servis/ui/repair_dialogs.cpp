@@ -2,11 +2,13 @@
 
 #include "forms/order_dialogs.h"
 #include "forms/order_session.h"
+#include "forms/portal_module.h"
 #include "frame/form_registry.h"
 #include "servis/ui/action_dialog.h"
 #include "servis/ui/device_history_dialog.h"
 #include "servis/ui/lines_dialog.h"
 #include "servis/ui/material_overview_dialog.h"
+#include "servis/ui/order_import_dialog.h"
 #include "servis/ui/status_dialog.h"
 #include "servis/ui/supplementary_dialog.h"
 #include "servis/ui/wages_dialog.h"
@@ -37,7 +39,6 @@ constexpr std::pair<const char*, const char*> not_available[] = {
     {"v_vydajsl", "Výdaj materiálu na opravu"},
     {"v_zakexplog", "Log komunikácie s portálom"},
     {"v_zak_hodnzak", "Hodnotenie zákazníka"},
-    {"v_zakimp", "Import zákazky"},
 };
 
 }  // namespace
@@ -79,6 +80,11 @@ void register_repair_dialogs(OrderDialogs& dialogs) {
                         return Value();
                     });
     }
+    dialogs.add("v_zakimp", [](OrderSession& order, const Values&) {
+        OrderImportDialog dialog(order, portal_module_not_installed());
+        dialog.run();
+        return Value(dialog.lretval);
+    });
     dialogs.add("e_openurl", [](OrderSession&, const Values& arguments) {
         const QUrl address(argument_text(arguments, 1), QUrl::StrictMode);
         const bool is_web = address.scheme() == "http" || address.scheme() == "https";

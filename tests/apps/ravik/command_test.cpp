@@ -2,6 +2,7 @@
 
 #include "platform/os/files.h"
 #include "platform/os/system.h"
+#include "support/dos/dos_edition.h"
 #include "support/processes.h"
 #include "support/store/engines.h"
 
@@ -256,6 +257,21 @@ TEST_F(Command, BacksUpOneCompanyAndRestoresItIntoAnother) {
     EXPECT_EQ(restored(), 0);
     succeed(QStringList{"--yes"} + restore, "heslo\n");
     EXPECT_EQ(restored(), 1);
+}
+
+TEST_F(Command, TakesOverTheDataOfTheDosEditionAfterAskingAndSaysWhatItSetAside) {
+    succeed({"company", "add", "DOS", "DOS"});
+    const QString dos = inputs / "dos";
+    write_dos_firm(dos);
+    EXPECT_EQ(ravik({"restore", "--company", "DOS", "--convert"}).status, 2);
+    EXPECT_EQ(ravik({"restore", "--company", "DOS", dos, "--dos", dos}).status, 2);
+    EXPECT_EQ(ravik({"restore", "--company", "DOS", "--dos", dos}).status, 1) << "It asks first.";
+
+    const QString lines = succeed({"--yes", "restore", "--company", "DOS", "--dos", dos});
+    EXPECT_TRUE(lines.contains("Partneri: 3 z 4 vykr\n")) << lines;
+    EXPECT_EQ(Database::open_local(program / "DOS")->count("skl_dokl"), 0);
+    succeed({"--yes", "restore", "--company", "DOS", "--dos", dos, "--convert"});
+    EXPECT_EQ(Database::open_local(program / "DOS")->count("skl_dokl"), 4);
 }
 
 }  // namespace

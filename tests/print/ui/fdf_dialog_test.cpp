@@ -6,10 +6,12 @@
 #include "schema/tax_forms.h"
 #include "support/files.h"
 #include "support/frame/company_test.h"
+#include "support/processes.h"
 #include "support/testing.h"
 #include "support/ui/windows.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -37,7 +39,7 @@ protected:
 
     std::unique_ptr<Frm_fdf> dialog() {
         auto made = std::make_unique<Frm_fdf>(context, registry, "VZOR", " 2026 ");
-        made->writer.open_file = [this](const QString& path) {
+        made->exp_fdf.open_file = [this](const QString& path) {
             opened << path;
             return true;
         };
@@ -132,6 +134,143 @@ TEST_F(FdfDialog, AnEmptyCategoryClosesWithTheMessage) {
     EXPECT_TRUE(window.lukonc);
     EXPECT_THAT(dialogs.take().join("\n").toStdString(),
                 testing::HasSubstr("Chýba predloha daňových priznaní alebo je nesprávna."));
+}
+
+TEST_F(FdfDialog, TheTemplatesComeFromThePackageOfTheApplicationType) {
+    // Without any package there are no templates, and the dialog is not made.
+    FormRegistry bare;
+    EXPECT_TRUE(Frm_fdf(context, bare, "VZOR", "").lukonc);
+    EXPECT_THAT(dialogs.take().join("\n").toStdString(),
+                testing::HasSubstr("Chýba súbor s predlohami daňových priznaní ('DPIMAGES.APP')"));
+
+    // The accounting application's own package comes before the shared one.
+    QStringList run;
+    registry.add("dpimageu", [&](const Context&, const Values& arguments) -> Value {
+        run << "dpimageu " + argument_text(arguments, 0);
+        return true;
+    });
+    oapp.ctypapl = "U";
+    EXPECT_TRUE(Frm_fdf(context, registry, "VZOR", "").lukonc);
+    EXPECT_EQ(run, QStringList{"dpimageu FDF_VZORY"});
+    EXPECT_THAT(dialogs.take().join("\n").toStdString(),
+                testing::HasSubstr("Chýba predloha daňových priznaní alebo je nesprávna."));
+    oapp.ctypapl = "M";
+    EXPECT_FALSE(Frm_fdf(context, registry, "VZOR", "").lukonc);
+}
+
+TEST_F(FdfDialog, APageIsEditedInItsOwnFormBeforeTheExport) {
+    std::vector<Values> edited;
+    registry.add("V_VZOR_1", [&](const Context&, const Values& arguments) -> Value {
+        edited.push_back(arguments);
+        return {};
+    });
+    struct Case {
+        QString czozstran;
+        QStringList items, values;
+    } const cases[] = {
+        {"1,3", {"Strana 1", "Strana 3"}, {"1", "3"}},
+        {"", {"Strana  1", "Strana  2", "Strana  3"}, {" 1", " 2", " 3"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.czozstran.toStdString());
+        {
+            Workspace own(oapp.database_of(Home::Program), oapp.scope());
+            Cursor& rows = own.open(fdf_vzory::table);
+            rows.find(compare("vzor", Comparison::Equal, QString("vzor-c.fdf")));
+            rows.set({{fdf_vzory::strany, 3}, {fdf_vzory::czozstran, each.czozstran}});
+            rows.commit();
+        }
+        edited.clear();
+        auto window = dialog();
+        show_window(*window);
+        auto& pages = *window->findChild<QComboBox*>("cbostrany");
+        ASSERT_TRUE(pages.isVisible());
+        QStringList items, values;
+        for (int at = 0; at < pages.count(); ++at)
+            items << pages.itemText(at), values << pages.itemData(at).toString();
+        EXPECT_EQ(items, each.items);
+        EXPECT_EQ(values, each.values);
+        EXPECT_FALSE(window->cmdvypocet->isEnabled());
+
+        click(*window, "Upraviť");
+        ASSERT_EQ(edited.size(), 1u);
+        EXPECT_EQ(edited[0].size(), 2u);
+        EXPECT_EQ(argument_text(edited[0], 1), fdf_sample_data);
+        EXPECT_TRUE(window->cmdvypocet->isEnabled());
+
+        // A page whose form is not in the program says so.
+        pages.setCurrentIndex(1);
+        click(*window, "Upraviť");
+        EXPECT_THAT(
+            dialogs.take().join("\n").toStdString(),
+            testing::HasSubstr("V_VZOR_" + pages.itemData(1).toString().trimmed().toStdString()));
+        EXPECT_EQ(edited.size(), 1u);
+    }
+}
+
+/// A form composed from its page reports: pages 1 and 2 over the first data table, page 3 over
+/// the second.
+class PageReports : public FdfDialog {
+protected:
+    PageReports() {
+        using namespace types;
+        Workspace own(oapp.database_of(Home::Program), oapp.scope());
+        Cursor& rows = own.open(fdf_vzory::table);
+        rows.append({{fdf_vzory::vzor, QString("vykaz_PRINT")},
+                     {fdf_vzory::nazov, QString("Výkaz zo zostáv")},
+                     {fdf_vzory::kategoria, QString("VZOR")},
+                     {fdf_vzory::calias, QString("vykaz")},
+                     {fdf_vzory::npocalias, 2},
+                     {fdf_vzory::transtable, QString("vykaz_strany")}});
+        rows.commit();
+        Cursor& names = context.workspace.create(
+            Table{"vykaz_strany", {{"stranka", number(2)}, {"table", text(2)}}, {}});
+        for (const auto& [page, table] : {std::pair{3, "2"}, {1, "1"}, {2, "1"}, {1, "1"}})
+            names.append({{"stranka", page}, {"table", QString(table)}});
+        for (const auto& [table, text] : {std::pair{"vykaz_1", "Prvá"}, {"vykaz_2", "Druhá"}})
+            context.workspace.create(Table{table, {{"nazov", types::text(20)}}, {}})
+                .append({{"nazov", QString(text)}});
+        for (int page = 1; page <= 3; ++page)
+            program.write("ZOSTAVY/VYKAZ_" + QString::number(page) + ".FRX",
+                          QString("detail 10\n  field 0 0 150 6 : 'Strana %1 ' + nazov\n")
+                              .arg(page)
+                              .toUtf8());
+    }
+};
+
+TEST_F(PageReports, ComposesTheFormFromItsPageReportsIntoOnePdf) {
+    auto window = dialog();
+    window->choose_form("vykaz_PRINT");
+    show_window(*window);
+    picked = out.path();
+    click(*window, "...");
+    click(*window, "Export PDF");
+    ASSERT_TRUE(window->retval) << dialogs.take().join("\n").toStdString();
+    const QString pdf = out / "vykaz_PRINT2026.pdf";
+    EXPECT_EQ(opened, QStringList{pdf});
+    const QString text = run("pdftotext", {"-layout", pdf, "-"}).out;
+    const QStringList pages = text.split('\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(pages.size(), 3) << text.toStdString();
+    EXPECT_EQ(pages[0].simplified(), "Strana 1 Prvá");
+    EXPECT_EQ(pages[1].simplified(), "Strana 2 Prvá");
+    EXPECT_EQ(pages[2].simplified(), "Strana 3 Druhá");
+    // Done: the export waits for a page to be edited again.
+    EXPECT_FALSE(window->cmdvypocet->isEnabled());
+}
+
+TEST_F(PageReports, WithoutItsListOfPagesNothingIsWritten) {
+    context.workspace.close("vykaz_strany");
+    auto window = dialog();
+    window->choose_form("vykaz_PRINT");
+    show_window(*window);
+    picked = out.path();
+    click(*window, "...");
+    click(*window, "Export PDF");
+    EXPECT_FALSE(window->retval);
+    EXPECT_THAT(dialogs.take().join("\n").toStdString(),
+                testing::HasSubstr("chyba pri načítaní predlôh..."));
+    EXPECT_EQ(out.files(), QStringList());
+    EXPECT_TRUE(opened.isEmpty());
 }
 
 }  // namespace

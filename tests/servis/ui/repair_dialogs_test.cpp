@@ -291,11 +291,10 @@ TEST_F(RepairWindows, TheMaterialOverviewShowsEachLineAndWhereItHasGot) {
 TEST_F(RepairWindows, LaterDialogsSayThatTheyAreNotAvailableYet) {
     OrderDialogs all;
     register_repair_dialogs(all);
-    for (const char* name : {"v_zakexplog", "v_zak_hodnzak", "v_zakimp"})
+    for (const char* name : {"v_zakexplog", "v_zak_hodnzak"})
         all.open(name, order, {"1"});
     EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("zatiaľ nie je k dispozícii"),
-                                            Mentions("zatiaľ nie je k dispozícii"),
-                                            Mentions("Import zákazky zatiaľ nie je")));
+                                            Mentions("zatiaľ nie je k dispozícii")));
     EXPECT_TRUE(all.has("v_oprukon") && all.has("V_ZMSTATUS") && all.has("o_zak") &&
                 all.has("o_polobj"));
 }

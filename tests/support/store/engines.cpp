@@ -46,4 +46,22 @@ std::shared_ptr<Database> TestDatabase::connect() const {
                           : Database::connect(test_server(name), folder.path());
 }
 
+TestLogin::TestLogin()
+    : login([] {
+          ServerLogin own = test_server();
+          own.user = unique_database_name();
+          own.password = unique_database_name();
+          return own;
+      }()) {
+    const auto server = Database::connect(test_server());
+    server->execute(Sql("CREATE ROLE " + quoted(login.user) + " LOGIN SUPERUSER PASSWORD '" +
+                        login.password + "'"));
+    server->create_database(login.user);
+}
+
+TestLogin::~TestLogin() {
+    drop_test_databases(login.user);
+    Database::connect(test_server())->execute(Sql("DROP ROLE " + quoted(login.user)));
+}
+
 }  // namespace ravik

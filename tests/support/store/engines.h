@@ -35,4 +35,14 @@ public:
     const QString name;  ///< On the server; empty for a local database.
 };
 
+/// A login of the test server that may do anything, with a database of its own name, which is
+/// what PostgreSQL opens for it when no database is named. Both go with the object.
+class TestLogin {
+public:
+    TestLogin();
+    ~TestLogin();
+
+    const ServerLogin login;  ///< Without a database.
+};
+
 }  // namespace ravik

@@ -1,0 +1,358 @@
+#include "controls/graf.h"
+#include "frame/messages.h"
+#include "frame/rwpropini.h"
+#include "platform/core/error.h"
+#include "platform/expr/filter_sql.h"
+#include "platform/store/workspace.h"
+#include "print/statements.h"
+#include "schema/charts.h"
+
+#include <QDir>
+#include <QSettings>
+
+namespace ravik {
+
+namespace {
+
+constexpr auto title = "Vytvorenie grafu";
+constexpr auto working_alias = "graf";
+constexpr auto cielalias = "cielalias";
+constexpr auto mojgraf = "mojgraf";
+
+QString key_of(const QString& alias) {
+    return alias.trimmed().toUpper();
+}
+
+QString cell_text(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::QString: return value.toString();
+    case QMetaType::QDate: return value.toDate().toString("dd.MM.yyyy");
+    default: return QString::number(qRound64(value.toDouble())).rightJustified(10);
+    }
+}
+
+}  // namespace
+
+GrafSource graf_source(Cursor& rows) {
+    GrafSource source;
+    for (const Field& field : rows.fields())
+        source.fields << field.name;
+    for (rows.first(); !rows.at_end(); rows.next()) {
+        QVariantList line;
+        for (const Field& field : rows.fields()) {
+            const Value value = rows.value(field.name);
+            if (field.type.is_number())
+                line << value.as<Decimal>().to_double();
+            else if (field.type.kind == Kind::Date || field.type.kind == Kind::DateTime)
+                line << value.as<QDate>();
+            else if (field.type.kind == Kind::Logical)
+                line << QString(value.as<bool>() ? "Áno" : "Nie");
+            else
+                line << value.as<QString>().trimmed();
+        }
+        source.rows << line;
+    }
+    rows.first();
+    return source;
+}
+
+QString GrafFormat::text() const {
+    const auto flat = [](QString text) { return text.replace('\n', ' ').replace('\r', ' '); };
+    return QStringList{"charttype=" + QString::number(charttype),
+                       "type=" + QString::number(type),
+                       "elevation=" + QString::number(elevation),
+                       "rotation=" + QString::number(rotation),
+                       "barshape=" + QString::number(barshape),
+                       "gapdepth=" + QString::number(gapdepth),
+                       QString("ltitlegrafu=") + (ltitlegrafu ? "1" : "0"),
+                       QString("llegenda=") + (llegenda ? "1" : "0"),
+                       "ctitlegraf=" + flat(ctitlegraf),
+                       "cpatagraf=" + flat(cpatagraf)}
+        .join('\n');
+}
+
+std::optional<GrafFormat> GrafFormat::from_text(const QString& text) {
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
+    GrafFormat format;
+    for (const QString& line : text.split('\n')) {
+        const QString name = line.section('=', 0, 0).trimmed();
+        const QString value = line.section('=', 1);
+        const std::pair<const char*, int*> numbers[] = {
+            {"charttype", &format.charttype}, {"type", &format.type},
+            {"elevation", &format.elevation}, {"rotation", &format.rotation},
+            {"barshape", &format.barshape},   {"gapdepth", &format.gapdepth}};
+        for (const auto& [known, into] : numbers)
+            if (name == known)
+                *into = value.toInt();
+        if (name == "ltitlegrafu")
+            format.ltitlegrafu = value == "1";
+        else if (name == "llegenda")
+            format.llegenda = value == "1";
+        else if (name == "ctitlegraf")
+            format.ctitlegraf = value;
+        else if (name == "cpatagraf")
+            format.cpatagraf = value;
+    }
+    return format;
+}
+
+GrafDefinition graf_definition(const Cursor& row) {
+    const auto number = [&](const Column<int>& column) {
+        return row.value(column).as<Decimal>().to_int();
+    };
+    return {.programsql = row.value(grafy::programsql).as<QString>(),
+            .programfox = row.value(grafy::programfox).as<QString>().trimmed(),
+            .charttype = number(grafy::charttype),
+            .type = number(grafy::type),
+            .elevation = number(grafy::elevation),
+            .rotation = number(grafy::rotation),
+            .barshape = number(grafy::barshape),
+            .ghlavicka = row.value(grafy::ghlavicka).as<QString>().trimmed(),
+            .gpata = row.value(grafy::gpata).as<QString>().trimmed(),
+            .lhlavicka = row.value(grafy::lhlavicka).as<bool>(),
+            .lpata = row.value(grafy::lpata).as<bool>(),
+            .llegenda = row.value(grafy::llegenda).as<bool>()};
+}
+
+QString graf_data_text(const GrafSource& source, const QString& cpatagraf) {
+    QString text;
+    if (source.fields.size() <= 2)
+        text = " \t" + cpatagraf.trimmed();
+    else
+        for (qsizetype i = 1; i < source.fields.size(); ++i)
+            text += '\t' + source.fields[i];
+    text += "\r\n";
+    for (const QVariantList& row : source.rows) {
+        for (const QVariant& value : row)
+            text += cell_text(value) + '\t';
+        text += "\r\n";
+    }
+    return text;
+}
+
+QString MyGraf::path() const {
+    return QDir(folder_).filePath("mygraf.ini");
+}
+
+bool MyGraf::nacitaj(const QString& czdrojdaba, GrafFormat& format) const {
+    if (!QFile::exists(path()))
+        return false;
+    QSettings file(path(), QSettings::IniFormat);
+    file.beginGroup(key_of(czdrojdaba));
+    if (file.childKeys().isEmpty())
+        return false;
+    format.charttype = file.value("charttype", format.charttype).toInt();
+    format.type = file.value("type", format.type).toInt();
+    format.elevation = file.value("elevation", format.elevation).toInt();
+    format.rotation = file.value("rotation", format.rotation).toInt();
+    format.barshape = file.value("barshape", format.barshape).toInt();
+    format.gapdepth = file.value("gapdepth", format.gapdepth).toInt();
+    format.ltitlegrafu = file.value("ltitlegrafu", format.ltitlegrafu).toBool();
+    format.llegenda = file.value("llegenda", format.llegenda).toBool();
+    format.ctitlegraf = file.value("ctitlegraf", format.ctitlegraf).toString();
+    format.cpatagraf = file.value("cpatagraf", format.cpatagraf).toString();
+    return true;
+}
+
+void MyGraf::zapis(const QString& czdrojdaba, const GrafFormat& format) const {
+    QDir().mkpath(folder_);
+    QSettings file(path(), QSettings::IniFormat);
+    file.beginGroup(key_of(czdrojdaba));
+    file.setValue("charttype", format.charttype);
+    file.setValue("type", format.type);
+    file.setValue("elevation", format.elevation);
+    file.setValue("rotation", format.rotation);
+    file.setValue("barshape", format.barshape);
+    file.setValue("gapdepth", format.gapdepth);
+    file.setValue("ltitlegrafu", format.ltitlegrafu);
+    file.setValue("llegenda", format.llegenda);
+    file.setValue("ctitlegraf", format.ctitlegraf);
+    file.setValue("cpatagraf", format.cpatagraf);
+}
+
+Cursor& Graf::working() {
+    Workspace& workspace = context_->workspace;
+    if (Cursor* found = workspace.find(working_alias))
+        return *found;
+    using namespace types;
+    return workspace.create(
+        Table{working_alias, {{cielalias, text(20)}, {mojgraf, types::memo}}, {}});
+}
+
+bool Graf::find_row() {
+    Cursor& rows = working();
+    const QString key = key_of(czdrojdaba_);
+    for (rows.first(); !rows.at_end(); rows.next())
+        if (key_of(rows.value(cielalias).as<QString>()) == key)
+            return true;
+    return false;
+}
+
+bool Graf::nacitajgraf() {
+    GrafFormat saved = format;
+    cijeuzvytvor = MyGraf(folder_).nacitaj(czdrojdaba_, saved);
+    if (!cijeuzvytvor)
+        return false;
+    format = saved;
+    if (context_) {
+        Cursor& rows = working();
+        if (!find_row())
+            rows.append({{cielalias, key_of(czdrojdaba_)}});
+        rows.set({{mojgraf, format.text()}});
+        rows.commit();
+    }
+    return true;
+}
+
+bool Graf::vytvorgraf() {
+    if (czdrojdaba_.trimmed().isEmpty() || !context_)
+        return false;
+    Cursor& rows = working();
+    // A chart is made once per source: a refresh renews the data of the row it has.
+    if (!find_row()) {
+        rows.append({{cielalias, czdrojdaba_.trimmed()}});
+        rows.commit();
+    }
+    Workspace& workspace = context_->workspace;
+    const QString alias = czdrojdaba_.trimmed();
+    try {
+        pripravdata();
+        if (!workspace.is_open(alias))
+            try {
+                workspace.open(alias);
+            } catch (const Error&) {
+                // Said below.
+            }
+    } catch (const Error& error) {
+        rvmessagebox(*context_, error.text(), Icon::Stop, title);
+        return false;
+    }
+    if (!workspace.is_open(alias)) {
+        rvmessagebox(*context_, "Graf nemôže byť vytvorený, lebo neexistujú požadované údaje",
+                     Icon::Stop, title);
+        return false;
+    }
+    const GrafSource source = graf_source(workspace[alias]);
+    find_row();
+    if (const auto kept = GrafFormat::from_text(rows.value(mojgraf).as<QString>())) {
+        format = *kept;
+    } else {
+        rows.set({{mojgraf, format.text()}});
+        rows.commit();
+    }
+    return vytvorgraf(source);
+}
+
+void Graf::pripravdata() {
+    ldataok = false;
+    if (!context_)
+        return;
+    if (find_row())
+        czdrojdaba_ = working().value(cielalias).as<QString>().trimmed();
+    const QString alias = czdrojdaba_.trimmed();
+    const QString program = definition.programfox.trimmed();
+    if (!program.isEmpty()) {
+        if (!programs.has(program))
+            throw Error("Program " + program + " nie je dostupný.");
+        programs.open(program, *context_, {whereclause});
+    } else if (!definition.programsql.trimmed().isEmpty()) {
+        run_query();
+    } else {
+        rvmessagebox(*context_, "Nemáte zapisany kod SQL !", Icon::Stop, title);
+    }
+    ldataok = context_->workspace.is_open(alias);
+}
+
+void Graf::run_query() {
+    QString statement = definition.programsql.trimmed();
+    const bool has_where = mentions(statement, "WHERE");
+    const QString target = take_target(statement).value_or(czdrojdaba_.trimmed());
+    Sql query(statement);
+    if (!has_where && !whereclause.trimmed().isEmpty()) {
+        // The host's condition is an expression over its rows; it reaches the query as bound SQL.
+        const QString refused = "Podmienka „" + whereclause + "“ sa nedá odovzdať dotazu grafu.";
+        if (!where_rows)
+            throw Error(refused);
+        const FilterSource of{"", where_rows->fields(), quoted("id_riadok"), Sql("1 = 0")};
+        const SplitFilter split = split_filter(Expression(whereclause), of, where_rows->scope());
+        if (!split.rest.is_empty())
+            throw Error(refused);
+        if (!split.sql.is_empty())
+            query = with_condition(statement, split.sql);
+    }
+    Workspace& workspace = context_->workspace;
+    if (workspace.is_open(target))
+        workspace.close(target);
+    workspace.select_into(target, query);
+}
+
+void Graf::nastavdefault() {
+    if (czdrojdaba_.trimmed().isEmpty())
+        return;
+    const std::pair<int, int*> numbers[] = {{definition.barshape, &format.barshape},
+                                            {definition.charttype, &format.charttype},
+                                            {definition.type, &format.type},
+                                            {definition.elevation, &format.elevation},
+                                            {definition.rotation, &format.rotation}};
+    for (const auto& [value, into] : numbers)
+        if (value != 0)
+            *into = value;
+    format.ctitlegraf = definition.ghlavicka;
+    format.cpatagraf = definition.gpata;
+    format.llegenda = definition.llegenda;
+    format.ltitlegrafu = definition.lhlavicka;
+    lpatagrafu = definition.lpata;
+}
+
+void Graf::keep_format() {
+    if (!context_ || !find_row())
+        return;
+    Cursor& rows = working();
+    rows.set({{mojgraf, format.text()}});
+    rows.commit();
+}
+
+void Graf::nacitajzini() {
+    if (!context_)
+        return;
+    O_rwpropini o_rwini(*context_);
+    o_rwini.cmenoini = "grafy.ini";
+    Settings properties;
+    const std::pair<const char*, int*> numbers[] = {
+        {"barshape", &format.barshape},   {"charttype", &format.charttype},
+        {"type", &format.type},           {"displayblanksas", &displayblanksas},
+        {"elevation", &format.elevation}, {"gapdepth", &format.gapdepth},
+        {"rotation", &format.rotation},   {"perspective", &perspective}};
+    const std::pair<const char*, bool*> flags[] = {{"llegenda", &format.llegenda},
+                                                   {"ltitlegrafu", &format.ltitlegrafu}};
+    for (const auto& [name, into] : numbers)
+        properties.set(name, Decimal(*into));
+    for (const auto& [name, into] : flags)
+        properties.set(name, *into);
+    o_rwini.nacitprop(czdrojdaba_.trimmed(), properties,
+                      "barshape;charttype;type;displayblanksas;elevation;gapdepth;llegenda;"
+                      "ltitlegrafu;rotation;perspective");
+    for (const auto& [name, into] : numbers)
+        *into = properties.find(name)->as<Decimal>().to_int();
+    for (const auto& [name, into] : flags)
+        *into = properties.find(name)->as<bool>();
+}
+
+void Graf::zapisgraf() const {
+    MyGraf(folder_).zapis(czdrojdaba_, format);
+}
+
+void Graf::zapisparam() {
+    if (!context_) {
+        zapisgraf();
+        return;
+    }
+    Cursor& rows = working();
+    const MyGraf file(folder_);
+    for (rows.first(); !rows.at_end(); rows.next())
+        if (const auto kept = GrafFormat::from_text(rows.value(mojgraf).as<QString>()))
+            file.zapis(rows.value(cielalias).as<QString>(), *kept);
+}
+
+}  // namespace ravik

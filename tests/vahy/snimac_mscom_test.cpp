@@ -1,0 +1,200 @@
+#include "platform/serial/system_port.h"
+#include "support/serial/pty.h"
+#include "support/serial/scripted_port.h"
+#include "support/testing.h"
+#include "vahy/snimac_mscom.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+namespace ravik {
+namespace {
+
+using namespace std::chrono_literals;
+
+const QByteArray enq("\x05"), ack("\x06"), nak("\x15"), dc1("\x11");
+
+struct Keyboard : KeyboardBuffer {
+    void type(const QString& text) override { typed += text; }
+    void press_enter() override { typed += "<Enter>"; }
+    QString typed;
+};
+
+struct Device : testing::Test {
+    Device() {
+        component.on_ean = [this](const QString& ean) {
+            if (!ean.isEmpty())
+                texts << ean;
+        };
+        component.show_line = [this](const QString& line) { lines << line; };
+    }
+
+    ScriptedClock clock;
+    ScriptedPort port{clock};
+    ScriptedDialogs dialogs;
+    Snimac_mscom component{port, clock, dialogs};
+    QStringList texts, lines;
+};
+
+TEST_F(Device, ATextIsCollectedWholeHoweverItArrives) {
+    const struct {
+        std::vector<std::pair<QByteArray, std::chrono::milliseconds>> feeds;
+        QStringList texts;
+    } cases[] = {
+        {{{"8586001234567\r\n", 0ms}}, {"8586001234567"}},
+        {{{"AB 01", 0ms}, {"2.34", 30ms}, {"5kg\r\n", 70ms}}, {"AB 012.345kg"}},
+        {{{"first", 0ms}, {"second\r\n", 120ms}}, {"first", "second"}},
+        {{{"x\ry\r\n", 0ms}}, {"x"}},
+        {{{"A1\r\nB2\r\n", 0ms}}, {"A1", "B2"}},
+    };
+    component.spust_assign(true);
+    for (const auto& [feeds, expected] : cases) {
+        texts.clear();
+        for (const auto& [bytes, delay] : feeds)
+            port.feed(bytes, delay);
+        for (int poll = 0; poll < 4; ++poll) {
+            component.poll();
+            clock.pause(200ms);
+        }
+        EXPECT_EQ(texts, expected);
+    }
+}
+
+TEST_F(Device, APollEndsAfterTwoSecondsOfAChatteringLine) {
+    component.spust_assign(true);
+    for (int at = 0; at < 100; ++at)
+        port.feed("9", std::chrono::milliseconds(at * 30));
+    const auto began = clock.uptime();
+    component.poll();
+    EXPECT_EQ(clock.uptime() - began, 2000ms);
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_EQ(texts[0], QString(67, '9'));
+}
+
+TEST_F(Device, WithTheKeyboardACodeIsTypedAndEndsWithEnter) {
+    Keyboard keyboard;
+    component.lkeyboard = &keyboard;
+    component.spust_assign(true);
+    port.feed("CODE\r\n");
+    component.poll();
+    EXPECT_EQ(keyboard.typed, "CODE<Enter>");
+    EXPECT_EQ(component.ean(), "CODE ");
+}
+
+TEST_F(Device, TheScaleIsAskedAndItsAnswersAreTold) {
+    component.crezim = "CAS";
+    const struct {
+        QByteArray answer;
+        QStringList lines, messages;
+        QString cvaha;
+    } cases[] = {
+        {"AB 012.345kg\r\n", {"012.345"}, {}, "012.345"},
+        {nak + "\r\n", {}, {"Problém s komunikáciou s váhou..."}, ""},
+        {"12.3kg\r\n", {}, {"Problém s komunikáciou s váhou..."}, ""},
+        {"AB F------\r\n", {}, {"Váha je preťažená..."}, "F------"},
+    };
+    for (const auto& [answer, expected_lines, messages, cvaha] : cases) {
+        lines.clear();
+        port.written.clear();
+        port.on_write = [&](const QByteArray& bytes) {
+            if (bytes == enq)
+                port.feed(ack + "\r\n", 20ms);
+            else if (bytes == dc1)
+                port.feed(answer, 20ms);
+        };
+        component.odvaz();
+        EXPECT_EQ(port.line(), (LineSettings{9600, 8, Parity::None, 1, FlowControl::XonXoff}));
+        for (int poll = 0; poll < 3 && port.is_open(); ++poll) {
+            clock.pause(200ms);
+            component.poll();
+        }
+        EXPECT_EQ(port.written, enq + dc1);
+        EXPECT_EQ(lines, expected_lines);
+        EXPECT_EQ(dialogs.take(), messages);
+        EXPECT_EQ(component.cvaha(), cvaha);
+        EXPECT_FALSE(port.is_open() || component.lportopen()) << answer.constData();
+    }
+}
+
+TEST_F(Device, ThePaymentTerminalIsSentTheAmountAtSevenEvenOne) {
+    const struct {
+        const char* amount;
+        QByteArray frame;
+    } cases[] = {
+        {"15.00", QByteArray("\x02S1500\x03T")},
+        {"0.5", "\x02S050\x03" + QByteArray(1, Snimac_mscom::lrc("S050\x03"))},
+        {"9999999.99", "\x02S999999999\x03" + QByteArray(1, Snimac_mscom::lrc("S999999999\x03"))},
+    };
+    for (const auto& [amount, frame] : cases) {
+        component.ukonc();
+        port.written.clear();
+        EXPECT_TRUE(component.paytermwrite(*Decimal::parse(QString(amount))));
+        EXPECT_EQ(port.written, frame) << amount;
+        EXPECT_EQ(port.line(), (LineSettings{9600, 7, Parity::Even, 1, FlowControl::XonXoff}));
+    }
+    port.written.clear();
+    for (const char* too_much : {"10000000", "-1"})
+        EXPECT_FALSE(component.paytermwrite(*Decimal::parse(QString(too_much))));
+    EXPECT_EQ(port.written, "");
+    EXPECT_EQ(dialogs.take().size(), 2);
+}
+
+TEST_F(Device, ABusyPortIsToldOnlyWhenAsked) {
+    component.komunikacny_port = 3;
+    port.present = false;
+    component.spust_assign(true);
+    EXPECT_THAT(dialogs.take(), ElementsAre("Port COM3 pravdepodobne používa iné zariadenie a "
+                                            "snímač nebude aktivovaný..."));
+    component.lzobrazinfo = false;
+    EXPECT_FALSE(component.paytermwrite(*Decimal::parse(u"1")));
+    EXPECT_TRUE(dialogs.take().isEmpty());
+    EXPECT_FALSE(component.lportopen());
+}
+
+TEST_F(Device, ThePortComesFromTheSettingOfTheMode) {
+    Settings settings;
+    settings.set("e_vaport", "COM2");
+    settings.set("s_scport", "COM4");
+    component.Init(settings);
+    EXPECT_EQ(component.komunikacny_port, 4);
+    component.crezim = "CAS";
+    component.Init(settings);
+    EXPECT_EQ(component.komunikacny_port, 2);
+    settings.set("e_vaport", "COMX");
+    component.Init(settings);
+    EXPECT_EQ(component.komunikacny_port, 2);
+    component.spust_assign(true);
+    EXPECT_EQ(port.opened.last(), "COM2:");
+}
+
+TEST(ScaleOnARealLine, WeighsThroughAPseudoTerminal) {
+    const auto run_for = [](std::chrono::milliseconds span) {
+        for (const QDeadlineTimer limit(span); !limit.hasExpired();)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    Pty pty;
+    const SystemClock real_time;
+    ScriptedDialogs dialogs;
+    const auto device = make_system_port("COM2=" + pty.device());
+    Snimac_mscom scale(*device, real_time, dialogs);
+    scale.crezim = "CAS";
+    scale.komunikacny_port = 2;
+    QStringList lines;
+    scale.show_line = [&](const QString& line) { lines << line; };
+
+    scale.odvaz();
+    EXPECT_EQ(pty.receive(1), enq);
+    pty.send(ack + "\r\n");
+    run_for(500ms);
+    EXPECT_EQ(pty.receive(1), dc1);
+    pty.send("ST,");
+    run_for(10ms);
+    pty.send("  1.234kg\r\n");
+    run_for(500ms);
+    EXPECT_THAT(lines, ElementsAre("  1.234"));
+    EXPECT_FALSE(scale.lportopen());
+    EXPECT_TRUE(dialogs.take().isEmpty());
+}
+
+}  // namespace
+}  // namespace ravik

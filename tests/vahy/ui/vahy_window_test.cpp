@@ -1,0 +1,76 @@
+#include "frame/startapp.h"
+#include "platform/serial/system_port.h"
+#include "schema/channels.h"
+#include "support/frame/company_test.h"
+#include "support/serial/pty.h"
+#include "support/ui/windows.h"
+#include "vahy/ui/vahy_window.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace ravik {
+namespace {
+
+using namespace std::chrono_literals;
+
+class DevicesWindow : public LocalCompanyTest {};
+
+QStringList lines_of(const QListWidget& list) {
+    QStringList lines;
+    for (int row = 0; row < list.count(); ++row)
+        lines << list.item(row)->text();
+    return lines;
+}
+
+TEST_F(DevicesWindow, ReadsTheScannerAndRecordsTheWorkplacesWeighings) {
+    Pty scanner, scales;
+    settings.set(e_comporty, "COM3=" + scanner.device() + "; COM1=" + scales.device());
+    settings.set("s_scport", "COM3");
+    VahyTerminal devices(context);
+    show_window(devices);
+    click(devices, "Zapnúť snímač");
+    scanner.send("ZAK-260001\r\n");
+    EXPECT_TRUE(
+        wait_until([&] { return lines_of(devices.lines()).contains("Snímač: ZAK-260001"); }));
+    screenshot(devices, "vahy_terminal");
+    click(devices, "Vypnúť snímač");
+
+    SystemClock real_time;
+    const auto port = make_system_port(settings[e_comporty]);
+    Frm_vahawork workplace(*port, real_time, dialogs);
+    workplace.zobraz().zapisvahy = [&] { devices.zapisvahy(workplace.zobraz()); };
+    show_window(workplace);
+    // The scales speak only once the reading has begun: what came before is thrown away.
+    const auto scales_say = [&](const QByteArray& line) {
+        QTimer::singleShot(300ms, [&scales, line] { scales.send(line); });
+    };
+    scales_say("P  12.34 @   5.60\r\nP  12.34 P   5.60\r\n");
+    QTest::mouseClick(&workplace.key(5), Qt::LeftButton);  // As the key u: to scale 2.
+    EXPECT_EQ(workplace.zobraz()._cislo_vahy, 2);
+    EXPECT_EQ(workplace.text_vaha().text(), "5.60");
+    EXPECT_TRUE(lines_of(devices.lines()).filter("Vážené").isEmpty()) << "a switch records nothing";
+
+    scales_say("P  12.50 P   7.25\r\n");
+    QTest::keyClick(&workplace, Qt::Key_J);
+    EXPECT_EQ(workplace.text_vaha().text(), "7.25");
+    EXPECT_FALSE(workplace.check_vazit().isChecked());
+    EXPECT_THAT(lines_of(devices.lines()).filter("Vážené"),
+                ElementsAre("Vážené na váhe 2: W1 0.00 kg, W2 7.25 kg"));
+    QFile log(QDir(oapp.current_folder()).filePath("vazenia.txt"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().trimmed().endsWith(";2;0.00;7.25"));
+    screenshot(workplace, "vahy_pracovisko");
+
+    QTest::keyClick(&workplace, Qt::Key_Tab);
+    EXPECT_FALSE(workplace.isVisible());
+}
+
+}  // namespace
+}  // namespace ravik
