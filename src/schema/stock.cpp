@@ -27,7 +27,7 @@ static TableDeclaration declaration() {
     return {
         .structure = {table,
                       {id_dl, dod_list, datum, pr_vyd, druh_poh, sklad, zakazka, partner, stredisko,
-                       inykluc, nak_cena, blok, zauct},
+                       inykluc, nak_cena, blok, zauct, faktura, archiv, pr_cenadph},
                       {{"id_dl", "id_dl", TagKind::Primary}, {"zakazka", "zakazka"}}},
         .caption = "Skladové doklady",
         .module = Module::Stock,
@@ -35,8 +35,21 @@ static TableDeclaration declaration() {
 }
 }  // namespace skl_dokl
 
+namespace o_zozprijsum {
+static TableDeclaration declaration() {
+    return {
+        .structure = {table,
+                      {obj_cislo, partner, real_ok, cenacel},
+                      {{"obj_cislo", "obj_cislo", TagKind::Primary}, {"partner", "partner"}}},
+        .caption = "Objednávky odberateľov",
+        .module = Module::Stock,
+    };
+}
+}  // namespace o_zozprijsum
+
 void declare_stock(Catalogue& all) {
-    all.tables.insert(all.tables.end(), {druh_skl::declaration(), skl_dokl::declaration()});
+    all.tables.insert(all.tables.end(), {druh_skl::declaration(), skl_dokl::declaration(),
+                                         o_zozprijsum::declaration()});
     all.add_settings("firmaini", {&s_uzamk, &s_uzamza});
 }
 

@@ -127,7 +127,25 @@ inline constexpr Column<Decimal> nak_cena{"nak_cena", money, "Nákupná cena"};
 inline constexpr Column<int> blok{"blok", number(1), "Uzamknutý"};
 /// Posted into the journal.
 inline constexpr Column<bool> zauct{"zauct", logical, "Zaúčtovaný"};
+/// The invoice that billed it; empty while it is not billed.
+inline constexpr Column<QString> faktura{"faktura", text(24), "Faktúra"};
+/// Set once it has gone to the archive of a closed period.
+inline constexpr Column<bool> archiv{"archiv", logical, "Archivovaný"};
+/// What it is worth with VAT, at selling prices.
+inline constexpr Column<Decimal> pr_cenadph{"pr_cenadph", money, "Cena s DPH"};
 }  // namespace skl_dokl
+
+/// The summaries of the customers' orders, one row for each order.
+namespace o_zozprijsum {
+using namespace types;
+inline constexpr auto table = "o_zozprijsum";
+inline constexpr Column<QString> obj_cislo{"obj_cislo", text(10), "Objednávka"};
+inline constexpr Column<QString> partner{"partner", partner_key, "Partner"};
+/// The order has been delivered in full.
+inline constexpr Column<bool> real_ok{"real_ok", logical, "Zrealizovaná"};
+/// Its total with VAT.
+inline constexpr Column<Decimal> cenacel{"cenacel", money, "Spolu"};
+}  // namespace o_zozprijsum
 
 /// The lines of the supplier orders. The stock module keeps them where a company has it, and the
 /// service only reads them, so the table is not made by this program.
