@@ -266,7 +266,7 @@ bool S_sqlproc::sql_s_obrosum(const Value& from, const Value& to) {
             "SUM(g.\"zvydaj\"), SUM(g.\"zhodnota\"), SUM(g.\"cena\"), SUM(g.\"cenabezzl\"), "
             "SUM(g.\"cenaakc\"), g.\"text\", CAST(? AS DATE), 0 FROM " +
             rows + " g GROUP BY " + of("g", groups),
-        {context_.settings[s_obrvsetko] ? 1 : 0, to});
+        {to, context_.settings[s_obrvsetko] ? 1 : 0});
     Fields fields;
     for (const QString& name : shown) {
         if (name == "partner" || name == "stredisko")
