@@ -120,7 +120,8 @@ public:
     bool sql_s_obrprpol(const Value& from, const Value& to);
     /// The movements of a card, also from the stock archives of closed periods.
     bool sql_s_vyberkartu(const Value& card, bool with_archives = false);
-    /// The lines of a stock document with their cards and groups.
+    /// The lines of a stock document with their cards and groups; the line's own row number is
+    /// `id_riadku`, as in the order lines of `sql_objautvytv`.
     bool sql_s_vyberdoklad(const Value& document);
     /// The stock movements of all orders, or of one.
     void sql_obj_zakopr(const Value& order = {});

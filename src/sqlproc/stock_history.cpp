@@ -77,6 +77,12 @@ const std::vector<std::pair<QString, QString>> order_movement_columns = {
     {"d", "zakazka"},  {"d", "export"},   {"d", "rozvoz"},
 };
 
+/// A delivered cursor numbers its own rows as `id_riadok`: the source row's number is
+/// `id_riadku`.
+QString delivered_name(const QString& name) {
+    return name == "id_riadok" ? QString("id_riadku") : name;
+}
+
 }  // namespace
 
 bool S_sqlproc::sql_s_vyberkartu(const Value& card, bool with_archives) {
@@ -141,7 +147,7 @@ bool S_sqlproc::sql_s_vyberdoklad(const Value& document) {
     Fields fields;
     for (const QString& name : line) {
         columns << "p." + quoted(name);
-        fields.push_back({name == "skl_cislo" ? QString("orificslo") : name,
+        fields.push_back({delivered_name(name == "skl_cislo" ? QString("orificslo") : name),
                           name == "id_riadok"
                               ? types::number(10)
                               : database.structure(skl_poh::table).field(name).type});
@@ -185,7 +191,10 @@ void S_sqlproc::sql_obj_zakopr(const Value& order) {
     QStringList columns;
     for (const auto& [alias, name] : order_movement_columns)
         columns << source_column(alias, name);
-    const Fields fields = database.structure(s_pohneuzak::table).fields;
+    const Table carried_rows = database.structure(s_pohneuzak::table);
+    Fields fields;
+    for (const auto& [alias, name] : order_movement_columns)
+        fields.push_back(carried_rows.field(name));
     const QString number = order.text().trimmed();
     const bool one_order = order.is(Value::Type::Text);
     Sql select("SELECT " + columns.join(", ") + " FROM \"skl_dokl\" d LEFT JOIN \"skl_poh\" p ON " +
@@ -207,10 +216,11 @@ void S_sqlproc::sql_obj_zakopr(const Value& order) {
         return static_cast<std::size_t>(std::ranges::find(fields, QString(name), &Field::name) -
                                         fields.begin());
     };
+    const auto whole = [&](const Values& row) { return row.size() >= fields.size(); };
     if (one_order) {
         // A line booked to the order by its key belongs to it.
         for (Values& row : rows) {
-            if (row[at("zakazka")].text().trimmed().isEmpty())
+            if (whole(row) && row[at("zakazka")].text().trimmed().isEmpty())
                 row[at("zakazka")] = row[at("kluc")];
         }
     }
@@ -222,7 +232,7 @@ void S_sqlproc::sql_obj_zakopr(const Value& order) {
                     rows.push_back(std::move(row));
                     continue;
                 }
-                if (row[at("zakazka")].text().trimmed() != number)
+                if (!whole(row) || row[at("zakazka")].text().trimmed() != number)
                     continue;
                 row[at("rozvoz")] = QString("A");
                 const QString kind = row[at("pr_vyd")].text().trimmed();
@@ -234,7 +244,11 @@ void S_sqlproc::sql_obj_zakopr(const Value& order) {
             context_.dialogs.show({"Chyba pri vykonani prikazu ...."});
         }
     }
-    deliver(context_.workspace, "_spohybyp", fields, rows);
+    try {
+        deliver(context_.workspace, "_spohybyp", fields, rows);
+    } catch (const Error&) {
+        context_.dialogs.show({"chyba pri vykonani prikazu na SQL..."});
+    }
 }
 
 void S_sqlproc::sql_objautvytv() {
@@ -256,9 +270,10 @@ void S_sqlproc::sql_objautvytv() {
     }
     for (const QString& name : line) {
         columns << "l." + quoted(name);
-        fields.push_back({name, name == "id_riadok"
-                                    ? types::number(10)
-                                    : database.structure(o_polozky::table).field(name).type});
+        fields.push_back(
+            {delivered_name(name), name == "id_riadok"
+                                       ? types::number(10)
+                                       : database.structure(o_polozky::table).field(name).type});
     }
     const auto zero = [](const QString& column) { return "COALESCE(l." + quoted(column) + ", 0)"; };
     Sql select("SELECT " + columns.join(", ") +
