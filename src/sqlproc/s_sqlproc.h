@@ -128,8 +128,8 @@ public:
     /// The order lines for which material is still to be ordered.
     void sql_objautvytv();
     QDate objdatter, objdatkon;  ///< The term window of automatic ordering.
-    /// Compacts a database of the server and rebuilds its indexes.
-    void udrzba_mdf(const Value& database);
+    /// Compacts a database of the server and rebuilds its indexes; false after its message.
+    bool udrzba_mdf(const Value& database);
 
     LinkTarget target() const { return {web_iplink, web_id, web_user, web_pass}; }
 

@@ -295,13 +295,15 @@ void S_sqlproc::sql_objautvytv() {
     }
 }
 
-void S_sqlproc::udrzba_mdf(const Value& name) {
+bool S_sqlproc::udrzba_mdf(const Value& name) {
     if (!name.is(Value::Type::Text) || !needs_server())
-        return;
+        return false;
     Database& database = company();
     const QString target = name.text().trimmed();
+    bool done = true;
     const auto failed = [&] {
         context_.dialogs.show({"Chyba pri vykonani prikazu na udrzbu databazy..."});
+        done = false;
     };
     if (!on_sql_server(database)) {
         // Compacting, re-indexing and statistics run outside a transaction, on a connection to
@@ -317,7 +319,7 @@ void S_sqlproc::udrzba_mdf(const Value& name) {
         } catch (const Error&) {
             failed();
         }
-        return;
+        return done;
     }
     const QString quoted_name = quoted(target);
     QString model;
@@ -343,6 +345,7 @@ void S_sqlproc::udrzba_mdf(const Value& name) {
     if (model == "FULL" || model == "BULK_LOGGED")
         run_stock({Sql("ALTER DATABASE " + quoted_name + " SET RECOVERY " + model)});
     run_stock({Sql("USE " + quoted(database.name()))});
+    return done;
 }
 
 }  // namespace ravik

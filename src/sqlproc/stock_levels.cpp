@@ -78,28 +78,59 @@ bool S_sqlproc::sql_aktstav(const Value& card, const Value& document) {
         return false;
     }
     oznam_pracujem(true);
-    QString reset = quoted(druh_skl::stav.name()) + " = 0";
+    QStringList levels = {quoted(druh_skl::stav.name())};
     for (const QString& code : codes)
-        reset += ", " + quoted(stock_column(code)) + " = 0";
+        levels << quoted(stock_column(code));
+    // The levels of each card in scope in one row, from one pass over its lines: receipts and
+    // issues credit the document's warehouse; a transfer's issuing lines take from its warehouse
+    // and give to its counter-warehouse, so that they leave the total as it was. Other lines of a
+    // transfer count nowhere.
+    QString pivot =
+        "SUM(CASE d.\"pr_vyd\" WHEN 'P' THEN p.\"mnozstvo\" WHEN 'V' THEN -p.\"mnozstvo\" ELSE 0 "
+        "END) AS " +
+        levels.front();
+    Values codes_bound;
+    for (qsizetype at = 0; at < codes.size(); ++at) {
+        pivot +=
+            ", SUM(CASE WHEN d.\"pr_vyd\" = 'P' AND d.\"sklad\" = ? THEN p.\"mnozstvo\" "
+            "WHEN d.\"pr_vyd\" = 'V' AND d.\"sklad\" = ? THEN -p.\"mnozstvo\" "
+            "WHEN d.\"pr_vyd\" = 'R' AND p.\"pr_vyd\" = 'V' AND d.\"csklad\" = ? THEN "
+            "p.\"mnozstvo\" WHEN d.\"pr_vyd\" = 'R' AND p.\"pr_vyd\" = 'V' AND d.\"sklad\" = ? "
+            "THEN -p.\"mnozstvo\" ELSE 0 END) AS " +
+            levels.at(at + 1);
+        codes_bound.insert(codes_bound.end(), 4, codes.at(at));
+    }
+    QStringList reset, set, changed, not_zero;
+    for (const QString& level : levels) {
+        reset << level + " = 0";
+        set << level + " = s." + level;
+        changed << "t." + level + " <> s." + level;
+        not_zero << level + " <> 0";
+    }
     const QString work = work_table(database, levels_work);
+    const Sql in_scope = scope.is_empty() ? Sql() : Sql(" AND ") + scope;
     std::vector<Sql> batch = {
         drop_work_table(database, levels_work),
-        Sql("UPDATE " + quoted(druh_skl::table) + " SET " + reset) + where(scope),
-        create_work_table(database, levels_work,
-                          Sql("SELECT \"skl_cislo\", \"ssklad\", SUM(\"q\") AS \"_stav\" FROM (") +
-                              signed_movements(cards_in_scope("p.\"skl_cislo\"", card, document)) +
-                              Sql(") AS m GROUP BY \"skl_cislo\", \"ssklad\"")),
-        update_from(database, druh_skl::table, "\"stav\" = s.\"_stav\"",
-                    Sql("(SELECT \"skl_cislo\", SUM(\"_stav\") AS \"_stav\" FROM " + work +
-                        " GROUP BY \"skl_cislo\")"),
-                    {"t.\"skl_cislo\" = s.\"skl_cislo\" AND t.\"praca\" = ?", {false}}),
+        create_work_table(
+            database, levels_work,
+            Sql("SELECT p.\"skl_cislo\", " + pivot +
+                    " FROM \"skl_poh\" p JOIN \"skl_dokl\" d ON d.\"id_dl\" = p.\"id_dl\"",
+                codes_bound) +
+                where(cards_in_scope("p.\"skl_cislo\"", card, document)) +
+                Sql(" GROUP BY p.\"skl_cislo\"")),
+        count_work_table(database, levels_work),
+        // Work items and cards without movements end at 0; the others take their sums. A card
+        // whose levels are right already is not written again.
+        Sql("UPDATE " + quoted(druh_skl::table) + " SET " + reset.join(", ") +
+                " WHERE (\"praca\" = ? OR \"skl_cislo\" NOT IN (SELECT \"skl_cislo\" FROM " + work +
+                ")) AND (" + not_zero.join(" OR ") + ")",
+            {true}) +
+            in_scope,
+        update_from(database, druh_skl::table, set.join(", "), Sql(work),
+                    {"t.\"skl_cislo\" = s.\"skl_cislo\" AND t.\"praca\" = ? AND (" +
+                         changed.join(" OR ") + ")",
+                     {false}}),
     };
-    for (const QString& code : codes)
-        batch.push_back(update_from(
-            database, druh_skl::table, quoted(stock_column(code)) + " = s.\"_stav\"", Sql(work),
-            {"t.\"skl_cislo\" = s.\"skl_cislo\" AND s.\"ssklad\" = ? AND s.\"_stav\" <> 0 AND "
-             "t.\"praca\" = ?",
-             {code, false}}));
     batch.push_back(drop_work_table(database, levels_work));
     const bool done = run_stock(batch, true);
     if (!done)  // Not to be found by the next run, whatever the failure left.

@@ -26,6 +26,13 @@ Sql create_work_table(const Database& company, const QString& name, const Sql& s
     return Sql("CREATE TEMPORARY TABLE " + work_table(company, name) + " AS ") + select;
 }
 
+Sql count_work_table(const Database& company, const QString& name) {
+    // A temporary table is not counted by the server on its own, and its plans would guess.
+    if (on_sql_server(company))
+        return Sql("UPDATE STATISTICS " + work_table(company, name));
+    return Sql("ANALYZE " + work_table(company, name));
+}
+
 Sql update_from(const Database& company, const QString& table, const QString& sets, const Sql& from,
                 const Sql& join) {
     if (on_sql_server(company))
@@ -41,24 +48,6 @@ QString trimmed(const QString& expression) {
 
 QString not_archived(const QString& alias) {
     return trimmed("COALESCE(" + alias + ".\"archiv\", '')") + " = ''";
-}
-
-Sql signed_movements(const Sql& lines) {
-    // Receipts and issues credit the document's warehouse; a transfer's issuing lines take from
-    // its warehouse and give to its counter-warehouse. Other lines of a transfer count nowhere.
-    const QString from = " FROM \"skl_poh\" p JOIN \"skl_dokl\" d ON " + trimmed("d.\"id_dl\"") +
-                         " = " + trimmed("p.\"id_dl\"") + " WHERE ";
-    const Sql only = lines.is_empty() ? Sql() : Sql(" AND (") + lines + Sql(")");
-    return Sql("SELECT p.\"skl_cislo\" AS \"skl_cislo\", " +
-               trimmed("CASE WHEN d.\"pr_vyd\" = 'R' THEN d.\"csklad\" ELSE d.\"sklad\" END") +
-               " AS \"ssklad\", CASE WHEN d.\"pr_vyd\" = 'V' THEN -p.\"mnozstvo\" ELSE "
-               "p.\"mnozstvo\" END AS \"q\"" +
-               from +
-               "(d.\"pr_vyd\" IN ('P', 'V') OR (d.\"pr_vyd\" = 'R' AND p.\"pr_vyd\" = 'V'))") +
-           only +
-           Sql(" UNION ALL SELECT p.\"skl_cislo\", " + trimmed("d.\"sklad\"") +
-               ", -p.\"mnozstvo\"" + from + "d.\"pr_vyd\" = 'R' AND p.\"pr_vyd\" = 'V'") +
-           only;
 }
 
 Fields columns_of(Database& company, const QString& table, const QStringList& names) {

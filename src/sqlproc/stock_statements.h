@@ -17,6 +17,9 @@ Sql drop_work_table(const Database& company, const QString& name);
 /// Fills a new work table with the rows of `select`, which begins with "SELECT" and has one FROM.
 Sql create_work_table(const Database& company, const QString& name, const Sql& select);
 
+/// Has the server count a work table's rows, for the plans of the statements that read it.
+Sql count_work_table(const Database& company, const QString& name);
+
 /// Sets columns of `table` (alias `t`) from the rows of `from` (alias `s`) that meet `join`.
 Sql update_from(const Database& company, const QString& table, const QString& sets, const Sql& from,
                 const Sql& join);
@@ -25,10 +28,6 @@ Sql update_from(const Database& company, const QString& table, const QString& se
 QString trimmed(const QString& expression);
 /// A document that the closing has not archived.
 QString not_archived(const QString& alias);
-
-/// The signed quantities of the stock rule, a row for each warehouse that a line credits: columns
-/// `skl_cislo`, `ssklad` and `q`, over the lines that meet `lines` (alias `p`).
-Sql signed_movements(const Sql& lines);
 
 /// The columns of a delivered cursor, each with the type of the source table's column of that
 /// name, as the company has them. A name that the table lacks takes `otherwise`.
