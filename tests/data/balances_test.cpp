@@ -120,7 +120,7 @@ protected:
                                     {nak_cena, buying},
                                     {faktura, invoice},
                                     {inykluc, serial},
-                                    {archiv, archived}});
+                                    {archiv, archived ? "2512" : ""}});
         };
         document("M", "V", "01", 10_d, 0_d);
         document("A1", "V", "01", 20_d, 0_d);
