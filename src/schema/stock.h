@@ -111,8 +111,10 @@ inline constexpr Column<QDate> datum{"datum", date, "Dátum"};
 inline constexpr Column<QString> pr_vyd{"pr_vyd", text(1), "Smer"};
 /// The kind of movement.
 inline constexpr Column<QString> druh_poh{"druh_poh", text(3), "Druh pohybu"};
-/// The warehouse.
-inline constexpr Column<int> sklad{"sklad", number(3), "Sklad"};
+/// The warehouse; of a transfer, the one that it takes from.
+inline constexpr Column<QString> sklad{"sklad", warehouse_key, "Sklad"};
+/// The warehouse that a transfer moves into.
+inline constexpr Column<QString> csklad{"csklad", warehouse_key, "Do skladu"};
 /// The order that it serves.
 inline constexpr Column<QString> zakazka{"zakazka", order_key, "Číslo SL"};
 /// The partner.
@@ -128,6 +130,54 @@ inline constexpr Column<int> blok{"blok", number(1), "Uzamknutý"};
 /// Posted into the journal.
 inline constexpr Column<bool> zauct{"zauct", logical, "Zaúčtovaný"};
 }  // namespace skl_dokl
+
+/// The lines of the stock documents. A transfer moves the quantity of its lines of kind "V" from the
+/// document's `sklad` into its `csklad`.
+namespace skl_poh {
+using namespace types;
+inline constexpr auto table = "skl_poh";
+/// The document.
+inline constexpr Column<QString> id_dl{"id_dl", skl_dokl::id_dl.type(), "Doklad"};
+/// The stock card.
+inline constexpr Column<QString> skl_cislo{"skl_cislo", stock_key, "Skladové číslo"};
+/// The quantity; below 0 on a returned line.
+inline constexpr Column<Decimal> mnozstvo{"mnozstvo", quantity, "Množstvo"};
+/// The purchase price of a unit.
+inline constexpr Column<Decimal> nak_cena{"nak_cena", money, "Nákupná cena"};
+/// The sale price of a unit without VAT.
+inline constexpr Column<Decimal> pr_cena{"pr_cena", money, "Predajná cena"};
+/// The kind of line: "P" a receipt, "V" an issue.
+inline constexpr Column<QString> pr_vyd{"pr_vyd", text(1), "Smer"};
+/// The warehouses, as on the document.
+inline constexpr Column<QString> sklad{"sklad", warehouse_key, "Sklad"};
+inline constexpr Column<QString> csklad{"csklad", warehouse_key, "Do skladu"};
+/// The VAT rate.
+inline constexpr Column<Decimal> dan{"dan", number(5, 2), "DPH %"};
+/// The movement key; a line booked to an order carries the order's number.
+inline constexpr Column<QString> kluc{"kluc", text(10), "Kľúč"};
+}  // namespace skl_poh
+
+/// The purchase prices at which the issued quantities left the stock, for each line of an issue.
+namespace skl_pnc {
+using namespace types;
+inline constexpr auto table = "skl_pnc";
+inline constexpr Column<QString> id_dl{"id_dl", skl_dokl::id_dl.type(), "Doklad"};
+inline constexpr Column<QString> skl_cislo{"skl_cislo", stock_key, "Skladové číslo"};
+inline constexpr Column<Decimal> mnozstvo{"mnozstvo", quantity, "Množstvo"};
+inline constexpr Column<Decimal> nak_cena{"nak_cena", money, "Nákupná cena"};
+}  // namespace skl_pnc
+
+/// The warehouses.
+namespace sklady {
+using namespace types;
+inline constexpr auto table = "sklady";
+inline constexpr Column<QString> sklad{"sklad", warehouse_key, "Sklad"};
+inline constexpr Column<QString> nazov{"nazov", text(30), "Názov"};
+/// The warehouse into which material moves for the orders.
+inline constexpr auto orders = "XXX";
+/// The warehouse of the goods blocked for orders.
+inline constexpr auto blocked = "RRR";
+}  // namespace sklady
 
 /// The lines of the supplier orders. The stock module keeps them where a company has it, and the
 /// service only reads them, so the table is not made by this program.

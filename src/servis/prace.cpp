@@ -369,9 +369,10 @@ void Prace::sumncmat() {
     const Records documents = reading([&] { return database.select(skl_dokl::table, condition); });
     std::map<QString, Decimal> costs;
     for (const Record& document : documents) {
+        // A transfer out of the orders' warehouse brings material back from the order.
         const Decimal value = document.get(skl_dokl::nak_cena);
-        // Warehouses are numbers, so no document lies in the returns' warehouse "XXX".
-        costs[document.get(skl_dokl::zakazka)] += value;
+        const bool back = document.get(skl_dokl::sklad).trimmed() == sklady::orders;
+        costs[document.get(skl_dokl::zakazka)] += back ? -value : value;
     }
     s_sumncmat.emplace();
     for (const auto& [order, spotreba] : costs)
