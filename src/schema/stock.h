@@ -91,8 +91,8 @@ inline constexpr Column<QString> rezerva3{"rezerva3", text(30), "Rezerva 3"};
 inline constexpr Column<Decimal> balenie{"balenie", quantity, "Balenie"};
 /// Its number on the e-shop.
 inline constexpr Column<QString> wskl_cislo{"wskl_cislo", text(30), "Webové číslo"};
-/// 1 when the price with VAT is the one set.
-inline constexpr Column<int> dph_hlad{"dph_hlad", number(1), "Cena s DPH"};
+/// The VAT level: 0 the zero rate, 1 the reduced `dph1`, 2 the standard `dph2`.
+inline constexpr Column<int> dph_hlad{"dph_hlad", number(1), "Hladina DPH"};
 /// The recycling fee of a unit.
 inline constexpr Column<Decimal> rpe{"rpe", money, "RP"};
 }  // namespace druh_skl

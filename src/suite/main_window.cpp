@@ -155,6 +155,7 @@ void MainWindow::build_menus() {
         PrehladyDialog summaries(oapp_.context(), printing_, this);
         summaries.run();
     }));
+    work->addAction(command("Výdaj materiálu", "export", {}, [this] { open("v_vydajsl"); }));
     work->addSeparator();
     QAction* message = command("Poslať správu", "mail", {}, [this] { open(forms::e_aktlog); });
     message->setEnabled(!oapp_.settings[e_nosprava]);

@@ -2,13 +2,17 @@
 
 #include "forms/order_dialogs.h"
 #include "forms/order_session.h"
+#include "forms/portal_module.h"
 #include "frame/form_registry.h"
 #include "servis/ui/action_dialog.h"
 #include "servis/ui/device_history_dialog.h"
 #include "servis/ui/lines_dialog.h"
 #include "servis/ui/material_overview_dialog.h"
+#include "servis/ui/portal_dialogs.h"
+#include "servis/ui/prepceny_dialog.h"
 #include "servis/ui/status_dialog.h"
 #include "servis/ui/supplementary_dialog.h"
+#include "servis/ui/vydajsl_dialog.h"
 #include "servis/ui/wages_dialog.h"
 
 #include <QDesktopServices>
@@ -34,15 +38,14 @@ Value device_history(const Context& context, const Values& arguments,
 
 /// Dialogs that this edition does not have; each says so.
 constexpr std::pair<const char*, const char*> not_available[] = {
-    {"v_vydajsl", "Výdaj materiálu na opravu"},
-    {"v_zakexplog", "Log komunikácie s portálom"},
-    {"v_zak_hodnzak", "Hodnotenie zákazníka"},
     {"v_zakimp", "Import zákazky"},
 };
 
 }  // namespace
 
-void register_repair_dialogs(OrderDialogs& dialogs) {
+void register_repair_dialogs(OrderDialogs& dialogs, std::shared_ptr<PortalModule> portal) {
+    if (!portal)
+        portal = portal_module_not_installed();
     for (const RepairAction& action : repair_actions()) {
         dialogs.add(action.name, [&action](OrderSession& order, const Values&) {
             ActionDialog dialog(order, action);
@@ -84,6 +87,22 @@ void register_repair_dialogs(OrderDialogs& dialogs) {
         const bool is_web = address.scheme() == "http" || address.scheme() == "https";
         return Value(is_web && QDesktopServices::openUrl(address));
     });
+    dialogs.add("prepceny", [portal](OrderSession& order, const Values&) {
+        PrepcenyDialog(order, portal).run();
+        return Value();
+    });
+    dialogs.add("v_zakexplog", [](OrderSession& order, const Values&) {
+        ZakexplogDialog(order).run();
+        return Value();
+    });
+    dialogs.add("v_zak_hodnzak", [portal](OrderSession& order, const Values&) {
+        HodnzakDialog(order, portal).run();
+        return Value();
+    });
+    dialogs.add("v_vydajsl", [](OrderSession& order, const Values& arguments) {
+        VydajslDialog(order.context(), arguments).run();
+        return Value();
+    });
     for (const auto& [name, caption] : not_available) {
         dialogs.add(name, [caption](OrderSession& order, const Values&) {
             order.dialogs().inform(QString(caption) + " zatiaľ nie je k dispozícii.", caption);
@@ -93,6 +112,10 @@ void register_repair_dialogs(OrderDialogs& dialogs) {
 }
 
 void register_repair_forms(FormRegistry& forms) {
+    forms.add("v_vydajsl", [](const Context& context, const Values& arguments) {
+        VydajslDialog(context, arguments).run();
+        return Value();
+    });
     forms.add("v_zardet", [&forms](const Context& context, const Values& arguments) {
         return device_history(context, arguments, [&forms, context](const Values& opening) {
             forms.open("zakazka", context, opening);
