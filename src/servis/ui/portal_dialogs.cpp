@@ -60,7 +60,7 @@ ZakexplogDialog::ZakexplogDialog(OrderSession& order, QWidget* parent)
     remember_position(order.context(), "v_zakexplog");
 }
 
-bool ZakexplogDialog::load() {
+bool ZakexplogDialog::read_log() {
     const Context& context = order_.context();
     Database& database = database_of(context, zakazka_explog::table);
     if (!database.is_server()) {

@@ -19,9 +19,11 @@ class ZakexplogDialog : public Frm_dialog {
 public:
     explicit ZakexplogDialog(OrderSession& order, QWidget* parent = nullptr);
     QTableWidget& grid() const { return *grid_; }
+    /// Reads the log into the list; false, having said why, when it cannot be read.
+    bool read_log();
 
 protected:
-    bool load() override;
+    bool load() override { return read_log(); }
 
 private:
     OrderSession& order_;
