@@ -10,6 +10,7 @@
 #include "servis/ui/material_overview_dialog.h"
 #include "servis/ui/portal_dialogs.h"
 #include "servis/ui/prepceny_dialog.h"
+#include "servis/ui/rozvozy_dialog.h"
 #include "servis/ui/status_dialog.h"
 #include "servis/ui/supplementary_dialog.h"
 #include "servis/ui/vydajsl_dialog.h"
@@ -112,6 +113,10 @@ void register_repair_dialogs(OrderDialogs& dialogs, std::shared_ptr<PortalModule
 }
 
 void register_repair_forms(FormRegistry& forms) {
+    forms.add("rozvozy", [](const Context& context, const Values&) {
+        RozvozyDialog(context).run();
+        return Value();
+    });
     forms.add("v_vydajsl", [](const Context& context, const Values& arguments) {
         VydajslDialog(context, arguments).run();
         return Value();

@@ -17,7 +17,8 @@ class PortalModule;
 /// they are not available. Without a portal module, the portal's calls say it is not installed.
 void register_repair_dialogs(OrderDialogs& dialogs, std::shared_ptr<PortalModule> portal = nullptr);
 /// "v_zardet" outside an order form: (anything, serial number[, device-type mode]). It opens the
-/// orders through the registry's "zakazka", which must outlive it. "v_vydajsl" as in a form.
+/// orders through the registry's "zakazka", which must outlive it. "v_vydajsl" as in a form, and
+/// the delivery-run planning "rozvozy".
 void register_repair_forms(FormRegistry& forms);
 
 }  // namespace ravik
