@@ -303,8 +303,7 @@ void Vydajsl::set_storno(bool on) {
         return;
     lstorno = on;
     if (on) {
-        fa.sklad = cpovcsklad;
-        fa.csklad = cpovsklad;
+        std::swap(fa.sklad, fa.csklad);
     } else {
         fa.sklad = cpovsklad;
         fa.csklad = cpovcsklad;

@@ -81,12 +81,19 @@ VydajslDialog::VydajslDialog(const Context& caller, const Values& arguments, QWi
     posting->setToolTip("Zapísať prevodku");
     add_cancel("Zavrieť");
 
+    // Under a storno each picker stands for the other field of the document.
     connect(source_, &QComboBox::activated, this, [this] {
-        document_.choose_source(source_->currentData().toString());
+        const QString code = source_->currentData().toString();
+        if (document_.lstorno)
+            document_.fa.csklad = code;
+        else
+            document_.choose_source(code);
         fill_pickers();
     });
-    connect(target_, &QComboBox::activated, this,
-            [this] { document_.fa.csklad = target_->currentData().toString(); });
+    connect(target_, &QComboBox::activated, this, [this] {
+        (document_.lstorno ? document_.fa.sklad : document_.fa.csklad) =
+            target_->currentData().toString();
+    });
     connect(order_, &QLineEdit::editingFinished, this, [this] {
         if (order_->isModified())
             attempt(dialogs(), [this] { take_order(); });
