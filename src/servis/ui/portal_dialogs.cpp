@@ -47,8 +47,13 @@ ZakexplogDialog::ZakexplogDialog(OrderSession& order, QWidget* parent)
     grid_->verticalHeader()->hide();
     int width = 0;
     for (int column = 0; column < grid_->columnCount(); ++column) {
-        grid_->setColumnWidth(column, log_columns[column].width);
-        width += log_columns[column].width;
+        // No narrower than its caption, which the short columns would clip.
+        const int caption = grid_->horizontalHeader()->fontMetrics().horizontalAdvance(
+                                log_columns[column].caption) +
+                            24;
+        const int wanted = std::max(log_columns[column].width, caption);
+        grid_->setColumnWidth(column, wanted);
+        width += wanted;
     }
     grid_->horizontalHeader()->setStretchLastSection(true);
     // Eight rows before the list scrolls.
