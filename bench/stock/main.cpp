@@ -12,9 +12,9 @@ int main() {
     const TestInstallation installation{Engine::Server};
     Workstation station{installation};
     Database& company = station.database;
-    for (const QString code : {"1", "2", "XXX", "RRR"}) {
+    for (const QString code : {"1", "2"}) {
         company.insert(sklady::table, {{sklady::sklad, code}});
-        company.add_column(druh_skl::table, {"stav" + code.toLower(), types::quantity});
+        company.add_column(druh_skl::table, {"stav" + code, types::quantity});
     }
     company.execute(
         Sql("INSERT INTO druh_skl (skl_cislo, druh) SELECT 'K' || to_hex(g), 'Karta' FROM "

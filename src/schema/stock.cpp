@@ -59,6 +59,8 @@ static TableDeclaration declaration() {
         .caption = "Sklady",
         .module = Module::Stock,
         .is_code_table = true,
+        .starting_rows = {{{sklad, orders}, {nazov, "Zákazky"}},
+                          {{sklad, blocked}, {nazov, "Blokovaný tovar"}}},
     };
 }
 }  // namespace sklady

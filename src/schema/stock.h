@@ -91,8 +91,8 @@ inline constexpr Column<QString> rezerva3{"rezerva3", text(30), "Rezerva 3"};
 inline constexpr Column<Decimal> balenie{"balenie", quantity, "Balenie"};
 /// Its number on the e-shop.
 inline constexpr Column<QString> wskl_cislo{"wskl_cislo", text(30), "Webové číslo"};
-/// 1 when the price with VAT is the one set.
-inline constexpr Column<int> dph_hlad{"dph_hlad", number(1), "Cena s DPH"};
+/// The VAT level: 0 the zero rate, 1 the reduced `dph1`, 2 the standard `dph2`.
+inline constexpr Column<int> dph_hlad{"dph_hlad", number(1), "Hladina DPH"};
 /// The recycling fee of a unit.
 inline constexpr Column<Decimal> rpe{"rpe", money, "RP"};
 /// The fourth free text, whose caption is a setting.
@@ -117,6 +117,10 @@ inline constexpr Column<Decimal> koefobj{"koefobj", number(10, 3), "Koeficient o
 inline constexpr Column<Decimal> koefmj2{"koefmj2", number(10, 4), "Koeficient MJ2"};
 /// The second unit.
 inline constexpr Column<QString> mer_jed2{"mer_jed2", text(4), "MJ2"};
+/// The stock in the order warehouse "XXX" and in the blocking warehouse "RRR", which every company
+/// has; the stock module adds a column "stav" + code for each of its other warehouses.
+inline constexpr Column<Decimal> stavxxx{"stavxxx", quantity, "Stav na zákazkách"};
+inline constexpr Column<Decimal> stavrrr{"stavrrr", quantity, "Stav blokovaný"};
 }  // namespace druh_skl
 
 /// Warehouses. "XXX" is the order warehouse, into which material is moved for orders, and "RRR"
@@ -124,10 +128,12 @@ inline constexpr Column<QString> mer_jed2{"mer_jed2", text(4), "MJ2"};
 namespace sklady {
 using namespace types;
 inline constexpr auto table = "sklady";
-inline constexpr Column<QString> sklad{"sklad", text(3), "Sklad"};
+inline constexpr Column<QString> sklad{"sklad", warehouse_key, "Sklad"};
 inline constexpr Column<QString> nazov{"nazov", text(30), "Názov"};
+/// The warehouse into which material moves for the orders.
 inline constexpr auto orders = "XXX";
-inline constexpr auto blocking = "RRR";
+/// The warehouse of the goods blocked for orders.
+inline constexpr auto blocked = "RRR";
 }  // namespace sklady
 
 /// Stock documents.

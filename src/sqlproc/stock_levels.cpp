@@ -193,9 +193,9 @@ void S_sqlproc::sql_druhy_stav() {
         "vyrobca",   "location", "textecr",    "rezerva1", "rezerva2"};
     columns = quoted(columns).split(", ");
     columns << QString(on_sql_server(database) ? "CAST(0 AS BIT)" : "FALSE") + " AS \"zpol\"";
-    columns << quoted(stock_column(sklady::orders)) << quoted(stock_column(sklady::blocking));
+    columns << quoted(stock_column(sklady::orders)) << quoted(stock_column(sklady::blocked));
     for (const QString& code : codes) {
-        if (code != sklady::orders && code != sklady::blocking)
+        if (code != sklady::orders && code != sklady::blocked)
             columns << quoted(stock_column(code));
     }
     if (!run_stock({Sql("DROP VIEW IF EXISTS \"s_druhy\"")}))

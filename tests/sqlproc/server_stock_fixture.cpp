@@ -5,9 +5,10 @@
 namespace ravik {
 
 ServerStock::ServerStock() : TestInstallation(Engine::Server), Workstation(installation()) {
-    for (const QString code : {"1", "2", "XXX", "RRR"}) {
+    // The order and the blocking warehouse come with every company.
+    for (const QString code : {"1", "2"}) {
         database.insert(sklady::table, {{sklady::sklad, code}, {sklady::nazov, "Sklad " + code}});
-        database.add_column(druh_skl::table, {"stav" + code.toLower(), types::quantity});
+        database.add_column(druh_skl::table, {"stav" + code, types::quantity});
     }
 }
 

@@ -6,8 +6,8 @@
 
 namespace ravik {
 
-/// A company on the server with the warehouses "1", "2", "XXX" and "RRR", each with its stock
-/// column on the cards, and helpers that write cards and stock documents.
+/// A company on the server with the warehouses "1" and "2" besides "XXX" and "RRR", each with its
+/// stock column on the cards, and helpers that write cards and stock documents.
 class ServerStock : public testing::Test, public TestInstallation, public Workstation {
 protected:
     ServerStock();
