@@ -15,7 +15,9 @@
 namespace ravik {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
+using testing::Each;
 using testing::UnorderedElementsAre;
 
 /// A company with two sources on the central server: a partner's server, whose imports wait in
@@ -315,6 +317,34 @@ TEST_P(OrderImports, AnOrderThatNoLongerWaitsIsNotTransferred) {
     partner_db->erase(zuv_zakexp::table, zakazka::zakazka == "502");
     EXPECT_FALSE(import->prenos());
     EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("už nenachádza"), Mentions("už nenachádza")));
+}
+
+TEST_P(OrderImports, ASourceThatHasGoneKeepsItsRowsAndIsReachedAgainLater) {
+    load("PS");
+    Database* connection = import->source_database();
+    const auto admit = [&](bool allowed) {
+        const auto server = Database::connect(login);
+        server->execute(Sql("ALTER DATABASE " + quoted(central.login.user) +
+                            (allowed ? " ALLOW_CONNECTIONS true" : " ALLOW_CONNECTIONS false")));
+        if (!allowed)
+            server->query({"SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity "
+                           "WHERE datname = ?",
+                           {central.login.user}});
+    };
+    admit(false);
+    choose_row("502");
+    EXPECT_FALSE(import->mark());
+    EXPECT_FALSE(import->prenos());
+    const QStringList told = dialogs.take();
+    ASSERT_EQ(told.size(), 2) << told.join('\n').toStdString();
+    EXPECT_THAT(told, Each(AllOf(Mentions(central.login.user), Not(Mentions("už nenachádza")))));
+    EXPECT_EQ(list().value("zakazka").text(), "502") << "the row stays in the list";
+
+    admit(true);
+    load("PS");
+    EXPECT_THAT(listed(), ElementsAre("501", "502"));
+    EXPECT_EQ(import->source_database(), connection);
+    EXPECT_THAT(dialogs.take(), IsEmpty());
 }
 
 TEST_P(OrderImports, EachFailureIsToldAndLeavesTheListEmpty) {
