@@ -283,6 +283,30 @@ TEST_P(OrderImports, TheWebPortalGivesItsOrdersAnExternalNumberOfTheirCentre) {
     EXPECT_THAT(dialogs.take(), IsEmpty());
 }
 
+TEST_P(OrderImports, RepairRequestsAreReadAndMarkedInTheInstallationsOwnDatabase) {
+    const QString requests = "rs_" + customer;
+    Database::connect(login)->create_database(requests);
+    const auto drop = qScopeGuard([&] {
+        import.reset();
+        drop_test_databases(requests);
+    });
+    const auto requests_db = Database::connect(test_server(requests));
+    create_order_sources(*requests_db);
+    add_source(*requests_db, web_zakexp::table,
+               {{zakazka::zakazka, "R1"}, {zakazka::firma, "Požiadavka z webu"}});
+    database.insert(
+        v_servisy::table,
+        {{v_servisy::id_servis, "RS"}, {v_servisy::druhexser, "I"}, {v_servisy::sposob, "WZI"}});
+    load("RS");
+    EXPECT_THAT(listed(), ElementsAre("R1"));
+    ASSERT_TRUE(choose_row("R1"));
+    EXPECT_EQ(import->prenos().value().get(zakazka::firma), "Požiadavka z webu");
+    ASSERT_TRUE(import->mark());
+    EXPECT_TRUE(requests_db->select_first(web_zakexp::table)->get(web_zakexp::uzimport));
+    EXPECT_FALSE(database.has_table(web_zakexp::table));
+    EXPECT_THAT(dialogs.take(), IsEmpty());
+}
+
 TEST_P(OrderImports, TheCompanysOwnWebOrdersAreReadAndMarkedInTheCompany) {
     database.create_table({web_zakexp::table,
                            {zakazka::zakazka, zakazka::firma, zakazka::kod_www, zakazka::datreklam,
