@@ -95,7 +95,84 @@ inline constexpr Column<QString> wskl_cislo{"wskl_cislo", text(30), "Webové č�
 inline constexpr Column<int> dph_hlad{"dph_hlad", number(1), "Cena s DPH"};
 /// The recycling fee of a unit.
 inline constexpr Column<Decimal> rpe{"rpe", money, "RP"};
+/// When the card was last saved, and when its prices last changed.
+inline constexpr Column<DateTime> caszmeny{"caszmeny", date_time, "Zmenené"};
+inline constexpr Column<DateTime> pos_zmena{"pos_zmena", date_time, "Zmena ceny"};
+/// The last purchase price.
+inline constexpr Column<Decimal> pos_ncena{"pos_ncena", number(14, 4), "Posledná nákupná cena"};
+/// Columns of the stock module that the service only passes between a head office and its
+/// branches: the markups of the three price levels, the cards that go with it or replace it, its
+/// second unit and the coefficients of ordering and costing, its flags of ordering and stock
+/// checking, the origin, its colour and size group, its VAT kind and its shelf life.
+inline constexpr ColumnInfo exchanged[] = {
+    {"prir_i", number(8, 2), "Prirážka I"},
+    {"prir_ii", number(8, 2), "Prirážka II"},
+    {"prir_iii", number(8, 2), "Prirážka III"},
+    {"kluc", text(10), "Kľúč"},
+    {"sklady", text(100), "Sklady"},
+    {"pripoj", stock_key, "Pripojená karta"},
+    {"pripoj2", stock_key, "Druhá pripojená karta"},
+    {"nahrada", stock_key, "Náhrada"},
+    {"o_plu", number(10), "PLU"},
+    {"kp", text(8), "KP"},
+    {"err", number(1), "Chyba"},
+    {"optstav", quantity, "Optimálny stav"},
+    {"typkarty", text(1), "Typ karty"},
+    {"vlvyrobok", number(1), "Vlastný výrobok"},
+    {"koefkalkmn", number(12, 4), "Koeficient kalkulácie"},
+    {"mer_jed2", text(4), "Druhá MJ"},
+    {"koefmj2", number(12, 4), "Koeficient druhej MJ"},
+    {"koefobj", number(12, 4), "Koeficient objednávky"},
+    {"neobjednat", number(1), "Neobjednávať"},
+    {"nekontstav", number(1), "Nekontrolovať stav"},
+    {"kraj_pov", text(3), "Krajina pôvodu"},
+    {"id_skvel", number(10), "Veľkosti a farby"},
+    {"zakazzlavy", number(1), "Zákaz zľavy"},
+    {"doba_spot", number(5), "Doba spotreby"},
+    {"dph_tp", text(2), "Druh DPH"},
+};
 }  // namespace druh_skl
+
+/// EAN codes of the cards, several for a card: one for each size, colour or package.
+namespace druh_skl_ean {
+using namespace types;
+inline constexpr auto table = "druh_skl_ean";
+inline constexpr Column<QString> skl_cislo{"skl_cislo", stock_key, "Skladové číslo"};
+inline constexpr Column<QString> ean{"ean", text(20), "EAN"};
+/// The size and colour that the code stands for.
+inline constexpr Column<QString> sizecolor{"sizecolor", text(20), "Veľkosť a farba"};
+/// The units of the card in one unit of the code.
+inline constexpr Column<Decimal> koefmn{"koefmn", number(12, 4), "Koeficient"};
+inline constexpr Column<QString> mer_jed{"mer_jed", text(4), "MJ"};
+inline constexpr Column<Decimal> stav{"stav", quantity, "Stav"};
+inline constexpr Column<QString> popis{"popis", text(60), "Popis"};
+inline constexpr Column<QDate> datum{"datum", date, "Dátum"};
+inline constexpr Column<Decimal> vaha{"vaha", number(10, 3), "Váha"};
+}  // namespace druh_skl_ean
+
+/// The keys of the sales touch screen: the card groups and cards that each key stands for.
+namespace s_rvkdirkeys {
+using namespace types;
+inline constexpr auto table = "s_rvkdirkeys";
+/// The group of keys, and the key's place in it.
+inline constexpr Column<QString> skskup{"skskup", text(20), "Skupina"};
+inline constexpr Column<int> cissk{"cissk", number(5), "Číslo skupiny"};
+inline constexpr Column<int> cistl{"cistl", number(5), "Číslo tlačidla"};
+inline constexpr Column<QString> texttl{"texttl", text(40), "Text"};
+/// The card or code that the key enters.
+inline constexpr Column<QString> kodtl{"kodtl", text(30), "Kód"};
+/// The colours of its text and of its face.
+inline constexpr Column<int> farbatl{"farbatl", number(10), "Farba textu"};
+inline constexpr Column<int> farbapi{"farbapi", number(10), "Farba pozadia"};
+inline constexpr Column<QString> sklad{"sklad", text(10), "Sklad"};
+}  // namespace s_rvkdirkeys
+
+namespace types {
+/// A warehouse's code.
+inline constexpr FieldType warehouse_key = text(10);
+/// The key of a stock movement.
+inline constexpr FieldType movement_key = text(10);
+}  // namespace types
 
 /// Stock documents.
 namespace skl_dokl {
@@ -107,12 +184,15 @@ inline constexpr Column<QString> id_dl{"id_dl", text(10), "Doklad"};
 inline constexpr Column<QString> dod_list{"dod_list", text(10), "Dodací list"};
 /// The day.
 inline constexpr Column<QDate> datum{"datum", date, "Dátum"};
-/// "P" a receipt, "V" an issue.
+/// "P" a receipt, "V" an issue, "R" a transfer from `sklad` to `csklad`.
 inline constexpr Column<QString> pr_vyd{"pr_vyd", text(1), "Smer"};
-/// The kind of movement.
+/// The kind of movement: "01" a receipt by a transfer, "05" an issue by one.
 inline constexpr Column<QString> druh_poh{"druh_poh", text(3), "Druh pohybu"};
-/// The warehouse.
-inline constexpr Column<int> sklad{"sklad", number(3), "Sklad"};
+/// The warehouse, and the other warehouse of a transfer.
+inline constexpr Column<QString> sklad{"sklad", warehouse_key, "Sklad"};
+inline constexpr Column<QString> csklad{"csklad", warehouse_key, "Cieľový sklad"};
+/// 0 until the document has been exchanged with the head office or a branch.
+inline constexpr Column<int> export_{"export", number(1), "Odoslaný"};
 /// The order that it serves.
 inline constexpr Column<QString> zakazka{"zakazka", order_key, "Číslo SL"};
 /// The partner.
@@ -127,7 +207,95 @@ inline constexpr Column<Decimal> nak_cena{"nak_cena", money, "Nákupná cena"};
 inline constexpr Column<int> blok{"blok", number(1), "Uzamknutý"};
 /// Posted into the journal.
 inline constexpr Column<bool> zauct{"zauct", logical, "Zaúčtovaný"};
+/// Columns of the stock module that the service only passes between a head office and its
+/// branches: the delivery's papers, prices and currency, transport and trade terms, the till and
+/// the delivery route, and who made and changed it when.
+inline constexpr ColumnInfo exchanged[] = {
+    {"faktura", text(24), "Faktúra"},
+    {"obj_cislo", text(10), "Objednávka"},
+    {"pr_cena", number(14, 4), "Predajná cena"},
+    {"pr_cenadph", money, "Predajná cena s DPH"},
+    {"zlava", number(5, 2), "Zľava"},
+    {"kasa", text(3), "Pokladnica"},
+    {"rozvoz", text(3), "Rozvoz"},
+    {"id_rozvoz", text(10), "Rozvozný list"},
+    {"hmot", number(10, 3), "Hmotnosť"},
+    {"kurz", number(10, 4), "Kurz"},
+    {"mena", text(3), "Mena"},
+    {"citlac", number(3), "Počet tlačí"},
+    {"poznamka", memo, "Poznámka"},
+    {"vytvoril", login_key, "Vytvoril"},
+    {"casvytvor", date_time, "Vytvorené"},
+    {"caszmeny", date_time, "Zmenené"},
+    {"uzivatel", login_key, "Zmenil"},
+    {"archiv", number(1), "Archív"},
+    {"nak_cenad", money, "Nákupná cena v mene"},
+    {"jcd", text(30), "JCD"},
+    {"datpovol", date, "Dátum povolenia"},
+    {"reg_urc", text(2), "Regionálne určenie"},
+    {"dod_podm", text(3), "Dodacie podmienky"},
+    {"druh_dopr", text(2), "Druh dopravy"},
+    {"druh_obch", text(2), "Druh obchodu"},
+    {"lpozn", logical, "Tlačiť poznámku"},
+};
 }  // namespace skl_dokl
+
+/// The lines of the stock documents.
+namespace skl_poh {
+using namespace types;
+inline constexpr auto table = "skl_poh";
+inline constexpr Column<QString> id_dl{"id_dl", skl_dokl::id_dl.type(), "Doklad"};
+inline constexpr Column<QString> skl_cislo{"skl_cislo", stock_key, "Skladové číslo"};
+inline constexpr Column<Decimal> mnozstvo{"mnozstvo", quantity, "Množstvo"};
+inline constexpr Column<Decimal> nak_cena{"nak_cena", number(14, 4), "Nákupná cena"};
+inline constexpr Column<Decimal> pr_cena{"pr_cena", number(14, 4), "Predajná cena"};
+inline constexpr Column<Decimal> pr_cenadph{"pr_cenadph", money, "Predajná cena s DPH"};
+inline constexpr Column<Decimal> mzda{"mzda", money, "Mzda"};
+/// "P" a receipt, "V" an issue; a transfer has lines of both.
+inline constexpr Column<QString> pr_vyd{"pr_vyd", text(1), "Smer"};
+inline constexpr Column<QString> sklad{"sklad", warehouse_key, "Sklad"};
+inline constexpr Column<QString> csklad{"csklad", warehouse_key, "Cieľový sklad"};
+inline constexpr Column<Decimal> dan{"dan", number(5, 2), "DPH %"};
+/// The line's own key.
+inline constexpr Column<QString> kluc{"kluc", movement_key, "Kľúč"};
+inline constexpr Column<bool> zauct{"zauct", logical, "Zaúčtovaný"};
+inline constexpr Column<Decimal> zlavap{"zlavap", number(5, 2), "Zľava %"};
+inline constexpr Column<Decimal> nak_cenad{"nak_cenad", money, "Nákupná cena v mene"};
+inline constexpr Column<Decimal> pr_cenabz{"pr_cenabz", number(14, 4), "Cena bez zľavy"};
+inline constexpr Column<QString> rez1{"rez1", text(30), "Rezerva"};
+/// The card in the other warehouse of a transfer.
+inline constexpr Column<QString> cskl_cislo{"cskl_cislo", stock_key, "Cieľová karta"};
+inline constexpr Column<int> id_akcia{"id_akcia", number(10), "Akcia"};
+/// The day before which it is to be used.
+inline constexpr Column<QDate> dat_spot{"dat_spot", date, "Spotrebovať do"};
+}  // namespace skl_poh
+
+/// The purchase prices of the lines of stock documents, one row for each lot taken.
+namespace skl_pnc {
+using namespace types;
+inline constexpr auto table = "skl_pnc";
+inline constexpr Column<QString> id_dl{"id_dl", skl_dokl::id_dl.type(), "Doklad"};
+inline constexpr Column<QString> skl_cislo{"skl_cislo", stock_key, "Skladové číslo"};
+inline constexpr Column<Decimal> mnozstvo{"mnozstvo", quantity, "Množstvo"};
+inline constexpr Column<Decimal> nak_cena{"nak_cena", number(14, 4), "Nákupná cena"};
+inline constexpr Column<Decimal> nak_cenad{"nak_cenad", money, "Nákupná cena v mene"};
+inline constexpr Column<QString> pr_vyd{"pr_vyd", text(1), "Smer"};
+inline constexpr Column<QString> sklad{"sklad", warehouse_key, "Sklad"};
+inline constexpr Column<QString> csklad{"csklad", warehouse_key, "Cieľový sklad"};
+inline constexpr Column<QString> kluc{"kluc", movement_key, "Kľúč"};
+}  // namespace skl_pnc
+
+/// Pictures and scans of stock documents, each row its own key.
+namespace skl_dokl_obr {
+using namespace types;
+inline constexpr auto table = "skl_dokl_obr";
+inline constexpr Column<QString> kluc{"kluc", text(20), "Kľúč"};
+inline constexpr Column<QByteArray> imgbin{"imgbin", blob, "Obsah"};
+inline constexpr Column<QString> popis{"popis", text(100), "Popis"};
+inline constexpr Column<QString> origsub{"origsub", text(100), "Súbor"};
+inline constexpr Column<QString> typsub{"typsub", text(10), "Typ"};
+inline constexpr Column<int> predvolba{"predvolba", number(1), "Hlavný"};
+}  // namespace skl_dokl_obr
 
 /// The lines of the supplier orders. The stock module keeps them where a company has it, and the
 /// service only reads them, so the table is not made by this program.

@@ -103,6 +103,19 @@ public:
         company_.execute(Sql("CREATE USER MAPPING FOR PUBLIC SERVER " + name + login));
         company_.execute(Sql("CREATE SCHEMA " + name));
         company_.execute(Sql("IMPORT FOREIGN SCHEMA public FROM SERVER " + name + " INTO " + name));
+        // What the remote store numbers and keeps itself is left to it: a row inserted through
+        // the link would otherwise bring a NULL record number.
+        company_.execute(Sql("CREATE FOREIGN TABLE " + name +
+                             ".ravik_link_columns (table_schema text, table_name text, "
+                             "column_name text, is_identity text) SERVER " +
+                             name +
+                             " OPTIONS (schema_name 'information_schema', table_name 'columns')"));
+        company_.execute(Sql(
+            "DO $body$ DECLARE c record; BEGIN FOR c IN SELECT table_name, column_name FROM " +
+            name +
+            ".ravik_link_columns WHERE table_schema = 'public' AND is_identity = 'YES' LOOP "
+            "EXECUTE format('ALTER FOREIGN TABLE %I.%I DROP COLUMN IF EXISTS %I', " +
+            literal(raw_name(target)) + ", c.table_name, c.column_name); END LOOP; END $body$"));
         // Something to ask for whatever the remote database holds.
         company_.execute(Sql("CREATE FOREIGN TABLE " + name + ".ravik_link_test () SERVER " + name +
                              " OPTIONS (schema_name 'pg_catalog', table_name 'pg_am')"));
