@@ -89,22 +89,27 @@ QString S_sqlproc::branch(const QString& table, bool this_is_head) const {
 }
 
 bool S_sqlproc::transfer(const std::vector<Sql>& reading, const std::vector<Sql>& writing,
-                         bool writes_peer) {
+                         bool writes_peer, const QStringList& written) {
     Database& database = company();
     if (!web_link_ok)
         return false;
     try {
+        const auto link = LinkedServer::on(database);
         for (const Sql& statement : reading)
             database.execute(statement);
-        if (writes_peer && !LinkedServer::on(database)->joins_transactions()) {
+        if (writes_peer && !link->joins_transactions()) {
             for (const Sql& statement : writing)
                 database.execute(statement);
-            return true;
+        } else {
+            Transaction writing_both(database);
+            for (const Sql& statement : writing)
+                database.execute(statement);
+            writing_both.commit();
         }
-        Transaction writing_both(database);
-        for (const Sql& statement : writing)
-            database.execute(statement);
-        writing_both.commit();
+        for (const QString& table : written) {
+            database.refold(table);
+            link->refold(target(), table);
+        }
     } catch (const Error&) {
         return false;
     }

@@ -105,7 +105,7 @@ bool S_sqlproc::move_documents(const std::vector<const DocumentMove*>& moves, bo
     std::vector<Sql> writing;
     for (const DocumentMove* move : moves)
         add_move(*move, this_is_head, reading, writing);
-    return transfer(reading, writing, true);
+    return transfer(reading, writing, true, {skl_dokl::table, skl_poh::table, skl_pnc::table});
 }
 
 namespace {
@@ -196,7 +196,7 @@ bool S_sqlproc::cent_allfull(bool head_office) {
     return transfer({},
                     {copy(b, h, image_columns, {}, Sql(lacking("s", b, "kluc"))),
                      copy(h, b, image_columns, {}, Sql(lacking("s", h, "kluc")))},
-                    true);
+                    true, {skl_dokl_obr::table});
 }
 
 }  // namespace ravik

@@ -51,7 +51,7 @@ bool S_sqlproc::cent_aktkarty(bool head_office) {
         {},
         {copy(b, h, card_columns + QStringList{"pos_ncena"}, {}, Sql(lacking("s", b, "skl_cislo"))),
          update_from(company(), b, h, "skl_cislo", same("s", overwritten_card_columns), changed)},
-        head_office);
+        head_office, {druh_skl::table});
 }
 
 bool S_sqlproc::cent_aktskup(bool head_office) {
@@ -67,7 +67,7 @@ bool S_sqlproc::cent_aktskup(bool head_office) {
                   copy(b_pictures, h_pictures, picture_group_columns, {},
                        Sql(lacking("s", b_pictures, "obrskup"))),
                   update_from(company(), b, h, "skupina", same("s", overwritten_group_columns))},
-                 head_office);
+                 head_office, {skl_skup::table, s_obrskup::table});
     // The next use reads them again.
     for (const char* alias : {skl_skup::table, s_obrskup::table})
         if (context_.workspace.is_open(alias))
@@ -86,7 +86,7 @@ bool S_sqlproc::replace_rows(const QString& table, const QStringList& columns, b
     return transfer(
         rows.fill(select(same("s", columns), " FROM " + source + " AS s" + where(condition))),
         {Sql("DELETE FROM " + target), copy(target, rows.name(), columns)},
-        from_head && this_is_head);
+        from_head && this_is_head, {table});
 }
 
 bool S_sqlproc::cent_akcceny(bool head_office) {
@@ -116,7 +116,7 @@ bool S_sqlproc::cent_akcceny(bool head_office) {
                     {Sql("DELETE FROM " + b_promotions), Sql("DELETE FROM " + b_prices),
                      copy(b_promotions, promotions.name(), promotion_columns),
                      copy(b_prices, prices.name(), promotion_price_columns)},
-                    head_office);
+                    head_office, {s_akcceny::table, druh_skl_ceny::table});
 }
 
 bool S_sqlproc::cent_aktean(bool head_office) {
@@ -145,7 +145,7 @@ bool S_sqlproc::cent_aktkartynew(bool head_office) {
     return transfer({},
                     {copy(b, h, card_columns, {}, Sql(lacking("s", b, "skl_cislo"))),
                      copy(h, b, card_columns, {}, Sql(lacking("s", h, "skl_cislo")))},
-                    true);
+                    true, {druh_skl::table});
 }
 
 bool S_sqlproc::cent_aktpartner(bool head_office) {
@@ -155,8 +155,10 @@ bool S_sqlproc::cent_aktpartner(bool head_office) {
     const bool this_is_head = !head_office;
     const QString h = head(partner::table, this_is_head);
     const QString b = branch(partner::table, this_is_head);
-    return transfer({}, {copy(b, h, partner_columns, {}, Sql(lacking("s", b, "partner")))}, true) &&
-           transfer({}, {copy(h, b, partner_columns, {}, Sql(lacking("s", h, "partner")))}, true);
+    return transfer({}, {copy(b, h, partner_columns, {}, Sql(lacking("s", b, "partner")))}, true,
+                    {partner::table}) &&
+           transfer({}, {copy(h, b, partner_columns, {}, Sql(lacking("s", h, "partner")))}, true,
+                    {partner::table});
 }
 
 }  // namespace ravik

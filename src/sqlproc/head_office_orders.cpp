@@ -95,7 +95,9 @@ bool S_sqlproc::cent_uct(bool head_office) {
                            Sql(documents.holds(eshop::column("s", "pdoklad"), "pdoklad"))));
     writing.push_back(Sql("UPDATE " + b(doklady::table) + " SET " + quoted("blok") + " = 1 WHERE " +
                           documents.holds(quoted("pdoklad"), "pdoklad")));
-    return transfer(reading, writing, true);
+    return transfer(reading, writing, true,
+                    {doklady::table, doklady_obr::table, pdennik::table, pdph::table,
+                     podbfakt::table, pdodfakt::table});
 }
 
 }  // namespace ravik

@@ -143,9 +143,10 @@ private:
     enum class HeadOfficeOutcome { Done, Failed, FollowUpFailed };
     HeadOfficeOutcome run_head_office(const QString& cco, bool head_office, QString& success);
     /// The readings fill work tables from either side; the writings copy and mark. The writings
-    /// run in one transaction where they write only this side or the link joins one.
+    /// run in one transaction where they write only this side or the link joins one. Then the
+    /// hidden columns of the tables `written` are brought up to date on both sides.
     bool transfer(const std::vector<Sql>& reading, const std::vector<Sql>& writing,
-                  bool writes_peer);
+                  bool writes_peer, const QStringList& written);
     /// Replaces the rows of `table` at the branch, or with `from_head` false at this side, with
     /// those of the head office, or of the peer, for which `condition` holds.
     bool replace_rows(const QString& table, const QStringList& columns, bool from_head,

@@ -15,9 +15,8 @@ protected:
     }
     static void add_partner(Database& side, const QString& code, const QString& kind,
                             const QString& name) {
-        side.insert(partner::table, {{partner::partner, code},
-                                     {partner::druh_part, kind},
-                                     {partner::nazov, name}});
+        side.insert(partner::table,
+                    {{partner::partner, code}, {partner::druh_part, kind}, {partner::nazov, name}});
     }
     static void add_promotion(Database& side, int id, QDate from, QDate to,
                               const QString& warehouse = {}) {
@@ -39,11 +38,13 @@ TEST_F(HeadOfficeMasterData, CardsGroupsPromotionsAndCodesComeDownFromTheHeadOff
     add_card(peer, "K2", {{druh_skl::druh, "Nový názov"}, {druh_skl::stav, Decimal(9)}});
     add_card(database, "K2", {{druh_skl::stav, Decimal(4)}});
     add_card(database, "K3");
-    peer.insert(skl_skup::table, {{skl_skup::skupina, "G1"}, {skl_skup::text_, "Centrála"},
-                                  {skl_skup::parent, "H"}});
+    peer.insert(
+        skl_skup::table,
+        {{skl_skup::skupina, "G1"}, {skl_skup::text_, "Centrála"}, {skl_skup::parent, "H"}});
     peer.insert(skl_skup::table, {{skl_skup::skupina, "G2"}});
-    database.insert(skl_skup::table, {{skl_skup::skupina, "G1"}, {skl_skup::text_, "Pobočka"},
-                                      {skl_skup::parent, "B"}});
+    database.insert(
+        skl_skup::table,
+        {{skl_skup::skupina, "G1"}, {skl_skup::text_, "Pobočka"}, {skl_skup::parent, "B"}});
     add_promotion(peer, 1, today.addDays(-3), today);
     add_promotion(peer, 2, today.addDays(1), today.addDays(9));
     add_promotion(peer, 3, today, today, "7");
@@ -52,8 +53,8 @@ TEST_F(HeadOfficeMasterData, CardsGroupsPromotionsAndCodesComeDownFromTheHeadOff
     database.insert(druh_skl_ean::table, {{druh_skl_ean::ean, "111"}});
     for (int run_number = 0; run_number < 2; ++run_number) {
         ASSERT_TRUE(run("KAR"));
-        EXPECT_THAT(cards(database), ElementsAre("K1 Karta K1 9.000", "K2 Nový názov 4.000",
-                                                 "K3 Karta K3"))
+        EXPECT_THAT(cards(database),
+                    ElementsAre("K1 Karta K1 9.000", "K2 Nový názov 4.000", "K3 Karta K3 0.000"))
             << "the branch keeps its stock and its own cards";
         EXPECT_THAT(texts(database, "skl_skup", "CONCAT(skupina, text, parent)"),
                     ElementsAre("G1CentrálaB", "G2"));
@@ -70,17 +71,20 @@ TEST_F(HeadOfficeMasterData, CardsGroupsPromotionsAndCodesComeDownFromTheHeadOff
 
 TEST_F(HeadOfficeMasterData, AboveTwoThousandCardsOnlyTheRecentlyChangedAreOverwritten) {
     const DateTime now = clock.now();
-    add_card(peer, "K1", {{druh_skl::druh, "Stará zmena"},
-                          {druh_skl::caszmeny, now - std::chrono::hours(24 * 6)}});
-    add_card(peer, "K2", {{druh_skl::druh, "Nová cena"},
-                          {druh_skl::pos_zmena, now - std::chrono::hours(24 * 4)}});
+    add_card(
+        peer, "K1",
+        {{druh_skl::druh, "Stará zmena"}, {druh_skl::caszmeny, now - std::chrono::hours(24 * 6)}});
+    add_card(
+        peer, "K2",
+        {{druh_skl::druh, "Nová cena"}, {druh_skl::pos_zmena, now - std::chrono::hours(24 * 4)}});
     add_card(database, "K1");
     add_card(database, "K2");
     database.execute("INSERT INTO druh_skl (skl_cislo) SELECT 'X' || n FROM "
                      "generate_series(1, 1998) AS n");
     ASSERT_TRUE(run("KAR"));
     EXPECT_THAT(texts(database, "druh_skl", "druh", "skl_cislo IN ('K1', 'K2')"),
-                ElementsAre("Nová cena", "Stará zmena")) << "2000 cards are few";
+                ElementsAre("Nová cena", "Stará zmena"))
+        << "2000 cards are few";
     peer.execute("UPDATE druh_skl SET druh = 'Ešte raz'");
     database.execute("INSERT INTO druh_skl (skl_cislo) VALUES ('X0')");
     ASSERT_TRUE(run("KAR"));
@@ -95,12 +99,15 @@ TEST_F(HeadOfficeMasterData, PartnersAndCardsThatEitherSideLacksGoAcross) {
     add_partner(peer, "P3", "S", "Pobočka P3");
     for (int run_number = 0; run_number < 2; ++run_number) {
         ASSERT_TRUE(run("PAR"));
-        const QStringList both = {"P1 Centrála P1", "P2 Centrála P2", "P3 Pobočka P3"};
-        EXPECT_THAT(texts(database, "partner", "CONCAT(partner, ' ', nazov)"), ElementsAreArray(both));
+        EXPECT_THAT(texts(database, "partner", "CONCAT(partner, ' ', nazov)"),
+                    ElementsAre("P1 Centrála P1", "P2 Centrála P2", "P3 Pobočka P3"));
         EXPECT_THAT(texts(peer, "partner", "CONCAT(partner, ' ', nazov)"),
                     ElementsAre("P1 Centrála P1", "P2 Pobočka P2", "P3 Pobočka P3"))
             << "a partner of both keeps each side's own data";
     }
+    EXPECT_THAT(texts(peer, "partner", "_upper_nazov", "partner = 'P1'"),
+                ElementsAre("CENTRÁLA P1"))
+        << "the peer finds a partner that came through the link by its name";
     ASSERT_TRUE(run("ODB"));
     EXPECT_THAT(texts(database, "partner", "CONCAT(partner, ' ', nazov)"),
                 ElementsAre("P1 Centrála P1", "P2 Pobočka P2"))
@@ -115,7 +122,6 @@ TEST_F(HeadOfficeMasterData, AFullCardReplacementThatCannotBeReadKeepsTheCards) 
     EXPECT_THAT(texts(database, "druh_skl", "skl_cislo"), ElementsAre("K1"));
     EXPECT_THAT(texts(database, "s_rvkdirkeys", "texttl"), ElementsAre("Káva"));
     peer.execute("ALTER TABLE druh_skl RENAME COLUMN kp TO kp_old");
-    exchange.web_link_ok = false;  // The link knows the peer's columns as they were.
     EXPECT_FALSE(run("KAF"));
     EXPECT_THAT(texts(database, "druh_skl", "skl_cislo"), ElementsAre("K1"));
 }
