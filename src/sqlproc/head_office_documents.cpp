@@ -144,7 +144,23 @@ S_sqlproc::DocumentMove S_sqlproc::transfers_into(const QString& warehouse) cons
             .marks_source = true};
 }
 
+bool S_sqlproc::names_warehouse() {
+    // A company's warehouses are the stock columns of its cards; a blank code is a warehouse too.
+    const QString warehouse = sklad.trimmed();
+    try {
+        if (warehouse.isEmpty() || eshop::stock_column(company(), warehouse))
+            return true;
+    } catch (const Error&) {
+        return false;
+    }
+    context_.dialogs.stop("Sklad pobočky " + warehouse + " nie je medzi skladmi firmy.",
+                          "Komunikácia s centrálou");
+    return false;
+}
+
 bool S_sqlproc::cent_syncfull(bool head_office) {
+    if (!web_link_ok || !names_warehouse())
+        return false;
     const DocumentMove own{.name = "sklad",
                            .from_head = true,
                            .condition = not_exchanged() + " AND " + in_warehouse("sklad", sklad) +
@@ -155,6 +171,8 @@ bool S_sqlproc::cent_syncfull(bool head_office) {
 }
 
 bool S_sqlproc::cent_syncpob(bool head_office) {
+    if (!web_link_ok || !names_warehouse())
+        return false;
     const DocumentMove issues{.name = "vydpob",
                               .from_head = false,
                               .condition = not_exchanged() + " AND " +

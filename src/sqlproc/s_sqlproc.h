@@ -156,6 +156,8 @@ private:
                   std::vector<Sql>& writing);
     /// The moves of stock documents, as one transfer.
     bool move_documents(const std::vector<const DocumentMove*>& moves, bool this_is_head);
+    /// Whether `sklad` is one of the company's warehouses; says so when it is not.
+    bool names_warehouse();
     /// The head office's transfers into the branch's warehouse, as its receipts.
     DocumentMove transfers_into(const QString& warehouse) const;
     QString here(const QString& table) const;

@@ -6,6 +6,13 @@ namespace {
 
 class HeadOfficeDocuments : public HeadOfficeTest {
 protected:
+    HeadOfficeDocuments() {
+        // The warehouses "1" and "2" of both companies.
+        for (Database* side : {&database, &peer})
+            for (const char* stock : {"stav1", "stav2"})
+                side->add_column(druh_skl::table, Field{stock, types::quantity});
+    }
+
     /// Each document as id, kind, warehouse, other warehouse, movement, flag and lock.
     static QStringList documents(Database& side) {
         return texts(side, "skl_dokl",
@@ -74,6 +81,10 @@ TEST_F(HeadOfficeDocuments, TheBranchTakesWhatTheHeadOfficeRecordedForItsWarehou
     ASSERT_TRUE(run("SYN"));
     EXPECT_THAT(texts(database, "skl_dokl", "id_dl"), ElementsAre("P1", "P3", "R1"))
         << "a blank warehouse takes the documents of the blank one";
+    exchange.sklad = "5";
+    EXPECT_FALSE(run("SYN"));
+    EXPECT_THAT(dialogs.take(), ElementsAre("Sklad pobočky 5 nie je medzi skladmi firmy.",
+                                            Mentions("Pri komunikácii sa vyskytol problém")));
 }
 
 TEST_F(HeadOfficeDocuments, AFullExchangeGoesBothWaysWithPricesAndImages) {

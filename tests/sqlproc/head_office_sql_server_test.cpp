@@ -17,7 +17,8 @@ protected:
     }
 
     const TempFolder folder;
-    const RecordedSqlServer server{{druh_skl::table, {druh_skl::skl_cislo}}, folder.path()};
+    const RecordedSqlServer server{
+        {druh_skl::table, {druh_skl::skl_cislo, Field{"stav1", types::quantity}}}, folder.path()};
     DataWorkspace on_server{oapp, *server.database};
     S_sqlproc exchange{on_server.context()};
 };
