@@ -89,28 +89,46 @@ QString S_sqlproc::branch(const QString& table, bool this_is_head) const {
 }
 
 bool S_sqlproc::transfer(const std::vector<Sql>& reading, const std::vector<Sql>& writing,
-                         bool writes_peer, const QStringList& written) {
+                         bool writes_peer, const QStringList& written,
+                         const std::vector<Sql>& unfinished) {
     Database& database = company();
     if (!web_link_ok)
         return false;
+    std::unique_ptr<LinkedServer> link;
     try {
-        const auto link = LinkedServer::on(database);
+        link = LinkedServer::on(database);
         for (const Sql& statement : reading)
             database.execute(statement);
-        if (writes_peer && !link->joins_transactions()) {
-            for (const Sql& statement : writing)
-                database.execute(statement);
-        } else {
+    } catch (const Error&) {
+        return false;
+    }
+    const bool atomic = !writes_peer || link->joins_transactions();
+    try {
+        if (atomic) {
             Transaction writing_both(database);
             for (const Sql& statement : writing)
                 database.execute(statement);
             writing_both.commit();
+        } else {
+            // What a run that was cut off left of documents that never arrived goes first.
+            for (const Sql& statement : unfinished)
+                database.execute(statement);
+            for (const Sql& statement : writing)
+                database.execute(statement);
         }
         for (const QString& table : written) {
             database.refold(table);
             link->refold(target(), table);
         }
     } catch (const Error&) {
+        if (!atomic)
+            for (const Sql& statement : unfinished) {
+                try {
+                    database.execute(statement);
+                } catch (const Error&) {
+                    // The next run removes them before it copies anything.
+                }
+            }
         return false;
     }
     return true;

@@ -31,7 +31,7 @@ QString documents_of(const WorkTable& documents, const QString& alias) {
 }  // namespace
 
 void S_sqlproc::add_move(const DocumentMove& move, bool this_is_head, std::vector<Sql>& reading,
-                         std::vector<Sql>& writing) {
+                         std::vector<Sql>& writing, std::vector<Sql>& unfinished) {
     const auto source = [&](const QString& table) {
         return move.from_head ? head(table, this_is_head) : branch(table, this_is_head);
     };
@@ -78,15 +78,11 @@ void S_sqlproc::add_move(const DocumentMove& move, bool this_is_head, std::vecto
                                         Sql(" FROM " + source(skl_pnc::table) + " AS s WHERE " +
                                             documents_of(documents, "s")))));
 
-    if (!LinkedServer::on(company())->joins_transactions()) {
-        // Without one transaction a run that was cut off may have left lines without their
-        // document: the target lacks these documents, so what it holds of them is such a rest.
-        writing.push_back(Sql("DELETE FROM " + target(skl_poh::table) + " WHERE " +
-                              documents.holds(quoted("id_dl"), "id_dl")));
-        if (move.with_prices)
-            writing.push_back(Sql("DELETE FROM " + target(skl_pnc::table) + " WHERE " +
-                                  documents.holds(quoted("id_dl"), "id_dl")));
-    }
+    unfinished.push_back(remove_unfinished(target(skl_poh::table), "id_dl", documents, "id_dl",
+                                           target(skl_dokl::table)));
+    if (move.with_prices)
+        unfinished.push_back(remove_unfinished(target(skl_pnc::table), "id_dl", documents, "id_dl",
+                                               target(skl_dokl::table)));
     // The lines go first: a document is there only with all of its lines.
     writing.push_back(copy(target(skl_poh::table), lines.name(), line_columns));
     if (move.with_prices)
@@ -103,9 +99,11 @@ bool S_sqlproc::move_documents(const std::vector<const DocumentMove*>& moves, bo
         return false;
     std::vector<Sql> reading;
     std::vector<Sql> writing;
+    std::vector<Sql> unfinished;
     for (const DocumentMove* move : moves)
-        add_move(*move, this_is_head, reading, writing);
-    return transfer(reading, writing, true, {skl_dokl::table, skl_poh::table, skl_pnc::table});
+        add_move(*move, this_is_head, reading, writing, unfinished);
+    return transfer(reading, writing, true, {skl_dokl::table, skl_poh::table, skl_pnc::table},
+                    unfinished);
 }
 
 namespace {

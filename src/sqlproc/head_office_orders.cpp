@@ -82,11 +82,10 @@ bool S_sqlproc::cent_uct(bool head_office) {
         {pdodfakt::table, received_invoice_columns, "pdoklad"},
     };
     std::vector<Sql> writing;
-    if (!LinkedServer::on(company())->joins_transactions())
-        // A run that was cut off may have left rows of documents that the head office lacks.
-        for (const Part& part : parts)
-            writing.push_back(Sql("DELETE FROM " + h(part.table) + " WHERE " +
-                                  documents.holds(quoted(part.key), "pdoklad")));
+    std::vector<Sql> unfinished;
+    for (const Part& part : parts)
+        unfinished.push_back(
+            remove_unfinished(h(part.table), part.key, documents, "pdoklad", h(doklady::table)));
     // The register's row goes last: a document is there only with all that belongs to it.
     for (const Part& part : parts)
         writing.push_back(copy(h(part.table), b(part.table), part.columns, {},
@@ -97,7 +96,8 @@ bool S_sqlproc::cent_uct(bool head_office) {
                           documents.holds(quoted("pdoklad"), "pdoklad")));
     return transfer(reading, writing, true,
                     {doklady::table, doklady_obr::table, pdennik::table, pdph::table,
-                     podbfakt::table, pdodfakt::table});
+                     podbfakt::table, pdodfakt::table},
+                    unfinished);
 }
 
 }  // namespace ravik

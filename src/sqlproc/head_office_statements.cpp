@@ -117,6 +117,12 @@ QString lacking(const QString& alias, const QString& target, const QString& key)
            " = " + eshop::column(alias, key) + ")";
 }
 
+Sql remove_unfinished(const QString& table, const QString& column, const WorkTable& documents,
+                      const QString& key, const QString& headers) {
+    return Sql("DELETE FROM " + table + " WHERE " + documents.holds(quoted(column), key) + " AND " +
+               quoted(column) + " NOT IN (SELECT " + quoted(key) + " FROM " + headers + ")");
+}
+
 Filled same(const QString& alias, const QStringList& columns) {
     return eshop::one_to_one(alias, columns);
 }

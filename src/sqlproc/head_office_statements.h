@@ -2,7 +2,7 @@
 
 // Pieces of the statements that pass a company's tables between a head office and its branches.
 // Both are company databases of the same layout; one of them is this side, the other is reached
-// through the link. Selections are kept in work tables of this side's session, so that what was
+// through the link. Selections are kept in work tables of this side's connection, so that what was
 // chosen is what is copied and what is marked, even when rows arrive meanwhile.
 
 #include "sqlproc/eshop_statements.h"
@@ -35,7 +35,7 @@ extern const QStringList received_invoice_columns;
 extern const QStringList order_columns;
 extern const QStringList order_line_columns;
 
-/// A work table of this side's session, by its plain name.
+/// A work table of this side's connection, by its plain name.
 class WorkTable {
 public:
     WorkTable(const Database& company, const QString& name);
@@ -66,6 +66,10 @@ Sql copy(const QString& to, const QString& from, const QStringList& columns,
 /// `key` in `source` (alias `s`) for which `condition` holds.
 Sql update_from(const Database& company, const QString& target, const QString& source,
                 const QString& key, const Filled& assigned, const Sql& condition = {});
+/// Removes from `table` the rows whose `column` names a document of the work table that
+/// `headers` lacks: what a run without a transaction that failed or was cut off left of them.
+Sql remove_unfinished(const QString& table, const QString& column, const WorkTable& documents,
+                      const QString& key, const QString& headers);
 /// `columns`, each taken from the same column of `alias`.
 Filled same(const QString& alias, const QStringList& columns);
 

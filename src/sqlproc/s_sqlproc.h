@@ -143,17 +143,19 @@ private:
     enum class HeadOfficeOutcome { Done, Failed, FollowUpFailed };
     HeadOfficeOutcome run_head_office(const QString& cco, bool head_office, QString& success);
     /// The readings fill work tables from either side; the writings copy and mark. The writings
-    /// run in one transaction where they write only this side or the link joins one. Then the
-    /// hidden columns of the tables `written` are brought up to date on both sides.
+    /// run in one transaction where they write only this side or the link joins one; else the
+    /// statements `unfinished` remove what a failed or cut-off run left, before and on failure.
+    /// Then the hidden columns of the tables `written` are brought up to date on both sides.
     bool transfer(const std::vector<Sql>& reading, const std::vector<Sql>& writing,
-                  bool writes_peer, const QStringList& written);
+                  bool writes_peer, const QStringList& written,
+                  const std::vector<Sql>& unfinished = {});
     /// Replaces the rows of `table` at the branch, or with `from_head` false at this side, with
     /// those of the head office, or of the peer, for which `condition` holds.
     bool replace_rows(const QString& table, const QStringList& columns, bool from_head,
                       bool this_is_head, const Sql& condition = {});
     struct DocumentMove;
     void add_move(const DocumentMove& move, bool this_is_head, std::vector<Sql>& reading,
-                  std::vector<Sql>& writing);
+                  std::vector<Sql>& writing, std::vector<Sql>& unfinished);
     /// The moves of stock documents, as one transfer.
     bool move_documents(const std::vector<const DocumentMove*>& moves, bool this_is_head);
     /// Whether `sklad` is one of the company's warehouses; says so when it is not.
