@@ -121,6 +121,9 @@ TEST_F(HeadOfficeMasterData, AFullCardReplacementThatCannotBeReadKeepsTheCards) 
     ASSERT_TRUE(run("KAF", true)) << "the flag does not reach its transfers";
     EXPECT_THAT(texts(database, "druh_skl", "skl_cislo"), ElementsAre("K1"));
     EXPECT_THAT(texts(database, "s_rvkdirkeys", "texttl"), ElementsAre("Káva"));
+    database.insert(s_rvkdirkeys::table, {{s_rvkdirkeys::texttl, "Čaj"}});
+    ASSERT_TRUE(run("KEY", true)) << "this side is the head office";
+    EXPECT_THAT(texts(peer, "s_rvkdirkeys", "texttl"), ElementsAre("Káva", "Čaj"));
     peer.execute("ALTER TABLE druh_skl RENAME COLUMN kp TO kp_old");
     EXPECT_FALSE(run("KAF"));
     EXPECT_THAT(texts(database, "druh_skl", "skl_cislo"), ElementsAre("K1"));
