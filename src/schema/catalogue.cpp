@@ -108,4 +108,9 @@ const Catalogue& catalogue() {
     return all;
 }
 
+Fields with_columns(Fields fields, std::span<const ColumnInfo> more) {
+    fields.insert(fields.end(), more.begin(), more.end());
+    return fields;
+}
+
 }  // namespace ravik

@@ -26,8 +26,10 @@ namespace o_dokl {
 static TableDeclaration declaration() {
     return {
         .structure = {table,
-                      {id_obj, obj_cislo, doklad, zakazka, datum, pr_vyd, partner, inykluc,
-                       stredisko, id_objtyp, obj_orig, dat_term, real_ok, id_rozvoz, id_rozvpor},
+                      {id_obj,     obj_cislo,  doklad,     zakazka,   datum,     pr_vyd,
+                       partner,    inykluc,    stredisko,  id_objtyp, obj_orig,  dat_term,
+                       real_ok,    id_rozvoz,  id_rozvpor, text_,     poznamka,  forma_uhr,
+                       sp_dopravy, dod_miesto, dod_podm,   pr_cena,   pr_cenadph},
                       {{"id_obj", "id_obj", TagKind::Primary}, {"zakazka", "zakazka"}}},
         .caption = "Doklady objednávok",
         .module = Module::Shared,

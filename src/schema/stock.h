@@ -121,6 +121,35 @@ inline constexpr Column<QString> mer_jed2{"mer_jed2", text(4), "MJ2"};
 /// has; the stock module adds a column "stav" + code for each of its other warehouses.
 inline constexpr Column<Decimal> stavxxx{"stavxxx", quantity, "Stav na zákazkách"};
 inline constexpr Column<Decimal> stavrrr{"stavrrr", quantity, "Stav blokovaný"};
+/// When the card was last saved, and when its prices last changed.
+inline constexpr Column<DateTime> caszmeny{"caszmeny", date_time, "Zmenené"};
+inline constexpr Column<DateTime> pos_zmena{"pos_zmena", date_time, "Zmena ceny"};
+/// Columns of the stock module that the service only passes between a head office and its
+/// branches: the markups of the three price levels, the cards that go with it or replace it, its
+/// second unit and the coefficients of ordering and costing, its flags of ordering and stock
+/// checking, the origin, its colour and size group, its VAT kind and its shelf life.
+inline constexpr ColumnInfo exchanged[] = {
+    {"prir_i", number(8, 2), "Prirážka I"},
+    {"prir_ii", number(8, 2), "Prirážka II"},
+    {"prir_iii", number(8, 2), "Prirážka III"},
+    {"kluc", text(10), "Kľúč"},
+    {"sklady", text(100), "Sklady"},
+    {"pripoj", stock_key, "Pripojená karta"},
+    {"pripoj2", stock_key, "Druhá pripojená karta"},
+    {"nahrada", stock_key, "Náhrada"},
+    {"o_plu", number(10), "PLU"},
+    {"err", number(1), "Chyba"},
+    {"optstav", quantity, "Optimálny stav"},
+    {"typkarty", text(1), "Typ karty"},
+    {"koefkalkmn", number(12, 4), "Koeficient kalkulácie"},
+    {"neobjednat", number(1), "Neobjednávať"},
+    {"nekontstav", number(1), "Nekontrolovať stav"},
+    {"kraj_pov", text(3), "Krajina pôvodu"},
+    {"id_skvel", number(10), "Veľkosti a farby"},
+    {"zakazzlavy", number(1), "Zákaz zľavy"},
+    {"doba_spot", number(5), "Doba spotreby"},
+    {"dph_tp", text(2), "Druh DPH"},
+};
 }  // namespace druh_skl
 
 /// Warehouses. "XXX" is the order warehouse, into which material is moved for orders, and "RRR"
@@ -136,6 +165,45 @@ inline constexpr auto orders = "XXX";
 inline constexpr auto blocked = "RRR";
 }  // namespace sklady
 
+/// EAN codes of the cards, several for a card: one for each size, colour or package.
+namespace druh_skl_ean {
+using namespace types;
+inline constexpr auto table = "druh_skl_ean";
+inline constexpr Column<QString> skl_cislo{"skl_cislo", stock_key, "Skladové číslo"};
+inline constexpr Column<QString> ean{"ean", text(20), "EAN"};
+/// The size and colour that the code stands for.
+inline constexpr Column<QString> sizecolor{"sizecolor", text(20), "Veľkosť a farba"};
+/// The units of the card in one unit of the code.
+inline constexpr Column<Decimal> koefmn{"koefmn", number(12, 4), "Koeficient"};
+inline constexpr Column<QString> mer_jed{"mer_jed", text(4), "MJ"};
+inline constexpr Column<Decimal> stav{"stav", quantity, "Stav"};
+inline constexpr Column<QString> popis{"popis", text(60), "Popis"};
+inline constexpr Column<QDate> datum{"datum", date, "Dátum"};
+inline constexpr Column<Decimal> vaha{"vaha", number(10, 3), "Váha"};
+}  // namespace druh_skl_ean
+
+/// The keys of the sales touch screen: the card groups and cards that each key stands for.
+namespace s_rvkdirkeys {
+using namespace types;
+inline constexpr auto table = "s_rvkdirkeys";
+/// The group of keys, and the key's place in it.
+inline constexpr Column<QString> skskup{"skskup", text(20), "Skupina"};
+inline constexpr Column<int> cissk{"cissk", number(5), "Číslo skupiny"};
+inline constexpr Column<int> cistl{"cistl", number(5), "Číslo tlačidla"};
+inline constexpr Column<QString> texttl{"texttl", text(40), "Text"};
+/// The card or code that the key enters.
+inline constexpr Column<QString> kodtl{"kodtl", text(30), "Kód"};
+/// The colours of its text and of its face.
+inline constexpr Column<int> farbatl{"farbatl", number(10), "Farba textu"};
+inline constexpr Column<int> farbapi{"farbapi", number(10), "Farba pozadia"};
+inline constexpr Column<QString> sklad{"sklad", text(10), "Sklad"};
+}  // namespace s_rvkdirkeys
+
+namespace types {
+/// The key of a stock movement.
+inline constexpr FieldType movement_key = text(10);
+}  // namespace types
+
 /// Stock documents.
 namespace skl_dokl {
 using namespace types;
@@ -146,9 +214,9 @@ inline constexpr Column<QString> id_dl{"id_dl", text(10), "Doklad"};
 inline constexpr Column<QString> dod_list{"dod_list", text(10), "Dodací list"};
 /// The day.
 inline constexpr Column<QDate> datum{"datum", date, "Dátum"};
-/// "P" a receipt, "V" an issue.
+/// "P" a receipt, "V" an issue, "R" a transfer from `sklad` to `csklad`.
 inline constexpr Column<QString> pr_vyd{"pr_vyd", text(1), "Smer"};
-/// The kind of movement.
+/// The kind of movement: "01" a receipt by a transfer, "05" an issue by one.
 inline constexpr Column<QString> druh_poh{"druh_poh", text(3), "Druh pohybu"};
 /// The warehouse.
 inline constexpr Column<QString> sklad{"sklad", sklady::sklad.type(), "Sklad"};
@@ -180,10 +248,33 @@ inline constexpr Column<QString> faktura{"faktura", text(24), "Faktúra"};
 inline constexpr Column<int> export_{"export", number(1), "Odoslaný"};
 inline constexpr Column<QString> mena{"mena", text(3), "Mena"};
 /// The delivery mark.
-inline constexpr Column<QString> rozvoz{"rozvoz", text(1), "Rozvoz"};
+inline constexpr Column<QString> rozvoz{"rozvoz", text(3), "Rozvoz"};
 inline constexpr Column<QString> obj_cislo{"obj_cislo", text(10), "Objednávka"};
 /// The document's discount in per cent.
 inline constexpr Column<Decimal> zlava{"zlava", number(5, 2), "Zľava"};
+/// Columns of the stock module that the service only passes between a head office and its
+/// branches: the till and the delivery route, transport and trade terms, and who made and changed
+/// it when.
+inline constexpr ColumnInfo exchanged[] = {
+    {"kasa", text(3), "Pokladnica"},
+    {"id_rozvoz", text(10), "Rozvozný list"},
+    {"hmot", number(10, 3), "Hmotnosť"},
+    {"kurz", number(10, 4), "Kurz"},
+    {"citlac", number(3), "Počet tlačí"},
+    {"poznamka", memo, "Poznámka"},
+    {"vytvoril", login_key, "Vytvoril"},
+    {"casvytvor", date_time, "Vytvorené"},
+    {"caszmeny", date_time, "Zmenené"},
+    {"uzivatel", login_key, "Zmenil"},
+    {"nak_cenad", money, "Nákupná cena v mene"},
+    {"jcd", text(30), "JCD"},
+    {"datpovol", date, "Dátum povolenia"},
+    {"reg_urc", text(2), "Regionálne určenie"},
+    {"dod_podm", text(3), "Dodacie podmienky"},
+    {"druh_dopr", text(2), "Druh dopravy"},
+    {"druh_obch", text(2), "Druh obchodu"},
+    {"lpozn", logical, "Tlačiť poznámku"},
+};
 }  // namespace skl_dokl
 
 /// The lines of stock documents. A negative issue is a return; the issuing lines of a transfer
@@ -194,35 +285,42 @@ inline constexpr auto table = "skl_poh";
 inline constexpr Column<QString> id_dl{"id_dl", skl_dokl::id_dl.type(), "Doklad"};
 inline constexpr Column<QString> skl_cislo{"skl_cislo", stock_key, "Skladové číslo"};
 inline constexpr Column<Decimal> mnozstvo{"mnozstvo", quantity, "Množstvo"};
-inline constexpr Column<Decimal> nak_cena{"nak_cena", money, "Nákupná cena"};
-inline constexpr Column<Decimal> pr_cena{"pr_cena", money, "Predajná cena"};
+inline constexpr Column<Decimal> nak_cena{"nak_cena", number(14, 4), "Nákupná cena"};
+inline constexpr Column<Decimal> pr_cena{"pr_cena", number(14, 4), "Predajná cena"};
 inline constexpr Column<Decimal> pr_cenadph{"pr_cenadph", money, "Predajná cena s DPH"};
+inline constexpr Column<Decimal> mzda{"mzda", money, "Mzda"};
+/// "P" a receipt, "V" an issue; a transfer has lines of both.
 inline constexpr Column<QString> pr_vyd{"pr_vyd", text(1), "Smer"};
-inline constexpr Column<QString> sklad{"sklad", sklady::sklad.type(), "Sklad"};
-inline constexpr Column<QString> csklad{"csklad", sklady::sklad.type(), "Cieľový sklad"};
+inline constexpr Column<QString> sklad{"sklad", warehouse_key, "Sklad"};
+inline constexpr Column<QString> csklad{"csklad", warehouse_key, "Cieľový sklad"};
 inline constexpr Column<Decimal> dan{"dan", number(5, 2), "DPH %"};
-inline constexpr Column<Decimal> zlavap{"zlavap", number(5, 2), "Zľava %"};
-/// The movement key; a line booked to an order carries the order's number.
-inline constexpr Column<QString> kluc{"kluc", order_key, "Kľúč"};
+/// The line's own key.
+inline constexpr Column<QString> kluc{"kluc", movement_key, "Kľúč"};
 inline constexpr Column<bool> zauct{"zauct", logical, "Zaúčtovaný"};
-/// The purchase price in the document's currency.
+inline constexpr Column<Decimal> zlavap{"zlavap", number(5, 2), "Zľava %"};
 inline constexpr Column<Decimal> nak_cenad{"nak_cenad", money, "Nákupná cena v mene"};
-/// The sale price before discount.
-inline constexpr Column<Decimal> pr_cenabz{"pr_cenabz", money, "Cena bez zľavy"};
-inline constexpr Column<QDate> dat_spot{"dat_spot", date, "Dátum spotreby"};
-inline constexpr Column<QString> rez1{"rez1", text(20), "Rezerva"};
+inline constexpr Column<Decimal> pr_cenabz{"pr_cenabz", number(14, 4), "Cena bez zľavy"};
+inline constexpr Column<QString> rez1{"rez1", text(30), "Rezerva"};
+/// The card in the other warehouse of a transfer.
+inline constexpr Column<QString> cskl_cislo{"cskl_cislo", stock_key, "Cieľová karta"};
+inline constexpr Column<int> id_akcia{"id_akcia", number(10), "Akcia"};
+/// The day before which it is to be used.
+inline constexpr Column<QDate> dat_spot{"dat_spot", date, "Spotrebovať do"};
 }  // namespace skl_poh
 
-/// The purchase prices at which the quantity of an issue line left the stock, a row a price.
+/// The purchase prices of the lines of stock documents, one row for each lot taken.
 namespace skl_pnc {
 using namespace types;
 inline constexpr auto table = "skl_pnc";
 inline constexpr Column<QString> id_dl{"id_dl", skl_dokl::id_dl.type(), "Doklad"};
 inline constexpr Column<QString> skl_cislo{"skl_cislo", stock_key, "Skladové číslo"};
-inline constexpr Column<QString> sklad{"sklad", sklady::sklad.type(), "Sklad"};
-inline constexpr Column<QString> pr_vyd{"pr_vyd", text(1), "Smer"};
 inline constexpr Column<Decimal> mnozstvo{"mnozstvo", quantity, "Množstvo"};
-inline constexpr Column<Decimal> nak_cena{"nak_cena", money, "Nákupná cena"};
+inline constexpr Column<Decimal> nak_cena{"nak_cena", number(14, 4), "Nákupná cena"};
+inline constexpr Column<Decimal> nak_cenad{"nak_cenad", money, "Nákupná cena v mene"};
+inline constexpr Column<QString> pr_vyd{"pr_vyd", text(1), "Smer"};
+inline constexpr Column<QString> sklad{"sklad", warehouse_key, "Sklad"};
+inline constexpr Column<QString> csklad{"csklad", warehouse_key, "Cieľový sklad"};
+inline constexpr Column<QString> kluc{"kluc", movement_key, "Kľúč"};
 }  // namespace skl_pnc
 
 /// The movement types of stock documents.
@@ -274,6 +372,18 @@ inline constexpr Column<bool> real_ok{"real_ok", logical, "Zrealizovaná"};
 /// Its total with VAT.
 inline constexpr Column<Decimal> cenacel{"cenacel", money, "Spolu"};
 }  // namespace o_zozprijsum
+
+/// Pictures and scans of stock documents, each row its own key.
+namespace skl_dokl_obr {
+using namespace types;
+inline constexpr auto table = "skl_dokl_obr";
+inline constexpr Column<QString> kluc{"kluc", text(20), "Kľúč"};
+inline constexpr Column<QByteArray> imgbin{"imgbin", blob, "Obsah"};
+inline constexpr Column<QString> popis{"popis", text(100), "Popis"};
+inline constexpr Column<QString> origsub{"origsub", text(100), "Súbor"};
+inline constexpr Column<QString> typsub{"typsub", text(10), "Typ"};
+inline constexpr Column<int> predvolba{"predvolba", number(1), "Hlavný"};
+}  // namespace skl_dokl_obr
 
 /// The lines of the supplier orders. The stock module keeps them where a company has it, and the
 /// service only reads them, so the table is not made by this program.

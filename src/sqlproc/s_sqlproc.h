@@ -28,14 +28,41 @@ public:
     QString eshop_type;         ///< "WRV" once a remote side was chosen.
     QString eshop_id;           ///< Its directory id.
     QString eshop_conn;         ///< The id for which `osqlweb` was connected and the link tested.
+    QString sppripojcent = "CEN";     ///< The type of the head office's row in `s_esh_shops`.
     std::unique_ptr<Sqlweb> osqlweb;  ///< The connection to the remote side's directory entry.
 
     /// The one entry of the e-shop exchange: `cco` names the operation, `cpol` and `ckon` narrow
     /// what it sends. Answers the operation's outcome, in both modes.
     bool aktualizuj_eshop(const QString& cco, const QString& cpol = "ALL", const QString& ckon = {},
                           const std::optional<QString>& eshop = {});
-    /// The head-office and branch exchange. Answers its outcome.
+    /// The head-office and branch exchange: `head_office` says that this side is the head office.
+    /// Answers its outcome: false when the link, the first transfer or any follow-up failed.
     bool aktualizuj_centrala(const QString& cco, bool head_office = false);
+
+    /// The peer of that number in the company's table `terminal`, when there is one.
+    static std::optional<Record> find_peer(Database& company, const QString& number);
+    /// Reaches that peer: its server, database, login and warehouse.
+    void take_peer(const Record& peer);
+
+    // The transfers between a head office and a branch. Each answers whether its statements ran,
+    // and none runs while the link is untested. `head_office`: this side plays the head office;
+    // without it this side is the branch, except in `cent_allfull` and `cent_aktpartner`.
+    bool cent_aktkarty(bool head_office = false);
+    bool cent_aktskup(bool head_office = false);
+    bool cent_akcceny(bool head_office = false);
+    bool cent_aktean(bool head_office = false);
+    bool cent_aktdirkeys(bool head_office = false);
+    bool cent_aktkartyfull();  ///< This side's cards replaced by the peer's.
+    bool cent_aktkartynew(bool head_office = false);
+    bool cent_aktodb();  ///< This side's partners replaced by the peer's customers.
+    bool cent_aktpartner(bool head_office = false);
+    bool cent_vydaje(bool head_office = false);
+    bool cent_syncfull(bool head_office = false);
+    bool cent_syncpob(bool head_office = false);
+    bool cent_allfull(bool head_office = false);
+    /// This side's issued orders to the peer's own connection, each with its lines or not at all.
+    bool cent_sendobj();
+    bool cent_uct(bool head_office = false);
 
     /// Makes sure that `osqlweb` is connected for `id`; releases it when that cannot be done.
     void e_pripojwebsrv(const QString& id);
@@ -162,6 +189,35 @@ private:
     /// Delivers a summary's rows, with the server's lock over a shared result where it has one.
     bool deliver_summary(const QString& alias, const Fields& fields, const std::vector<Sql>& call,
                          const Sql& select, const QString& shared);
+    /// Tests the link, and sets it up afresh when it fails or maps another login.
+    bool link_up();
+    bool connect_head_office();
+    enum class HeadOfficeOutcome { Done, Failed, FollowUpFailed };
+    HeadOfficeOutcome run_head_office(const QString& cco, bool head_office, QString& success);
+    /// The readings fill work tables from either side; the writings copy and mark. The writings
+    /// run in one transaction where they write only this side or the link joins one; else the
+    /// statements `unfinished` remove what a failed or cut-off run left, before and on failure.
+    /// Then the hidden columns of the tables `written` are brought up to date on both sides.
+    bool transfer(const std::vector<Sql>& reading, const std::vector<Sql>& writing,
+                  bool writes_peer, const QStringList& written,
+                  const std::vector<Sql>& unfinished = {});
+    /// Replaces the rows of `table` at the branch, or with `from_head` false at this side, with
+    /// those of the head office, or of the peer, for which `condition` holds.
+    bool replace_rows(const QString& table, const QStringList& columns, bool from_head,
+                      bool this_is_head, const Sql& condition = {});
+    struct DocumentMove;
+    void add_move(const DocumentMove& move, bool this_is_head, std::vector<Sql>& reading,
+                  std::vector<Sql>& writing, std::vector<Sql>& unfinished);
+    /// The moves of stock documents, as one transfer.
+    bool move_documents(const std::vector<const DocumentMove*>& moves, bool this_is_head);
+    /// Whether `sklad` is one of the company's warehouses; says so when it is not.
+    bool names_warehouse();
+    /// The head office's transfers into the branch's warehouse, as its receipts.
+    DocumentMove transfers_into(const QString& warehouse) const;
+    QString here(const QString& table) const;
+    /// The table of the side that plays the head office, or of the one that plays the branch.
+    QString head(const QString& table, bool this_is_head) const;
+    QString branch(const QString& table, bool this_is_head) const;
 
     Context context_;
     std::function<void(const QString&)> caption_;
