@@ -45,7 +45,8 @@ TableDeclaration invoices(const char* name, const Column<QString>& pdoklad,
     return {
         .structure = {name,
                       with_columns(with_columns({pdoklad}, invoice::details), own),
-                      {{"pdoklad", "pdoklad", TagKind::Primary}}},
+                      // Not unique: the books of the older edition come without their documents.
+                      {{"pdoklad", "pdoklad"}}},
         .caption = caption,
         .module = Module::Accounting,
     };

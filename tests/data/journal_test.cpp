@@ -130,8 +130,6 @@ TEST_P(Journal, ASupplierRetentionGoesToTheAccountOfItsTerm) {
 
 TEST_P(Journal, TheRetentionOfTheCurrentDocumentsInvoiceIsLoaded) {
     settings.set(u_zdfud, "379");
-    database.create_table(
-        {podbfakt::supplier_table, {podbfakt::pdoklad, podbfakt::zadrzne1, podbfakt::dat_splz1}});
     database.insert(podbfakt::supplier_table,
                     {{podbfakt::pdoklad, "DF1"},
                      {podbfakt::zadrzne1, 50_d},
