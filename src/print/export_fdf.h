@@ -68,7 +68,8 @@ private:
     /// Says so when the text is not an FDF with field entries.
     bool is_fdf(const QByteArray& text);
     void open_translations();
-    /// The translation row's name and zero rule for a field; empty name when there is none.
+    /// The translation row's name and zero rule for a field of data table `ntable` (-1: of any
+    /// table); empty name when there is none.
     std::pair<QString, std::optional<bool>> translated(const QString& field, int ntable) const;
     void insert_before(const QByteArray& pattern, const QByteArray& value);
     void insert_after(const QByteArray& pattern, const QByteArray& value);

@@ -1,3 +1,4 @@
+#include "frame/form_registry.h"
 #include "platform/os/files.h"
 #include "print/export_fdf.h"
 #include "print/fdf_templates.h"
@@ -191,6 +192,111 @@ TEST_F(Fdf, WritesTheDataObjectAndLeavesSpecialFormsToTheirPrograms) {
     EXPECT_FALSE(writer.fdf_vytvor());
     EXPECT_THAT(one_message(), testing::HasSubstr("m_fdf_rhlas12_3"));
     EXPECT_EQ(out.files(), QStringList());
+}
+
+TEST_F(Fdf, TranslatesNamesAndTakesFurtherTablesByTheirNames) {
+    using namespace types;
+    Cursor& names = workspace.create(
+        Table{"prevod",
+              {{"pole", text(10)}, {"objfdf", text(20)}, {"table", text(2)}, {"tlacnulu", logical}},
+              {}});
+    names.append({{"pole", "r1"}, {"objfdf", "Riadok-1"}, {"table", "1"}});
+    names.append({{"pole", "r2"}, {"objfdf", "Inde"}, {"table", "2"}, {"tlacnulu", true}});
+    names.append({{"pole", "_meno"}, {"objfdf", "Meno"}, {"table", "1"}});
+    writer.transtable = "prevod";
+
+    // The data fields' names are looked up in lower case, by the number of their table; the
+    // second table is not open, but the company has it.
+    add_template(
+        "DPT-c.fdf",
+        fdf_of("/V ()/T (Riadok-1)/V ()/T (r2)/V ()/T (Inde)/V ()/T (r3-1)/V ()/T (r3-1des)"));
+    Cursor& first = workspace.create(Table{
+        "dvoj_1", {{"R1", number(12, 2)}, {"R2", number(12, 2)}, {"R3X1", number(12, 2)}}, {}});
+    first.append({{"R1", 5_d}, {"R2", 7_d}, {"R3X1", 12.34_d}});
+    database.create_table(Table{"dvoj_2", {{"R2", number(12, 2)}}, {}});
+    {
+        Cursor& second = workspace.open("dvoj_2");
+        second.append({{"R2", Decimal()}});
+        second.commit();
+        workspace.close("dvoj_2");
+    }
+    writer.calias = "dvoj";
+    writer.npoctables = 2;
+    writer.ldescisla = true;
+    writer.cdescisla = "des";
+    ASSERT_TRUE(writer.fdf_vytvor()) << dialogs.take().join("\n").toStdString();
+    EXPECT_EQ(read_file(writer.fdf_subor),
+              filled_of("/V (5)/T (Riadok-1)/V (7)/T (r2)/V (0)/T (Inde)/V (12)/T (r3-1)"
+                        "/V (34)/T (r3-1des)"));
+
+    // The data object's names are translated whatever table the row is for.
+    writer.cspvytv = "O";
+    writer.ldescisla = false;
+    add_template("DPO-c.fdf", fdf_of("/V ()/T (Meno)"));
+    writer.ofdf = std::vector<std::pair<QString, Value>>{{"_MENO", "Ján"}};
+    ASSERT_TRUE(writer.fdf_vytvor()) << dialogs.take().join("\n").toStdString();
+    EXPECT_EQ(read_file(writer.fdf_subor), filled_of("/V (J\\341n)/T (Meno)"));
+}
+
+TEST_F(Fdf, APayrollAmountWithHundredthsWritesItsZeroWholePart) {
+    writer.cspvytv = "O";
+    oapp.ctypapl = "M";
+    const QByteArray entries = "/V ()/T (r1c)/V ()/T (r1d)/V ()/T (r2c)/V ()/T (r2d)";
+    add_template("MZD-c.fdf", fdf_of(entries));
+    struct Case {
+        const char* transtable;
+        std::vector<std::pair<QString, Value>> properties;
+        QByteArray filled;
+    } const cases[] = {
+        {"",
+         {{"_r1c", Decimal()}, {"_r1d", 50_d}, {"_r2c", Decimal()}, {"_r2d", Decimal()}},
+         "/V (0)/T (r1c)/V (50)/T (r1d)/V ()/T (r2c)/V ()/T (r2d)"},
+        // Here the companion is named with a "d" added.
+        {"m_rprehl10",
+         {{"_r1c", Decimal()}, {"_r1cd", 50_d}, {"_r2c", Decimal()}, {"_r2d", 50_d}},
+         "/V (0)/T (r1c)/V ()/T (r1d)/V ()/T (r2c)/V (50)/T (r2d)"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.transtable);
+        writer.transtable = each.transtable;
+        writer.ofdf = each.properties;
+        ASSERT_TRUE(writer.fdf_vytvor()) << dialogs.take().join("\n").toStdString();
+        EXPECT_EQ(read_file(writer.fdf_subor), filled_of(each.filled));
+    }
+    // Elsewhere a zero is a zero.
+    oapp.ctypapl = "U";
+    writer.transtable.clear();
+    writer.ofdf = cases[0].properties;
+    ASSERT_TRUE(writer.fdf_vytvor());
+    EXPECT_EQ(read_file(writer.fdf_subor),
+              filled_of("/V ()/T (r1c)/V (50)/T (r1d)/V ()/T (r2c)/V ()/T (r2d)"));
+}
+
+TEST_F(Fdf, LeavesNothingWhenAValueOrAPayrollFormCannotBeWritten) {
+    using namespace types;
+    // Half of a surrogate pair is no character: no string of the form can hold it.
+    writer.cspvytv = "O";
+    add_template("DPS-c.fdf", fdf_of("/V ()/T (r1)/V ()/T (meno)"));
+    writer.ofdf = std::vector<std::pair<QString, Value>>{{"_r1", 1_d},
+                                                         {"_meno", QString("a") + QChar(0xd800)}};
+    EXPECT_FALSE(writer.fdf_vytvor());
+    EXPECT_THAT(one_message(), testing::HasSubstr("nedá zapísať"));
+    EXPECT_EQ(out.files(), QStringList());
+
+    // The payroll module's program writes its form, but the PDF beside it cannot be written.
+    FormRegistry registry;
+    registry.add("m_fdf_rhlas12_3", [](const Context&, const Values& arguments) -> Value {
+        write_file(argument_text(arguments, 0), fdf_of("/V (1)/T (r1)"));
+        return true;
+    });
+    writer.registry = &registry;
+    writer.ofdf.emplace();
+    add_template("Hlasenie12-3-c.fdf", fdf_of("/V ()/T (r1)"));
+    writer.fdf_print = out / "chyba/form.pdf";
+    EXPECT_FALSE(writer.fdf_vytvor());
+    EXPECT_THAT(one_message(), testing::HasSubstr("sa nedá zapísať"));
+    EXPECT_EQ(out.files(), QStringList());
+    EXPECT_TRUE(opened.isEmpty());
 }
 
 /// The fields of a filled PDF form, as the independent form filler reads them back.

@@ -2,6 +2,7 @@
 #include "frame/form_registry.h"
 #include "platform/os/files.h"
 #include "print/export_fdf.h"
+#include "print/fdf_templates.h"
 #include "print/ui/print_forms.h"
 #include "schema/tax_forms.h"
 
@@ -38,6 +39,11 @@ bool fdf(const Call& call) {
         writer.npoctables = rows.value(fdf_vzory::npocalias).as<Decimal>().to_int();
         writer.cspvytv = "A";
     }
+    // A form without data tables takes its data from a form of the accounting or payroll module.
+    if (writer.cspvytv != "A")
+        throw Error("Výkaz " + form +
+                    " plní formulár účtovníctva alebo miezd, ktorý nie je súčasťou "
+                    "programu.");
     if (!program.isEmpty())
         registry.open(program, context, {true});
     if (writer.cspvytv == "A" && !context.workspace.is_open(writer.calias))
@@ -48,10 +54,22 @@ bool fdf(const Call& call) {
     return writer.fdf_vytvor();
 }
 
+/// The official templates, which the user has, into the template table.
+bool load(const Call& call) {
+    const QString folder = call.arguments["FOLDER"];
+    const int loaded = load_fdf_vzory(call.oapp.context(), folder);
+    print_line(QString("Načítané predlohy: %1").arg(loaded));
+    return true;
+}
+
 }  // namespace
 
 Verbs fdf_verbs() {
     return {
+        {"fdf load", "FOLDER",
+         "Load the tax-form templates of FOLDER, each NAME.fdf with its printable NAME.pdf (and "
+         "NAME.page, NAME.record of a form with pages), into the templates of the installation.",
+         load},
         {"fdf", "[--company FOLDER] FORM FILE",
          "Fill the tax form FORM from its data program into the FDF file FILE, with its printable "
          "PDF beside it.",

@@ -7,6 +7,7 @@
 #include "platform/os/process.h"
 #include "platform/report/layout.h"
 #include "print/report_rows.h"
+#include "schema/environment.h"
 #include "schema/tax_forms.h"
 
 #include <QButtonGroup>
@@ -73,6 +74,20 @@ void fill_fdf_sample(const Context& context) {
                  {"platca", QString("X")}});
 }
 
+void fill_fdf_list_sample(const Context& context) {
+    using namespace types;
+    if (context.workspace.is_open("zoznam"))
+        return;
+    Cursor& rows = context.workspace.create(
+        Table{"zoznam", {{"firma", text(40)}, {"nazov", text(40)}, {"suma", number(12, 2)}}, {}});
+    for (const auto& [nazov, suma] : {std::pair{"Výmena displeja", u"85.00"},
+                                      {"Čistenie ventilátora", u"12.50"},
+                                      {"Diagnostika", u"15.00"}})
+        rows.append({{"firma", QString("Servis Žilina s.r.o.")},
+                     {"nazov", QString(nazov)},
+                     {"suma", *Decimal::parse(suma)}});
+}
+
 Frm_fdf::Frm_fdf(const Context& context, const FormRegistry& registry, const QString& cvzor_,
                  const QString& cobd_, QWidget* parent)
     : Frm_vypocet(context, "Export výkazov", parent), exp_fdf(context), registry_(registry) {
@@ -81,6 +96,7 @@ Frm_fdf::Frm_fdf(const Context& context, const FormRegistry& registry, const QSt
     exp_fdf.lfdfvzortable = true;
     ccaptionmess = title;
     lukoncipoakcii = false;
+    cedaneserver = context.settings[e_edaneserver];
     choose_folder = [this](const QString& start) {
         return QFileDialog::getExistingDirectory(
             this, "Výber adresára - Vyberte adresár, do ktorého chcete vytvoriť export", start);
@@ -297,11 +313,15 @@ void Frm_fdf::format_handling() {
     }
     if (cbovykaz_->currentIndex() >= 0)
         form_handling();
-    if (format_ == Format::Edane) {
-        const bool windows = !cedane.isEmpty();
-        cmdvypocet->setText(windows ? "eDane/Win" : "eDane/Java");
-        lbl3_->setText(windows ? "a spustí aplikáciu eDane/Win" : "a spustí aplikáciu eDane/Java");
-    }
+    edane_captions();
+}
+
+void Frm_fdf::edane_captions() {
+    if (format_ != Format::Edane)
+        return;
+    const bool windows = !cedane.isEmpty();
+    cmdvypocet->setText(windows ? "eDane/Win" : "eDane/Java");
+    lbl3_->setText(windows ? "a spustí aplikáciu eDane/Win" : "a spustí aplikáciu eDane/Java");
 }
 
 const Frm_fdf::Row* Frm_fdf::row_of(const QString& vzor, bool with_xml) const {
@@ -355,6 +375,7 @@ void Frm_fdf::form_handling() {
         txtsubor_->setText(proposed_name());
         pdf_->setEnabled(!row->vzor.isEmpty());
         edane_->setEnabled(!(row->edane.isEmpty() && row->edanej.isEmpty()));
+        edane_captions();
     } else {
         cprgxml.clear();
         cedane.clear();
@@ -470,7 +491,6 @@ bool Frm_fdf::reportbatchtopdf() {
             composed.page_size = filled.page_size;
         std::move(filled.pages.begin(), filled.pages.end(), std::back_inserter(composed.pages));
     }
-    cmdvypocet->setEnabled(false);
     if (composed.pages.empty()) {
         context().dialogs.stop("Výkaz " + csubvzor + " nemá pripravené údaje žiadnej strany.",
                                title);
@@ -479,6 +499,8 @@ bool Frm_fdf::reportbatchtopdf() {
     write_pdf(composed, pdf, csubvzor);
     if (!file_exists(pdf))
         return false;
+    // Done: the next export waits for a page to be edited again.
+    cmdvypocet->setEnabled(false);
     if (exp_fdf.open_file)
         exp_fdf.open_file(pdf);
     return true;
@@ -497,6 +519,14 @@ bool Frm_fdf::akcia() {
         if (exp_fdf.cspvytv == "A" && !cprgtable.isEmpty() &&
             !context().workspace.is_open(exp_fdf.calias))
             registry_.open(cprgtable, context(), {true});
+        const QString first_table = exp_fdf.npoctables > 1 ? exp_fdf.calias + "_1" : exp_fdf.calias;
+        if (exp_fdf.cspvytv == "A" && !context().workspace.is_open(first_table.trimmed())) {
+            context().dialogs.stop("Výkaz " + cbovykaz_->currentText() +
+                                       " nemá pripravené údaje: chýba jeho tabuľka " +
+                                       first_table.trimmed() + ".",
+                                   title);
+            return false;
+        }
         exp_fdf.fdf_subor = with_extension(folder, name, "fdf");
         if (exp_fdf.lfdfvzortable)
             exp_fdf.fdf_print = QDir(folder).filePath(QFileInfo(exp_fdf.fdf_print).fileName());
@@ -529,7 +559,7 @@ bool Frm_fdf::akcia() {
                     "Problém so spustením programu Java, ktorý je potrebný na zobrazenie "
                     "aplikácie eDANE/Java.\r\nChcete ho teraz nainštalovať ?",
                     "Podpora Java", Answer::No))
-                start("xdg-open", {"https://www.java.com/download/"});
+                start("xdg-open", {context().settings[e_javaweb]});
         }
     }
     return true;

@@ -129,6 +129,69 @@ TEST_F(FdfDialog, AnXmlNotWrittenFailsAndStartsNoClient) {
     }
 }
 
+TEST_F(FdfDialog, TheEdaneClientFollowsTheChosenForm) {
+    {
+        Workspace own(oapp.database_of(Home::Program), oapp.scope());
+        Cursor& rows = own.open(fdf_vzory::table);
+        rows.find(compare("vzor", Comparison::Equal, QString("zoznam-c.fdf")));
+        rows.set({{fdf_vzory::xmlprg, QString("vzor_xml")}, {fdf_vzory::edane, QString("DPPO")}});
+        rows.commit();
+    }
+    settings.set("e_edaneserver", "https://edane.test");
+    auto window = dialog();
+    show_window(*window);
+    window->findChild<QRadioButton*>("edane")->click();
+    EXPECT_EQ(window->cmdvypocet->text(), "eDane/Java");
+    window->choose_form("zoznam-c.fdf");
+    EXPECT_EQ(window->cmdvypocet->text(), "eDane/Win");
+    picked = out.path();
+    click(*window, "...");
+    click(*window, "eDane/Win");
+    ASSERT_TRUE(window->retval);
+    const QString path = out / "zoznam_2026.xml";
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(
+        started[0],
+        (QStringList{"xdg-open",
+                     "https://edane.test/install/DRSR.Win.DP.DRKlient.application?DPPO=" + path}));
+    window->choose_form("vzor-c.fdf");
+    EXPECT_EQ(window->cmdvypocet->text(), "eDane/Java");
+}
+
+TEST_F(FdfDialog, AFormWithPagesIsFilledFromItsDataOrSaysItHasNone) {
+    for (const QString& program : {QString(fdf_list_sample_data), QString()}) {
+        SCOPED_TRACE(program.toStdString());
+        {
+            Workspace own(oapp.database_of(Home::Program), oapp.scope());
+            Cursor& rows = own.open(fdf_vzory::table);
+            rows.find(compare("vzor", Comparison::Equal, QString("zoznam-c.fdf")));
+            rows.set({{fdf_vzory::prgstru, program}});
+            rows.commit();
+        }
+        auto window = dialog();
+        window->choose_form("zoznam-c.fdf");
+        show_window(*window);
+        picked = out.path();
+        click(*window, "...");
+        click(*window, "Export PDF");
+        const QString fdf = out / "zoznam_2026.fdf";
+        if (program.isEmpty()) {
+            EXPECT_FALSE(window->retval);
+            EXPECT_THAT(dialogs.take().join("\n").toStdString(),
+                        testing::HasSubstr("nemá pripravené údaje"));
+            EXPECT_EQ(out.files(), QStringList());
+            continue;
+        }
+        ASSERT_TRUE(window->retval) << dialogs.take().join("\n").toStdString();
+        EXPECT_THAT(read_file(fdf).toStdString(),
+                    testing::AllOf(testing::HasSubstr("<< /T (2)/Kids"),
+                                   testing::HasSubstr("/V (Diagnostika)/T (nazov)")));
+        remove_file(fdf);
+        remove_file(out / "zoznam-print.pdf");
+        window.reset();  // Its data table goes with it.
+    }
+}
+
 TEST_F(FdfDialog, AnEmptyCategoryClosesWithTheMessage) {
     Frm_fdf window(context, registry, "XY", "");
     EXPECT_TRUE(window.lukonc);
