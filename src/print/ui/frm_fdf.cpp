@@ -394,7 +394,25 @@ void Frm_fdf::pick_folder() {
 }
 
 void Frm_fdf::do_tlac() {
-    registry_.open(cmenoformrepo, context(), {creports.trimmed(), crepodaba.trimmed()});
+    // The reports of the form print its data.
+    const QString rows = data_table();
+    if (!rows.isEmpty())
+        registry_.open(cmenoformrepo, context(), {crepodaba.trimmed(), creports.trimmed(), rows});
+}
+
+QString Frm_fdf::data_table() {
+    const QString base = exp_fdf.calias.trimmed();
+    const QString first = exp_fdf.npoctables > 1 ? base + "_1" : base;
+    Workspace& workspace = context().workspace;
+    // The form's data program builds its data tables when they are not there.
+    if (!cprgtable.isEmpty() && !first.isEmpty() && !workspace.is_open(first))
+        registry_.open(cprgtable, context(), {true});
+    if (!first.isEmpty() && workspace.is_open(first))
+        return first;
+    context().dialogs.stop("Výkaz " + cbovykaz_->currentText() +
+                               " nemá pripravené údaje: chýba jeho tabuľka " + first + ".",
+                           title);
+    return {};
 }
 
 QString Frm_fdf::page_form(const QString& page) const {
@@ -515,18 +533,8 @@ bool Frm_fdf::akcia() {
             return reportbatchtopdf();
         if (fdf_before)
             fdf_before();
-        // The form's data program builds its data tables when they are not there.
-        if (exp_fdf.cspvytv == "A" && !cprgtable.isEmpty() &&
-            !context().workspace.is_open(exp_fdf.calias))
-            registry_.open(cprgtable, context(), {true});
-        const QString first_table = exp_fdf.npoctables > 1 ? exp_fdf.calias + "_1" : exp_fdf.calias;
-        if (exp_fdf.cspvytv == "A" && !context().workspace.is_open(first_table.trimmed())) {
-            context().dialogs.stop("Výkaz " + cbovykaz_->currentText() +
-                                       " nemá pripravené údaje: chýba jeho tabuľka " +
-                                       first_table.trimmed() + ".",
-                                   title);
+        if (exp_fdf.cspvytv == "A" && data_table().isEmpty())
             return false;
-        }
         exp_fdf.fdf_subor = with_extension(folder, name, "fdf");
         if (exp_fdf.lfdfvzortable)
             exp_fdf.fdf_print = QDir(folder).filePath(QFileInfo(exp_fdf.fdf_print).fileName());

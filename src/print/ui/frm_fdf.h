@@ -86,6 +86,9 @@ private:
     const Row* row_of(const QString& vzor, bool with_xml) const;
     QString folder_for_format() const;
     QString proposed_name() const;
+    /// The form's first data table, built by its data program when it is not there; empty, once
+    /// said, when there is none.
+    QString data_table();
 
     const FormRegistry& registry_;
     std::vector<Row> rows_;

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace ravik {
@@ -190,6 +191,33 @@ TEST_F(FdfDialog, AFormWithPagesIsFilledFromItsDataOrSaysItHasNone) {
         remove_file(out / "zoznam-print.pdf");
         window.reset();  // Its data table goes with it.
     }
+}
+
+TEST_F(FdfDialog, ThePrintButtonOffersTheReportsOfTheFormOverItsData) {
+    {
+        Workspace own(oapp.database_of(Home::Program), oapp.scope());
+        Cursor& rows = own.open(fdf_vzory::table);
+        rows.find(compare("vzor", Comparison::Equal, QString("vzor-c.fdf")));
+        rows.set({{fdf_vzory::creports, QString("DP")}});
+        rows.commit();
+    }
+    std::vector<Values> picked_reports;
+    registry.add("tlac_vykazu", [&](const Context& on, const Values& arguments) -> Value {
+        picked_reports.push_back(arguments);
+        EXPECT_TRUE(on.workspace.is_open(argument_text(arguments, 2)));
+        return {};
+    });
+    auto window = dialog();
+    window->cmenoformrepo = "tlac_vykazu";
+    show_window(*window);
+    auto* print = window->findChild<QPushButton*>("cmdtlac");
+    ASSERT_TRUE(print->isVisible());
+    print->click();
+    ASSERT_EQ(picked_reports.size(), 1u);
+    EXPECT_EQ(picked_reports[0], (Values{QString("ucetrepo"), QString("DP"), QString("vzor")}));
+    // A form without reports has no print button.
+    window->choose_form("zoznam-c.fdf");
+    EXPECT_FALSE(print->isVisible());
 }
 
 TEST_F(FdfDialog, AnEmptyCategoryClosesWithTheMessage) {
