@@ -317,11 +317,16 @@ void ExportFdf::zapisstring(int ntable) {
         const auto occurs = [&](const QByteArray& pattern) { return text_.contains(pattern); };
 
         if (split) {
-            const QByteArray hundredths =
-                cdescisla == "des" ? ")/T (" + bytes(fdf_name.toLower()) + "des)"
-                                   : ")/T (" + (is_translated ? upper_name : lower_name) + "d)";
-            insert_before(occurs(second) ? second : third, bytes(split->first));
-            insert_before(hundredths, bytes(split->second));
+            const QByteArray hundredths_name =
+                cdescisla == "des" ? bytes(fdf_name.toLower()) + "des"
+                                   : (is_translated ? upper_name : lower_name) + "d";
+            // Entries name first take both parts behind their value keys.
+            const auto insert = [&](const QByteArray& pattern, const QByteArray& value) {
+                lzdroj_tv ? insert_after(pattern, value) : insert_before(pattern, value);
+            };
+            insert(occurs(second) ? second : third, bytes(split->first));
+            insert(lzdroj_tv ? "/T(" + hundredths_name + ")/V(" : ")/T (" + hundredths_name + ")",
+                   bytes(split->second));
             continue;
         }
         const QByteArray escaped = upravznaky(whole_text);

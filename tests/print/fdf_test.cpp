@@ -79,7 +79,7 @@ TEST_F(Fdf, WritesNumbersAndTextsIntoTheirEntries) {
         Value value;
         QByteArray entry;   ///< The template's entry.
         QByteArray filled;  ///< What the entry becomes.
-        bool comma = false, lajnuly = false, ldescisla = false;
+        bool comma = false, lajnuly = false, ldescisla = false, lzdroj_tv = false;
     };
     const Case cases[] = {
         {"a number", number(12, 2), "r1", 125.5_d, "/V ()/T (r1)", "/V (125.50)/T (r1)"},
@@ -111,6 +111,10 @@ TEST_F(Fdf, WritesNumbersAndTextsIntoTheirEntries) {
         {"a leading X stays", number(12, 2), "xa1", 1_d, "/V ()/T (xa1)", "/V (1.00)/T (xa1)"},
         {"an entry name first in capitals", number(12, 2), "r1", 2_d, "/V ()/T (R1)",
          "/V (2.00)/T (R1)"},
+        {"a template that names first", number(12, 2), "r1", 125.5_d, "/T(r1)/V()",
+         "/T(r1)/V(125.50)", false, false, false, true},
+        {"a split number named first", number(12, 2), "r1", 1234.56_d, "/T(r1)/V()/T(r1d)/V()",
+         "/T(r1)/V(1234)/T(r1d)/V(56)", false, false, true, true},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
@@ -123,6 +127,7 @@ TEST_F(Fdf, WritesNumbersAndTextsIntoTheirEntries) {
         data({{each.field, each.type}}, {{each.field, each.value}});
         writer.lajnuly = each.lajnuly;
         writer.ldescisla = each.ldescisla;
+        writer.lzdroj_tv = each.lzdroj_tv;
         const bool written = writer.fdf_vytvor();
         ASSERT_TRUE(written) << dialogs.take().join("\n").toStdString();
         EXPECT_EQ(read_file(writer.fdf_subor), filled_of(each.filled));
