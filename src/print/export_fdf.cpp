@@ -79,6 +79,11 @@ bool open_with_desktop(const QString& path) {
 
 }  // namespace
 
+QString without_data_object(const QString& form) {
+    return "Výkaz " + form +
+           " plní formulár účtovníctva alebo miezd, ktorý nie je súčasťou programu.";
+}
+
 ExportFdf::ExportFdf(const Context& context) : open_file(open_with_desktop), context_(context) {
     Cursor* codes = context_.workspace.find(fdf_code::table);
     try {

@@ -11,6 +11,10 @@ namespace ravik {
 
 class FormRegistry;
 
+/// Says that the form's data object is prepared by a form of the accounting or payroll module,
+/// which this program does not have.
+QString without_data_object(const QString& form);
+
 /// `export_fdf`. The template's bytes pass through unchanged apart from the values written into
 /// its empty field entries, the page entries made from its page template and a few fixed texts.
 /// The answer is true only when the FDF (and, from the template table, the PDF) are written;

@@ -41,9 +41,7 @@ bool fdf(const Call& call) {
     }
     // A form without data tables takes its data from a form of the accounting or payroll module.
     if (writer.cspvytv != "A")
-        throw Error("Výkaz " + form +
-                    " plní formulár účtovníctva alebo miezd, ktorý nie je súčasťou "
-                    "programu.");
+        throw Error(without_data_object(form));
     if (!program.isEmpty())
         registry.open(program, context, {true});
     if (writer.cspvytv == "A" && !context.workspace.is_open(writer.calias))

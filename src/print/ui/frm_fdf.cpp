@@ -535,6 +535,10 @@ bool Frm_fdf::akcia() {
             fdf_before();
         if (exp_fdf.cspvytv == "A" && data_table().isEmpty())
             return false;
+        if (exp_fdf.cspvytv != "A" && !exp_fdf.ofdf) {
+            context().dialogs.stop(without_data_object(cbovykaz_->currentText()), title);
+            return false;
+        }
         exp_fdf.fdf_subor = with_extension(folder, name, "fdf");
         if (exp_fdf.lfdfvzortable)
             exp_fdf.fdf_print = QDir(folder).filePath(QFileInfo(exp_fdf.fdf_print).fileName());

@@ -193,6 +193,34 @@ TEST_F(FdfDialog, AFormWithPagesIsFilledFromItsDataOrSaysItHasNone) {
     }
 }
 
+TEST_F(FdfDialog, AFormWhoseDataObjectNobodyPreparedSaysSo) {
+    {
+        Workspace own(oapp.database_of(Home::Program), oapp.scope());
+        Cursor& rows = own.open(fdf_vzory::table);
+        rows.find(compare("vzor", Comparison::Equal, QString("vzor-c.fdf")));
+        rows.set({{fdf_vzory::calias, QString()}});
+        rows.commit();
+    }
+    auto window = dialog();
+    show_window(*window);
+    picked = out.path();
+    click(*window, "...");
+    click(*window, "Export PDF");
+    EXPECT_FALSE(window->retval);
+    EXPECT_THAT(dialogs.take().join("\n").toStdString(),
+                testing::HasSubstr("formulár účtovníctva alebo miezd"));
+    EXPECT_EQ(out.files(), QStringList());
+
+    // A host form that fills the data object is written.
+    window->fdf_before = [&] {
+        window->exp_fdf.ofdf = std::vector<std::pair<QString, Value>>{{"_meno", "Ján"}};
+    };
+    click(*window, "Export PDF");
+    ASSERT_TRUE(window->retval) << dialogs.take().join("\n").toStdString();
+    EXPECT_THAT(read_file(out / "vzor_2026.fdf").toStdString(),
+                testing::HasSubstr("/V (J\\341n)/T (meno)"));
+}
+
 TEST_F(FdfDialog, ThePrintButtonOffersTheReportsOfTheFormOverItsData) {
     {
         Workspace own(oapp.database_of(Home::Program), oapp.scope());
