@@ -250,11 +250,13 @@ void ExportFdf::zapisstring(int ntable) {
         const bool is_sign = has_signs && name.endsWith('Z');
         if (is_sign && name.endsWith('Z')) {
             const QString companion = field.name.chopped(1);
+            // Only an amount has a sign to give; a text companion leaves it "+".
+            const auto amount =
+                std::find_if(rows.fields().begin(), rows.fields().end(), [&](const Field& each) {
+                    return each.name == companion && each.type.is_number();
+                });
             const bool negative =
-                rows.fields().end() !=
-                    std::find_if(rows.fields().begin(), rows.fields().end(),
-                                 [&](const Field& each) { return each.name == companion; }) &&
-                rows.value(companion).as<Decimal>() < Decimal();
+                amount != rows.fields().end() && rows.value(companion).as<Decimal>() < Decimal();
             value = QString(negative ? "-" : "+");
             sign_ = true;
         } else if (name.endsWith("NP")) {

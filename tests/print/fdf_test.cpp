@@ -149,6 +149,13 @@ TEST_F(Fdf, GivesAnAmountItsSignUnlessTheFormHasNone) {
         ASSERT_TRUE(writer.fdf_vytvor());
         EXPECT_EQ(read_file(writer.fdf_subor), filled_of(filled));
     }
+    // A name that ends in Z beside a text is a sign field too, and its text has no sign.
+    add_template("DPPO2-c.fdf", fdf_of("/V ()/T (ulicaz)/V ()/T (ulica)"));
+    workspace.close("skuska");
+    data({{"ulicaz", text(1)}, {"ulica", text(20)}}, {{"ulica", "-Hlavná"}});
+    ASSERT_TRUE(writer.fdf_vytvor()) << dialogs.take().join("\n").toStdString();
+    EXPECT_EQ(read_file(writer.fdf_subor),
+              filled_of("/V (+)/T (ulicaz)/V (-Hlavn\\341)/T (ulica)"));
 }
 
 TEST_F(Fdf, RefusesWhatItCannotWrite) {
