@@ -73,7 +73,8 @@ private:
     bool is_fdf(const QByteArray& text);
     void open_translations();
     /// The translation row's name and zero rule for a field of data table `ntable` (-1: of any
-    /// table); empty name when there is none.
+    /// table; 0, a page or record entry, takes the rows without a table number); empty name when
+    /// there is none.
     std::pair<QString, std::optional<bool>> translated(const QString& field, int ntable) const;
     void insert_before(const QByteArray& pattern, const QByteArray& value);
     void insert_after(const QByteArray& pattern, const QByteArray& value);

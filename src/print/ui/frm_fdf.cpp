@@ -293,7 +293,7 @@ QString Frm_fdf::folder_for_format() const {
 
 void Frm_fdf::format_handling() {
     cdirexp = folder_for_format();
-    txtdir_->setText(cdirexp);
+    show_folder(cdirexp);
     if (format_ == Format::Pdf) {
         noznamkoniec = EndNotice::Passing;
         coznamkoniec = "FDF súbor bol vytvorený...";
@@ -314,6 +314,12 @@ void Frm_fdf::format_handling() {
     if (cbovykaz_->currentIndex() >= 0)
         form_handling();
     edane_captions();
+}
+
+void Frm_fdf::show_folder(const QString& folder) {
+    // The box cannot be scrolled: a long folder is read whole in its tip.
+    txtdir_->setText(folder);
+    txtdir_->setToolTip(folder);
 }
 
 void Frm_fdf::edane_captions() {
@@ -390,7 +396,7 @@ void Frm_fdf::pick_folder() {
     if (chosen.isEmpty())
         return;
     cdirexp = chosen;
-    txtdir_->setText(chosen);
+    show_folder(chosen);
 }
 
 void Frm_fdf::do_tlac() {

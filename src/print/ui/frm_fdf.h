@@ -81,6 +81,7 @@ private:
     void format_handling();
     /// The eDane client's captions, by whether the chosen form has its Windows key.
     void edane_captions();
+    void show_folder(const QString& folder);
     void form_handling();
     void fill_pages();
     const Row* row_of(const QString& vzor, bool with_xml) const;

@@ -145,6 +145,7 @@ TEST_F(FdfDialog, TheEdaneClientFollowsTheChosenForm) {
     EXPECT_EQ(window->cmdvypocet->text(), "eDane/Java");
     window->choose_form("zoznam-c.fdf");
     EXPECT_EQ(window->cmdvypocet->text(), "eDane/Win");
+    screenshot(*window, "fdf_dialog_edane");
     picked = out.path();
     click(*window, "...");
     click(*window, "eDane/Win");
