@@ -308,6 +308,15 @@ TEST_F(Fdf, LeavesNothingWhenAValueOrAPayrollFormCannotBeWritten) {
     EXPECT_FALSE(writer.fdf_vytvor());
     EXPECT_THAT(one_message(), testing::HasSubstr("sa nedá zapísať"));
     EXPECT_EQ(out.files(), QStringList());
+
+    // A program that writes nothing does not pass off an older file as its work.
+    registry.add("m_fdf_rhlas14_4", [](const Context&, const Values&) -> Value { return true; });
+    add_template("Hlasenie14-4-c.fdf", fdf_of("/V ()/T (r1)"));
+    writer.fdf_print = out / "form.pdf";
+    write_file(writer.fdf_subor, fdf_of("/V (stare)/T (r1)"));
+    EXPECT_FALSE(writer.fdf_vytvor());
+    EXPECT_THAT(one_message(), testing::HasSubstr("m_fdf_rhlas14_4 nezapísal"));
+    EXPECT_EQ(out.files(), QStringList());
     EXPECT_TRUE(opened.isEmpty());
 }
 
