@@ -573,10 +573,11 @@ bool Frm_fdf::akcia() {
                                cedane + "=" + path});
         } else if (!start("javaws", {"-open", cedanej + " " + path,
                                      cedaneserver + "/install/java2014/eDane.jnlp"})) {
-            if (context().dialogs.ask(
-                    "Problém so spustením programu Java, ktorý je potrebný na zobrazenie "
-                    "aplikácie eDANE/Java.\r\nChcete ho teraz nainštalovať ?",
-                    "Podpora Java", Answer::No))
+            if (rvmessagebox(context(),
+                             {"Problém so spustením programu Java, ktorý je potrebný na "
+                              "zobrazenie aplikácie eDANE/Java.\r\nChcete ho teraz nainštalovať ?",
+                              "Podpora Java", Icon::Stop, Buttons::YesNo, Answer::No}) ==
+                Answer::Yes)
                 start("xdg-open", {context().settings[e_javaweb]});
         }
     }

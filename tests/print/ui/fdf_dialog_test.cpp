@@ -107,6 +107,29 @@ TEST_F(FdfDialog, WritesTheXmlAndHandsItToTheWebStartClient) {
                                        window->cedaneserver + "/install/java2014/eDane.jnlp"}));
 }
 
+TEST_F(FdfDialog, WithoutJavaItOffersItsDownloadPage) {
+    settings.set("e_javaweb", "https://java.test/");
+    auto window = dialog();
+    window->start = [this](const QString& program, const QStringList& arguments) {
+        started.push_back(QStringList{program} + arguments);
+        return program != "javaws";
+    };
+    show_window(*window);
+    window->findChild<QRadioButton*>("edane")->click();
+    picked = out.path();
+    click(*window, "...");
+    dialogs.answers = {Answer::Yes};
+    click(*window, "eDane/Java");
+    // The XML stays written.
+    EXPECT_TRUE(window->retval);
+    EXPECT_TRUE(file_exists(out / "vzor_2026.xml"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].icon, Icon::Stop);
+    EXPECT_EQ(dialogs.messages[0].title, "Podpora Java");
+    ASSERT_EQ(started.size(), 2u);
+    EXPECT_EQ(started[1], (QStringList{"xdg-open", "https://java.test/"}));
+}
+
 TEST_F(FdfDialog, AnXmlNotWrittenFailsAndStartsNoClient) {
     struct Case {
         QString xml;
