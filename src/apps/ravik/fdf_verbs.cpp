@@ -49,6 +49,13 @@ bool fdf(const Call& call) {
     writer.fdf_subor = file;
     writer.fdf_print =
         QFileInfo(file).dir().filePath(QString(form).replace("-c.fdf", "-print.pdf"));
+    if (call.arguments.has("--files")) {
+        // The template is a file of the program's template folder, and names its printable PDF
+        // lying there.
+        writer.lfdfvzortable = false;
+        writer.fdf_vzor = QDir(call.oapp.program_folder()).filePath("DRSR_VZORY/" + form);
+        writer.fdf_print = QString(writer.fdf_vzor).replace("-c.fdf", "-print.pdf");
+    }
     return writer.fdf_vytvor();
 }
 
@@ -68,9 +75,10 @@ Verbs fdf_verbs() {
          "Load the tax-form templates of FOLDER, each NAME.fdf with its printable NAME.pdf (and "
          "NAME.page, NAME.record of a form with pages), into the templates of the installation.",
          load},
-        {"fdf", "[--company FOLDER] FORM FILE",
+        {"fdf", "[--company FOLDER] [--files] FORM FILE",
          "Fill the tax form FORM from its data program into the FDF file FILE, with its printable "
-         "PDF beside it.",
+         "PDF beside it; with --files from the template file FORM of the program's DRSR_VZORY, "
+         "naming the PDF there.",
          fdf},
     };
 }

@@ -38,6 +38,22 @@ TEST(FdfCommand, FillsAFormThroughItsDataProgramAndRefusesOneWithoutDataOrUnknow
     ASSERT_EQ(pages.status, 0) << pages.err.toStdString();
     EXPECT_THAT(QString::fromLatin1(read_file(out / "z.fdf")), Mentions("<< /T (2)/Kids"));
 
+    // From the template files of the program folder, the FDF names the PDF lying there.
+    const QStringList from_files{"fdf",     "--company",  "DEMO",
+                                 "--files", "vzor-c.fdf", out / "c.fdf"};
+    const Outcome missing = ravik(from_files);
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_THAT(missing.err, Mentions("Chýba vzorový FDF súbor (" +
+                                      (program / "DRSR_VZORY/vzor-c.fdf").toLower() + ")"));
+    // As the template files do, it names its PDF by the name alone.
+    program.write("DRSR_VZORY/vzor-c.fdf", read_file(source_path("resources/tax_forms/vzor-c.fdf"))
+                                               .replace("vzor-c.pdf", "vzor-print.pdf"));
+    const Outcome from_file = ravik(from_files);
+    ASSERT_EQ(from_file.status, 0) << from_file.err.toStdString();
+    EXPECT_THAT(QString::fromLatin1(read_file(out / "c.fdf")),
+                testing::AllOf(Mentions("/F (" + program / "DRSR_VZORY/vzor-print.pdf" + ")"),
+                               Mentions("/V (1250.50)/T (R1)")));
+
     // The official templates are loaded by the user; a folder without any says so.
     const TempFolder official;
     official.write("DPFO-c.fdf", "%FDF-1.2\n<< /V ()/T (r1)>>\n%%EOF\n");
