@@ -22,6 +22,8 @@ namespace {
 constexpr auto title = "Export PDF";
 constexpr auto page_placeholder = "<<KIDPAGE>>";
 constexpr int most_records_per_page = 9;
+/// Page numbers of a form's page entries have two digits.
+constexpr int most_pages = 99;
 /// The data object's names are translated whatever data table a row of the translations is for.
 constexpr int any_table = -1;
 
@@ -431,7 +433,11 @@ bool ExportFdf::fdf_vytvalias() {
         QByteArray pages;
         int page = 0;
         for (rows.first(); !rows.at_end(); rows.next()) {
-            ++page;
+            // A form has no place for more pages: their records are not dropped unseen.
+            if (++page > most_pages && per_page > 0)
+                throw Error(QString("Údaje výkazu %1 sa nezmestia na %2 strán tlačiva.")
+                                .arg(fdf_vzor.trimmed())
+                                .arg(most_pages));
             QByteArray page_text;
             if (per_page == 0) {
                 text_ = chosen.page;

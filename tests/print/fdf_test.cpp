@@ -439,6 +439,19 @@ TEST_F(Fdf, MakesThePageEntriesOfAFormWithPages) {
     EXPECT_THAT(page_text(flat, 1).toStdString(), testing::HasSubstr("Klávesnica 12.50"));
     EXPECT_THAT(page_text(flat, 2).toStdString(), testing::HasSubstr("Strana 2"));
     EXPECT_THAT(page_text(flat, 2).toStdString(), testing::HasSubstr("Kábel 1.00"));
+
+    // Two records a page fill 99 pages at most.
+    for (int record = 4; record <= 199; ++record)
+        rows.append({{"firma", "Opravy s.r.o."}, {"nazov", "Diel"}, {"suma", 1_d}});
+    remove_file(writer.fdf_subor);
+    remove_file(writer.fdf_print);
+    EXPECT_FALSE(writer.fdf_vytvor());
+    EXPECT_THAT(one_message(), testing::HasSubstr("sa nezmestia na 99 strán"));
+    EXPECT_FALSE(file_exists(writer.fdf_subor));
+    rows.last();
+    rows.remove();
+    ASSERT_TRUE(writer.fdf_vytvor()) << dialogs.take().join("\n").toStdString();
+    EXPECT_TRUE(read_file(writer.fdf_subor).contains("<< /T (99)/Kids"));
 }
 
 TEST_F(Fdf, TheInstallationHasTheSamplesAndLoadsAFolderOfTemplates) {
