@@ -551,11 +551,16 @@ bool Frm_fdf::akcia() {
         return exp_fdf.fdf_vytvor();
     }
     const Notice notice(context().dialogs, "Generovanie XML súboru...");
-    if (cprgxml.isEmpty())
+    // Without its text nothing is written, and the user is told why.
+    if (cprgxml.isEmpty()) {
+        context().dialogs.stop("Výkaz " + cbovykaz_->currentText() + " nemá program XML.", title);
         return false;
+    }
     const QString xml = registry_.open(cprgxml, context()).as<QString>();
-    if (xml.isEmpty())
+    if (xml.isEmpty()) {
+        context().dialogs.stop("Program " + cprgxml + " nedal žiadne údaje XML.", title);
         return false;
+    }
     const QString path = with_extension(folder, name, "xml");
     try {
         write_file(path, xml.toUtf8());

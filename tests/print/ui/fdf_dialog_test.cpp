@@ -149,7 +149,8 @@ TEST_F(FdfDialog, AnXmlNotWrittenFailsAndStartsNoClient) {
         EXPECT_FALSE(window->retval);
         EXPECT_EQ(window->cxmlfile, "");
         EXPECT_TRUE(started.empty());
-        dialogs.take();
+        EXPECT_THAT(dialogs.take().join("\n").toStdString(),
+                    testing::HasSubstr(each.unwritable ? "subor" : "nedal žiadne údaje XML"));
     }
 }
 
