@@ -77,6 +77,17 @@ TEST_F(StockReports, AllMovementsKeepEveryTypeAndTheWeightIsByTheCard) {
     EXPECT_FALSE(stock.sql_s_sumdr(QString("1.3.2026"), QDate(2026, 3, 31), Decimal()));
 }
 
+TEST_F(StockReports, TwoWorkstationsSummingAtOnceEachReadTheirOwn) {
+    Workstation other(installation());
+    const auto summed = [](Database& database, QDate from, QDate to) {
+        database.execute(Sql("SELECT s_sumdr(CAST(? AS DATE), CAST(? AS DATE), 0)", {from, to}));
+    };
+    summed(database, QDate(2026, 3, 1), QDate(2026, 3, 31));
+    summed(other.database, QDate(2026, 4, 1), QDate(2026, 4, 30));
+    EXPECT_EQ(database.query_value("SELECT COUNT(*) FROM s_sumdrc").as<int>(), 13);
+    EXPECT_EQ(other.database.query_value("SELECT COUNT(*) FROM s_sumdrc").as<int>(), 0);
+}
+
 TEST_F(StockReports, AYearMonthByMonth) {
     add_document("V2", "V", "1", {{"KS", 9, "V"}}, {{skl_dokl::datum, QDate(2026, 7, 4)}});
     ASSERT_TRUE(stock.sql_csumrocny(QString("2026"), QString("V"), QString("rocny")));
