@@ -1,0 +1,96 @@
+// The remaining controls of the logistics form: the deadline's days, the guarantor's registration,
+// the wide view with the planning area, the next action and the order search.
+
+#include "forms/logistics_controls.h"
+#include "forms/order_session.h"
+
+namespace ravik {
+namespace {
+
+using namespace control;
+
+/// The deadline is the intake's day and the days typed, whatever the repair type.
+bool days_left(OrderSession& order, bool /*changed*/) {
+    if (order.lciupravuje())
+        order.put(zakazka::termin, DateTime(order.intake_day().addDays(order.flags.days)));
+    return true;
+}
+
+/// Not yet registered, registered, and a code of the portal's own when the order holds one.
+Choices registration_states(OrderSession& order) {
+    Choices choices{{"Neznámy", QString(" ")}, {"Zaevidovaná", QString("1")}};
+    const QString state = order.get(zakazka::status_gar).trimmed();
+    if (!state.isEmpty() && state != "1")
+        choices.push_back({state, state});
+    return choices;
+}
+
+void fill_registration_states(OrderSession& order) {
+    order.fill(zakazka::status_gar);
+}
+
+/// The wide view shows the planning area in place of the compact view's lists of transport.
+void show_view(OrderSession& order) {
+    order.set_caption(chkviac, order.is_wide ? "<<" : ">>");
+    order.show(compact_view_controls(), !order.is_wide);
+    order.show({shplan}, order.is_wide);
+}
+
+bool view_switched(OrderSession& order, bool /*changed*/) {
+    show_view(order);
+    order.refresh();
+    if (order.is_wide) {
+        order.check(cbodo);
+        order.check(cborozvoz);
+    }
+    return true;
+}
+
+/// The styles of the next action, by their number; any other number is plain.
+void tint_next_action(OrderSession& order) {
+    static const std::map<int, Tone> tones = {
+        {2, Tone::Info}, {3, Tone::Warning}, {4, Tone::Good}, {5, Tone::Bad}, {6, Tone::Muted}};
+    const auto tone = tones.find(order.get(zakazka::actioncol));
+    order.set_tone(zakazka::actionnext, tone == tones.end() ? Tone::Plain : tone->second);
+}
+
+void show_first_step(OrderSession& order) {
+    order.show({zakazka::firstch});
+}
+
+/// The plain search, and then the order read afresh from the server, where other stations change
+/// it.
+OrderAction find_order(OrderAction plain) {
+    return [plain](OrderSession& order) {
+        if (order.lciupravuje())
+            return;
+        plain(order);
+        const QString searched = order.searched_number.trimmed();
+        if (order.database().is_server() && !searched.isEmpty() && order.number() == searched)
+            order.refreshrecord();
+    };
+}
+
+}  // namespace
+
+ControlIds compact_view_controls() {
+    return {zakazka::doprprij, zakazka::doprvyd};
+}
+
+void add_logistics_controls(OrderProfile& profile) {
+    profile.rules[txtdni] = days_left;
+    // The device's identifier is not mandatory here.
+    profile.rules.erase(zakazka::imei);
+    profile.lists[zakazka::status_gar] = registration_states;
+    profile.rules[chkviac] = view_switched;
+    profile.disabled.push_back(zakazka::actionnext);
+    const OrderAction search = find_order(profile.actions[cmdhlzak]);
+    profile.actions[cmdhlzak] = search;
+    profile.actions[cmdcommandbutton5] = search;
+    profile.on_start.append(STEP(show_view));
+    profile.on_start.append(STEP(show_first_step));
+    profile.on_display.append(STEP(fill_registration_states));
+    profile.on_display.append(STEP(tint_next_action));
+}
+
+}  // namespace ravik
