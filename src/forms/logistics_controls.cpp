@@ -33,7 +33,9 @@ void fill_registration_states(OrderSession& order) {
 void show_view(OrderSession& order) {
     order.set_caption(chkviac, order.is_wide ? "<<" : ">>");
     order.show(compact_view_controls(), !order.is_wide);
-    order.show({shplan}, order.is_wide);
+    order.show(planning_controls(), order.is_wide);
+    if (!order.is_wide)
+        order.hide(planned_times());
 }
 
 bool view_switched(OrderSession& order, bool /*changed*/) {
@@ -75,6 +77,10 @@ OrderAction find_order(OrderAction plain) {
 
 ControlIds compact_view_controls() {
     return {zakazka::doprprij, zakazka::doprvyd};
+}
+
+ControlIds planning_controls() {
+    return {cbodo, cborozvoz};
 }
 
 void add_logistics_controls(OrderProfile& profile) {

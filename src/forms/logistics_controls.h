@@ -14,10 +14,6 @@ namespace control {
 inline constexpr auto cbodo = "cbodo";
 /// The delivery's transport among the planning fields; it shows `doprvyd`.
 inline constexpr auto cborozvoz = "cborozvoz";
-inline constexpr auto lblzvoz = "lblzvoz";      ///< "Zvoz do servisu".
-inline constexpr auto lblrozvoz = "lblrozvoz";  ///< "Rozvoz zo servisu".
-/// The planned collection and delivery, which the wide view shows.
-inline constexpr auto shplan = "shplan";
 inline constexpr auto cmdcommandbutton2 = "cmdcommandbutton2";  ///< The customer on a map.
 inline constexpr auto cmdcommandbutton3 = "cmdcommandbutton3";  ///< The customer on the web.
 inline constexpr auto cmdcommandbutton5 = "cmdcommandbutton5";  ///< "-> ZivevUvor".
@@ -34,6 +30,10 @@ void add_logistics_controls(OrderProfile& profile);
 
 /// The compact view's controls, which the wide view replaces by the planning area.
 ControlIds compact_view_controls();
+/// The planning area of the wide view, without the times that its transports show.
+ControlIds planning_controls();
+/// The planned and actual times of collection and of delivery.
+ControlIds planned_times();
 
 // The map.
 

@@ -23,10 +23,10 @@ std::optional<bool> is_own_run(const OrderSession& order, const QString& method)
 }
 
 /// Shows the planned times of a run of the service's own and hides them for any other transport;
-/// a method that the table no longer lists leaves them as they were.
+/// a method that the table no longer lists leaves them as they were. Only the wide view shows them.
 void show_planning(OrderSession& order, const QString& method, const ControlIds& planned) {
     if (const auto own = is_own_run(order, method))
-        order.show(planned, *own);
+        order.show(planned, *own && order.is_wide);
 }
 
 const ControlIds collection_times = {zakazka::dc_zv_pl, zakazka::dc_zv_do, zakazka::dc_zv_nal};
@@ -54,9 +54,14 @@ bool delivery_left(OrderSession& order, bool /*changed*/) {
     return true;
 }
 
-/// The captions of the planning area belong to a workshop in logistics mode.
+/// The captions of the planning area belong to a workshop in logistics mode. Until a transport
+/// plans them, its times take no room.
 void show_planning_captions(OrderSession& order) {
-    order.show({lblzvoz, lblrozvoz}, order[v_rozv] && order.is_workshop());
+    if (!order[v_rozv] || !order.is_workshop()) {
+        order.set_caption(cbodo, {});
+        order.set_caption(cborozvoz, {});
+    }
+    order.hide(planned_times());
 }
 
 void plan_transport(OrderSession& order) {
@@ -74,6 +79,12 @@ Binding transport_of(const Column<QString>& column) {
 
 }  // namespace
 
+ControlIds planned_times() {
+    ControlIds times = collection_times;
+    times.insert(times.end(), delivery_times.begin(), delivery_times.end());
+    return times;
+}
+
 void add_logistics_planning(OrderProfile& profile) {
     profile.bindings[cbodo] = transport_of(zakazka::doprprij);
     profile.bindings[cborozvoz] = transport_of(zakazka::doprvyd);
@@ -81,10 +92,6 @@ void add_logistics_planning(OrderProfile& profile) {
     profile.lists[cborozvoz] = profile.lists[zakazka::doprvyd];
     profile.rules[cbodo] = collection_left;
     profile.rules[cborozvoz] = delivery_left;
-    profile.hidden.insert(profile.hidden.end(),
-                          {lblzvoz, lblrozvoz, zakazka::dc_zv_pl, zakazka::dc_zv_do,
-                           zakazka::dc_zv_nal, zakazka::dc_roz_pl, zakazka::dc_roz_do,
-                           zakazka::dc_roz_nal});
     profile.on_start.append(STEP(show_planning_captions));
     profile.on_display.append(STEP(plan_transport));
 }

@@ -250,7 +250,6 @@ void OrderWindow::lay_out() {
                    field(zakazka::vytvoril, {.label = "", .width = 8, .tooltip = "Vytvoril"})})
             ->row({field(zakazka::popisoprav, {.lines = 2})});
 
-    Group* planning = nullptr;
     if (has_logistics) {
         order_group
             ->row(
@@ -265,19 +264,17 @@ void OrderWindow::lay_out() {
             ->row({field(zakazka::urgent, {.label = "Urgentná preprava"}),
                    combo(zakazka::custreq, {.label = "Požiadavka", .width = 12})})
             ->row({field(zakazka::actionnext, {.label = "Ďalšia akcia", .width = name_width})});
-        // The planned collection and delivery, with the lists of transport that they follow.
-        planning = (new Group("Zvoz a rozvoz"))
-                       ->row({f.add(lblzvoz, make_label("Zvoz do servisu"))})
-                       ->row({unbound(cbodo, new Cbocombobox, {.label = "", .width = 14})})
-                       ->row({field(zakazka::dc_zv_pl, {.label = "pl."})})
-                       ->row({field(zakazka::dc_zv_do, {.label = "do"})})
-                       ->row({field(zakazka::dc_zv_nal, {.label = "nal."})})
-                       ->row({f.add(lblrozvoz, make_label("Rozvoz zo servisu"))})
-                       ->row({unbound(cborozvoz, new Cbocombobox, {.label = "", .width = 14})})
-                       ->row({field(zakazka::dc_roz_pl, {.label = "pl."})})
-                       ->row({field(zakazka::dc_roz_do, {.label = "do"})})
-                       ->row({field(zakazka::dc_roz_nal, {.label = "vyl."})});
-        f.add(shplan, planning);
+        // The planned collection and delivery, with the lists of transport that they follow, in
+        // the wide view.
+        money->row({unbound(cbodo, new Cbocombobox, {.label = "Zvoz do servisu", .width = 12})})
+            ->row({field(zakazka::dc_zv_pl, {.label = "pl."}),
+                   field(zakazka::dc_zv_do, {.label = "do"})})
+            ->row({field(zakazka::dc_zv_nal, {.label = "nal."})})
+            ->row(
+                {unbound(cborozvoz, new Cbocombobox, {.label = "Rozvoz zo servisu", .width = 12})})
+            ->row({field(zakazka::dc_roz_pl, {.label = "pl."}),
+                   field(zakazka::dc_roz_do, {.label = "do"})})
+            ->row({field(zakazka::dc_roz_nal, {.label = "vyl."})});
     } else {
         order_group->row(
             {combo(zakazka::loc_id, {.label = "Akt. um.", .width = 16}),
@@ -285,11 +282,9 @@ void OrderWindow::lay_out() {
     }
 
     add(head);
-    std::vector<QWidget*> columns = {stacked({order_group, device}), stacked({customer, warranty}),
-                                     stacked({money, dates})};
-    if (planning)
-        columns.push_back(stacked({planning}));
-    add(side_by_side(columns), 1);
+    add(side_by_side({stacked({order_group, device}), stacked({customer, warranty}),
+                      stacked({money, dates})}),
+        1);
     footer()->insertWidget(
         1, strip({button(cmdeacem, "EACEM", {}, "Export hlásenia o oprave vo formáte EACEM+ Sony "),
                   button(cmdexplog, "log", {}, "História odoslaných hlásení "),
