@@ -60,17 +60,24 @@ void show_first_step(OrderSession& order) {
     order.show({zakazka::firstch});
 }
 
-/// The plain search, and then the order read afresh from the server, where other stations change
-/// it.
-OrderAction find_order(OrderAction plain) {
-    return [plain](OrderSession& order) {
-        if (order.lciupravuje())
-            return;
-        plain(order);
-        const QString searched = order.searched_number.trimmed();
-        if (order.database().is_server() && !searched.isEmpty() && order.number() == searched)
-            order.refreshrecord();
-    };
+/// Any order by its number. A server's order is read afresh, as other stations change it, and one
+/// that is not found there is looked for once more before the form stays where it was.
+void find_order(OrderSession& order) {
+    if (order.lciupravuje())
+        return;
+    const QString number = order.searched_number.trimmed();
+    const bool on_server = order.database().is_server();
+    bool found = !number.isEmpty() && order.find(number);
+    if (!found && !number.isEmpty() && on_server) {
+        const Notice updating(order.dialogs(), "Aktualizácia...");
+        found = order.find(number);
+    }
+    if (!found)
+        order.dialogs().show(
+            {.text = "Číslo servisného listu neexistuje...", .buttons = Buttons::Ok});
+    else if (on_server)
+        order.refreshrecord();
+    order.host().focus(txthlzak);
 }
 
 }  // namespace
@@ -90,9 +97,8 @@ void add_logistics_controls(OrderProfile& profile) {
     profile.lists[zakazka::status_gar] = registration_states;
     profile.rules[chkviac] = view_switched;
     profile.disabled.push_back(zakazka::actionnext);
-    const OrderAction search = find_order(profile.actions[cmdhlzak]);
-    profile.actions[cmdhlzak] = search;
-    profile.actions[cmdcommandbutton5] = search;
+    profile.actions[cmdhlzak] = find_order;
+    profile.actions[cmdcommandbutton5] = find_order;
     profile.on_start.append(STEP(show_view));
     profile.on_start.append(STEP(show_first_step));
     profile.on_display.append(STEP(fill_registration_states));

@@ -85,8 +85,10 @@ void search_customer(OrderSession& order) {
                      {site + "/search?q=" + QString::fromLatin1(QUrl::toPercentEncoding(text))});
 }
 
+/// Without a search site the button keeps its own caption, and stays off.
 void name_search_button(OrderSession& order) {
-    order.set_caption(cmdcommandbutton3, search_site(order));
+    if (!order[v_searchweb].trimmed().isEmpty())
+        order.set_caption(cmdcommandbutton3, search_site(order));
 }
 
 /// Without the address of a map service or a search site there is nothing to open.

@@ -292,9 +292,13 @@ TEST_P(LogisticsControls, EitherSearchButtonFindsAnOrderOrStaysWhereItWas) {
         order.searched_number = " 26000002 ";
         EXPECT_TRUE(order.press(button));
         EXPECT_EQ(order.number(), "26000002");
+        dialogs.notices.clear();
         order.searched_number = "99";
         EXPECT_TRUE(order.press(button));
         EXPECT_THAT(dialogs.take(), ElementsAre("Číslo servisného listu neexistuje..."));
+        // A server is asked once more before the search gives up.
+        EXPECT_EQ(std::exchange(dialogs.notices, {}),
+                  database.is_server() ? QStringList{"Aktualizácia..."} : QStringList());
         EXPECT_EQ(order.number(), "26000002");
         ASSERT_TRUE(order.find(QString("26000001")));
     }
