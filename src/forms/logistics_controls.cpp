@@ -56,8 +56,12 @@ void tint_next_action(OrderSession& order) {
     order.set_tone(zakazka::actionnext, tone == tones.end() ? Tone::Plain : tone->second);
 }
 
-void show_first_step(OrderSession& order) {
+/// The first step of the repair is always shown, and the device's further codes have names of
+/// their own.
+void show_device_fields(OrderSession& order) {
     order.show({zakazka::firstch});
+    order.set_caption(zakazka::vymtyp, "Vym typ (firmware)");
+    order.set_caption(zakazka::imei, "v.č. LCD, IMEI");
 }
 
 /// Any order by its number. A server's order is read afresh, as other stations change it, and one
@@ -100,7 +104,7 @@ void add_logistics_controls(OrderProfile& profile) {
     profile.actions[cmdhlzak] = find_order;
     profile.actions[cmdcommandbutton5] = find_order;
     profile.on_start.append(STEP(show_view));
-    profile.on_start.append(STEP(show_first_step));
+    profile.on_start.append(STEP(show_device_fields));
     profile.on_display.append(STEP(fill_registration_states));
     profile.on_display.append(STEP(tint_next_action));
 }

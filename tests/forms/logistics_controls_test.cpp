@@ -264,6 +264,8 @@ TEST(LogisticsMap, TheLocationTextAndTheCentreFollowTheirMarkers) {
 }
 
 TEST_P(LogisticsControls, TheDeadlineFollowsTheDaysForEveryTypeAndTheRegistrationShowsItsCode) {
+    // The first step of the repair is shown even where the suite hides the internal dates.
+    settings.set(lhide, true);
     fill_paid_repair({{zakazka::typopravy, QString(repair_type::installation)},
                       {zakazka::datum, DateTime(QDate(2024, 3, 14), QTime(10, 15))}});
     EXPECT_TRUE(order.enter(txtdni, 5));
@@ -276,6 +278,8 @@ TEST_P(LogisticsControls, TheDeadlineFollowsTheDaysForEveryTypeAndTheRegistratio
         order.refresh();
         EXPECT_EQ(labels(zakazka::status_gar).join(','), rows) << state;
     }
+    EXPECT_TRUE(order.is_shown(zakazka::firstch));
+    EXPECT_EQ(order.control(zakazka::imei).caption, "v.č. LCD, IMEI");
     // The next action is only shown, in its style.
     EXPECT_FALSE(order.control(zakazka::actionnext).enabled);
     order.put(zakazka::actioncol, 5);
