@@ -116,6 +116,9 @@ void add_logistics_status(OrderProfile& profile) {
     profile.lists[zakazka::custreq] = customer_requests;
     profile.rules[zakazka::kod_www] = web_code_left;
     profile.actions[cmdlabels] = print_labels;
+    // The sets "L" and "M" are not known here: their codes are picked as IRIS codes.
+    profile.repair_code_pickers.erase("L");
+    profile.repair_code_pickers.erase("M");
     profile.on_start.append(STEP(name_deposit_button));
 }
 

@@ -192,6 +192,23 @@ TEST_P(LogisticsControls, TheLabelProgramIsFoundByItsNameAndAMissingOneIsTold) {
     EXPECT_THAT(dialogs.take(), ElementsAre("Formulár NEZNAME nie je dostupný."));
 }
 
+TEST_P(LogisticsControls, TheFaultCodesOfASetThatThisFormDoesNotKnowArePickedAsIris) {
+    store_order("26000001", {{zakazka::iris, "A1"}});
+    open(Opening::Show, "26000001");
+    host.on_run = [](const QString& name, const Values&) -> Value {
+        return name == "v_sebzavady" ? Value("S9") : Value("I7");
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"S", "v_sebzavady A1"}, {"L", "v_iris 0,S9 .F. L"}, {"M", "v_iris 0,I7 .F. M"}};
+    for (const auto& [set, call] : cases) {
+        order.set_ccodeiris(set);
+        EXPECT_TRUE(order.press(cmdiris));
+        EXPECT_THAT(host.take(), ElementsAre(call)) << set;
+    }
+    // A shown order keeps the code that was picked at once.
+    EXPECT_EQ(database.select_first(zakazka::table).value().get(zakazka::iris), "I7");
+}
+
 TEST_P(LogisticsControls, MapsShowTheDevicesCentreAndTheCustomerAndTheSearchFindsTheAddress) {
     settings.set(v_searchweb, QString("www.hladaj."));
     store_order(
