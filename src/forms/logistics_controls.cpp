@@ -48,6 +48,11 @@ bool view_switched(OrderSession& order, bool /*changed*/) {
     return true;
 }
 
+/// Orders are looked for only while none is entered.
+void show_search(OrderSession& order) {
+    order.show({cmdcommandbutton5}, !order.lciupravuje());
+}
+
 /// The styles of the next action, by their number; any other number is plain.
 void tint_next_action(OrderSession& order) {
     static const std::map<int, Tone> tones = {
@@ -107,6 +112,7 @@ void add_logistics_controls(OrderProfile& profile) {
     profile.on_start.append(STEP(show_device_fields));
     profile.on_display.append(STEP(fill_registration_states));
     profile.on_display.append(STEP(tint_next_action));
+    profile.on_display.append(STEP(show_search));
 }
 
 }  // namespace ravik

@@ -323,6 +323,10 @@ TEST_P(LogisticsControls, EitherSearchButtonFindsAnOrderOrStaysWhereItWas) {
         EXPECT_EQ(order.number(), "26000002");
         ASSERT_TRUE(order.find(QString("26000001")));
     }
+    // Neither is there while an order is edited.
+    ASSERT_TRUE(order.uprava());
+    EXPECT_FALSE(order.is_shown(cmdhlzak));
+    EXPECT_FALSE(order.is_shown(cmdcommandbutton5));
 }
 
 TEST_P(LogisticsControls, ACzechRegisterNamesTheDepositButtonWhichStaysOff) {

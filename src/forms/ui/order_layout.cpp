@@ -267,13 +267,13 @@ void OrderWindow::lay_out() {
         // The planned collection and delivery, with the lists of transport that they follow, in
         // the wide view.
         money->row({unbound(cbodo, new Cbocombobox, {.label = "Zvoz do servisu", .width = 12})})
-            ->row({field(zakazka::dc_zv_pl, {.label = "pl."}),
-                   field(zakazka::dc_zv_do, {.label = "do"})})
+            ->row({field(zakazka::dc_zv_pl, {.label = "pl."})})
+            ->row({field(zakazka::dc_zv_do, {.label = "do"})})
             ->row({field(zakazka::dc_zv_nal, {.label = "nal."})})
             ->row(
                 {unbound(cborozvoz, new Cbocombobox, {.label = "Rozvoz zo servisu", .width = 12})})
-            ->row({field(zakazka::dc_roz_pl, {.label = "pl."}),
-                   field(zakazka::dc_roz_do, {.label = "do"})})
+            ->row({field(zakazka::dc_roz_pl, {.label = "pl."})})
+            ->row({field(zakazka::dc_roz_do, {.label = "do"})})
             ->row({field(zakazka::dc_roz_nal, {.label = "vyl."})});
     } else {
         order_group->row(
