@@ -4,6 +4,7 @@
 
 #include "forms/generated_lines.h"
 #include "forms/logistics.h"
+#include "forms/logistics_controls.h"
 #include "forms/order_session.h"
 #include "forms/plain_form.h"
 #include "forms/repair_profile.h"
@@ -83,10 +84,6 @@ void show_logistics_fields(OrderSession& order) {
     order.show({zakazka::loc_id, cmdlochist, chkuprloc, cmdexppr, cmdexpvy});
     order.hide({zakazka::dodavatel});
     order.show({cmdmaterial}, order.is_administrator());
-    // The planned and the actual times of collection and delivery wait for a transport that is
-    // planned; until then the form keeps no room for them.
-    order.hide({zakazka::dc_zv_pl, zakazka::dc_zv_do, zakazka::dc_zv_nal, zakazka::dc_roz_pl,
-                zakazka::dc_roz_do, zakazka::dc_roz_nal});
 }
 
 /// An order made without a priority and without an intake date is completed as if it were new.
@@ -109,7 +106,7 @@ void free_location_panel(OrderSession& order) {
 
 /// The QR label's code and the delivery may be typed while an order is entered or edited.
 void open_transport_fields(OrderSession& order) {
-    order.enable({zakazka::kod_www, zakazka::doprvyd});
+    order.enable({zakazka::kod_www, zakazka::doprvyd, cborozvoz});
 }
 
 /// A copy is a new paid repair of the same device, received now.
@@ -305,6 +302,11 @@ OrderProfile logistics_profile() {
     profile.storing_new.replace("add_document_row", STEP(add_document_row_of_day));
     profile.after_commit.remove("close_request");
     profile.after_commit.remove("take_signature");
+
+    add_logistics_planning(profile);
+    add_logistics_status(profile);
+    add_logistics_maps(profile);
+    add_logistics_controls(profile);
     return profile;
 }
 

@@ -84,6 +84,12 @@ struct OrderProfile {
     std::vector<FieldLock> locks;
     /// What the repair-code button reads for a set of codes that is not IRIS.
     std::map<QString, QString> repair_code_captions;
+    /// The guarantor's own list of fault codes by the letter of its set; IRIS for any other.
+    std::map<QString, QString> repair_code_pickers = {{"S", "v_sebzavady"},
+                                                      {"E", "v_etazavady"},
+                                                      {"D", "v_dapzavady"},
+                                                      {"L", "v_dapzavady"},
+                                                      {"M", "v_mczavady"}};
     std::map<ControlId, Binding> bindings;
     /// What combos offer. All are filled at each change of mode, and one by `OrderSession::fill`.
     std::map<ControlId, std::function<Choices(OrderSession&)>> lists;
