@@ -110,13 +110,37 @@ TEST_P(DosRestoreTest, AFolderThatIsNoDosBackupOrIsRefusedChangesNothing) {
 
 TEST_P(DosRestoreTest, ABrokenDosTableLeavesEveryTableAsItWas) {
     database.insert(partner::table, {{partner::partner, "STAR"}});
-    QByteArray cut = dos.read("SKL_SKUP.DBF");
-    cut.chop(30);
-    dos.write("SKL_SKUP.DBF", cut);
-    dialogs.answers = {Answer::Yes};
-    EXPECT_FALSE(restore());
-    EXPECT_THAT(columns_of(database, partner::table, {"partner"}), ElementsAre("STAR"));
-    EXPECT_EQ(database.count(druh_skl::table), 0);
+    const std::pair<std::function<void()>, QString> damages[] = {
+        {[&] {
+             QByteArray cut = dos.read("SKL_SKUP.DBF");
+             cut.chop(30);
+             dos.write("SKL_SKUP.DBF", cut);
+         },
+         "SKL_SKUP.DBF"},
+        // A byte that code page 895 gives no character.
+        {[&] {
+             DosRows groups = sample_dos_firm().at("SKL_SKUP.DBF");
+             groups[2][1] = QString("R\x01fiky");
+             write_dos_table(dos.path(), dos_layout("SKL_SKUP.DBF"), groups);
+         },
+         "vo vete 3, v stĺpci NAZOV, znak, ktorý kódová stránka 895 nepozná"},
+        // Another table's file under the name of the stock cards.
+        {[&] {
+             write_dos_table(dos.path(), {"KMENDAT.DBF", dos_layout("JOSNOVA.DBF").fields},
+                             sample_dos_firm().at("JOSNOVA.DBF"));
+         },
+         "Údaje pre tabuľku DRUH_SKL nemajú ani jeden z jej stĺpcov."},
+    };
+    for (const auto& [damage, said] : damages) {
+        write_dos_firm(dos.path());
+        damage();
+        dialogs.answers = {Answer::Yes};
+        EXPECT_FALSE(restore()) << said;
+        EXPECT_THAT(dialogs.take(), testing::Contains(Mentions(said)));
+        EXPECT_THAT(columns_of(database, partner::table, {"partner"}), ElementsAre("STAR"));
+        EXPECT_EQ(database.count(druh_skl::table), 0);
+        EXPECT_EQ(database.count("skl_skup"), 0);
+    }
 }
 
 TEST_F(LocalCompanyTest, StockCardsGoToADosTerminalInItsNamesAndComeBackInOurs) {

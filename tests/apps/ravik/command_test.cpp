@@ -266,6 +266,15 @@ TEST_F(Command, TakesOverTheDataOfTheDosEditionAfterAskingAndSaysWhatItSetAside)
     EXPECT_EQ(ravik({"restore", "--company", "DOS", "--convert"}).status, 2);
     EXPECT_EQ(ravik({"restore", "--company", "DOS", dos, "--dos", dos}).status, 2);
     EXPECT_EQ(ravik({"restore", "--company", "DOS", "--dos", dos}).status, 1) << "It asks first.";
+    // Neither a folder without the marker nor a cut table changes the company.
+    EXPECT_EQ(ravik({"--yes", "restore", "--company", "DOS", "--dos", inputs.path()}).status, 1);
+    const QByteArray whole = read_file(dos + "/PARTNER.DBF");
+    write_file(dos + "/PARTNER.DBF", whole.chopped(40));
+    const QStringList call{"--yes", "restore", "--company", "DOS", "--dos", dos};
+    EXPECT_EQ(ravik(call).status, 1);
+    EXPECT_EQ(ravik(call + QStringList{"--convert"}).status, 1);
+    EXPECT_EQ(Database::open_local(program / "DOS")->count("partner"), 0);
+    write_file(dos + "/PARTNER.DBF", whole);
 
     const QString lines = succeed({"--yes", "restore", "--company", "DOS", "--dos", dos});
     EXPECT_TRUE(lines.contains("Partneri: 3 z 4 vykr\n")) << lines;
