@@ -66,11 +66,13 @@ Fields in_dos_kinds(const Fields& fields) {
     return kept;
 }
 
-void write_table(const QString& path, const WorkTable& table, DbfOptions options = {}) {
+/// Answers what the code page could not hold.
+Replaced write_table(const QString& path, const WorkTable& table, DbfOptions options = {}) {
     DbfWriter file(path, table.fields(), options);
     for (const Values& row : table.rows())
         file.add(row);
     file.commit();
+    return file.replaced();
 }
 
 WorkTable read_table(const QString& path, std::optional<CodePage> page = {}) {
@@ -107,7 +109,15 @@ void BackupMedia::dos_copy(Zalohy& engine, const QString& path) {
         table.rename(here, there);
     const QString target = known ? resolve_path(engine.cadrzapak, QString(known->dos_file) + ".DBF")
                                  : table_file(engine.cadrzapak, name, ".DBF");
-    write_table(target, table, {.page = CodePage::Kamenicky, .dbase = true});
+    const Replaced replaced =
+        write_table(target, table, {.page = CodePage::Kamenicky, .dbase = true});
+    if (replaced.count > 0) {
+        rvmessagebox(engine.context(),
+                     QString("V tabuľke %1 pre terminál verzie pre DOS museli byť nahradené znaky, "
+                             "ktoré kódová stránka 895 nepozná: %2")
+                         .arg(known ? known->dos_file : name, replaced.characters),
+                     Icon::Warning, "Zálohovanie údajov");
+    }
     if (QFileInfo(target).fileName().compare(QFileInfo(path).fileName(), Qt::CaseInsensitive) !=
         0) {
         for (const QString& file : dbf_files(path))

@@ -152,9 +152,13 @@ TEST_F(LocalCompanyTest, StockCardsGoToADosTerminalInItsNamesAndComeBackInOurs) 
     DbfWriter file(exchange / "DRUH_SKL.dbf", fields);
     file.add({"A1", "Ťažké koleso", Value(20_d), Value(100.5_d), Value(120.6_d), Value(90_d),
               Value(80_d), Value(5_d)});
+    file.add({"A2", "Kőfúró", Value(20_d), Value(), Value(), Value(), Value(), Value()});
     file.commit();
 
     engine.media->dos_copy(engine, exchange / "DRUH_SKL.dbf");
+    EXPECT_THAT(dialogs.take(), ElementsAre("V tabuľke KMENDAT pre terminál verzie pre DOS museli "
+                                            "byť nahradené znaky, ktoré kódová stránka 895 "
+                                            "nepozná: ő"));
     EXPECT_EQ(exchange.files(), QStringList{"KMENDAT.DBF"});
     EXPECT_EQ(exchange.read("KMENDAT.DBF").at(0), '\x03') << "In the DOS edition's format.";
     EXPECT_EQ(names_of(DbfReader(exchange / "KMENDAT.DBF").fields()),
