@@ -246,14 +246,16 @@ bool convert_dos_company(const Context& context, const DosConversion& wanted) {
     const ProgressScope progress(context.progress, "Prevod z verzie pre DOS");
     try {
         pdata._dosconvdbf();
-        const auto has = [&](const QStringList& tables) {
-            return std::ranges::all_of(tables, [&](const QString& t) { return pdata.has_book(t); });
+        // The stages for what the DOS data hold; a table that was empty there has no copy.
+        const auto has_any = [&](const QStringList& tables) {
+            return std::ranges::any_of(tables, [&](const QString& t) { return pdata.has_book(t); });
         };
-        if (pdata._dosapl.contains('U') && has({"podbfakt", "pdodfakt"}))
+        if (pdata._dosapl.contains('U') &&
+            has_any({"podbfakt", "pdodfakt", "pdennik", "jdennik", "pdph"}))
             pdata._dosimport();
-        if (pdata._dosapl.contains('S') && has({"skl_poh", "skl_pnc"}))
+        if (pdata._dosapl.contains('S') && pdata.has_book("skl_poh"))
             pdata._dossklad();
-        if (pdata._dosapl.contains('M') && has({"m_kmen", "p_kmen"}))
+        if (pdata._dosapl.contains('M') && pdata.has_book("m_kmen") && pdata.has_book("p_kmen"))
             pdata._dosmzdy(pdata._dosconvadr);
         pdata._dosappend();
     } catch (const Error& error) {

@@ -122,6 +122,29 @@ TEST_P(DosConversionTest, ADosTableThatIsGoneOrEmptyLeavesItsTableAsItWasAndABro
     EXPECT_EQ(columns_of(database, partner::table, {"partner"}), partners + QStringList{"9999"});
 }
 
+TEST(DosConversionAlone, EmptyJournalUnclaimedVatOrPurchasePricesAreNoBarToTheRest) {
+    const TestInstallation installation(Engine::Local);
+    Workstation workstation(installation);
+    const TempFolder dos;
+    write_dos_firm(dos.path());
+    for (const char* file : {"PDENNIK.DBF", "PDFDPH.DBF", "SKL_PNC.DBF"})
+        write_dos_table(dos.path(), dos_layout(file), {});
+    ASSERT_TRUE(
+        convert_dos_company(workstation.context, {.source = dos.path(), .first_open_year = 2000}))
+        << workstation.dialogs.take().join('\n');
+    Database& company = workstation.database;
+    EXPECT_THAT(columns_of(company, pdennik::table, {"pdoklad", "ucet", "ma_dat", "dal", "nazov"}),
+                ElementsAre("             1|311|100|0|Faktúra 1", "             3|321|0|30|Nákup",
+                            "             4|311|0|100|Úhrada OF",
+                            "             5|321|30|0|Úhrada DF"));
+    EXPECT_THAT(columns_of(company, pdph::table, {"pdoklad", "typ"}),
+                ElementsAre("             3|V", "             1|V", "             6|Y",
+                            "             7|Q"));
+    EXPECT_THAT(columns_of(company, skl_dokl::table, {"id_dl", "pr_vyd", "nak_cena"}),
+                ElementsAre("PR20150731_001|P|70", "PR20150731_002|V|0", "VY2_0000000003|V|-10",
+                            "VY3_0000000004|V|0"));
+}
+
 TEST(DosConversionAlone, SingleEntryBooksTakeTheirOwnJournalAndChartOfAccounts) {
     const TestInstallation installation(Engine::Local);
     Workstation workstation(installation);
