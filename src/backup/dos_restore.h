@@ -57,8 +57,10 @@ bool restore_dos_data(const Context& context, const QString& folder,
 
 /// The conversion of a whole firm of the DOS edition, with its register of documents, its stock
 /// documents and its payroll master, into the open company, which is to be a fresh one: the
-/// marker is looked at as for a restore.
-bool convert_dos_firm(const Context& context, const QString& folder);
+/// marker is looked at as for a restore. Each table that the company took is told to `line` as
+/// for a restore.
+bool convert_dos_firm(const Context& context, const QString& folder,
+                      const std::function<void(const QString&)>& line);
 
 /// The stock tables for a terminal that runs the DOS edition, in its names and format.
 bool export_for_dos_terminal(const Context& context, const QString& folder);

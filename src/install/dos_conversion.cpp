@@ -21,6 +21,7 @@ namespace ravik {
 struct Pdata::InPlay {
     QString daba;
     QString malias;
+    QString nazov;
     QString apl;
     QString alias30;
     QString alias29;
@@ -120,6 +121,7 @@ std::vector<Pdata::InPlay> Pdata::rows_in_play() {
             continue;
         rows.push_back({.daba = row.get(data29::daba).trimmed(),
                         .malias = row.get(data29::malias).trimmed(),
+                        .nazov = row.get(data29::nazov).trimmed(),
                         .apl = apl,
                         .alias30 = row.get(data29::alias30).trimmed(),
                         .alias29 = row.get(data29::alias29).trimmed(),
@@ -218,12 +220,15 @@ void Pdata::_dosappend() {
         if (!folder.has_table(table) || !table_exists(context_, table))
             continue;
         WorkTable copy = book(table);
+        const qsizetype converted = copy.size();
         if (!row.primkey.isEmpty())
             _doskonduplicity(copy, table, row.primkey);
         Database& target = database_of(context_, table);
         held.emplace_back(target, table);
         loading.try_emplace(&target, target);
         replace_rows(target, table, copy);
+        if (on_loaded)
+            on_loaded(row.nazov.isEmpty() ? table : row.nazov, copy.size(), converted);
     }
     for (auto& [database, transaction] : loading)
         transaction.commit();
@@ -241,6 +246,7 @@ bool convert_dos_company(const Context& context, const DosConversion& wanted) {
     Pdata pdata(context);
     pdata._doszdroj = wanted.source;
     pdata._dosapl = wanted.modules;
+    pdata.on_loaded = wanted.on_loaded;
     if (wanted.first_open_year > 0)
         pdata.aktrok = wanted.first_open_year;
     const ProgressScope progress(context.progress, "Prevod z verzie pre DOS");

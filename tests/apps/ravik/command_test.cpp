@@ -279,7 +279,10 @@ TEST_F(Command, TakesOverTheDataOfTheDosEditionAfterAskingAndSaysWhatItSetAside)
     const QString lines = succeed({"--yes", "restore", "--company", "DOS", "--dos", dos});
     EXPECT_TRUE(lines.contains("Partneri: 3 z 4 vykr\n")) << lines;
     EXPECT_EQ(Database::open_local(program / "DOS")->count("skl_dokl"), 0);
-    succeed({"--yes", "restore", "--company", "DOS", "--dos", dos, "--convert"});
+    const QString converted =
+        succeed({"--yes", "restore", "--company", "DOS", "--dos", dos, "--convert"});
+    EXPECT_TRUE(converted.contains("Partneri: 3 z 4 vykr\n")) << converted;
+    EXPECT_TRUE(converted.contains("Skladové doklady: 4 z 4 ok\n")) << converted;
     EXPECT_EQ(Database::open_local(program / "DOS")->count("skl_dokl"), 4);
 }
 

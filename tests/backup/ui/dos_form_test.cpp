@@ -33,5 +33,18 @@ TEST_F(DosWindow, ShowsTheMarkerAndALineForEachTableAndConvertsOnce) {
     }
 }
 
+TEST_F(DosWindow, TheWholeFirmShowsALineForEachTableThatTheCompanyTook) {
+    const TempFolder dos;
+    write_dos_firm(dos.path());
+    oapp.cpristup = administrator_level;
+    DosForm form(context);
+    show_window(form);
+    type_keys("{Ctrl+A}" + dos.path() + "{Tab} ");
+    dialogs.answers = {Answer::Yes};
+    click(form, "Previesť");
+    EXPECT_THAT(form.lines(),
+                testing::IsSupersetOf({"Partneri|3 z 4|vykr", "Skladové doklady|4 z 4|ok"}));
+}
+
 }  // namespace
 }  // namespace ravik
