@@ -184,8 +184,11 @@ void BackupMedia::convdoswin(Zalohy& engine) {
             if (const QString key = row.get(data29::primkey).trimmed(); copy.has(key)) {
                 engine.zmentext("integrita...");
                 const WorkTable dropped = take_duplicates(copy, key);
+                // What an earlier restore set aside is no longer what this one did.
                 if (!dropped.empty())
                     dropped.save(*work, "del" + lower(alias));
+                else if (work->has_table("del" + lower(alias)))
+                    work->drop_table("del" + lower(alias));
             }
         }
 

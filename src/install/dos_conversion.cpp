@@ -136,10 +136,13 @@ void Pdata::_dosconvdbf() {
     _dosconvadr = resolve_path(context_.oapp.caktadr, "convdoswin");
     const std::vector<InPlay> rows = rows_in_play();
     Database& folder = conversion();
-    // A copy of an earlier run must not be loaded in place of a DOS table that is gone now.
+    // A copy of an earlier run must not be loaded in place of a DOS table that is gone now, nor
+    // its rows set aside be taken for this run's.
     for (const InPlay& row : rows) {
-        if (!row.copy().isEmpty() && folder.has_table(row.copy()))
-            folder.drop_table(row.copy());
+        for (const QString& table : {row.copy(), "del" + row.copy()}) {
+            if (!row.copy().isEmpty() && folder.has_table(table))
+                folder.drop_table(table);
+        }
     }
     start("Prevod a konverzia tabuliek...", conversion_rows_);
 
@@ -236,8 +239,12 @@ void Pdata::_dosappend() {
 
 void Pdata::_doskonduplicity(WorkTable& zdroj, const QString& table, const QString& key) {
     const WorkTable dropped = take_duplicates(zdroj, key);
-    if (dropped.empty())
+    if (dropped.empty()) {
+        // What an earlier run set aside is no longer what this one did.
+        if (conversion().has_table("del" + table))
+            conversion().drop_table("del" + table);
         return;
+    }
     dropped.save(conversion(), "del" + table);
     zdroj.save(conversion(), table);
 }

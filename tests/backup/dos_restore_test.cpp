@@ -72,6 +72,11 @@ TEST_P(DosRestoreTest, EveryDosTableReplacesItsTableAndSaysWhatItSetAside) {
                 ElementsAre("12|Ďateľ s.r.o.", "7|Šťastný", "|Bez kódu"));
     EXPECT_THAT(columns_of(database, "skl_skup", {"skupina", "key", "parent"}),
                 ElementsAre("1|1_|0_", "11|11_|1_", "12|12_|1_"));
+
+    write_dos_firm(dos.path());
+    dialogs.answers = {Answer::Yes};
+    ASSERT_TRUE(restore());
+    EXPECT_FALSE(work->has_table("deldruh_skl")) << "Nothing of the cards was set aside now.";
 }
 
 TEST_P(DosRestoreTest, AFolderThatIsNoDosBackupOrIsRefusedChangesNothing) {

@@ -112,6 +112,7 @@ TEST_P(DosConversionTest, ADosTableThatIsGoneOrEmptyLeavesItsTableAsItWasAndABro
     EXPECT_EQ(columns_of(database, partner::table, {"partner"}), partners + QStringList{"9999"});
     EXPECT_THAT(columns_of(database, druh_skl::table, {"skl_cislo"}),
                 ElementsAre("A1", "B2", "NOVA"));
+    EXPECT_FALSE(converted().has_table("delpartner")) << "Set aside by the earlier run.";
 
     write_dos_firm(dos.path());
     QByteArray cut = dos.read("SKL_POH.DBF");
