@@ -75,8 +75,8 @@ Replaced write_table(const QString& path, const WorkTable& table, DbfOptions opt
     return file.replaced();
 }
 
-WorkTable read_table(const QString& path, std::optional<CodePage> page = {}) {
-    DbfReader file(path, page);
+WorkTable read_table(const QString& path) {
+    DbfReader file(path);
     WorkTable table(file.fields());
     while (const auto row = file.next()) {
         if (!row->deleted)
@@ -135,12 +135,21 @@ void BackupMedia::dos_zmenstru(Zalohy& engine, const QString& path) {
     const auto received = find_path(engine.cadrzaloha, QString(known->dos_file) + ".dbf");
     if (!received)
         return;
-    WorkTable table = read_table(*received, CodePage::Kamenicky);
+    // Read as every DOS table is: a byte of no character stops the import before it changes
+    // anything.
+    Replaced replaced;
+    WorkTable table = WorkTable::read_dos(*received, replaced);
     if (upper(known->dos_file) == "KMENDAT") {
         for (const auto& [here, there] : known->renames)
             table.rename(there, here);
     }
     write_table(table_file(engine.cadrzaloha, known->table), table);
+    if (replaced.count > 0) {
+        rvmessagebox(engine.context(),
+                     QString("Znaky, ktoré kódová stránka 1250 nepozná (%1), boli nahradené.")
+                         .arg(replaced.characters),
+                     Icon::Information, "Import údajov");
+    }
 }
 
 void BackupMedia::convdoswin(Zalohy& engine) {

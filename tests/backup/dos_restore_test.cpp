@@ -196,6 +196,15 @@ TEST_P(DosRestoreTest, ATerminalOfTheDosEditionGetsTheStockAndSendsItBack) {
     EXPECT_THAT(columns_of(database, druh_skl::table, {"skl_cislo", "dan"}), ElementsAre("A1|20"));
     EXPECT_EQ(list_files(terminal / "out"), sent) << "What was sent is only read.";
     EXPECT_FALSE(import_from_dos_terminal(context, terminal / "nothing"));
+
+    // A byte of no character in what the terminal sent changes nothing.
+    write_dos_table(terminal / "out", dos_layout("KMENDAT.DBF"), {{"Z9", QString("Zl\x01")}});
+    dialogs.take();
+    dialogs.answers = {Answer::Yes};
+    EXPECT_FALSE(import_from_dos_terminal(context, terminal / "out"));
+    EXPECT_THAT(dialogs.take(),
+                testing::Contains(Mentions("znak, ktorý kódová stránka 895 nepozná")));
+    EXPECT_THAT(columns_of(database, druh_skl::table, {"skl_cislo", "dan"}), ElementsAre("A1|20"));
 }
 
 }  // namespace
