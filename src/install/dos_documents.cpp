@@ -149,7 +149,7 @@ void Pdata::enter_documents(const WorkTable& book, const QString& name) {
     start(texts.value(name), book.size());
     const bool is_vat = name == "pdph";
     QHash<QString, qsizetype> known;
-    for (qsizetype row = 0; row < doklady_.size(); ++row)
+    for (qsizetype row = doklady_.size() - 1; row >= 0; --row)  // The first row of a document.
         known.insert(document_of(doklady_, row, !is_vat, false), row);
     for (qsizetype row = 0; row < book.size(); ++row) {
         set_nteplomer(nteplomer_ + 1);

@@ -146,6 +146,25 @@ TEST(DosConversionAlone, EmptyJournalUnclaimedVatOrPurchasePricesAreNoBarToTheRe
                             "VY3_0000000004|V|0"));
 }
 
+TEST(DosConversionAlone, AVatRowOfADocumentOnTwoDatesDatesTheFirstAndTakesTheIdOfTheLast) {
+    const TestInstallation installation(Engine::Local);
+    Workstation workstation(installation);
+    const TempFolder dos;
+    write_dos_firm(dos.path());
+    DosRows invoices = sample_dos_firm().at("PODBFAKT.DBF");
+    invoices.push_back(invoices.front());
+    invoices.back()[1] = Value(QDate(1999, 12, 15));
+    write_dos_table(dos.path(), dos_layout("PODBFAKT.DBF"), invoices);
+    ASSERT_TRUE(convert_dos_company(
+        workstation.context, {.source = dos.path(), .modules = "U", .first_open_year = 2000}));
+    const auto folder = Database::open_local(workstation.oapp.caktadr + "/convdoswin");
+    EXPECT_THAT(columns_of(*folder, "doklady", {"pdoklad", "doklad", "datum", "datumzdpln"}),
+                testing::IsSupersetOf({"             1|OF1|10.12.1999|10.12.1999",
+                                       "             3|OF1|15.12.1999|"}));
+    EXPECT_THAT(columns_of(*folder, "pdph", {"doklad", "typ", "pdoklad"}),
+                testing::Contains("OF1|V|             3"));
+}
+
 TEST(DosConversionAlone, SingleEntryBooksTakeTheirOwnJournalAndChartOfAccounts) {
     const TestInstallation installation(Engine::Local);
     Workstation workstation(installation);
