@@ -74,7 +74,6 @@ bool is_same_folder(const QString& a, const QString& b) {
 }  // namespace
 
 bool Zalohy::zalohadat() {
-    cpadr = resolve_path(cadrzaloha, Marker::file_name);
     cadrzdroj = working_folder("TEMP/ZAZAL");
     cadrdirpak = cadrdata;
     lzaloha = true;
@@ -86,6 +85,7 @@ bool Zalohy::zalohadat() {
     return attempt([&] {
                // Before anything of the target is touched: a backup of nothing replaces a good one.
                require_company_tables(context_.database(), true);
+               cpadr = resolve_path(diskette_path(cadrzaloha), Marker::file_name);
                done = choose_medium() && export_and_deliver();
            }) &&
            done;

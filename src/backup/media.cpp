@@ -7,6 +7,40 @@
 
 namespace ravik {
 
+void BackupMedia::zapisdiskiet(Zalohy& engine) {
+    if (!engine.zapisdiskiet())
+        throw Told();
+}
+
+void BackupMedia::zapisnaftp(Zalohy& engine) {
+    if (!engine.ftp)
+        throw Error("Odoslanie cez FTP: chýba spojenie na FTP server.");
+    if (!engine.zapisnaftp())
+        throw Told();
+}
+
+void BackupMedia::zapisnasql(Zalohy& engine) {
+    if (!engine.zapisnasql())
+        throw Told();
+}
+
+void BackupMedia::prevoddiskiet(Zalohy& engine) {
+    if (!engine.prevoddiskiet())
+        throw Told();
+}
+
+void BackupMedia::vyberzftp(Zalohy& engine) {
+    if (!engine.ftp)
+        throw Error("Prevzatie cez FTP: chýba spojenie na FTP server.");
+    // The restore goes on with whatever came.
+    engine.vyberzftp();
+}
+
+void BackupMedia::vyberzsql(Zalohy& engine) {
+    if (!engine.vyberzsql())
+        throw Told();
+}
+
 void BackupMedia::vytvormail(Zalohy& engine) {
     // An export that went nowhere must not pass for a delivered one.
     if (!engine.context().settings[e_expmail])

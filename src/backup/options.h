@@ -17,6 +17,15 @@ struct BackupOptions {
     bool lmazftpin = true;     ///< Empty the download folder first; else delete each archive after.
     bool lulozdroj = false;    ///< Keep what was downloaded in `cadrsave`.
     bool lzakkontzal = false;  ///< Do not look at the backup marker.
+    QString cstartname;        ///< The program's start name; "RIZUDED" downloads without messages.
+
+    // The database server of the transfer tables.
+    QString sql_driver;        ///< Its ODBC driver; by default that of the installation.
+    QString sql_server;        ///< "host" or "host:port".
+    QString sql_user;          ///< The login,
+    QString sql_password;      ///< and its password.
+    QString sql_data;          ///< The database that holds the transfer tables.
+    bool sql_truscon = false;  ///< Sign in as the system account, without login and password.
 
     // Packing.
     bool lcipak = false;               ///< Pack the files.

@@ -55,12 +55,12 @@ void remove_lines_of_incoming_orders(Database& database, const QString& table,
 }  // namespace
 
 bool Zalohy::obnovadat(const std::optional<QString>& variants) {
-    cpadr = resolve_path(cadrzaloha, Marker::file_name);
     lzaloha = false;
     lakoftp |= lemail || lsql;
 
     bool done = false;
     return attempt([&] {
+               cpadr = resolve_path(diskette_path(cadrzaloha), Marker::file_name);
                if (lulozdroj && !cadrsave.isEmpty())
                    make_folder(cadrsave);
                if (!ldos && !lftp && !lakoftp && !lzakkontzal && !kontrolazalohy(true))

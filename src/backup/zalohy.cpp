@@ -24,6 +24,8 @@ void Zalohy::Init() {
     cadrsave = working_folder("LOG/IMPORT");
     cadrconvdos = working_folder("TEMP/CONVDOS");
     cpasszip = context_[e_zipheslo];
+    cdiskety = vldisketa = "1";
+    sql_driver = context_.oapp.server_login(context_.oapp, {}).driver;
     lzrusnull |= context_.settings.find("zrusnull").value_or(Value()).is(Value::Type::Text);
 }
 
@@ -40,6 +42,8 @@ bool Zalohy::attempt(const std::function<void()>& step) {
     try {
         step();
         return true;
+    } catch (const Told&) {
+        return false;
     } catch (const Error& error) {
         log_error(context_.oapp, error.text());
         rvmessagebox(context_, error.text(), Icon::Stop,

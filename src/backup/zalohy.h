@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backup/marker.h"
 #include "backup/media.h"
 #include "backup/options.h"
 #include "frame/context.h"
@@ -8,6 +9,7 @@ namespace ravik {
 
 class BackupTable;
 class CabPacking;
+class Ftp_internet;
 class Mymail;
 
 /// The engine behind every backup, restore, export and import of a company's tables. A backup
@@ -42,6 +44,37 @@ public:
     bool zapakcabsub();
     /// Unpacks that archive of `cadrdirpak`, or all of them, into the emptied `cadrrozpak`.
     bool rozpakcab(const QString& archive = {});
+    // Diskettes: diskettes.cpp
+
+    /// Spreads the files of `cadrzapak` over numbered diskettes in the drive of `cadrzaloha`,
+    /// asking for each next one. False, after a message, when the set is not whole.
+    bool zapisdiskiet();
+    /// Whether a diskette in the drive can be written: 0 it can, 1 it is write-protected, 2 it is
+    /// missing or defective.
+    int testfdd(QChar drive);
+    /// Copies every diskette of a set, from "1" on, into `cadrrozpak`; true when all went.
+    bool prevoddiskiet();
+    /// Waits for the diskette numbered `cdiskety`, and reads its file list.
+    bool zmenadiskety();
+    /// The folder that a path on drive "A:" or "B:" stands for; any other path as it is.
+    QString diskette_path(const QString& path) const;
+
+    // Remote delivery: remote.cpp
+
+    /// Uploads every file of `cadrzapak` through `ftp`; on a failure none of them stays there.
+    bool zapisnaftp();
+    /// Downloads the remote folder of `ftp` into `cadrftpin`.
+    bool vyberzftp();
+    /// Connects `sql_handle` to the database `sql_data` of `sql_server`.
+    bool sql_pripoj();
+    /// Connect, run the hook `sql_tmpexp` or `sql_tmpimp`, disconnect; false when a step failed.
+    bool zapisnasql();
+    bool vyberzsql();
+    /// Copies a local table, a table file's path, into a server table of `sql_handle`.
+    bool sql_tmpsql(const QString& source, const QString& table, bool recreate = false);
+    /// Inserts the rows of one server table into another, through the columns that they share.
+    bool sql_tvor_prikaz(const QString& from, const QString& to);
+
     /// The older packages: the table and memo file of each listed table in `cadrzaloha` become an
     /// EPK and an EPT file in `cadrzapak`, and back again in `target`.
     bool zapak();
@@ -63,8 +96,17 @@ public:
     bool lretval = true;    ///< The result of the last restore.
     std::vector<ListedTable> datalist;  ///< The tables of the run.
 
+    QString cdiskety = "1";      ///< The diskette being written or expected.
+    QString vldisketa = "1";     ///< The inserted diskette, as its marker numbers it.
+    bool cidalsia = false;       ///< The inserted diskette announces a further one.
+    QStringList diskette_files;  ///< The file list of the inserted diskette.
+    /// The free bytes of the folder that stands for a diskette drive.
+    std::function<qint64(const QString& folder)> free_space;
+
     std::shared_ptr<BackupMedia> media = std::make_shared<BackupMedia>();
-    Mymail* mail = nullptr;  ///< The host's mail member, for the delivery by e-mail.
+    Mymail* mail = nullptr;                ///< The host's mail member, for the delivery by e-mail.
+    Ftp_internet* ftp = nullptr;           ///< The host's FTP object.
+    std::shared_ptr<Database> sql_handle;  ///< The transfer connection; null when there is none.
 
     /// The conversion of the DOS edition's data tells its host what it does in the current line,
     /// and then the icon of that line: "ok", or "vykr" when rows were set aside.
@@ -77,6 +119,14 @@ protected:
     virtual void after_table_export(const QString& /*alias*/) {}
     /// Gets the path of a backup's table, without the extension, before it is read.
     virtual void table_append_before(const QString& /*path*/) {}
+    /// With `sql_handle` open, after a backup has written its table files into `cadrzapak`: moves
+    /// them into server tables. False when that failed; it has said why.
+    virtual bool sql_tmpexp() { return true; }
+    /// With `sql_handle` open, before the pass of a restore: writes the table files that the pass
+    /// reads into `cadrzaloha`, under the names of the list's `calias`.
+    virtual bool sql_tmpimp() { return true; }
+    /// The columns of a table of `sql_handle`, as its catalogue lists them; none when it is missing.
+    QStringList server_columns(const QString& table);
 
     const Context context_;
 
@@ -108,6 +158,11 @@ private:
     void ini_export();
     bool pack_for_medium();
     void deliver();
+
+    // Diskettes: diskettes.cpp
+    /// Writes the file list and then the marker of the diskette in the drive.
+    void close_diskette(const QStringList& names, const QList<qint64>& sizes, bool more_follow);
+    std::optional<Marker> inserted_marker() const;
 
     // Packing: packing.cpp
     void dir_pak(const QString& pattern);

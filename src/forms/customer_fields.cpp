@@ -92,6 +92,11 @@ void show_on_map(OrderSession& order) {
         order.dialogs().show({.text = "Nemáte definované mesto...", .title = "Vyhľadanie na mape"});
         return;
     }
+    if (order[v_mapweb].trimmed().isEmpty()) {
+        order.dialogs().show(
+            {.text = "Adresa mapovej služby nie je nastavená.", .title = "Vyhľadanie na mape"});
+        return;
+    }
     const QString street = order.get(zakazka::adresa).trimmed();
     const qsizetype blank = street.lastIndexOf(' ');
     const QString place = blank < 0

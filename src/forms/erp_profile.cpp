@@ -3,6 +3,7 @@
 // deadline of 48 hours and a line of work that maintenance brings by itself.
 
 #include "forms/generated_lines.h"
+#include "forms/logistics.h"
 #include "forms/order_session.h"
 #include "forms/plain_form.h"
 #include "forms/repair_profile.h"
@@ -349,6 +350,12 @@ ControlIds left_out_controls() {
             nstzak,      stred_hl,  engcode,    potvobj,     txtservm};
 }
 
+ControlIds erp_left_out() {
+    ControlIds ids = left_out_controls();
+    std::ranges::copy(logistics_controls(), std::back_inserter(ids));
+    return ids;
+}
+
 /// "COM1" to "COM9" in `v_scport` names the scanner's port; anything else leaves it be.
 QString register_scanner_port(const OrderSession& order) {
     const QString setting = order[v_scport].trimmed().toUpper();
@@ -401,7 +408,7 @@ OrderProfile erp_profile() {
                       dat_ukon, dat_hz,  ukoncenie,  id_techuk, id_techozn, id_techvyd, cena,
                       koncena,  firstch, lastch,     cdokladu,  zaloha,     activity});
     }
-    profile.left_out = left_out_controls();
+    profile.left_out = erp_left_out();
     profile.lists[zakazka::typopravy] = erp_repair_types;
     profile.rules[zakazka::typopravy] = erp_repair_type_left;
     profile.rules[zakazka::datreklam] = erp_complaint_left;
@@ -450,8 +457,8 @@ OrderProfile erp_profile() {
     return profile;
 }
 
-OrderProfile profile_of_order(const Row& order) {
-    return order.get_or(zakazka::lfiserp, false) ? erp_profile() : plain_profile();
+OrderProfile profile_of_order(const Row& order, const Settings& settings) {
+    return order.get_or(zakazka::lfiserp, false) ? erp_profile() : new_order_profile(settings);
 }
 
 }  // namespace ravik

@@ -106,16 +106,28 @@ void add_work_line(const OrderSession& order, const QString& stock_number, Decim
 
 }  // namespace
 
-void add_document_row(OrderSession& order) {
+namespace {
+
+void add_document_row(OrderSession& order, const DateTime& dated) {
     const QString number = order.get(zakazka::zakazka);
     order.database().insert(o_dokl::table, {{o_dokl::id_obj, number},
                                             {o_dokl::obj_cislo, number},
                                             {o_dokl::doklad, number},
                                             {o_dokl::zakazka, number},
-                                            {o_dokl::datum, order.get(zakazka::datum)},
+                                            {o_dokl::datum, dated},
                                             {o_dokl::pr_vyd, o_dokl::received_order},
                                             {o_dokl::partner, order.get(zakazka::partner)},
                                             {o_dokl::inykluc, order.get(zakazka::vyr_cislo)}});
+}
+
+}  // namespace
+
+void add_document_row(OrderSession& order) {
+    add_document_row(order, order.get(zakazka::datum));
+}
+
+void add_document_row_of_day(OrderSession& order) {
+    add_document_row(order, DateTime(order.intake_day()));
 }
 
 void garanthlas(OrderSession& order) {

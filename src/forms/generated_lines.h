@@ -10,6 +10,8 @@ class OrderSession;
 
 /// The order's one row in `o_dokl`.
 void add_document_row(OrderSession& order);
+/// The same, dated with the order's day without its time.
+void add_document_row_of_day(OrderSession& order);
 /// Bills the guarantor for the repair and for lump-sum transport, and sets the intake's and the
 /// issue's share of the price in the order's flags.
 void garanthlas(OrderSession& order);

@@ -27,10 +27,15 @@ inline constexpr auto edtvynkod = "edtvynkod";      ///< `vynkod` in several lin
 inline constexpr auto txthlzak = "txthlzak";        ///< The order number to find.
 inline constexpr auto txtservm = "txtservm";        ///< Where the device's service manual is.
 inline constexpr auto chkviac = "chkviac";          ///< Show the further fields.
+inline constexpr auto cboexservis = "cboexservis";  ///< The external service, `id_servis`.
+/// Opens the panel of the device's location for a change; the form turns it off while an order
+/// is entered or edited.
+inline constexpr auto chkuprloc = "chkuprloc";
 
 // Labels that come and go on their own.
 inline constexpr auto lblblok = "lblblok";          ///< Says that the order is blocked.
 inline constexpr auto lblzakaznik = "lblzakaznik";  ///< Stands in for the partner picker.
+inline constexpr auto lblzaruka = "lblzaruka";      ///< The warranty status, in its colour.
 
 // Buttons.
 inline constexpr auto cmdzapis = "cmdzapis";        ///< Save.

@@ -11,6 +11,8 @@ using namespace control;
 constexpr int month_before_end = 700;
 constexpr int two_years = 730;
 
+}  // namespace
+
 void warn_of_repeated_repair(OrderSession& order, QDate sold) {
     const Choices guarantors = order.control(zakazka::id_garant).choices.value_or(Choices());
     const auto shown = std::ranges::find(guarantors, Value(order.get(zakazka::id_garant).trimmed()),
@@ -34,6 +36,8 @@ void warn_of_repeated_repair(OrderSession& order, QDate sold) {
                                  listed,
                              "Kontrola duplicitnej opravy");
 }
+
+namespace {
 
 /// An empty sale date only clears the pending call.
 bool sale_date_left(OrderSession& order, bool /*changed*/) {
@@ -92,7 +96,9 @@ bool complaint_date_left(OrderSession& order, bool /*changed*/) {
     if (!order.lciupravuje())
         return true;
     const QDate complained = order.get(zakazka::datreklam).date();
-    const QDate received = order.intake_day();
+    // An order made elsewhere may come without its intake; it is received today.
+    const QDate received =
+        order.intake_day().isValid() ? order.intake_day() : order.context().clock.today();
     if (complained.isValid() && complained > received) {
         order.dialogs().inform("Dátum reklamácie nemôže byť vyšší ako dátum príjmu do opravy !",
                                "Ravik");

@@ -1,5 +1,6 @@
 // What the form sets up when it starts, and when it begins to show, add, copy or edit an order.
 
+#include "forms/logistics.h"
 #include "forms/order_session.h"
 #include "forms/plain_form.h"
 #include "frame/startapp.h"
@@ -159,6 +160,7 @@ std::vector<FieldLock> field_locks() {
 void add_order_modes(OrderProfile& profile) {
     // Only a cash register's order keeps the register's own data.
     profile.left_out = {cmdkasadet, lblcennd, lblzoznd, lblservman, lbluserman};
+    std::ranges::copy(logistics_controls(), std::back_inserter(profile.left_out));
     profile.hidden = {zakazka::dat_visit, cmdexppr, cmdexpvy, cmdiqc, cmdoqc, cmdsamshist};
     profile.disabled = {
         zakazka::zakazka,   zakazka::casvytvor,  zakazka::vytvoril,   zakazka::lastch,

@@ -3,6 +3,7 @@
 #include "forms/order_controls.h"
 #include "forms/steps.h"
 #include "platform/core/control_state.h"
+#include "platform/core/settings.h"
 #include "platform/store/record.h"
 
 namespace ravik {
@@ -67,6 +68,13 @@ struct OrderProfile {
     Sql device_types;
     /// The deadline, the complaint and the finishing dates are typed with their time of day.
     bool keeps_time_of_day = false;
+    /// The guarantor's terms of transport, deadline, language and checks hold for every repair
+    /// type, not only under warranty.
+    bool guarantor_terms_for_every_type = false;
+    /// What the portal is asked to do with an order that a centre of the firm sends.
+    QString portal_send = "SEND";
+    /// The states of an order that its first entered line moves into work.
+    QStringList waiting_for_work;
 
     // The controls.
 
@@ -92,7 +100,9 @@ struct OrderProfile {
 
     // The events. `on_display` follows each of the others, and every move and `refresh`.
 
-    OrderSteps on_start;   ///< Once, before the first order is shown.
+    OrderSteps on_start;  ///< Once, before the first order is shown.
+    /// Another order becomes current while none is edited, the first one included.
+    OrderSteps on_current;
     OrderSteps on_browse;  ///< The form starts, or returns to, showing orders.
     OrderSteps on_add;
     OrderSteps on_copy;
@@ -117,8 +127,14 @@ OrderProfile plain_profile();
 /// `V_ZAKAZERP`, the service sheet of a customer's fiscal cash register.
 OrderProfile erp_profile();
 
-/// The configuration in which a stored order opens: a cash register's in its own, every other in
-/// the plain one.
-OrderProfile profile_of_order(const Row& order);
+/// `V_ZAKAZKA_LOGIST`, the service sheet of a shop that collects, places and delivers devices.
+OrderProfile logistics_profile();
+
+/// The configuration in which a new order is taken in: the logistics one where the company works
+/// in logistics mode and does not hide its internal dates, the plain one otherwise.
+OrderProfile new_order_profile(const Settings& settings);
+/// The configuration in which a stored order opens: a cash register's in its own, every other as
+/// a new order would be.
+OrderProfile profile_of_order(const Row& order, const Settings& settings = {});
 
 }  // namespace ravik

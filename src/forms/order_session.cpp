@@ -70,6 +70,8 @@ bool OrderSession::Init(Opening cinnost, const Value& key) {
     // What happened during the opening is heard only now that the controls are set up.
     has_started_ = true;
     happened(lcipridaj ? Event::Added : lciupravuje() ? Event::EditBegun : Event::Cancelled);
+    if (!lciupravuje())
+        run(profile_.on_current);
     if (lcipridaj && pozdata)
         take_over_request();
     pozdata.reset();
@@ -112,8 +114,10 @@ void OrderSession::happened(Event event) {
     case Event::Moved:
     case Event::Deleted:
         // An order that is read again while it is edited is still the same order.
-        if (!lciupravuje())
+        if (!lciupravuje()) {
             start_afresh();
+            run(profile_.on_current);
+        }
         break;
     case Event::Added: start_mode(profile_.on_add); break;
     case Event::Copied: start_mode(profile_.on_copy); break;

@@ -44,6 +44,12 @@ struct EditFlags {
     QString id_poz;                     ///< The service request that the order is made from.
     QString lump_sum_preset_for;    ///< The guarantor and type for which the lump sum was preset.
     std::optional<Record> odudaje;  ///< Its row of `v_zakaz_dudaje`, which the save stores.
+    /// An unfinished order, without a priority and an intake date, which the field checks treat as
+    /// a new one. Only a configuration that completes such orders sets it.
+    bool lkontnew = false;
+    QString clocidold;  ///< Where the device was when the order became current or editing began.
+    /// The warranty status that the sale date's check found: " " none, "OK", "1M", "RI", "RO".
+    QString statuszar = " ";
 
     Decimal nmzdaprij, nmzdavydaj;  ///< The intake's and the issue's share of the warranty price.
 };
@@ -100,6 +106,8 @@ public:
     QString state() const { return get(zakazka::stav); }
     QDate intake_day() const { return get(zakazka::datum).date(); }
     bool is_warranty() const { return profile_.is_warranty(type()); }
+    /// Being added, or an unfinished order being completed: the field checks treat both as new.
+    bool counts_as_new() const { return lcipridaj || flags.lkontnew; }
     /// An order of material has no device; every other repair type has one.
     bool has_device() const { return type() != repair_type::material; }
     /// The progress status, the first character of `priorita`, as a number; a letter counts as 0.
@@ -166,6 +174,8 @@ public:
     bool lpovoleacem = false;  ///< The user may use the makers' portals.
     bool lvalidkluc = true;    ///< The device type must be in `v_typy`.
     bool is_wide = false;      ///< The further fields are shown.
+    /// The panel of the device's location is open for a change, which it stores on its own.
+    bool is_location_panel_open = false;
     /// What the settings leave unused from the start; the form need keep no room for them.
     QSet<QString> unused;
     QString searched_number;  ///< What stands in the find field.

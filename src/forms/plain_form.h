@@ -5,6 +5,8 @@
 
 #include "forms/order_profile.h"
 
+#include <QDate>
+
 namespace ravik {
 
 void add_order_modes(OrderProfile& profile);
@@ -28,6 +30,12 @@ void add_order_deposit(OrderProfile& profile);
 /// applies.
 Mandatory mandatory_item(const char* name, std::vector<ColumnInfo> columns,
                          OrderCondition applies = {});
+
+/// Asked for where `v_povpol` holds the letter, and `applies` agrees.
+OrderCondition asked_by_letter(char letter, OrderCondition applies = {});
+
+/// For a guarantor whose name holds "DAP": lists the orders of the same type and sale date.
+void warn_of_repeated_repair(OrderSession& order, QDate sold);
 
 /// Answers the amount that the register took, or anything else when it took nothing.
 inline constexpr auto deposit_dialog = "zaloha_kasa";

@@ -89,6 +89,8 @@ OrderProfile plain_profile() {
                      {control::txthlzak, property(&OrderSession::searched_number)},
                      {control::txtservm, property(&OrderSession::service_manual)},
                      {control::cboservis, column(&OrderSession::centre_column)},
+                     {control::cboexservis, column([](auto&) { return zakazka::id_servis; })},
+                     {control::chkuprloc, property(&OrderSession::is_location_panel_open)},
                      {control::edtvynkod, column([](auto&) { return zakazka::vynkod; })},
                      {zakazka::casvytvor, creation_time()},
                      {zakazka::typopravy, repair_type_shown()}},

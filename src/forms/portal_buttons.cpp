@@ -7,6 +7,7 @@
 #include "forms/repair_profile.h"
 #include "forms/supplementary_data.h"
 #include "frame/error_handling.h"
+#include "platform/core/text.h"
 #include "platform/os/files.h"
 #include "schema/guarantors.h"
 #include "schema/order_sides.h"
@@ -75,7 +76,8 @@ public:
             {
                 const Notice progress{order.dialogs(), talking};
                 if (const auto centre = own_centre(order)) {
-                    call(order, {programs.prgonline, guarantor, "SEND", *centre});
+                    call(order,
+                         {programs.prgonline, guarantor, order.profile().portal_send, *centre});
                 } else if (order.flags.terms.portal == Portal::Sony3C) {
                     call(order, {programs.prgonline});
                     if (!order.empty(zakazka::intcgar))
@@ -163,6 +165,22 @@ public:
         module_->servexp(order, request);
     }
 
+    /// The completion report, where the guarantor takes it electronically. The intake report
+    /// sends nothing.
+    void cmdexpvy(OrderSession& order) const {
+        const std::optional<Record> guarantor = reported_guarantor(order);
+        if (!guarantor || !guarantor->get(v_garant::lakciavyda))
+            return;
+        const QString program = guarantor->get(v_garant::prgvydaj).trimmed();
+        if (program.isEmpty()) {
+            order.dialogs().inform("Garant " + guarantor->get(v_garant::firma).trimmed() +
+                                       " nemá definovaný program pre elektronický prenos hlásenia.",
+                                   "Hlásenie garantovi");
+            return;
+        }
+        call(order, {program, guarantor->get(v_garant::id_garant).trimmed()});
+    }
+
     void cmdexplog(OrderSession& order) const {
         if (caption_of(order, control::cmdexplog) == "3C gsr")
             call(order, {"EXPDIR3CS", "getServiceEventStatus"});
@@ -183,6 +201,21 @@ public:
     }
 
 private:
+    /// The order's guarantor; for a repair that names none and is not under warranty, the one
+    /// whose designation is the maker's.
+    static std::optional<Record> reported_guarantor(const OrderSession& order) {
+        if (order.is_warranty() || !order.empty(zakazka::id_garant))
+            return order.guarantor();
+        const QString maker = order.get(zakazka::vyrobca).trimmed();
+        if (maker.isEmpty())
+            return {};
+        for (const Record& row : order.database().select(v_garant::table)) {
+            if (same_name(row.get(v_garant::oznacenie), maker))
+                return row;
+        }
+        return {};
+    }
+
     PortalAnswer call(OrderSession& order, const QStringList& arguments) const {
         return module_->servexp(order, {arguments, zakeacem_of(order), {}});
     }
@@ -303,6 +336,8 @@ void add_portal_buttons(OrderProfile& profile, std::shared_ptr<PortalModule> mod
     profile.actions[cmdsamshist] = [buttons](OrderSession& order) { buttons->cmdsamshist(order); };
     profile.actions[cmdpdt] = [buttons](OrderSession& order) { buttons->cmdpdt(order); };
     profile.actions[cmdexplog] = [buttons](OrderSession& order) { buttons->cmdexplog(order); };
+    profile.actions[cmdexppr] = [](OrderSession&) {};
+    profile.actions[cmdexpvy] = [buttons](OrderSession& order) { buttons->cmdexpvy(order); };
     profile.actions[cmdtxtgspn] = [buttons](OrderSession& order) { buttons->cmdtxtgspn(order); };
     if (std::ranges::none_of(profile.on_portal,
                              [](const auto& step) { return step.name == "decorate_portal"; }))

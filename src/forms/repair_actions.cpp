@@ -30,6 +30,11 @@ Choices technicians(const OrderSession& order) {
                       v_technik::vyradeny == false);
 }
 
+/// Where the shop keeps track of its devices' way, a dispatch says where the device goes, and how.
+bool in_logistics(const OrderSession& order) {
+    return order[v_rozv];
+}
+
 Choices external_services(const OrderSession& order) {
     return choices_of(order.database(), v_servisy::table, v_servisy::servis, v_servisy::id_servis);
 }
@@ -132,7 +137,9 @@ const std::vector<RepairAction>& action_table() {
         {"v_oprextsexp",
          "Expedícia do ext. servisu",
          {{id_servis.name(), "Externý servis", AskedField::List, true, {}, external_services},
-          {dat_odexs.name(), "Odoslané dňa", AskedField::Date, true, today}},
+          {dat_odexs.name(), "Odoslané dňa", AskedField::Date, true, today},
+          {loc_tmp.name(), "Cieľ presunu", AskedField::Text, false, {}, {}, in_logistics},
+          {roz_tmp.name(), "Linka rozvozu", AskedField::Text, false, {}, {}, in_logistics}},
          progress(progress_status::at_external)},
         {"v_oprextsimp",
          "Príjem z ext. servisu",
@@ -203,9 +210,17 @@ const RepairAction* repair_action(const QString& name) {
     return nullptr;
 }
 
+std::vector<AskedField> asked_fields(const OrderSession& order, const RepairAction& action) {
+    std::vector<AskedField> fields;
+    std::ranges::copy_if(action.asks, std::back_inserter(fields), [&](const AskedField& field) {
+        return !field.applies || field.applies(order);
+    });
+    return fields;
+}
+
 Record proposed_values(const OrderSession& order, const RepairAction& action) {
     Record values;
-    for (const AskedField& field : action.asks) {
+    for (const AskedField& field : asked_fields(order, action)) {
         const Value held = order.row().value(field.column);
         values.set(Cell(field.column,
                         field.proposal && is_empty_entry(held) ? field.proposal(order) : held));
@@ -232,7 +247,7 @@ bool perform(OrderSession& order, const RepairAction& action, const Record& ente
         dialogs.stop("Túto zákazku nemožno meniť.", action.caption);
         return false;
     }
-    for (const AskedField& field : action.asks) {
+    for (const AskedField& field : asked_fields(order, action)) {
         if (field.is_required && is_empty_entry(entered.value(field.column))) {
             dialogs.stop("Vyplňte údaj „" + field.label + "“.", action.caption);
             return false;

@@ -26,6 +26,8 @@ struct AskedField {
     std::function<Value(const OrderSession&)> proposal;
     /// What a list offers.
     std::function<Choices(const OrderSession&)> choices;
+    /// Whether the order's form asks for it at all; without one, always.
+    std::function<bool(const OrderSession&)> applies;
 };
 
 /// One order action, by the name of its dialog.
@@ -43,6 +45,9 @@ struct RepairAction {
 std::span<const RepairAction> repair_actions();
 /// Null when no action has that name; names are blind to case.
 const RepairAction* repair_action(const QString& name);
+
+/// What the action asks for on this order's form.
+std::vector<AskedField> asked_fields(const OrderSession& order, const RepairAction& action);
 
 /// What the dialog shows at first: the proposals, or the order's values.
 Record proposed_values(const OrderSession& order, const RepairAction& action);

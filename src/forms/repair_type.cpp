@@ -38,7 +38,7 @@ bool warranty_kind_left(OrderSession& order, bool /*changed*/) {
 void clear_lump_sum_where_unoffered(OrderSession& order) {
     const bool offered =
         order.is_shown(zakazka::preppausal) && order.control(zakazka::preppausal).enabled;
-    if (order.lcipridaj && !offered)
+    if (order.counts_as_new() && !offered)
         order.put(zakazka::preppausal, false);
 }
 
@@ -60,13 +60,13 @@ void check_guarantor(OrderSession& order, bool interactive) {
 
     const std::optional<Record> guarantor = order.guarantor();
     if (guarantor) {
-        if (order.is_warranty()) {
+        if (order.is_warranty() || order.profile().guarantor_terms_for_every_type) {
             const bool lump_sum = guarantor->get(v_garant::preppausal);
             order.enable({zakazka::preppausal}, lump_sum);
             // The box is preset once an order, and again only when what decides it changes, so
             // that a refresh does not undo the user's choice.
             const QString decided_by = order.get(zakazka::id_garant).trimmed() + '|' + order.type();
-            if (lump_sum && interactive && order.lcipridaj &&
+            if (lump_sum && interactive && order.counts_as_new() &&
                 order.flags.lump_sum_preset_for != decided_by) {
                 order.flags.lump_sum_preset_for = decided_by;
                 order.put(zakazka::preppausal, guarantor->get(v_garant::preppauaut));
@@ -92,6 +92,11 @@ void check_guarantor(OrderSession& order, bool interactive) {
         order.run(order.profile().on_portal);
     } else {
         order.disable({zakazka::preppausal});
+        // Nothing of the guarantor of the order shown before may stay.
+        if (interactive) {
+            terms.lk2rokzar = false;
+            order.set_ccodeiris({});
+        }
     }
     if (interactive)
         clear_lump_sum_where_unoffered(order);

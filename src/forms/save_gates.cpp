@@ -102,6 +102,10 @@ Mandatory item(const char* name, std::vector<ColumnInfo> columns, OrderCondition
 
 }  // namespace
 
+OrderCondition asked_by_letter(char letter, OrderCondition applies) {
+    return with_letter(letter, applies ? std::move(applies) : OrderCondition(always));
+}
+
 Mandatory mandatory_item(const char* name, std::vector<ColumnInfo> columns,
                          OrderCondition applies) {
     return item(name, std::move(columns), applies ? std::move(applies) : OrderCondition(always));

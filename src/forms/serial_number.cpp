@@ -63,7 +63,7 @@ void take_over_earlier_device(OrderSession& order, const QString& serial) {
     const Records earlier = zisticiuzbolo(order.context(), serial);
     order.flags.lexistzar = !earlier.empty();
     const bool is_changed =
-        order.lcipridaj ||
+        order.counts_as_new() ||
         order.row().old_value(zakazka::vyr_cislo).text().trimmed() != serial.trimmed();
     if (order.flags.lexistzar && is_changed) {
         const Record& first = earlier.front();
@@ -76,7 +76,7 @@ void take_over_earlier_device(OrderSession& order, const QString& serial) {
         order.put(zakazka::uzopr, true);
         order.host().beep();
         order.dialogs().inform("Zariadenie s týmto výrobným číslom už v oprave bolo !", title);
-    } else if (!order.flags.lexistzar && order.lcipridaj) {
+    } else if (!order.flags.lexistzar && order.counts_as_new()) {
         order.put(zakazka::uzopr, false);
     }
 }
@@ -93,12 +93,12 @@ bool serial_number_left(OrderSession& order, bool /*changed*/) {
     verify_with_guarantor(order, serial.trimmed());
 
     if (serial.trimmed().size() <= order[v_znvc]) {
-        if (order.lcipridaj)
+        if (order.counts_as_new())
             order.put(zakazka::uzopr, false);
         order.flags.lexistzar = false;
         return true;
     }
-    if (order.lcipridaj) {
+    if (order.counts_as_new()) {
         for (const QChar separator : {u',', u';', u'/', u'*'})
             serial.remove(separator);
         order.put(zakazka::vyr_cislo, serial);

@@ -28,10 +28,7 @@ qint64 entered_lines(const OrderSession& order) {
 Record state_after_lines(const OrderSession& order, qint64 lines) {
     const QString state = order.state();
     const QString priority = order.get(priorita);
-    static const QStringList waiting{order_state::received, order_state::registered,
-                                     order_state::pick_up_requested, order_state::on_its_way,
-                                     order_state::home_service_requested};
-    if (lines > 0 && waiting.contains(state))
+    if (lines > 0 && order.profile().waiting_for_work.contains(state))
         return {{stav, QString(order_state::in_work)}};
     if (lines == 0 && state == order_state::in_work && order.progress_number() < 6)
         return {{stav, QString(order_state::received)},
@@ -100,6 +97,9 @@ void cmdlabels(OrderSession& order) {
 }  // namespace
 
 void add_work_list_buttons(OrderProfile& profile) {
+    profile.waiting_for_work = {order_state::received, order_state::registered,
+                                order_state::pick_up_requested, order_state::on_its_way,
+                                order_state::home_service_requested};
     profile.actions[control::cmdprace] = cmdprace;
     profile.actions[control::cmdmzdy] = cmdmzdy;
     profile.actions[control::cmdmaterial] = cmdmaterial;

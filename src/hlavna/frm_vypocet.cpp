@@ -11,7 +11,7 @@ namespace ravik {
 Frm_vypocet::Frm_vypocet(const Context& context, const QString& caption, QWidget* parent)
     : Frm_dialog(context, caption, parent), cmdvypocet(add_ok("Vykonať",
                                                               [this] {
-                                                                  vypocet();
+                                                                  cmdvypocet_click();
                                                                   return false;
                                                               })),
       cmdstorno(add_cancel()), ccaptionmess(caption), context_(context),

@@ -32,6 +32,8 @@ protected:
     virtual bool akcia() = 0;
     /// Runs after it, before the notice.
     virtual void akcia_after() {}
+    /// The action button: a form may check and ask before it calls `vypocet`.
+    virtual void cmdvypocet_click() { vypocet(); }
     bool query_unload() override { return !working_; }
 
     const Context& context() const { return context_; }

@@ -77,7 +77,7 @@ Settings sheet_texts(const Context& context, const Row& order) {
     texts.set("pxprijtext", guarantor ? guarantor->get(v_garant::prijtext).trimmed() : QString());
     texts.set("pxprijem", transport_name(context, order.get(zakazka::doprprij)));
     texts.set("pxvydaj", transport_name(context, order.get(zakazka::doprvyd)));
-    for (const auto& [name, file] : profile_of_order(order).contract_texts) {
+    for (const auto& [name, file] : profile_of_order(order, context.settings).contract_texts) {
         const auto path = context.oapp.find_on_path(file);
         texts.set(name, path ? read_shop_text(*path) : QString());
     }

@@ -5,7 +5,7 @@
 namespace ravik {
 
 void declare_backups(Catalogue& all) {
-    all.add_settings("ravikini", {&e_zipheslo});
+    all.add_settings("ravikini", {&e_zipheslo, &e_disketaa, &e_disketab});
 }
 
 }  // namespace ravik

@@ -59,6 +59,29 @@ TableDeclaration control_statement() {
     };
 }
 
+TableDeclaration customer_invoices() {
+    using namespace odb_fakt;
+    return {
+        .structure = {table,
+                      {pdoklad, partner, faktura, doklad, nazov, pnazov, datum, dat_vyst, dat_splat,
+                       cena, platba, storno},
+                      {{"pdoklad", "pdoklad", TagKind::Primary}, {"partner", "partner"}}},
+        .caption = "Odberateľské faktúry",
+        .module = Module::Accounting,
+    };
+}
+
+TableDeclaration supplier_invoices() {
+    using namespace dod_fakt;
+    return {
+        .structure = {table,
+                      {pdoklad, partner, faktura, dat_vyst, dat_splat, cena, platba, storno},
+                      {{"pdoklad", "pdoklad", TagKind::Primary}, {"partner", "partner"}}},
+        .caption = "Dodávateľské faktúry",
+        .module = Module::Accounting,
+    };
+}
+
 }  // namespace
 
 Fields pdph::fields() {
@@ -73,7 +96,8 @@ void declare_books(Catalogue& all) {
     all.tables.insert(all.tables.end(),
                       {journal(pdennik::table, "Denník", Module::Accounting),
                        journal(pdennik::stock_table, "Skladový denník", Module::Stock),
-                       register_of_documents(), vat_records(), control_statement(), postings()});
+                       register_of_documents(), vat_records(), control_statement(), postings(),
+                       customer_invoices(), supplier_invoices()});
     // The accounting module's settings, of which the suite reads these.
     all.settings_files.push_back(
         {.name = "ucetini",

@@ -115,4 +115,58 @@ inline constexpr Column<QString> zakazka{"zakazka", order_key, "Zákazka"};
 inline constexpr Column<QDate> datum{"datum", date, "Dátum"};
 }  // namespace predpis
 
+/// The accounting module's book of customer invoices, one row for a document of `doklady`, of
+/// which the journal reads the retention kept back and when each part falls due. Suppliers' are
+/// in `pdodfakt`, alike. The accounting module keeps them where a company has it, so they are not
+/// made by this program.
+namespace podbfakt {
+using namespace types;
+inline constexpr auto table = "podbfakt";
+inline constexpr auto supplier_table = "pdodfakt";
+inline constexpr Column<QString> pdoklad{"pdoklad", document_key, "Doklad"};
+inline constexpr Column<Decimal> zadrzne1{"zadrzne1", book_money, "Zádržné 1"};
+inline constexpr Column<QDate> dat_splz1{"dat_splz1", date, "Splatnosť zádržného 1"};
+inline constexpr Column<Decimal> zadrzne2{"zadrzne2", book_money, "Zádržné 2"};
+inline constexpr Column<QDate> dat_splz2{"dat_splz2", date, "Splatnosť zádržného 2"};
+inline constexpr Column<Decimal> zadrzne3{"zadrzne3", book_money, "Zádržné 3"};
+inline constexpr Column<QDate> dat_splz3{"dat_splz3", date, "Splatnosť zádržného 3"};
+}  // namespace podbfakt
+
+/// Customer invoices of the accounting module, which the balances of partners read.
+namespace odb_fakt {
+using namespace types;
+inline constexpr auto table = "odb_fakt";
+inline constexpr Column<QString> pdoklad{"pdoklad", document_key, "Doklad"};
+inline constexpr Column<QString> partner{"partner", partner_key, "Partner"};
+inline constexpr Column<QString> faktura{"faktura", text(24), "Faktúra"};
+/// The number of the document that people see.
+inline constexpr Column<QString> doklad{"doklad", text(10), "Číslo dokladu"};
+inline constexpr Column<QString> nazov{"nazov", text(40), "Text"};
+/// The partner's name on the invoice.
+inline constexpr Column<QString> pnazov{"pnazov", text(50), "Odberateľ"};
+inline constexpr Column<QDate> datum{"datum", date, "Dátum"};
+/// The day of issue, which a server company reads as `datum`.
+inline constexpr Column<QDate> dat_vyst{"dat_vyst", date, "Vystavená"};
+inline constexpr Column<QDate> dat_splat{"dat_splat", date, "Splatná"};
+/// The invoice's amount, and what has been paid of it.
+inline constexpr Column<Decimal> cena{"cena", book_money, "Suma"};
+inline constexpr Column<Decimal> platba{"platba", book_money, "Uhradené"};
+/// The day it was cancelled; empty while it stands.
+inline constexpr Column<QDate> storno{"storno", date, "Stornovaná"};
+}  // namespace odb_fakt
+
+/// Supplier invoices of the accounting module, of the same meaning as the customer ones.
+namespace dod_fakt {
+using namespace types;
+inline constexpr auto table = "dod_fakt";
+inline constexpr Column<QString> pdoklad{"pdoklad", document_key, "Doklad"};
+inline constexpr Column<QString> partner{"partner", partner_key, "Partner"};
+inline constexpr Column<QString> faktura{"faktura", text(24), "Faktúra"};
+inline constexpr Column<QDate> dat_vyst{"dat_vyst", date, "Vystavená"};
+inline constexpr Column<QDate> dat_splat{"dat_splat", date, "Splatná"};
+inline constexpr Column<Decimal> cena{"cena", book_money, "Suma"};
+inline constexpr Column<Decimal> platba{"platba", book_money, "Uhradené"};
+inline constexpr Column<QDate> storno{"storno", date, "Stornovaná"};
+}  // namespace dod_fakt
+
 }  // namespace ravik

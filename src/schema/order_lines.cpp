@@ -35,8 +35,21 @@ static TableDeclaration declaration() {
 }
 }  // namespace o_dokl
 
+namespace o_typy {
+static TableDeclaration declaration() {
+    return {
+        .structure = {table,
+                      {id_objtyp, nazov, autobj},
+                      {{"id_objtyp", "id_objtyp", TagKind::Primary}}},
+        .caption = "Typy objednávok",
+        .is_code_table = true,
+    };
+}
+}  // namespace o_typy
+
 void declare_order_lines(Catalogue& all) {
-    all.tables.insert(all.tables.end(), {o_polozky::declaration(), o_dokl::declaration()});
+    all.tables.insert(all.tables.end(),
+                      {o_polozky::declaration(), o_dokl::declaration(), o_typy::declaration()});
 }
 
 }  // namespace ravik

@@ -131,4 +131,14 @@ inline constexpr Column<int> id_rozvpor{"id_rozvpor", number(4), "Poradie v rozv
 inline constexpr auto received_order = "V";
 }  // namespace o_dokl
 
+/// The types of ordinary orders.
+namespace o_typy {
+using namespace types;
+inline constexpr auto table = "o_typy";
+inline constexpr Column<QString> id_objtyp{"id_objtyp", o_dokl::id_objtyp.type(), "Typ objednávky"};
+inline constexpr Column<QString> nazov{"nazov", text(30), "Názov"};
+/// False for the types whose orders take part in automatic ordering from suppliers.
+inline constexpr Column<bool> autobj{"autobj", logical, "Bez automatického objednávania"};
+}  // namespace o_typy
+
 }  // namespace ravik

@@ -98,6 +98,12 @@ inline constexpr Column<QString> rozvoz{"rozvoz", text(3), "Rozvoz"};
 inline constexpr Column<QString> telefon2{"telefon2", text(30), "Telefón 2"};
 /// A third phone.
 inline constexpr Column<QString> telefon3{"telefon3", text(30), "Telefón 3"};
+/// The partner's counter code for the stock summaries.
+inline constexpr Column<QString> citlac{"citlac", text(10), "Čítač"};
+/// The sales representative who looks after the partner.
+inline constexpr Column<int> id_obz{"id_obz", number(10), "Obchodný zástupca"};
+/// The partner's category.
+inline constexpr Column<QString> id_kat{"id_kat", text(10), "Kategória"};
 }  // namespace partner
 
 }  // namespace ravik

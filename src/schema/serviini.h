@@ -61,8 +61,7 @@ inline constexpr Setting<bool> v_zarpre{
     "v_zarpre", false, "Offer the extended warranty and its states.", "Predĺžená záruka"};
 inline constexpr Setting<bool> v_stavbt{
     "v_stavbt", false, "Show the state button when the form starts.", "Zobraziť tlačidlo Stav"};
-inline constexpr Setting<QString> v_mapweb{"v_mapweb", "https://maps.google.com",
-                                           "Base address of the web map service.",
+inline constexpr Setting<QString> v_mapweb{"v_mapweb", "", "Base address of the web map service.",
                                            "Adresa mapovej služby"};
 inline constexpr Setting<bool> lhide{"lhide", false,
                                      "Hide when an order was created and first worked on.",
@@ -78,6 +77,9 @@ inline constexpr Setting<bool> v_lstr{"v_lstr", false, "New orders get the cost 
                                       "Prideľovať stredisko"};
 inline constexpr Setting<QString> v_cstr{"v_cstr", "", "The cost centre of new orders.",
                                          "Stredisko nových zákaziek"};
+inline constexpr Setting<QString> v_rozvstr{
+    "v_rozvstr", "", "The beginning of the cost centres whose orders the delivery runs serve.",
+    "Strediská rozvozov"};
 inline constexpr Setting<QString> v_cservst{"v_cservst", "",
                                             "The service centre that new orders start with.",
                                             "Predvolené servisné stredisko"};
@@ -156,12 +158,28 @@ inline constexpr Setting<bool> v_emlp{"v_emlp", false, "Offer the sheet's copy b
 inline constexpr Setting<bool> v_emlo{"v_emlo", false,
                                       "Preset that copy only for partners who agreed to e-mail.",
                                       "E-mail len so súhlasom partnera"};
+inline constexpr Setting<QString> v_uzavobd{
+    "v_uzavobd", "", "The last closed period of the service, as year and month (\"2612\").",
+    "Posledné uzavreté obdobie"};
 inline constexpr Setting<QString> v_linkep{
     "v_linkep", "", "Where the device types' manuals and spare-part lists lie, before their names.",
     "Umiestnenie manuálov a cenníkov ND"};
 inline constexpr Setting<QString> v_scport{
     "v_scport", "", "The scanner's port on the cash-register order form, COM1 to COM9.",
     "Port snímača pri servise pokladníc"};
+inline constexpr Setting<QString> v_searchweb{
+    "v_searchweb", "",
+    "The web search site without its region part, to which the region code is appended.",
+    "Stránka vyhľadávania na webe"};
+inline constexpr Setting<bool> v_qrate{
+    "v_qrate", false, "Choosing a technician moves the device to the technician's own location.",
+    "Výber technika presunie zariadenie k nemu"};
+inline constexpr Setting<bool> v_qrasa{"v_qrasa", false,
+                                       "Save the location panel after every scanned command sheet.",
+                                       "Uložiť umiestnenie po každom príkaze"};
+inline constexpr Setting<bool> v_qrwsc{
+    "v_qrwsc", false, "Write a scan row to the location log for the labels of source E.",
+    "Zapisovať snímania štítkov zdroja E"};
 inline constexpr Setting<QString> v_etprg{
     "v_etprg", "", "A program that prints labels, run with the order number.",
     "Program na tlač etikiet"};

@@ -87,6 +87,50 @@ public:
     /// Moves the cards' e-shop texts out of their notes into a table of their own, once.
     void sql_convhtmltexty();
 
+    // The stock methods of a company on the server. Their results are work cursors of the host's
+    // workspace; a local company is told that they need a database server, and answers false.
+
+    /// The busy notice: a text as it is, true the language's standard text, anything else none.
+    void oznam_pracujem(const Value& notice);
+    /// Recomputes the levels of the cards of a document, of one card, or of all of them.
+    bool sql_aktstav(const Value& card = {}, const Value& document = {});
+    /// The stock of a card in a warehouse, or false; true for a blank warehouse (`Odpoved_sql`).
+    Value sql_aktstav_sklcis(const Value& card, const Value& warehouse);
+    /// Rebuilds the view `s_druhy` of the cards in use with a stock column for each warehouse.
+    void sql_druhy_stav();
+    /// Describes the warehouses' stock columns and the free texts of the cards in the catalogue.
+    bool sql_popis_stav();
+    QString popis_chyby;       ///< Why the last description failed.
+    QStringList aerror_array;  ///< The server's errors of that failure.
+    /// Writes the documents' purchase total (mode 1), sale totals (2) or all three (3).
+    bool sql_zapiscien(const Value& mode);
+    /// Rewrites the purchase totals of every document that is not archived.
+    bool update_ncvyd();
+    /// The movements of a period with card, partner and group data.
+    bool sql_s_sumdr(const Value& from, const Value& to, const Value& flag);
+    bool sql_s_obropol(const Value& from, const Value& to);
+    bool sql_s_obrosum(const Value& from, const Value& to);
+    /// Receipts ("P") or issues of a year, month by month, into the cursor `alias`.
+    bool sql_csumrocny(const Value& year, const Value& kind, const Value& alias);
+    /// Receipts and issues per warehouse and movement type, from the documents' purchase totals.
+    bool sql_s_obrsum_tlac(const Value& from, const Value& to, bool without_transfers = false);
+    /// The value of the stock per warehouse at a date.
+    bool sql_s_invsum(const Value& day);
+    /// The issue lines of a period with their purchase cost and the partner's data.
+    bool sql_s_obrprpol(const Value& from, const Value& to);
+    /// The movements of a card, also from the stock archives of closed periods.
+    bool sql_s_vyberkartu(const Value& card, bool with_archives = false);
+    /// The lines of a stock document with their cards and groups; the line's own row number is
+    /// `id_riadku`, as in the order lines of `sql_objautvytv`.
+    bool sql_s_vyberdoklad(const Value& document);
+    /// The stock movements of all orders, or of one.
+    void sql_obj_zakopr(const Value& order = {});
+    /// The order lines for which material is still to be ordered.
+    void sql_objautvytv();
+    QDate objdatter, objdatkon;  ///< The term window of automatic ordering.
+    /// Compacts a database of the server and rebuilds its indexes; false after its message.
+    bool udrzba_mdf(const Value& database);
+
     LinkTarget target() const { return {web_iplink, web_id, web_user, web_pass}; }
 
 private:
@@ -111,6 +155,13 @@ private:
     bool choose_and_connect(const QString& cco, const std::optional<QString>& eshop);
     void forget_remote_side();
     bool not_available(const QString& what, const QString& title);
+    /// False, after a message, for a local company.
+    bool needs_server();
+    /// A stock batch; false when the server refused one of its statements.
+    bool run_stock(const std::vector<Sql>& batch, bool in_transaction = false);
+    /// Delivers a summary's rows, with the server's lock over a shared result where it has one.
+    bool deliver_summary(const QString& alias, const Fields& fields, const std::vector<Sql>& call,
+                         const Sql& select, const QString& shared);
 
     Context context_;
     std::function<void(const QString&)> caption_;

@@ -36,6 +36,7 @@ constexpr auto register_order = "v_zakazerp";      ///< An order for a customer'
 constexpr auto cash_register = "fisk_pokladnica";  ///< The register's own operations.
 constexpr auto backup = "zalohy";
 constexpr auto dos_data = "prevoddos";  ///< The data of the DOS edition.
+constexpr auto closing = "frm_uzav";
 }  // namespace opened
 
 /// The frame names the pictures of the shortcut menu by what they mean.
@@ -159,6 +160,8 @@ void MainWindow::build_menus() {
         PrehladyDialog summaries(oapp_.context(), printing_, this);
         summaries.run();
     }));
+    work->addAction(command("Výdaj materiálu", "export", {}, [this] { open("v_vydajsl"); }));
+    work->addAction(command("Plánovanie rozvozov", "calendar", {}, [this] { open("rozvozy"); }));
     work->addSeparator();
     QAction* message = command("Poslať správu", "mail", {}, [this] { open(forms::e_aktlog); });
     message->setEnabled(!oapp_.settings[e_nosprava]);
@@ -217,6 +220,7 @@ QMenu* MainWindow::administration_menu() {
     menu->addAction(command("Záloha a obnova", "backup", {}, [this] { open(opened::backup); }));
     menu->addAction(
         command("Prevod z verzie pre DOS", "restore", {}, [this] { open(opened::dos_data); }));
+    menu->addAction(command("Uzávierka", "sum", {}, [this] { open(opened::closing); }));
     give_mnemonics(*menu);
     return menu;
 }

@@ -300,6 +300,17 @@ TEST_F(LocalBackup, AsksBeforeItOverwritesAndLeavesNoMarkerAfterAFailure) {
     EXPECT_THAT(disk.files(), IsEmpty());
 }
 
+TEST_F(LocalBackup, AValueThatCannotBeWrittenLeavesNoBackupBehind) {
+    const TempFolder disk;
+    database.insert(zakazka::table, {{zakazka::zakazka, "1"}});
+    ASSERT_TRUE(back_up_company(context, disk.path(), Packing::None));
+    // Only the file itself can hold a number wider than its column.
+    database.execute("UPDATE zakazka SET cena = 1e20");
+    dialogs.answers = {Answer::Yes};
+    EXPECT_FALSE(back_up_company(context, disk.path(), Packing::None));
+    EXPECT_THAT(disk.files(), IsEmpty()) << "neither the marker nor half of the tables";
+}
+
 TEST_F(LocalBackup, AWholeFolderHoldsItsFilesAndTablesButNoDatabase) {
     const TempFolder disk;
     write_file(oapp.caktadr + "/zmluva.txt", "text");
@@ -361,19 +372,24 @@ TEST_F(LocalBackup, TheMailOfTheHostCarriesEveryArchiveOrTheRunFails) {
     EXPECT_EQ(server.mails().size(), 1u);
 }
 
-TEST_F(LocalBackup, MediaThatAreNotThereSaySo) {
-    for (bool BackupOptions::*medium : {&BackupOptions::lftp, &BackupOptions::lsql}) {
-        Zalohy engine(context);
-        engine.cadrzaloha = program / "out";
-        engine.*medium = true;
-        EXPECT_FALSE(engine.zalohadat());
-        EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("nie je v tejto verzii k dispozícii")));
-    }
-    Zalohy engine(context);
-    engine.cadrzaloha = "A:";
-    engine.lzakkontzal = true;
-    EXPECT_FALSE(engine.obnovadat());
-    EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("z diskiet")));
+TEST_F(LocalBackup, MediaThatAreNotSetUpSaySo) {
+    Zalohy ftp(context);
+    ftp.cadrzaloha = program / "out";
+    ftp.lftp = true;
+    EXPECT_FALSE(ftp.zalohadat());
+    EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("chýba spojenie na FTP server")));
+
+    Zalohy server(context);
+    server.lsql = true;
+    EXPECT_FALSE(server.zalohadat());
+    EXPECT_THAT(dialogs.take(), ElementsAre("Chyba pri pripojeni na SQL server",
+                                            "Nepodarilo sa pripojiť na SQL server..."));
+
+    Zalohy diskette(context);
+    diskette.cadrzaloha = "A:";
+    diskette.lzakkontzal = true;
+    EXPECT_FALSE(diskette.obnovadat());
+    EXPECT_THAT(dialogs.take(), ElementsAre("Disketová mechanika A: nie je nastavená."));
 }
 
 }  // namespace

@@ -32,6 +32,8 @@ class ScriptedDialogs : public Dialogs {
 public:
     Answer show(const Message& message) override {
         messages.push_back(message);
+        if (on_show)
+            on_show(message);
         if (message.buttons == Buttons::Ok || answers.empty())
             return message.default_answer;
         const Answer answer = answers.front();
@@ -54,6 +56,7 @@ public:
     std::deque<Answer> answers;
     std::vector<Message> messages;
     QStringList notices;
+    std::function<void(const Message&)> on_show;  ///< What the person does on seeing it.
 };
 
 class ScriptedProgress : public Progress {

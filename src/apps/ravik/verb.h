@@ -39,6 +39,7 @@ Verbs mail_verbs();
 Verbs eshop_verbs();
 Verbs books_verbs();
 Verbs fdf_verbs();
+Verbs stock_verbs();
 
 void print_line(const QString& line);
 /// Prints rows in aligned columns.

@@ -2,6 +2,7 @@
 
 #include "backup/ui/backup_form.h"
 #include "backup/ui/dos_form.h"
+#include "backup/ui/frm_uzav.h"
 
 namespace ravik {
 
@@ -16,6 +17,11 @@ void register_backup(FormRegistry& forms) {
         DosForm form(context);
         form.run();
         return Value(form.has_converted());
+    });
+    forms.add("frm_uzav", [](const Context& context, const Values&) {
+        ServiceClosing form(context);
+        form.run();
+        return Value(form.retval);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "forms/ui/order_forms.h"
 
+#include "forms/logistics.h"
 #include "forms/ui/order_window.h"
 #include "forms/ui/register_dialog.h"
 #include "schema/zakazka.h"
@@ -25,12 +26,14 @@ Value open_document(const Context& context, const Values& arguments) {
 
 /// The configuration that shows the order of this number; a new one, or one that is not found,
 /// takes the form's own.
+using OwnProfile = std::function<OrderProfile(const Context&)>;
+
 OrderProfile profile_to_show(const Context& context, const QString& number, bool is_new,
-                             const QString& archive, OrderProfile (*own)()) {
+                             const QString& archive, const OwnProfile& own) {
     if (is_new || number.isEmpty() || !archive.isEmpty())
-        return own();
+        return own(context);
     const auto order = context.database().select_first(zakazka::table, zakazka::zakazka == number);
-    return order ? profile_of_order(*order) : own();
+    return order ? profile_of_order(*order, context.settings) : own(context);
 }
 
 }  // namespace
@@ -39,7 +42,7 @@ void register_order_forms(FormRegistry& registry, const OrderDialogs& dialogs,
                           RecordPrinting* printing) {
     register_service_lists(registry);
     const OrderWindowSeams seams{.dialogs = &dialogs, .registry = &registry, .printing = printing};
-    const auto opener = [seams](OrderProfile (*own)()) {
+    const auto opener = [seams](OwnProfile own) {
         return [seams, own](const Context& context, const Values& arguments) -> Value {
             const bool is_new =
                 argument_text(arguments, 1).trimmed().compare("N", Qt::CaseInsensitive) == 0;
@@ -66,8 +69,14 @@ void register_order_forms(FormRegistry& registry, const OrderDialogs& dialogs,
             return number;
         };
     };
-    registry.add("zakazka", opener(plain_profile));
-    registry.add("v_zakazerp", opener(erp_profile));
+    registry.add("zakazka", opener([](const Context& context) {
+                     return new_order_profile(context.settings);
+                 }));
+    registry.add("v_zakazerp", opener([](const Context&) { return erp_profile(); }));
+    if (!registry.has(serial_pattern_routine))
+        registry.add(serial_pattern_routine, [](const Context&, const Values& arguments) {
+            return check_serial_pattern(arguments);
+        });
     if (!registry.has("shellexec"))
         registry.add("shellexec", open_document);
     registry.add("v_kasadet", [](const Context& context, const Values& arguments) {

@@ -113,13 +113,11 @@ void OrderWindow::lay_out() {
                    unbound(cbozmeny, new Cbocombobox, {.label = "Mat.", .width = 12})})
             ->row({combo(zakazka::id_technik, {.label = "Technik", .width = 12}),
                    unbound(cboservis, new Cbocombobox, {.label = "Servis", .width = 12}),
+                   unbound(cboexservis, new Cbocombobox, {.label = "Ext. servis", .width = 10}),
                    field(zakazka::engcode, {.width = 8})})
             ->row({field(zakazka::stred_hl, {.width = 6}), field(zakazka::potvobj, {.width = 10})})
             ->row({field(zakazka::kod_www, {.label = "Prístupový kód www"}),
                    combo(zakazka::activity, {.label = "Akt.", .width = 10})})
-            ->row({combo(zakazka::loc_id, {.label = "Akt. um.", .width = 16}),
-                   button(cmdlochist, {}, "history",
-                          "Zobrazí históriu pohybu zákazky v rámci servisu")})
             ->row(
                 {button(cmdstav, "Stav", {}, "Zmena statusu opravy"),
                  button(cmdimport, "Import", {}, "Import SL"),
@@ -178,7 +176,8 @@ void OrderWindow::lay_out() {
                          {.label = "Nák. d.", .width = 12, .rule = InputRule::Capitals})})
             ->row({field(zakazka::predajca, {.width = name_width})})
             ->row({field(zakazka::dodavatel, {.label = "Objed.", .width = code_width})})
-            ->row({day(zakazka::datreklam, {.label = "dátum reklam."}), field(zakazka::zar2r)})
+            ->row({day(zakazka::datreklam, {.label = "dátum reklam."}), field(zakazka::zar2r),
+                   f.add(lblzaruka, new StateLabel)})
             ->row({field(zakazka::dat_visit, {.label = "dát. návštevy"})})
             ->row({field(zakazka::hz0, {.label = "Č. RP pred.", .width = 12}),
                    field(zakazka::intcgar, {.label = "Č.SL gar.", .width = 12})})
@@ -223,6 +222,36 @@ void OrderWindow::lay_out() {
             ->row({field(zakazka::lastch),
                    field(zakazka::vytvoril, {.label = "", .width = 8, .tooltip = "Vytvoril"})})
             ->row({field(zakazka::popisoprav, {.lines = 2})});
+
+    // Transport and the device's way through the service, in the configuration that has them.
+    const auto& left_out = order.profile().left_out;
+    const bool has_logistics =
+        std::ranges::find(left_out, ControlId(zakazka::urgent)) == left_out.end();
+    if (has_logistics) {
+        order_group
+            ->row(
+                {combo(zakazka::loc_id, {.label = "Akt. um.", .width = 16}),
+                 button(cmdlochist, {}, "history",
+                        "Zobrazí históriu pohybu zákazky v rámci servisu"),
+                 unbound(chkuprloc, new Chkcheckbox(translated("Upraviť")), {.label = "Upraviť"})})
+            ->row({field(zakazka::loc_tmp, {.label = "Cieľ presunu", .width = 12}),
+                   field(zakazka::roz_tmp, {.label = "Linka", .width = 4})});
+        customer
+            ->row({field(zakazka::urgent, {.label = "Urgentná preprava"}),
+                   field(zakazka::custreq, {.label = "Požiadavka", .width = 2})})
+            ->row({field(zakazka::actionnext, {.label = "Ďalšia akcia", .width = name_width})});
+        money
+            ->row({field(zakazka::dc_zv_pl, {.label = "Zvoz od"}),
+                   field(zakazka::dc_zv_do, {.label = "do"})})
+            ->row({field(zakazka::dc_zv_nal, {.label = "Naložené"})})
+            ->row({field(zakazka::dc_roz_pl, {.label = "Rozvoz od"}),
+                   field(zakazka::dc_roz_do, {.label = "do"})})
+            ->row({field(zakazka::dc_roz_nal, {.label = "Naložené"})});
+    } else {
+        order_group->row(
+            {combo(zakazka::loc_id, {.label = "Akt. um.", .width = 16}),
+             button(cmdlochist, {}, "history", "Zobrazí históriu pohybu zákazky v rámci servisu")});
+    }
 
     add(head);
     add(side_by_side({stacked({order_group, device}), stacked({customer, warranty}),

@@ -25,14 +25,15 @@ ActionDialog::ActionDialog(OrderSession& order, const RepairAction& action, QWid
       entered_(proposed_values(order, action)) {
     Binder& f = fields();
     auto* group = new Group("Zákazka " + order.number());
-    for (const AskedField& asked : action.asks) {
+    const std::vector<AskedField> asks = asked_fields(order, action);
+    for (const AskedField& asked : asks) {
         const QString column = asked.column;
         group->row({f.bind(
             column, editor_for(order, asked), [this, column] { return entered_.value(column); },
             [this, column](const Value& typed) { entered_.set(Cell(column, typed)); },
             {.label = asked.label + (asked.is_required ? " *" : "")})});
     }
-    if (action.asks.empty())
+    if (asks.empty())
         group->row({make_label("Zmena sa zapíše do zákazky a jej histórie.")});
     if (action.note) {
         note_ = make_label({});

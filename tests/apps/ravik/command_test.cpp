@@ -3,6 +3,7 @@
 #include "platform/os/files.h"
 #include "platform/os/system.h"
 #include "support/dos/dos_edition.h"
+#include "support/net/servers.h"
 #include "support/processes.h"
 #include "support/store/engines.h"
 
@@ -284,6 +285,41 @@ TEST_F(Command, TakesOverTheDataOfTheDosEditionAfterAskingAndSaysWhatItSetAside)
     EXPECT_TRUE(converted.contains("Partneri: 3 z 4 vykr\n")) << converted;
     EXPECT_TRUE(converted.contains("Skladové doklady: 4 z 4 ok\n")) << converted;
     EXPECT_EQ(Database::open_local(program / "DOS")->count("skl_dokl"), 4);
+}
+
+TEST_F(Command, BacksUpToDiskettesAnFtpAndADatabaseServerAndRestoresFromThem) {
+    for (const char* company : {"STARA", "NOVA"})
+        succeed({"company", "add", company, company});
+    succeed(
+        {"import", "--company", "STARA", "zakazka", inputs.write("z.csv", "zakazka\n26000001\n")});
+    const auto restored = [&] { return Database::open_local(program / "NOVA")->count("zakazka"); };
+    const FtpServer ftp;
+    const TestDatabase transfer(Engine::Server);
+    const ServerLogin server = test_server(transfer.name);
+    const QByteArray password = QByteArray(FtpServer::password) + '\n';
+    const std::pair<QString, QByteArray> ends[] = {
+        {"A:/ZALOHA", {}},
+        {QString("ftp://%1@%2:%3/zalohy").arg(FtpServer::user, ftp.host).arg(ftp.port()), password},
+        {"server://" + server.user + '@' + server.server + '/' + server.database + " --driver " +
+             server.driver,
+         server.password.toUtf8() + '\n'},
+    };
+    succeed({"set", "ravikini", "e_disketaa=" + make_folder(inputs / "disketa")});
+    for (const auto& [end, secret] : ends) {
+        QStringList words = end.split(" --driver ");
+        if (words.size() > 1)
+            words.insert(1, "--driver");
+        if (!secret.isEmpty())
+            words << "--password-stdin";
+        succeed(QStringList{"backup", "--company", "STARA"} + words, secret);
+        Database::open_local(program / "NOVA")->erase("zakazka");
+        succeed(QStringList{"--yes", "restore", "--company", "NOVA"} + words, secret);
+        EXPECT_EQ(restored(), 1) << end;
+    }
+    EXPECT_TRUE(file_exists(inputs / "disketa/ZALOHA/data.inf"));
+    EXPECT_EQ(ravik({"backup", "--company", "STARA", "ftp://" + QString(ftp.host) + ":1/x"}).status,
+              1);
+    EXPECT_EQ(ravik({"backup", "--company", "STARA", "server://" + server.server}).status, 2);
 }
 
 }  // namespace

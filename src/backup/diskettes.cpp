@@ -1,0 +1,222 @@
+// The part of `Zalohy` that writes a backup to a set of diskettes and reads it back. A drive is a
+// folder that the installation's settings name; what is in it now is the inserted diskette.
+
+#include "backup/zalohy.h"
+#include "frame/messages.h"
+#include "platform/core/text.h"
+#include "platform/dbf/dbf.h"
+#include "platform/os/files.h"
+#include "schema/backups.h"
+
+#include <QDir>
+#include <QStorageInfo>
+
+namespace ravik {
+namespace {
+
+constexpr char file_list[] = "data.inf";
+/// In thousands of bytes, as sizes are counted on a diskette.
+constexpr qint64 diskette_capacity = 1440;
+constexpr char nbsp[] = "\u00a0";
+
+const Fields file_list_fields{
+    {"subor", types::text(40)}, {"velkost", types::number(14)}, {"disk", types::text(1)}};
+
+QChar drive_of(const QString& path) {
+    return path.at(0).toUpper();
+}
+
+}  // namespace
+
+QString Zalohy::diskette_path(const QString& path) const {
+    if (!is_diskette(path))
+        return path;
+    const QString folder =
+        context_.settings[drive_of(path) == 'A' ? e_disketaa : e_disketab].trimmed();
+    if (folder.isEmpty())
+        throw FileError(QString("Disketová mechanika %1: nie je nastavená.").arg(drive_of(path)));
+    QString rest = path.mid(2);
+    while (rest.startsWith('/') || rest.startsWith('\\'))
+        rest.remove(0, 1);
+    return rest.isEmpty() ? folder : resolve_path(folder, rest);
+}
+
+int Zalohy::testfdd(QChar drive) {
+    const auto started = context_.clock.uptime();
+    const QString root = diskette_path(QString(drive) + ':');
+    if (QDir(root).mkdir("tmp")) {
+        QDir(root).rmdir("tmp");
+        return 0;
+    }
+    // A drive that fails at once has seen the diskette's write protection.
+    return context_.clock.uptime() - started > std::chrono::seconds(2) ? 2 : 1;
+}
+
+bool Zalohy::zapisdiskiet() {
+    const QChar drive = drive_of(cadrzaloha);
+    QStringList names;
+    QList<qint64> sizes;
+    for (const QString& path : list_files(cadrzapak)) {
+        const QString name = QFileInfo(path).fileName();
+        if (!upper(name).contains("TMP")) {
+            names << name;
+            sizes << QFileInfo(path).size();
+        }
+    }
+    const ProgressScope progress(context_.progress, "Disketa č. 1", std::ssize(names));
+    cdiskety = "1";
+    make_folder(diskette_path(cadrzaloha));
+
+    QStringList on_this;
+    QList<qint64> their_sizes;
+    for (qsizetype next = 0; next < names.size();) {
+        context_.progress.advance("Disketa č. " + cdiskety);
+        const QString target = resolve_path(diskette_path(cadrzaloha), names[next]);
+        remove_file(target);
+        const qint64 free = (free_space ? free_space(diskette_path(QString(drive) + ':'))
+                                        : QStorageInfo(diskette_path(cadrzaloha)).bytesFree()) /
+                            1000;
+        const qint64 need = (sizes[next] + 999) / 1000;
+        if (need > diskette_capacity) {
+            // The set would lack this file and every later one, so it is not closed as whole.
+            rvmessagebox(context_,
+                         "Veľkosť súboru " + names[next] +
+                             (lcipak ? "presahuje kapacitu diskety, zazálohovať na disketu nie je "
+                                       "možné..."
+                                     : "presahuje kapacitu diskety, skúste zálohovať s použitím "
+                                       "komprimácie..."),
+                         Icon::Stop, "Zálohovanie údajov");
+            return false;
+        }
+        if (need <= free) {
+            copy_file(resolve_path(cadrzapak, names[next]), target);
+            on_this << names[next];
+            their_sizes << sizes[next];
+            ++next;
+            continue;
+        }
+        close_diskette(on_this, their_sizes, true);
+        on_this.clear();
+        their_sizes.clear();
+        if (cdiskety == "9") {
+            rvmessagebox(context_, "Záloha sa nezmestí na deväť diskiet, zálohovanie je prerušené.",
+                         Icon::Stop, "Zálohovanie údajov");
+            return false;
+        }
+        cdiskety = QString::number(cdiskety.toInt() + 1);
+        rvmessagebox(context_,
+                     QString("Vložte do mechaniky %1: disketu,\n\rktorú označte ako záložnú "
+                             "disketu č. %2")
+                         .arg(drive)
+                         .arg(cdiskety),
+                     Icon::Warning, "Zálohovanie údajov");
+        for (int state = testfdd(drive); state != 0; state = testfdd(drive)) {
+            const QString why =
+                state == 1 ? QString("Disketa v disketovej mechanike %1: je chránená proti zápisu.")
+                           : QString("Disketa v disketovej mechanike %1: chýba alebo je vadná.");
+            const Message retry{why.arg(drive) + "\n\rVložíte inú disketu a vyskúšate znovu ?",
+                                "Zálohovanie údajov", Icon::Warning, Buttons::RetryCancel,
+                                Answer::Retry};
+            if (rvmessagebox(context_, retry) != Answer::Retry)
+                return false;
+        }
+        make_folder(diskette_path(cadrzaloha));
+    }
+    close_diskette(on_this, their_sizes, false);
+    return true;
+}
+
+void Zalohy::close_diskette(const QStringList& names, const QList<qint64>& sizes,
+                            bool more_follow) {
+    const QString folder = diskette_path(cadrzaloha);
+    DbfWriter list(resolve_path(folder, file_list), file_list_fields);
+    for (qsizetype i = 0; i < names.size(); ++i)
+        list.add({names[i], Decimal(sizes[i]), cdiskety});
+    list.commit();
+    // The marker goes last: a diskette that has one is whole.
+    cpadr = resolve_path(folder, Marker::file_name);
+    zapisoznzal(cdiskety, more_follow);
+}
+
+std::optional<Marker> Zalohy::inserted_marker() const {
+    return Marker::read(resolve_path(diskette_path(cadrzaloha), Marker::file_name));
+}
+
+bool Zalohy::zmenadiskety() {
+    const QChar drive = drive_of(cadrzaloha);
+    const auto take = [&](const std::optional<Marker>& marker) {
+        vldisketa = marker ? marker->datcdi : QString();
+        cidalsia = marker && marker->datnex;
+    };
+    take(inserted_marker());
+    while (vldisketa != cdiskety) {
+        rvmessagebox(context_, {"Vložte disketu označenú ako\rzáložná disketa č. " + cdiskety +
+                                    " do mechaniky " + drive + ':',
+                                "Výmena diskety", Icon::Warning});
+        const auto marker = inserted_marker();
+        take(marker);
+        if (vldisketa == cdiskety)
+            break;
+        const QString question =
+            !marker ? QString("Vložená disketa neobsahuje údaje akt. firmy")
+                    : "Vložená disketa nie je disketa č. " + cdiskety + ",ale č. " + vldisketa;
+        const Message again{question + "\rvymeníte disketu a skúsite znovu ?", "kontrola diskety",
+                            Icon::Question, Buttons::YesNo, Answer::Yes};
+        if (rvmessagebox(context_, again) != Answer::Yes) {
+            rvmessagebox(context_,
+                         {QString("Obnova údajov z diskety bola prerušená") + nbsp + "...",
+                          "Koniec obnovy", Icon::Warning});
+            return false;
+        }
+    }
+
+    diskette_files.clear();
+    const QString folder = diskette_path(cadrzaloha);
+    if (const auto list = find_path(folder, file_list)) {
+        DbfReader rows(*list);
+        while (const auto row = rows.next()) {
+            if (!row->deleted)
+                diskette_files << row->values.at(0).text().trimmed();
+        }
+    } else if (cdiskety == "1") {
+        // An older first diskette without a list: everything in its backup folder.
+        for (const QString& path : list_files(folder)) {
+            if (const QString name = QFileInfo(path).fileName();
+                !same_name(name, QString(Marker::file_name)))
+                diskette_files << name;
+        }
+    }
+    return true;
+}
+
+bool Zalohy::prevoddiskiet() {
+    cdiskety = "1";
+    if (!zmenadiskety())
+        return false;
+    make_folder(cadrrozpak);
+    // Volumes of an earlier set would be unpacked with this one.
+    for (const QString& volume : list_files(cadrrozpak, "*.cab"))
+        remove_file(volume);
+    const ProgressScope progress(context_.progress, "Disketa č. 1");
+    while (true) {
+        context_.progress.describe("Disketa č. " + cdiskety);
+        const QString folder = diskette_path(cadrzaloha);
+        for (const QString& name : diskette_files) {
+            if (!is_safe_name(name)) {
+                rvmessagebox(context_,
+                             "Zoznam súborov diskety č. " + cdiskety + " obsahuje neplatný názov " +
+                                 name + ", obnova bola prerušená.",
+                             Icon::Stop, "Koniec obnovy");
+                return false;
+            }
+            copy_file(resolve_path(folder, name), resolve_path(cadrrozpak, name));
+        }
+        if (!cidalsia)
+            return true;
+        cdiskety = QString::number(cdiskety.toInt() + 1);
+        if (!zmenadiskety())
+            return false;
+    }
+}
+
+}  // namespace ravik

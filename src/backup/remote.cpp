@@ -1,0 +1,289 @@
+// The part of `Zalohy` that delivers a backup to an FTP server or to transfer tables on a database
+// server, and fetches it from there.
+
+#include "autkom/channels/ftp_internet.h"
+#include "backup/folders.h"
+#include "backup/zalohy.h"
+#include "frame/error_handling.h"
+#include "frame/messages.h"
+#include "platform/core/text.h"
+#include "platform/dbf/dbf.h"
+#include "platform/os/files.h"
+#include "platform/store/dialect.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace ravik {
+namespace {
+
+/// How a column of a local table is created in a transfer table, on either kind of server. "%1"
+/// is the width, "%2" the decimals.
+struct ServerType {
+    Kind kind;
+    const char* sql_server;
+    const char* postgres;
+};
+
+const ServerType server_types[] = {
+    {Kind::Text, "CHAR (%1)", "TEXT"},
+    {Kind::Number, "NUMERIC (%1,%2)", "NUMERIC(%1,%2)"},
+    {Kind::Logical, "BIT", "SMALLINT"},
+    {Kind::Date, "DATETIME", "TIMESTAMP"},
+    {Kind::DateTime, "DATETIME", "TIMESTAMP"},
+    {Kind::Memo, "NTEXT", "TEXT"},
+    {Kind::Blob, "IMAGE", "BYTEA"},
+    {Kind::Integer, "INTEGER", "INTEGER"},
+};
+
+bool is_sql_server(const Database& server) {
+    return &server.dialect() == &Dialect::sql_server();
+}
+
+/// The column's type in the creating statement; text gets the server's collation when it is known.
+QString server_type(const Database& server, const FieldType& type, const QString& collation) {
+    const auto known = std::ranges::find(server_types, type.kind, &ServerType::kind);
+    if (known == std::end(server_types))
+        return "BIT";
+    QString name = QString(is_sql_server(server) ? known->sql_server : known->postgres);
+    if (name.contains("%1"))
+        name = name.arg(type.width);
+    if (name.contains("%1") || name.contains("%2"))
+        name = name.arg(type.decimals);
+    if (type.kind == Kind::Text && !collation.isEmpty() && is_sql_server(server))
+        name += " COLLATE " + collation;
+    return name;
+}
+
+/// A server would store its own earliest day for an empty date.
+Value for_server(const Field& field, const Value& value) {
+    if (!field.type.is_date())
+        return value;
+    if (value.is_empty())
+        return {};
+    const QDate day =
+        field.type.kind == Kind::Date ? value.as<QDate>() : value.as<DateTime>().date();
+    return day < QDate(1900, 1, 1) ? Value() : value;
+}
+
+/// The collation that the server gives text columns; empty when it does not say.
+QString server_collation(Database& server) {
+    if (!is_sql_server(server))
+        return {};
+    static const QRegularExpression name("^[A-Za-z_][A-Za-z0-9_]*$");
+    try {
+        // It is written into statements as it is, so it must be a plain name.
+        const QString collation =
+            server
+                .query_value(Sql("SELECT  convert(char(50) ,SERVERPROPERTY('collation')) as coll_"))
+                .text()
+                .trimmed();
+        return name.match(collation).hasMatch() ? collation : QString();
+    } catch (const Error&) {
+        return {};
+    }
+}
+
+bool is_dial_up(const Ftp_internet& ftp) {
+    return ftp.lautodial || ftp.lpermanent;
+}
+
+}  // namespace
+
+bool Zalohy::zapisnaftp() {
+    if (!ftp)
+        return false;
+    context_.progress.describe("Zápis na FTP server");
+    QStringList names;
+    for (const QString& path : list_files(cadrzapak))
+        names << QFileInfo(path).fileName();
+    const bool sent = ftp->senddir(cadrzapak);
+    if (!sent && ftp->ftpconect()) {
+        // What reached the server of a broken delivery must not pass for a backup.
+        for (const QString& name : names)
+            ftp->ftpdeletefile(ftp->ftp_fulladr() + '/' + lower(name));
+        ftp->ftpclose();
+    }
+    return sent;
+}
+
+bool Zalohy::vyberzftp() {
+    if (!ftp)
+        return false;
+    make_folder(cadrftpin);
+    if (lulozdroj && !cadrsave.isEmpty())
+        ftp->csavedir = cadrsave;
+    context_.progress.describe("Sťahovanie z FTP");
+    if (lmazftpin) {
+        for (const QString& path : list_files(cadrftpin)) {
+            if (!upper(QFileInfo(path).fileName()).contains(".TMP"))
+                remove_file(path);
+        }
+    }
+    ftp->lctargetdir = cadrftpin;
+    const bool fetched = ftp->ftpgetdir();
+    ftp->ftpclose();
+    if (!same_name(cstartname, u"RIZUDED")) {
+        if (!fetched)
+            rvmessagebox(context_, "Prenos zo serveru bol prerušený...", Icon::Warning,
+                         "Download súborov");
+        else if (!is_dial_up(*ftp))
+            rvmessagebox(context_,
+                         "Prenos súborov bol ukončený.\r\nNezabudnite sa odpojiť z Internetu.",
+                         Icon::Information, "Download súborov");
+    }
+    return fetched;
+}
+
+bool Zalohy::sql_pripoj() {
+    ServerLogin login{.driver = sql_driver.trimmed(),
+                      .server = sql_server.trimmed(),
+                      .user = sql_user.trimmed(),
+                      .password = sql_password.trimmed(),
+                      .trusted = sql_truscon};
+    std::shared_ptr<Database> server;
+    try {
+        server = Database::connect(login);
+    } catch (const Error& error) {
+        log_error(context_.oapp, error.text());
+        rvmessagebox(context_, "Chyba pri pripojeni na SQL server", Icon::None,
+                     "Pripojenie na SQL");
+        return false;
+    }
+    try {
+        login.database = sql_data.trimmed();
+        if (login.database.isEmpty() || !server->has_database(login.database))
+            throw NotFound("Databáza " + login.database + " na serveri nie je.");
+        sql_handle = Database::connect(login);
+    } catch (const Error& error) {
+        log_error(context_.oapp, error.text());
+        sql_handle.reset();
+        return false;
+    }
+    return true;
+}
+
+bool Zalohy::zapisnasql() {
+    if (!sql_pripoj()) {
+        rvmessagebox(context_, "Nepodarilo sa pripojiť na SQL server...", Icon::Stop,
+                     "Pripojenie k SQL");
+        return false;
+    }
+    const bool moved = sql_tmpexp();
+    sql_handle.reset();
+    return moved;
+}
+
+bool Zalohy::vyberzsql() {
+    if (!sql_pripoj()) {
+        rvmessagebox(context_, "Nepodarilo sa pripojiť na SQL server...", Icon::Stop,
+                     "Pripojenie k SQL");
+        return false;
+    }
+    const bool written = sql_tmpimp();
+    sql_handle.reset();
+    return written;
+}
+
+bool Zalohy::sql_tmpsql(const QString& source, const QString& table, bool recreate) {
+    if (source.trimmed().isEmpty() || table.trimmed().isEmpty() || !sql_handle)
+        return false;
+    Database& server = *sql_handle;
+    const QString name = QFileInfo(source).completeBaseName();
+    try {
+        DbfReader file(source.endsWith(".dbf", Qt::CaseInsensitive) ? source : source + ".dbf");
+        const Fields& fields = file.fields();
+        std::vector<Values> rows;
+        while (const auto row = file.next()) {
+            if (row->deleted)
+                continue;
+            Values values;
+            for (size_t i = 0; i < fields.size(); ++i)
+                values.push_back(for_server(fields[i], row->values[i]));
+            rows.push_back(std::move(values));
+        }
+
+        const QString collation = server_collation(server);
+        QStringList columns;
+        QStringList definitions;
+        for (const Field& field : fields) {
+            columns << quoted(field.name);
+            definitions << quoted(field.name) + ' ' + server_type(server, field.type, collation);
+        }
+        const Sql creating("CREATE TABLE " + quoted(table) + " (" + definitions.join(", ") + ')');
+        if (recreate) {
+            try {
+                server.execute(Sql("DROP TABLE " + quoted(table)));
+            } catch (const Error&) {
+                // There was none.
+            }
+            server.execute(creating);
+        } else {
+            try {
+                server.execute(Sql("DELETE FROM " + quoted(table)));
+            } catch (const Error&) {
+                server.execute(creating);
+            }
+        }
+        if (rows.empty())
+            return true;
+
+        const QString inserting = "INSERT INTO " + quoted(table) + " (" + columns.join(", ") +
+                                  ") VALUES (" + marks(std::ssize(fields)) + ')';
+        int shown = -1;
+        for (size_t done = 0; done < rows.size(); ++done) {
+            if (const int percent = static_cast<int>(done * 100 / rows.size()); percent != shown) {
+                context_.dialogs.notice(name + " - " + QString::number(percent).rightJustified(3) +
+                                        '%');
+                shown = percent;
+            }
+            server.execute(Sql(inserting, rows[done]));
+        }
+        const Value count =
+            server.query_value(Sql("SELECT COUNT(*) as celkom FROM " + quoted(table)));
+        if (count.as<qint64>() != std::ssize(rows))
+            return false;
+        context_.dialogs.notice(name + " - OK");
+        context_.clock.pause(std::chrono::milliseconds(300));
+        context_.dialogs.notice({});
+        return true;
+    } catch (const Error& error) {
+        context_.dialogs.notice({});
+        log_error(context_.oapp, error.text());
+        return false;
+    }
+}
+
+QStringList Zalohy::server_columns(const QString& table) {
+    QStringList columns;
+    for (const Record& row : sql_handle->query(
+             Sql("SELECT COLUMN_NAME FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = ?",
+                 {lower(table)})))
+        columns << row.cells().front().value.text().trimmed();
+    return columns;
+}
+
+bool Zalohy::sql_tvor_prikaz(const QString& from, const QString& to) {
+    if (!sql_handle)
+        return false;
+    try {
+        const QStringList target = server_columns(to);
+        QStringList shared;
+        for (const QString& column : server_columns(from)) {
+            const QString name = upper(column);
+            if (name != "F_TIMESTAMP" && name != "ID_RIADOK" &&
+                target.contains(column, Qt::CaseInsensitive))
+                shared << column;
+        }
+        if (shared.isEmpty())
+            return false;
+        sql_handle->execute(Sql("INSERT INTO " + quoted(to) + " (" + quoted(shared) + ") SELECT " +
+                                quoted(shared) + " FROM " + quoted(from)));
+        return true;
+    } catch (const Error& error) {
+        log_error(context_.oapp, error.text());
+        return false;
+    }
+}
+
+}  // namespace ravik
