@@ -66,11 +66,11 @@ bool DosRestore::kontroladisku() {
             return false;
         zdroj = *chosen;
     }
-    const QString marker_path = resolve_path(zdroj, "DATZAL.MEM");
     cidalsia = false;
     std::optional<DosMarker> marker;
     try {
-        marker = DosMarker::read(marker_path);
+        // A diskette drive is the folder that stands for it.
+        marker = DosMarker::read(resolve_path(diskette_path(zdroj), "DATZAL.MEM"));
     } catch (const Error& error) {
         rvmessagebox(context_, error.text(), Icon::Stop, restore_title);
         return false;
@@ -109,12 +109,16 @@ bool DosRestore::rozpakdos() {
     try {
         if (is_diskette(zdroj)) {
             cadrzaloha = zdroj;
+            ldos = true;  // The diskettes bear the DOS edition's markers.
             media->prevoddiskiet(*this);
             cadrzaloha = cadrrozpak;
         } else {
             vymazodzal();
             cadrzaloha = zdroj;
         }
+    } catch (const Told&) {
+        lpovolobnovu = false;
+        return false;
     } catch (const Error& error) {
         lpovolobnovu = false;
         log_error(context_.oapp, error.text());

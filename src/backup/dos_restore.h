@@ -44,10 +44,6 @@ public:
 protected:
     /// The folder that the user picks; nothing when the user cancels.
     virtual std::optional<QString> choose_folder(const QString& title, const QString& start);
-
-private:
-    bool cidalsia = false;
-    QString vldisketa;  ///< The number of the diskette that the marker names.
 };
 
 /// The restore of the DOS edition's data in `folder` into the open company, as `ravik` runs it:

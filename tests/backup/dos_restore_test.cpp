@@ -3,10 +3,14 @@
 #include "backup/folders.h"
 #include "platform/dbf/dbf.h"
 #include "platform/os/files.h"
+#include "schema/backups.h"
 #include "schema/partner.h"
 #include "schema/stock.h"
 #include "support/dos/dos_edition.h"
 #include "support/frame/company_test.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
 
 namespace ravik {
 namespace {
@@ -146,6 +150,53 @@ TEST_P(DosRestoreTest, ABrokenDosTableLeavesEveryTableAsItWas) {
         EXPECT_EQ(database.count(druh_skl::table), 0);
         EXPECT_EQ(database.count("skl_skup"), 0);
     }
+}
+
+TEST_P(DosRestoreTest, DiskettesOfTheDosEditionComeInTurnAndAListThatNamesAPathChangesNothing) {
+    const TempFolder disk;
+    const QString first = make_folder(disk / "1");
+    const QString second = make_folder(disk / "2");
+    const auto diskette = [&](const QString& folder, const char* number, bool more,
+                              const QStringList& files) {
+        DbfWriter list(
+            folder + "/data.inf",
+            {{"subor", types::text(40)}, {"velkost", types::number(14)}, {"disk", types::text(1)}});
+        for (const QString& file : files) {
+            if (file_exists(dos / file))
+                copy_file(dos / file, folder + "/" + file);
+            list.add({file, Decimal(1), number});
+        }
+        list.commit();
+        write_file(folder + "/DATZAL.MEM",
+                   dos_marker_bytes(
+                       {{"datzal", QDate(2001, 1, 15)}, {"datcdi", number}, {"datnex", more}}));
+    };
+    QStringList tables;
+    for (const QString& file : list_files(dos.path(), "*.DB?"))
+        tables << QFileInfo(file).fileName();
+    const QStringList partners{"PARTNER.DBF", "PARTNER.DBT"};
+    diskette(first, "1", true, tables.filter(QRegularExpression("^(?!PARTNER)")));
+    diskette(second, "2", false, partners);
+    settings.set(e_disketaa, first);
+    dialogs.on_show = [&](const Message& message) {
+        if (message.text.startsWith("Vložte"))
+            settings.set(e_disketaa, second);
+    };
+    dialogs.answers = {Answer::Yes};
+    ASSERT_TRUE(restore_dos_data(context, "A:", [](const QString&) {}))
+        << dialogs.take().join('\n');
+    EXPECT_THAT(columns_of(database, partner::table, {"partner"}), ElementsAre("12", "7", ""));
+    EXPECT_EQ(database.count("skl_skup"), 3);
+
+    diskette(first, "1", false, {"../../ravik.db"});
+    settings.set(e_disketaa, first);
+    database.erase(partner::table);
+    dialogs.take();
+    dialogs.answers = {Answer::Yes};
+    EXPECT_FALSE(restore_dos_data(context, "A:", [](const QString&) {}));
+    EXPECT_THAT(dialogs.take(), testing::Contains(Mentions("neplatný názov ../../ravik.db")));
+    EXPECT_EQ(database.count(partner::table), 0);
+    EXPECT_EQ(database.count("skl_skup"), 3);
 }
 
 TEST_F(LocalCompanyTest, StockCardsGoToADosTerminalInItsNamesAndComeBackInOurs) {
