@@ -37,6 +37,11 @@ public:
     /// The conversion of the whole firm, with its documents, after the marker as for `obnova`.
     bool prevod_firmy();
 
+    /// Where `zdroj` lies: for a diskette drive, the folder that stands for it. Throws when the
+    /// drive has no folder set.
+    QString source_folder() const { return diskette_path(zdroj); }
+    bool from_diskettes() const { return is_diskette(zdroj); }
+
     QString zdroj;              ///< The DOS edition's data.
     bool lciprevoddat = true;   ///< Ask for the folder first.
     bool lpovolobnovu = false;  ///< The restore may go on.
