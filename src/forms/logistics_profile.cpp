@@ -7,6 +7,10 @@
 #include "forms/order_session.h"
 #include "forms/plain_form.h"
 #include "forms/repair_profile.h"
+#include "frame/error_handling.h"
+#include "frame/opendbf.h"
+#include "schema/environment.h"
+#include "schema/service_lists.h"
 #include "schema/service_staff.h"
 
 namespace ravik {
@@ -77,11 +81,17 @@ void name_logistics_fields(OrderSession& order) {
     order.set_caption(chksendmail, "Odeslat e-mail notifikaci");
     order.set_caption(cmdprace, "Súpis materiálu a prác");
     order.set_caption(cmdmaterial, "Mat.");
+    order.set_caption(zakazka::zakaz_tel, "Neoslovovat");
+}
+
+/// A Czech shop looks its postcodes up among the Czech ones, which an older company may not have.
+void ready_czech_postcodes(OrderSession& order) {
+    if (order[e_region].trimmed() == "CZ")
+        guarded(order.context(), [&] { rvtabini(order.context(), psc::czech_table); });
 }
 
 void show_logistics_fields(OrderSession& order) {
     order.show({zakazka::loc_id, cmdlochist, chkuprloc, cmdexppr, cmdexpvy});
-    order.hide({zakazka::dodavatel});
     order.show({cmdmaterial}, order.is_administrator());
     // The planned and the actual times of collection and delivery wait for a transport that is
     // planned; until then the form keeps no room for them.
@@ -201,9 +211,10 @@ std::vector<Mandatory> logistics_mandatory() {
     };
 }
 
-/// An order made elsewhere without its intake is received when it is first completed.
-void date_unfinished_order(OrderSession& order) {
-    if (order.empty(zakazka::datum))
+/// A new order is received when it is saved; one made elsewhere without its intake when it is first
+/// completed.
+void stamp_intake(OrderSession& order) {
+    if (order.lcipridaj || order.empty(zakazka::datum))
         order.put(zakazka::datum, order.context().clock.now());
 }
 
@@ -254,13 +265,17 @@ OrderProfile logistics_profile() {
     profile.is_warranty = [](const QString& type) { return type == repair_type::warranty; };
     profile.guarantor_terms_for_every_type = true;
     profile.waiting_for_work = {order_state::received};
+    profile.has_czech_postcodes = true;
     profile.portal_send = "SO_CHANGE";
     profile.repair_code_captions = {{"S", "SEB"}};
     profile.not_copied = columns_not_copied();
     for (const ControlId& id : logistics_controls())
         std::erase(profile.left_out, id);
     profile.left_out.push_back(cmdimport);
+    // The note's warning needs a logical column, and the order keeps a text there.
     profile.left_out.push_back(zakazka::warnnote);
+    // A new order's intake is stamped when it is saved, so the creation stamp would say the same.
+    profile.left_out.push_back(zakazka::casvytvor);
     profile.hidden.push_back(zakazka::roz_tmp);
     profile.lists[zakazka::typopravy] = logistics_repair_types;
     profile.lists[cboexservis] = external_services_offered;
@@ -280,6 +295,7 @@ OrderProfile logistics_profile() {
     profile.on_start.insert_after("load_contract_texts", STEP(lock_states));
     profile.on_start.append(STEP(name_logistics_fields));
     profile.on_start.append(STEP(show_logistics_fields));
+    profile.on_start.append(STEP(ready_czech_postcodes));
     profile.on_current.append(STEP(take_unfinished));
     profile.on_browse.append(STEP(free_location_panel));
     profile.on_add.append(STEP(open_transport_fields));
@@ -300,7 +316,7 @@ OrderProfile logistics_profile() {
 
     profile.mandatory = logistics_mandatory();
     profile.gates.replace("has_qr_label", STEP(has_scanned_label));
-    profile.before_storing.append(STEP(date_unfinished_order));
+    profile.before_storing.append(STEP(stamp_intake));
     profile.before_storing.append(STEP(trim_descriptions));
     profile.storing_new.replace("add_document_row", STEP(add_document_row_of_day));
     profile.after_commit.remove("close_request");

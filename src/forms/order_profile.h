@@ -75,6 +75,8 @@ struct OrderProfile {
     QString portal_send = "SEND";
     /// The states of an order that its first entered line moves into work.
     QStringList waiting_for_work;
+    /// Where the region is "CZ", postcodes are looked up among the Czech ones.
+    bool has_czech_postcodes = false;
 
     // The controls.
 

@@ -6,6 +6,7 @@
 #include "schema/guarantors.h"
 #include "schema/order_lines.h"
 #include "schema/order_sides.h"
+#include "schema/service_lists.h"
 #include "schema/service_registers.h"
 #include "schema/stock.h"
 #include "support/forms/fake_portal.h"
@@ -177,6 +178,8 @@ TEST_P(LogisticsOrders, AWarrantyOrderIsSavedWithItsLinesAndADocumentRowOfItsDay
     host.take();
     ASSERT_TRUE(order.uloz()) << dialogs.take().join('\n').toStdString();
     const Record saved = stored(order.number());
+    // The device is received when its sheet is saved.
+    EXPECT_EQ(saved.get(zakazka::datum), clock.now());
     EXPECT_EQ(saved.get(zakazka::priorita), "22");
     EXPECT_EQ(saved.get(zakazka::popis), "Nejde zvuk");
     // In logistics mode the web code comes from the QR label.
@@ -317,6 +320,45 @@ TEST_P(LogisticsOrders, AnUnfinishedOrderCountsAsNewOnlyWhileItIsCurrent) {
     EXPECT_EQ(
         database.select_first(zakazka::table, zakazka::zakazka == "26000001")->get(zakazka::datum),
         clock.now());
+}
+
+TEST_P(LogisticsOrders, AnUnfinishedOrderKeepsItsDeviceWhileItsSerialNumberStaysItsOwn) {
+    store_order("26000001", {{zakazka::priorita, ""},
+                             {zakazka::datum, DateTime()},
+                             {zakazka::vyr_cislo, "SN-77"},
+                             {zakazka::typ, "V55"}});
+    // A later order of the same device, which the search finds first.
+    store_order("26000002", {{zakazka::vyr_cislo, "SN-77"}, {zakazka::typ, "KX-1"}});
+    open(Opening::Show, "26000001");
+    ASSERT_TRUE(order.uprava());
+    order.put(zakazka::typ, QString("V43"));
+    EXPECT_TRUE(order.enter(zakazka::vyr_cislo, QString("SN-77")));
+    EXPECT_EQ(order.get(zakazka::typ), "V43");
+    EXPECT_TRUE(order.get(zakazka::uzopr));
+    EXPECT_THAT(dialogs.take(),
+                ElementsAre("Zariadenie s týmto výrobným číslom už v oprave bolo !"));
+    // Another serial number brings in the device of the order that had it.
+    store_order("25000009", {{zakazka::vyr_cislo, "SN-88"}, {zakazka::typ, "KX-2"}});
+    EXPECT_TRUE(order.enter(zakazka::vyr_cislo, QString("SN-88")));
+    EXPECT_EQ(order.get(zakazka::typ), "KX-2");
+}
+
+TEST_P(LogisticsOrders, TheFormHasItsOwnCaptionsSellerPickerAndCzechPostcodes) {
+    settings.set(v_prodb, true);
+    settings.set(e_region, QString("CZ"));
+    open();
+    EXPECT_EQ(order.control(zakazka::zakaz_tel).caption, "Neoslovovat");
+    EXPECT_TRUE(order.is_shown(zakazka::dodavatel));
+    EXPECT_FALSE(order.is_shown(zakazka::casvytvor));
+    database.insert(psc::czech_table, {{psc::psc, "602 00"}, {psc::obec, "Brno"}});
+    fill_paid_repair({{zakazka::psc, ""}, {zakazka::mesto, ""}});
+    EXPECT_TRUE(order.enter(zakazka::psc, QString("60200")));
+    EXPECT_EQ(order.get(zakazka::mesto), "Brno");
+    // A Slovak shop has only the Slovak postcodes.
+    settings.set(e_region, QString("SK"));
+    order.put(zakazka::mesto, QString());
+    EXPECT_TRUE(order.enter(zakazka::psc, QString("60200")));
+    EXPECT_EQ(order.get(zakazka::mesto), "");
 }
 
 TEST_P(LogisticsOrders, AUserWithoutATechniciansRowMayNotChangeStates) {
