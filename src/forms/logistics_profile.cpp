@@ -309,6 +309,8 @@ OrderProfile logistics_profile() {
     // Deposits are not taken through the register here.
     profile.on_display.remove("enable_deposit");
     profile.disabled.push_back(cmdzaloha);
+    // The portal's quality checks only show their state here, and attachments are not sent.
+    profile.disabled.insert(profile.disabled.end(), {cmdiqc, cmdoqc, cmdpdt});
     profile.on_display.insert_after("show_fields_of_repair_type", STEP(keep_guarantor_shown));
     profile.on_display.insert_after("show_marks", STEP(show_logistics_marks));
     profile.on_display.insert_after("show_progress_or_activity", STEP(hide_progress_of_received));

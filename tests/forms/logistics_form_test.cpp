@@ -541,6 +541,24 @@ TEST_F(LogisticsButtons, ACentreOfTheNetworkSendsTheOrderAsAChange) {
     EXPECT_THAT(portal->calls, ElementsAre("EXPDIRSAM4 SAM SO_CHANGE BA"));
 }
 
+TEST_F(LogisticsButtons, ThePortalsQualityChecksOnlyShowTheirStateAndNoAttachmentIsSent) {
+    desk->add_guarantor({{v_garant::prgonline, "EXPDIRSAM4"}});
+    desk->store_order(
+        "26000001", {{zakazka::id_garant, "SAM"}, {zakazka::typopravy, "Z"}, {zakazka::qc, "FP"}});
+    desk->open(Opening::Show, "26000001");
+    for (const bool editing : {false, true}) {
+        if (editing) {
+            ASSERT_TRUE(form().uprava());
+        }
+        EXPECT_EQ(form().control(control::cmdeacem).caption, "I-GSPN");
+        EXPECT_TRUE(form().is_shown(control::cmdsamshist));
+        EXPECT_EQ(form().control(control::cmdiqc).caption, "IQC-fail");
+        EXPECT_EQ(form().control(control::cmdoqc).caption, "OQC-pass");
+        for (const char* id : {control::cmdiqc, control::cmdoqc, control::cmdpdt})
+            EXPECT_FALSE(form().control(id).enabled) << id << (editing ? " editing" : "");
+    }
+}
+
 TEST_F(LogisticsButtons, TheThreeCPortalIsOnlyAProgramsName) {
     desk->add_guarantor({{v_garant::prgonline, "EXPDIR3CS"}});
     desk->store_order("26000001", {{zakazka::id_garant, "SAM"}, {zakazka::typopravy, "Z"}});
