@@ -117,7 +117,7 @@ void free_location_panel(OrderSession& order) {
     order.enable({chkuprloc});
 }
 
-/// The QR label's code and the delivery may be typed while an order is entered or edited.
+/// The QR label's code and the delivery may be typed while an order is entered, copied or edited.
 void open_transport_fields(OrderSession& order) {
     order.enable({zakazka::kod_www, zakazka::doprvyd});
 }
@@ -301,6 +301,7 @@ OrderProfile logistics_profile() {
     profile.on_add.append(STEP(open_transport_fields));
     profile.on_add.append(STEP(lock_location_panel));
     profile.on_copy.append(STEP(start_copy));
+    profile.on_copy.append(STEP(open_transport_fields));
     profile.on_copy.append(STEP(lock_location_panel));
     profile.on_edit.append(STEP(take_unfinished));
     profile.on_edit.append(STEP(open_transport_fields));

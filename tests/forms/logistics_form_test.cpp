@@ -396,6 +396,8 @@ TEST_P(LogisticsOrders, ACopyIsANewPaidRepairWithoutTextsOrTransport) {
           ColumnInfo(zakazka::kod_www), ColumnInfo(zakazka::zakazka)})
         EXPECT_TRUE(order.empty(column)) << column.name().toStdString();
     EXPECT_TRUE(order.get(zakazka::uzopr));
+    // The copy's own QR label may be typed.
+    EXPECT_TRUE(order.control(zakazka::kod_www).enabled);
     dialogs.answers = {Answer::Yes};
     ASSERT_TRUE(order.spat());
     dialogs.take();
