@@ -277,6 +277,7 @@ OrderProfile logistics_profile() {
     // A new order's intake is stamped when it is saved, so the creation stamp would say the same.
     profile.left_out.push_back(zakazka::casvytvor);
     profile.hidden.push_back(zakazka::roz_tmp);
+    profile.untabbed.push_back(zakazka::zakazka);
     profile.lists[zakazka::typopravy] = logistics_repair_types;
     profile.lists[cboexservis] = external_services_offered;
     profile.lists[zakazka::id_garant] = [plain = profile.lists[zakazka::id_garant]](auto& order) {

@@ -83,6 +83,7 @@ struct OrderProfile {
     ControlIds left_out;  ///< Never shown, and their rules never run.
     ControlIds hidden;    ///< Until a step or a rule shows them.
     ControlIds disabled;  ///< At each change of mode, until a step or a rule enables them.
+    ControlIds untabbed;  ///< Fields that the Tab key passes by; they are clicked.
     std::vector<FieldLock> locks;
     /// What the repair-code button reads for a set of codes that is not IRIS.
     std::map<QString, QString> repair_code_captions;

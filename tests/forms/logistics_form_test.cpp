@@ -350,6 +350,8 @@ TEST_P(LogisticsOrders, TheFormHasItsOwnCaptionsSellerPickerAndCzechPostcodes) {
     EXPECT_EQ(order.control(zakazka::zakaz_tel).caption, "Neoslovovat");
     EXPECT_TRUE(order.is_shown(zakazka::dodavatel));
     EXPECT_FALSE(order.is_shown(zakazka::casvytvor));
+    // An administrator clicks into the order's number to type it; Tab passes it by.
+    EXPECT_FALSE(order.control(zakazka::zakazka).tab_stop);
     database.insert(psc::czech_table, {{psc::psc, "602 00"}, {psc::obec, "Brno"}});
     fill_paid_repair({{zakazka::psc, ""}, {zakazka::mesto, ""}});
     EXPECT_TRUE(order.enter(zakazka::psc, QString("60200")));
