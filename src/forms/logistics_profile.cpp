@@ -152,6 +152,12 @@ void show_logistics_marks(OrderSession& order) {
     order.enable({chkuprloc}, !order.lciupravuje());
 }
 
+/// In a service network the technician stays shown beside the service of a device that is away.
+void keep_technician_in_network(OrderSession& order) {
+    if (!order.is_head_office() && order[v_slsiet])
+        order.show({zakazka::id_technik});
+}
+
 /// A received order has no material to speak of yet.
 void hide_progress_of_received(OrderSession& order) {
     if (order.state() == order_state::received)
@@ -316,6 +322,7 @@ OrderProfile logistics_profile() {
     profile.on_display.insert_after("show_fields_of_repair_type", STEP(keep_guarantor_shown));
     profile.on_display.insert_after("show_marks", STEP(show_logistics_marks));
     profile.on_display.insert_after("show_progress_or_activity", STEP(hide_progress_of_received));
+    profile.on_display.insert_after("show_who_repairs", STEP(keep_technician_in_network));
     profile.on_display.append(STEP(clear_warranty_status));
 
     profile.mandatory = logistics_mandatory();

@@ -363,6 +363,17 @@ TEST_P(LogisticsOrders, TheFormHasItsOwnCaptionsSellerPickerAndCzechPostcodes) {
     EXPECT_EQ(order.get(zakazka::mesto), "");
 }
 
+TEST_P(LogisticsOrders, ADeviceAtAnExternalServiceShowsTheServiceAndInANetworkTheTechnicianToo) {
+    store_order("26000001", {{zakazka::priorita, "83"}, {zakazka::id_servis, "EX"}});
+    for (const bool network : {false, true}) {
+        settings.set(v_slsiet, network);
+        OrderDesk desk{context, logistics_profile()};
+        desk.open(Opening::Show, "26000001");
+        EXPECT_TRUE(desk.order.is_shown(control::cboservis)) << network;
+        EXPECT_EQ(desk.order.is_shown(zakazka::id_technik), network);
+    }
+}
+
 TEST_P(LogisticsOrders, AUserWithoutATechniciansRowMayNotChangeStates) {
     oapp.cuserinicname = "QQ";
     oapp.cusername = "qq";
