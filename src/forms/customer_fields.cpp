@@ -2,6 +2,7 @@
 
 #include "forms/order_session.h"
 #include "forms/plain_form.h"
+#include "schema/environment.h"
 #include "schema/partner.h"
 #include "schema/service_lists.h"
 #include "schema/service_registers.h"
@@ -14,11 +15,17 @@ namespace {
 
 using namespace control;
 
+/// The postcodes of the region, where the form knows more than the Slovak ones.
+QString postcode_table(const OrderSession& order) {
+    const bool is_czech = order.profile().has_czech_postcodes && order[e_region].trimmed() == "CZ";
+    return is_czech ? psc::czech_table : psc::table;
+}
+
 /// The first row whose column, as `fold` makes it, begins with the typed text.
 std::optional<Record> first_beginning(const OrderSession& order, const Column<QString>& column,
                                       const QString& typed,
                                       const std::function<QString(QString)>& fold) {
-    for (const Record& row : order.database().select(psc::table)) {
+    for (const Record& row : order.database().select(postcode_table(order))) {
         if (fold(row.get(column)).startsWith(fold(typed)))
             return row;
     }

@@ -75,12 +75,15 @@ struct OrderProfile {
     QString portal_send = "SEND";
     /// The states of an order that its first entered line moves into work.
     QStringList waiting_for_work;
+    /// Where the region is "CZ", postcodes are looked up among the Czech ones.
+    bool has_czech_postcodes = false;
 
     // The controls.
 
     ControlIds left_out;  ///< Never shown, and their rules never run.
     ControlIds hidden;    ///< Until a step or a rule shows them.
     ControlIds disabled;  ///< At each change of mode, until a step or a rule enables them.
+    ControlIds untabbed;  ///< Fields that the Tab key passes by; they are clicked.
     std::vector<FieldLock> locks;
     /// What the repair-code button reads for a set of codes that is not IRIS.
     std::map<QString, QString> repair_code_captions;
