@@ -105,15 +105,15 @@ bool Zalohy::zapisdiskiet() {
         }
         cdiskety = QString::number(cdiskety.toInt() + 1);
         rvmessagebox(context_,
-                     QString("Vložte do mechaniky %1: disketu,\n\rktorú označte ako záložnú "
+                     QString("Vložte do mechaniky %1 disketu,\n\rktorú označte ako záložnú "
                              "disketu č. %2")
                          .arg(drive)
                          .arg(cdiskety),
                      Icon::Warning, "Zálohovanie údajov");
         for (int state = testfdd(drive); state != 0; state = testfdd(drive)) {
             const QString why =
-                state == 1 ? QString("Disketa v disketovej mechanike %1: je chránená proti zápisu.")
-                           : QString("Disketa v disketovej mechanike %1: chýba alebo je vadná.");
+                state == 1 ? QString("Disketa v disketovej mechanike %1 je chránená proti zápisu.")
+                           : QString("Disketa v disketovej mechanike %1 chýba alebo je vadná.");
             const Message retry{why.arg(drive) + "\n\rVložíte inú disketu a vyskúšate znovu ?",
                                 "Zálohovanie údajov", Icon::Warning, Buttons::RetryCancel,
                                 Answer::Retry};
@@ -151,7 +151,7 @@ bool Zalohy::zmenadiskety() {
     take(inserted_marker());
     while (vldisketa != cdiskety) {
         rvmessagebox(context_, {"Vložte disketu označenú ako\rzáložná disketa č. " + cdiskety +
-                                    " do mechaniky " + drive + ':',
+                                    " do mechaniky " + drive,
                                 "Výmena diskety", Icon::Warning});
         const auto marker = inserted_marker();
         take(marker);

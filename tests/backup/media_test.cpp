@@ -120,7 +120,7 @@ TEST_F(Diskettes, ABackupSpansThreeAndComesBackWithAWrongOneInsertedOnTheWay) {
         EXPECT_EQ(marker->datnex, number < 2);
         EXPECT_TRUE(marker->datpak);
     }
-    EXPECT_THAT(dialogs.take(), Contains("Vložte do mechaniky A: disketu,\n\rktorú označte ako "
+    EXPECT_THAT(dialogs.take(), Contains("Vložte do mechaniky A disketu,\n\rktorú označte ako "
                                          "záložnú disketu č. 3"));
 
     change();
@@ -147,7 +147,7 @@ TEST_F(Diskettes, ASetThatCannotBeWholeIsAFailure) {
     dialogs.answers = {Answer::Cancel};
     EXPECT_FALSE(back_up_company(context, drive, Packing::None));
     EXPECT_THAT(dialogs.take(),
-                Contains("Disketa v disketovej mechanike A: je chránená proti zápisu.\n\r"
+                Contains("Disketa v disketovej mechanike A je chránená proti zápisu.\n\r"
                          "Vložíte inú disketu a vyskúšate znovu ?"));
     EXPECT_TRUE(marker_of(diskette[0])->datnex) << "the first diskette waits for a second";
 
@@ -159,6 +159,34 @@ TEST_F(Diskettes, ASetThatCannotBeWholeIsAFailure) {
     const QStringList told = dialogs.take();
     EXPECT_THAT(told, Contains(Mentions("neobsahuje údaje akt. firmy")));
     EXPECT_THAT(told, Contains("Obnova údajov z diskety bola prerušená\u00a0..."));
+}
+
+TEST_F(Diskettes, NineDiskettesAreTheMostAndWorkingFilesStayBehind) {
+    const TempFolder volumes;
+    volumes.write("zaloha.tmp", "x");
+    for (int number = 1; number <= 10; ++number)
+        volumes.write(QString("v%1.cab").arg(number, 2, 10, QChar('0')), "x");
+    for (int number = 4; number <= 10; ++number)
+        diskette.push_back(make_folder(disk / QString::number(number)));
+    inserted.assign(diskette.begin() + 1, diskette.end());
+    Zalohy engine(context);
+    engine.cadrzapak = volumes.path();
+    engine.cadrzaloha = "A:/ZALOHA";
+    // Each diskette takes one volume.
+    engine.free_space = [](const QString& drive) {
+        return list_files(drive + "/ZALOHA").isEmpty() ? 1000 : 0;
+    };
+
+    EXPECT_FALSE(engine.zapisdiskiet());
+    EXPECT_THAT(dialogs.take(), Contains(Mentions("nezmestí na deväť diskiet")));
+    for (int number = 1; number <= 9; ++number) {
+        const QString& folder = diskette[number - 1];
+        EXPECT_EQ(listed(folder),
+                  QStringList{QString("v%1.cab %2").arg(number, 2, 10, QChar('0')).arg(number)});
+        EXPECT_FALSE(file_exists(folder + "/ZALOHA/zaloha.tmp"));
+        EXPECT_EQ(marker_of(folder)->datnex, true) << "the set lacks its tenth diskette";
+    }
+    EXPECT_EQ(inserted.size(), 1u) << "no tenth diskette is asked for";
 }
 
 TEST_F(Diskettes, AFileListThatNamesAPathIsRefused) {
