@@ -342,6 +342,31 @@ TEST_F(RemoteLocal, ABackupGoesByMailAndComesBackFromItsAttachments) {
     expect_restored();
 }
 
+TEST_F(RemoteLocal, AMailThatCannotGoIsAFailedBackup) {
+    fill();
+    const SmtpServer smtp;
+    settings.set(e_smsmai, smtp.host);
+    settings.set(e_msport, QString::number(smtp.port()));
+    settings.set(e_macc, "servis@example.sk");
+    const struct {
+        const char* recipient;
+        bool allowed;
+        const char* told;
+    } cases[] = {
+        {"refused@example.sk", true, "E-mail pre refused@example.sk sa neodoslal."},
+        {"jan@example.sk", false, "Odosielanie exportov e-mailom nie je povolené."},
+    };
+    for (const auto& [recipient, allowed, told] : cases) {
+        SCOPED_TRACE(recipient);
+        settings.set(e_expmail, allowed);
+        BackupEnd mail;
+        mail.mail = recipient;
+        EXPECT_FALSE(back_up_company(context, mail, Packing::Cab));
+        EXPECT_THAT(dialogs.take(), Contains(Mentions(told)));
+    }
+    EXPECT_THAT(smtp.mails(), IsEmpty());
+}
+
 // The engine's copy of a table file into a server table.
 
 class TransferTable : public LocalCompanyTest {
