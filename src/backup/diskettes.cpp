@@ -65,7 +65,7 @@ bool Zalohy::zapisdiskiet() {
     }
     const ProgressScope progress(context_.progress, "Disketa č. 1", std::ssize(names));
     cdiskety = "1";
-    make_folder(diskette_path(cadrzaloha));
+    open_diskette();
 
     QStringList on_this;
     QList<qint64> their_sizes;
@@ -120,10 +120,19 @@ bool Zalohy::zapisdiskiet() {
             if (rvmessagebox(context_, retry) != Answer::Retry)
                 return false;
         }
-        make_folder(diskette_path(cadrzaloha));
+        open_diskette();
     }
     close_diskette(on_this, their_sizes, false);
     return true;
+}
+
+void Zalohy::open_diskette() {
+    const QString folder = make_folder(diskette_path(cadrzaloha));
+    // A diskette of an earlier set must not pass for one of this set until it is closed.
+    for (const char* name : {Marker::file_name, file_list}) {
+        if (const auto path = find_path(folder, name))
+            remove_file(*path);
+    }
 }
 
 void Zalohy::close_diskette(const QStringList& names, const QList<qint64>& sizes,

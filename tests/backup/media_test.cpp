@@ -136,7 +136,9 @@ TEST_F(Diskettes, ABackupSpansThreeAndComesBackWithAWrongOneInsertedOnTheWay) {
 
 TEST_F(Diskettes, ASetThatCannotBeWholeIsAFailure) {
     fill(3'000'000);
-    // A ZIP is one file, larger than a diskette.
+    // A ZIP is one file, larger than a diskette; the diskette held an earlier set.
+    Marker{.datpak = true}.write(make_folder(diskette[0] + "/ZALOHA") + "/DATZAL.MEM");
+    dialogs.answers = {Answer::Yes};  // It may be replaced.
     EXPECT_FALSE(back_up_company(context, drive, Packing::Zip));
     EXPECT_THAT(dialogs.take(), Contains(Mentions("presahuje kapacitu diskety, zazálohovať na "
                                                   "disketu nie je možné...")));
