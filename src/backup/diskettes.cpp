@@ -44,6 +44,9 @@ QString Zalohy::diskette_path(const QString& path) const {
 int Zalohy::testfdd(QChar drive) {
     const auto started = context_.clock.uptime();
     const QString root = diskette_path(QString(drive) + ':');
+    // An empty one left behind by a test that was cut short would make every diskette look
+    // write-protected.
+    QDir(root).rmdir("tmp");
     if (QDir(root).mkdir("tmp")) {
         QDir(root).rmdir("tmp");
         return 0;

@@ -191,6 +191,15 @@ TEST_F(Diskettes, NineDiskettesAreTheMostAndWorkingFilesStayBehind) {
     EXPECT_EQ(inserted.size(), 1u) << "no tenth diskette is asked for";
 }
 
+TEST_F(Diskettes, ADisketteThatATestLeftATemporaryFolderOnIsWritable) {
+    Zalohy engine(context);
+    make_folder(diskette[0] + "/tmp");
+    EXPECT_EQ(engine.testfdd('A'), 0);
+    EXPECT_FALSE(folder_exists(diskette[0] + "/tmp"));
+    settings.set(e_disketaa, disk / "chyba");
+    EXPECT_EQ(engine.testfdd('A'), 1) << "it fails at once";
+}
+
 TEST_F(Diskettes, AFileListThatNamesAPathIsRefused) {
     const QString folder = make_folder(diskette[0] + "/ZALOHA");
     DbfWriter list(
