@@ -46,6 +46,9 @@ QString Zalohy::diskette_path(const QString& path) const {
 int Zalohy::testfdd(QChar drive) {
     const auto started = context_.clock.uptime();
     const QString root = diskette_path(QString(drive) + ':');
+    // An empty one left behind by a test that was cut short would make every diskette look
+    // write-protected.
+    QDir(root).rmdir("tmp");
     if (QDir(root).mkdir("tmp")) {
         QDir(root).rmdir("tmp");
         return 0;
@@ -67,7 +70,7 @@ bool Zalohy::zapisdiskiet() {
     }
     const ProgressScope progress(context_.progress, "Disketa č. 1", std::ssize(names));
     cdiskety = "1";
-    make_folder(diskette_path(cadrzaloha));
+    open_diskette();
 
     QStringList on_this;
     QList<qint64> their_sizes;
@@ -107,25 +110,34 @@ bool Zalohy::zapisdiskiet() {
         }
         cdiskety = QString::number(cdiskety.toInt() + 1);
         rvmessagebox(context_,
-                     QString("Vložte do mechaniky %1: disketu,\n\rktorú označte ako záložnú "
+                     QString("Vložte do mechaniky %1 disketu,\n\rktorú označte ako záložnú "
                              "disketu č. %2")
                          .arg(drive)
                          .arg(cdiskety),
                      Icon::Warning, "Zálohovanie údajov");
         for (int state = testfdd(drive); state != 0; state = testfdd(drive)) {
             const QString why =
-                state == 1 ? QString("Disketa v disketovej mechanike %1: je chránená proti zápisu.")
-                           : QString("Disketa v disketovej mechanike %1: chýba alebo je vadná.");
+                state == 1 ? QString("Disketa v disketovej mechanike %1 je chránená proti zápisu.")
+                           : QString("Disketa v disketovej mechanike %1 chýba alebo je vadná.");
             const Message retry{why.arg(drive) + "\n\rVložíte inú disketu a vyskúšate znovu ?",
                                 "Zálohovanie údajov", Icon::Warning, Buttons::RetryCancel,
                                 Answer::Retry};
             if (rvmessagebox(context_, retry) != Answer::Retry)
                 return false;
         }
-        make_folder(diskette_path(cadrzaloha));
+        open_diskette();
     }
     close_diskette(on_this, their_sizes, false);
     return true;
+}
+
+void Zalohy::open_diskette() {
+    const QString folder = make_folder(diskette_path(cadrzaloha));
+    // A diskette of an earlier set must not pass for one of this set until it is closed.
+    for (const char* name : {Marker::file_name, file_list}) {
+        if (const auto path = find_path(folder, name))
+            remove_file(*path);
+    }
 }
 
 void Zalohy::close_diskette(const QStringList& names, const QList<qint64>& sizes,
@@ -162,7 +174,7 @@ bool Zalohy::zmenadiskety() {
     take(inserted_marker());
     while (vldisketa != cdiskety) {
         rvmessagebox(context_, {"Vložte disketu označenú ako\rzáložná disketa č. " + cdiskety +
-                                    " do mechaniky " + drive + ':',
+                                    " do mechaniky " + drive,
                                 "Výmena diskety", Icon::Warning});
         const auto marker = inserted_marker();
         take(marker);

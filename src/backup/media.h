@@ -36,11 +36,6 @@ public:
     virtual void dos_zmenstru(Zalohy& engine, const QString& path);
     /// Replaces the company's tables by the DOS edition's tables in `cadrzaloha`, all or none.
     virtual void convdoswin(Zalohy& engine);
-
-private:
-    [[noreturn]] static void lacks(const char* feature) {
-        throw Error(QString("%1 nie je v tejto verzii k dispozícii.").arg(feature));
-    }
 };
 
 }  // namespace ravik

@@ -161,6 +161,7 @@ private:
 
     // Diskettes: diskettes.cpp
     /// Writes the file list and then the marker of the diskette in the drive.
+    void open_diskette();
     void close_diskette(const QStringList& names, const QList<qint64>& sizes, bool more_follow);
     std::optional<Marker> inserted_marker() const;
 

@@ -120,7 +120,7 @@ TEST_F(Diskettes, ABackupSpansThreeAndComesBackWithAWrongOneInsertedOnTheWay) {
         EXPECT_EQ(marker->datnex, number < 2);
         EXPECT_TRUE(marker->datpak);
     }
-    EXPECT_THAT(dialogs.take(), Contains("Vložte do mechaniky A: disketu,\n\rktorú označte ako "
+    EXPECT_THAT(dialogs.take(), Contains("Vložte do mechaniky A disketu,\n\rktorú označte ako "
                                          "záložnú disketu č. 3"));
 
     change();
@@ -136,7 +136,9 @@ TEST_F(Diskettes, ABackupSpansThreeAndComesBackWithAWrongOneInsertedOnTheWay) {
 
 TEST_F(Diskettes, ASetThatCannotBeWholeIsAFailure) {
     fill(3'000'000);
-    // A ZIP is one file, larger than a diskette.
+    // A ZIP is one file, larger than a diskette; the diskette held an earlier set.
+    Marker{.datpak = true}.write(make_folder(diskette[0] + "/ZALOHA") + "/DATZAL.MEM");
+    dialogs.answers = {Answer::Yes};  // It may be replaced.
     EXPECT_FALSE(back_up_company(context, drive, Packing::Zip));
     EXPECT_THAT(dialogs.take(), Contains(Mentions("presahuje kapacitu diskety, zazálohovať na "
                                                   "disketu nie je možné...")));
@@ -147,7 +149,7 @@ TEST_F(Diskettes, ASetThatCannotBeWholeIsAFailure) {
     dialogs.answers = {Answer::Cancel};
     EXPECT_FALSE(back_up_company(context, drive, Packing::None));
     EXPECT_THAT(dialogs.take(),
-                Contains("Disketa v disketovej mechanike A: je chránená proti zápisu.\n\r"
+                Contains("Disketa v disketovej mechanike A je chránená proti zápisu.\n\r"
                          "Vložíte inú disketu a vyskúšate znovu ?"));
     EXPECT_TRUE(marker_of(diskette[0])->datnex) << "the first diskette waits for a second";
 
@@ -159,6 +161,43 @@ TEST_F(Diskettes, ASetThatCannotBeWholeIsAFailure) {
     const QStringList told = dialogs.take();
     EXPECT_THAT(told, Contains(Mentions("neobsahuje údaje akt. firmy")));
     EXPECT_THAT(told, Contains("Obnova údajov z diskety bola prerušená\u00a0..."));
+}
+
+TEST_F(Diskettes, NineDiskettesAreTheMostAndWorkingFilesStayBehind) {
+    const TempFolder volumes;
+    volumes.write("zaloha.tmp", "x");
+    for (int number = 1; number <= 10; ++number)
+        volumes.write(QString("v%1.cab").arg(number, 2, 10, QChar('0')), "x");
+    for (int number = 4; number <= 10; ++number)
+        diskette.push_back(make_folder(disk / QString::number(number)));
+    inserted.assign(diskette.begin() + 1, diskette.end());
+    Zalohy engine(context);
+    engine.cadrzapak = volumes.path();
+    engine.cadrzaloha = "A:/ZALOHA";
+    // Each diskette takes one volume.
+    engine.free_space = [](const QString& drive) {
+        return list_files(drive + "/ZALOHA").isEmpty() ? 1000 : 0;
+    };
+
+    EXPECT_FALSE(engine.zapisdiskiet());
+    EXPECT_THAT(dialogs.take(), Contains(Mentions("nezmestí na deväť diskiet")));
+    for (int number = 1; number <= 9; ++number) {
+        const QString& folder = diskette[number - 1];
+        EXPECT_EQ(listed(folder),
+                  QStringList{QString("v%1.cab %2").arg(number, 2, 10, QChar('0')).arg(number)});
+        EXPECT_FALSE(file_exists(folder + "/ZALOHA/zaloha.tmp"));
+        EXPECT_EQ(marker_of(folder)->datnex, true) << "the set lacks its tenth diskette";
+    }
+    EXPECT_EQ(inserted.size(), 1u) << "no tenth diskette is asked for";
+}
+
+TEST_F(Diskettes, ADisketteThatATestLeftATemporaryFolderOnIsWritable) {
+    Zalohy engine(context);
+    make_folder(diskette[0] + "/tmp");
+    EXPECT_EQ(engine.testfdd('A'), 0);
+    EXPECT_FALSE(folder_exists(diskette[0] + "/tmp"));
+    settings.set(e_disketaa, disk / "chyba");
+    EXPECT_EQ(engine.testfdd('A'), 1) << "it fails at once";
 }
 
 TEST_F(Diskettes, AFileListThatNamesAPathIsRefused) {
@@ -312,6 +351,31 @@ TEST_F(RemoteLocal, ABackupGoesByMailAndComesBackFromItsAttachments) {
     received.received_mail = true;
     ASSERT_TRUE(restore(received)) << dialogs.take().join('\n');
     expect_restored();
+}
+
+TEST_F(RemoteLocal, AMailThatCannotGoIsAFailedBackup) {
+    fill();
+    const SmtpServer smtp;
+    settings.set(e_smsmai, smtp.host);
+    settings.set(e_msport, QString::number(smtp.port()));
+    settings.set(e_macc, "servis@example.sk");
+    const struct {
+        const char* recipient;
+        bool allowed;
+        const char* told;
+    } cases[] = {
+        {"refused@example.sk", true, "E-mail pre refused@example.sk sa neodoslal."},
+        {"jan@example.sk", false, "Odosielanie exportov e-mailom nie je povolené."},
+    };
+    for (const auto& [recipient, allowed, told] : cases) {
+        SCOPED_TRACE(recipient);
+        settings.set(e_expmail, allowed);
+        BackupEnd mail;
+        mail.mail = recipient;
+        EXPECT_FALSE(back_up_company(context, mail, Packing::Cab));
+        EXPECT_THAT(dialogs.take(), Contains(Mentions(told)));
+    }
+    EXPECT_THAT(smtp.mails(), IsEmpty());
 }
 
 // The engine's copy of a table file into a server table.
