@@ -266,11 +266,13 @@ void VahyTerminal::pracovisko() {
 }
 
 void VahyTerminal::zapisvahy(const Zobraz& display) {
-    // The display has not stored the new weight yet: it is the chosen scale's part of the line.
+    // The display has not stored the new weight yet; both scales are stable on the line that it
+    // has just taken, so both weights come from there.
     std::array<Decimal, 2> weights;
-    for (int n = 1; n <= 2; ++n)
-        weights.at(n - 1) = display._stav_vaha.at(n - 1).value_or(Decimal());
-    weights.at(display._cislo_vahy - 1) = Decimal::leading(display.rccharsread.mid(1)).rounded(2);
+    for (int n = 1; n <= 2; ++n) {
+        const auto part = Zobraz::stable_part(display.riadok, n);
+        weights.at(n - 1) = part ? Zobraz::weight_of(*part) : Decimal();
+    }
     const QString line = QString("%1;%2;%3;%4")
                              .arg(date_time_text(context_.clock.now()))
                              .arg(display._cislo_vahy)

@@ -62,10 +62,10 @@ TEST_F(DevicesWindow, ReadsTheScannerAndRecordsTheWorkplacesWeighings) {
     EXPECT_EQ(workplace.text_vaha().text(), "7.25");
     EXPECT_FALSE(workplace.check_vazit().isChecked());
     EXPECT_THAT(lines_of(devices.lines()).filter("Vážené"),
-                ElementsAre("Vážené na váhe 2: W1 0.00 kg, W2 7.25 kg"));
+                ElementsAre("Vážené na váhe 2: W1 12.50 kg, W2 7.25 kg"));
     QFile log(QDir(oapp.current_folder()).filePath("vazenia.txt"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(log.readAll().trimmed().endsWith(";2;0.00;7.25"));
+    EXPECT_TRUE(log.readAll().trimmed().endsWith(";2;12.50;7.25"));
     screenshot(workplace, "vahy_pracovisko");
 
     QTest::keyClick(&workplace, Qt::Key_Tab);
