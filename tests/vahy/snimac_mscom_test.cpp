@@ -169,6 +169,10 @@ TEST_F(Device, ThePaymentTerminalIsSentTheAmountAtSevenEvenOne) {
         EXPECT_FALSE(component.paytermwrite(*Decimal::parse(QString(too_much))));
     EXPECT_EQ(port.written, "");
     EXPECT_EQ(dialogs.take().size(), 2);
+    // The terminal's answer is not weighed up: it arrives as a code.
+    port.feed(ack + "00\r\n");
+    component.poll();
+    EXPECT_EQ(component.ean(), ack + "00");
 }
 
 TEST_F(Device, ABusyPortIsToldOnlyWhenAsked) {

@@ -25,6 +25,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
+constexpr auto scanner_line = "9600,n,8,1";
 constexpr auto lit_style = "background: #c62828; color: white;";
 constexpr auto idle_style = "background: #9e9e9e; color: white;";
 
@@ -240,6 +241,9 @@ VahyTerminal::VahyTerminal(const Context& context, QWidget* parent)
 VahyTerminal::~VahyTerminal() = default;
 
 void VahyTerminal::prepni_snimac() {
+    // The terminal's request leaves its own line behind; the scanner reads at its own.
+    if (!scanner_.spust())
+        scanner_.kom_params = scanner_line;
     scanner_.spust_assign(!scanner_.spust());
     switch_->setText(scanner_.spust() ? "Vypnúť snímač" : "Zapnúť snímač");
 }

@@ -42,6 +42,17 @@ TEST_F(DevicesWindow, ReadsTheScannerAndRecordsTheWorkplacesWeighings) {
     screenshot(devices, "vahy_terminal");
     click(devices, "Vypnúť snímač");
 
+    // A pseudo-terminal refuses the terminal's seven bits and even parity; the scanner is then
+    // switched on at its own line again.
+    devices.zaplat();
+    EXPECT_EQ(dialogs.take().size(), 1);
+    click(devices, "Zapnúť snímač");
+    scanner.send("ZAK-260002\r\n");
+    EXPECT_TRUE(
+        wait_until([&] { return lines_of(devices.lines()).contains("Snímač: ZAK-260002"); }));
+    EXPECT_TRUE(dialogs.take().isEmpty());
+    click(devices, "Vypnúť snímač");
+
     SystemClock real_time;
     const auto port = make_system_port(settings[e_comporty]);
     Frm_vahawork workplace(*port, real_time, dialogs);
