@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 namespace ravik {
@@ -264,6 +265,8 @@ void VahyTerminal::pracovisko() {
     workplace.zobraz().trace_file = QDir(context_.oapp.current_folder()).filePath("pom.txt");
     workplace.zobraz().zapisvahy = [this, &workplace] { zapisvahy(workplace.zobraz()); };
     workplace.keys().exitwin = [this] { exitwin(context_); };
+    // Without a window manager the state alone leaves the window as it was laid out.
+    workplace.setGeometry(screen()->geometry());
     workplace.setWindowState(Qt::WindowFullScreen);
     workplace.exec();
     workplace_port_->close();

@@ -6,12 +6,14 @@
 #include "support/ui/windows.h"
 #include "vahy/ui/vahy_window.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -81,6 +83,17 @@ TEST_F(DevicesWindow, ReadsTheScannerAndRecordsTheWorkplacesWeighings) {
 
     QTest::keyClick(&workplace, Qt::Key_Tab);
     EXPECT_FALSE(workplace.isVisible());
+
+    // The window's own workplace covers the whole screen, until Tab closes it.
+    QRect covered;
+    QTimer::singleShot(300ms, [&covered] {
+        QWidget* shown = QApplication::activeModalWidget();
+        ASSERT_TRUE(shown);
+        covered = shown->geometry();
+        QTest::keyClick(shown, Qt::Key_Tab);
+    });
+    devices.pracovisko();
+    EXPECT_EQ(covered, devices.screen()->geometry());
 }
 
 }  // namespace
