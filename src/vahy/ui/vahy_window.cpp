@@ -273,11 +273,12 @@ void VahyTerminal::pracovisko() {
 }
 
 void VahyTerminal::zapisvahy(const Zobraz& display) {
-    // The display has not stored the new weight yet; both scales are stable on the line that it
-    // has just taken, so both weights come from there.
+    // The display has not stored the new weight yet: it is the chosen scale's part of the line.
+    // The other scale is stable on the same line, so its weight comes from there.
     std::array<Decimal, 2> weights;
     for (int n = 1; n <= 2; ++n) {
-        const auto part = Zobraz::stable_part(display.riadok, n);
+        const auto part = n == display._cislo_vahy ? std::optional(display.rccharsread)
+                                                   : Zobraz::stable_part(display.riadok, n);
         weights.at(n - 1) = part ? Zobraz::weight_of(*part) : Decimal();
     }
     const QString line = QString("%1;%2;%3;%4")
