@@ -16,6 +16,8 @@ constexpr auto poll_interval = 200ms;
 /// A text ends with CR LF, or when the line has been quiet this long, or when a poll has run out.
 constexpr auto quiet_end = 50ms;
 constexpr auto longest_poll = 2000ms;
+/// How long the scale has to answer an enquiry or a weight request.
+constexpr auto scale_answer = 3000ms;
 
 constexpr char stx = '\x02', etx = '\x03', enq = '\x05', ack = '\x06', dc1 = '\x11', nak = '\x15';
 /// The weight is the 4th to the 10th character of the scale's frame.
@@ -100,14 +102,21 @@ void Snimac_mscom::inicializacia() {
 }
 
 void Snimac_mscom::ukonc() {
+    scale_asked_.reset();
     timer1_.stop();
     comm_io_.close();
     lportopen_ = false;
 }
 
 void Snimac_mscom::poll() {
-    if (!lportopen_ || polling_ || comm_io_.has_input() != true)
+    if (!lportopen_ || polling_)
         return;
+    if (comm_io_.has_input() != true) {
+        // A scale that says nothing is no better than one that refuses.
+        if (scale_asked_ && clock_.uptime() - *scale_asked_ >= scale_answer)
+            scale_answered(QString(QChar(nak)));
+        return;
+    }
     const QScopedValueRollback guard(polling_, true);
     const auto began = clock_.uptime();
     QByteArray text;
@@ -152,6 +161,7 @@ void Snimac_mscom::ean_assign(const QString& text) {
 }
 
 void Snimac_mscom::scale_answered(const QString& text) {
+    scale_asked_.reset();
     if (text.front() == QChar(ack))
         return void(cas_vahawrite(QByteArray(1, dc1)));
     // A frame too short to hold a weight is no better than a refusal.
@@ -182,7 +192,11 @@ void Snimac_mscom::odvaz() {
 bool Snimac_mscom::cas_vahawrite(const QByteArray& bytes) {
     kom_params = scale_line;
     inicializacia();
-    return comm_io_.isopen() && comm_io_.write(bytes);
+    if (!comm_io_.isopen() || !comm_io_.write(bytes))
+        return false;
+    if (crezim == "CAS")
+        scale_asked_ = clock_.uptime();
+    return true;
 }
 
 std::optional<QByteArray> Snimac_mscom::payment_request(const Decimal& amount) {

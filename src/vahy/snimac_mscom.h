@@ -75,6 +75,8 @@ private:
     QString cvaha_;
     bool lportopen_ = false;
     bool polling_ = false;
+    /// When the scale was last asked and has not answered yet.
+    std::optional<std::chrono::milliseconds> scale_asked_;
 };
 
 }  // namespace ravik

@@ -44,14 +44,25 @@ QString trimmed_of_nul_and_spaces(QString text) {
 Zobraz::Zobraz(SerialPort& port, const Clock& clock, Dialogs& dialogs, KeyWait& keys)
     : comm_io1_(port, clock, line_definition), clock_(clock), dialogs_(dialogs), keys_(keys) {}
 
-std::optional<QString> Zobraz::stable_part(const QByteArray& block, int n) {
+std::optional<QByteArray> Zobraz::stable_line(const QByteArray& block) {
     for (const QByteArray& line :
          QByteArray(block).replace("\r\n", "\n").replace('\r', '\n').split('\n')) {
         if (line.size() == line_length && line.at(0) == 'P' && line.at(second_part) == 'P')
-            return trimmed_of_nul_and_spaces(
-                QString::fromLatin1(line.mid(n == 1 ? 0 : second_part, part_length)));
+            return line;
     }
     return {};
+}
+
+std::optional<QString> Zobraz::stable_part(const QByteArray& block, int n) {
+    const auto line = stable_line(block);
+    if (!line)
+        return {};
+    return trimmed_of_nul_and_spaces(
+        QString::fromLatin1(line->mid(n == 1 ? 0 : second_part, part_length)));
+}
+
+Decimal Zobraz::weight_of(const QString& part) {
+    return Decimal::leading(part.mid(1)).rounded(2);
 }
 
 bool Zobraz::citaj_z_vahy(int n) {
@@ -87,8 +98,9 @@ bool Zobraz::citaj_z_vahy(int n) {
             continue;
         }
         rccharsread = *part;
+        riadok = *stable_line(*block);
         odvazene_assign(true);
-        stav_vaha_assign(n, Decimal::leading(part->mid(1)).rounded(2));
+        stav_vaha_assign(n, weight_of(*part));
     }
     return true;
 }

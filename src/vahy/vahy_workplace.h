@@ -39,6 +39,7 @@ public:
     bool lprepina = false;            ///< The active scale is being switched.
     bool check_vazit = false;         ///< The weigh button: pressed while a reading runs.
     QString rccharsread;              ///< The chosen scale's part of the last stable line.
+    QByteArray riadok;                ///< The last stable line, with the parts of both scales.
     QString trace_file;               ///< Where the line's blocks are traced; empty for nowhere.
     std::function<void()> zapisvahy;  ///< Records a stable reading; the host's.
     std::function<void()> changed;    ///< The view shows the state anew.
@@ -52,8 +53,12 @@ public:
     void stav_vaha_assign(int n, const Decimal& weight);
     void odvazene_assign(bool stable);
 
+    /// The first line in `block` on which both scales are stable.
+    static std::optional<QByteArray> stable_line(const QByteArray& block);
     /// The part of scale `n` of the first line in `block` on which both scales are stable.
     static std::optional<QString> stable_part(const QByteArray& block, int n);
+    /// The weight of a stable part, such as "P  12.34", in kg.
+    static Decimal weight_of(const QString& part);
 
 private:
     void set_back();

@@ -116,6 +116,38 @@ TEST_F(Device, TheScaleIsAskedAndItsAnswersAreTold) {
     }
 }
 
+TEST_F(Device, AScaleThatFallsSilentIsToldAndCanBeAskedAgain) {
+    component.crezim = "CAS";
+    for (const bool acknowledges : {false, true}) {
+        port.written.clear();
+        port.on_write = [&](const QByteArray& bytes) {
+            if (bytes == enq && acknowledges)
+                port.feed(ack, 20ms);
+        };
+        component.odvaz();
+        for (int poll = 0; poll < 20 && port.is_open(); ++poll) {
+            clock.pause(200ms);
+            component.poll();
+        }
+        EXPECT_EQ(port.written, acknowledges ? enq + dc1 : enq);
+        EXPECT_THAT(dialogs.take(), ElementsAre("Problém s komunikáciou s váhou..."));
+        EXPECT_FALSE(port.is_open() || component.lportopen());
+    }
+    // The next weighing finds the port as it should.
+    port.written.clear();
+    port.on_write = [&](const QByteArray& bytes) {
+        port.feed(bytes == enq ? ack : QByteArray("AB 001.500kg\r\n"), 20ms);
+    };
+    component.odvaz();
+    for (int poll = 0; poll < 3 && port.is_open(); ++poll) {
+        clock.pause(200ms);
+        component.poll();
+    }
+    EXPECT_EQ(port.written, enq + dc1);
+    EXPECT_THAT(lines, ElementsAre("001.500"));
+    EXPECT_TRUE(dialogs.take().isEmpty());
+}
+
 TEST_F(Device, ThePaymentTerminalIsSentTheAmountAtSevenEvenOne) {
     const struct {
         const char* amount;
@@ -137,6 +169,10 @@ TEST_F(Device, ThePaymentTerminalIsSentTheAmountAtSevenEvenOne) {
         EXPECT_FALSE(component.paytermwrite(*Decimal::parse(QString(too_much))));
     EXPECT_EQ(port.written, "");
     EXPECT_EQ(dialogs.take().size(), 2);
+    // The terminal's answer is not weighed up: it arrives as a code.
+    port.feed(ack + "00\r\n");
+    component.poll();
+    EXPECT_EQ(component.ean(), ack + "00");
 }
 
 TEST_F(Device, ABusyPortIsToldOnlyWhenAsked) {

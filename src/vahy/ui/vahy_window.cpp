@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 namespace ravik {
@@ -25,6 +26,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
+constexpr auto scanner_line = "9600,n,8,1";
 constexpr auto lit_style = "background: #c62828; color: white;";
 constexpr auto idle_style = "background: #9e9e9e; color: white;";
 
@@ -240,6 +242,9 @@ VahyTerminal::VahyTerminal(const Context& context, QWidget* parent)
 VahyTerminal::~VahyTerminal() = default;
 
 void VahyTerminal::prepni_snimac() {
+    // The terminal's request leaves its own line behind; the scanner reads at its own.
+    if (!scanner_.spust())
+        scanner_.kom_params = scanner_line;
     scanner_.spust_assign(!scanner_.spust());
     switch_->setText(scanner_.spust() ? "Vypnúť snímač" : "Zapnúť snímač");
 }
@@ -260,6 +265,8 @@ void VahyTerminal::pracovisko() {
     workplace.zobraz().trace_file = QDir(context_.oapp.current_folder()).filePath("pom.txt");
     workplace.zobraz().zapisvahy = [this, &workplace] { zapisvahy(workplace.zobraz()); };
     workplace.keys().exitwin = [this] { exitwin(context_); };
+    // Without a window manager the state alone leaves the window as it was laid out.
+    workplace.setGeometry(screen()->geometry());
     workplace.setWindowState(Qt::WindowFullScreen);
     workplace.exec();
     workplace_port_->close();
@@ -267,10 +274,13 @@ void VahyTerminal::pracovisko() {
 
 void VahyTerminal::zapisvahy(const Zobraz& display) {
     // The display has not stored the new weight yet: it is the chosen scale's part of the line.
+    // The other scale is stable on the same line, so its weight comes from there.
     std::array<Decimal, 2> weights;
-    for (int n = 1; n <= 2; ++n)
-        weights.at(n - 1) = display._stav_vaha.at(n - 1).value_or(Decimal());
-    weights.at(display._cislo_vahy - 1) = Decimal::leading(display.rccharsread.mid(1)).rounded(2);
+    for (int n = 1; n <= 2; ++n) {
+        const auto part = n == display._cislo_vahy ? std::optional(display.rccharsread)
+                                                   : Zobraz::stable_part(display.riadok, n);
+        weights.at(n - 1) = part ? Zobraz::weight_of(*part) : Decimal();
+    }
     const QString line = QString("%1;%2;%3;%4")
                              .arg(date_time_text(context_.clock.now()))
                              .arg(display._cislo_vahy)

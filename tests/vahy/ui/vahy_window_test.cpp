@@ -6,12 +6,14 @@
 #include "support/ui/windows.h"
 #include "vahy/ui/vahy_window.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -42,6 +44,17 @@ TEST_F(DevicesWindow, ReadsTheScannerAndRecordsTheWorkplacesWeighings) {
     screenshot(devices, "vahy_terminal");
     click(devices, "Vypnúť snímač");
 
+    // A pseudo-terminal refuses the terminal's seven bits and even parity; the scanner is then
+    // switched on at its own line again.
+    devices.zaplat();
+    EXPECT_EQ(dialogs.take().size(), 1);
+    click(devices, "Zapnúť snímač");
+    scanner.send("ZAK-260002\r\n");
+    EXPECT_TRUE(
+        wait_until([&] { return lines_of(devices.lines()).contains("Snímač: ZAK-260002"); }));
+    EXPECT_TRUE(dialogs.take().isEmpty());
+    click(devices, "Vypnúť snímač");
+
     SystemClock real_time;
     const auto port = make_system_port(settings[e_comporty]);
     Frm_vahawork workplace(*port, real_time, dialogs);
@@ -62,14 +75,25 @@ TEST_F(DevicesWindow, ReadsTheScannerAndRecordsTheWorkplacesWeighings) {
     EXPECT_EQ(workplace.text_vaha().text(), "7.25");
     EXPECT_FALSE(workplace.check_vazit().isChecked());
     EXPECT_THAT(lines_of(devices.lines()).filter("Vážené"),
-                ElementsAre("Vážené na váhe 2: W1 0.00 kg, W2 7.25 kg"));
+                ElementsAre("Vážené na váhe 2: W1 12.50 kg, W2 7.25 kg"));
     QFile log(QDir(oapp.current_folder()).filePath("vazenia.txt"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(log.readAll().trimmed().endsWith(";2;0.00;7.25"));
+    EXPECT_TRUE(log.readAll().trimmed().endsWith(";2;12.50;7.25"));
     screenshot(workplace, "vahy_pracovisko");
 
     QTest::keyClick(&workplace, Qt::Key_Tab);
     EXPECT_FALSE(workplace.isVisible());
+
+    // The window's own workplace covers the whole screen, until Tab closes it.
+    QRect covered;
+    QTimer::singleShot(300ms, [&covered] {
+        QWidget* shown = QApplication::activeModalWidget();
+        ASSERT_TRUE(shown);
+        covered = shown->geometry();
+        QTest::keyClick(shown, Qt::Key_Tab);
+    });
+    devices.pracovisko();
+    EXPECT_EQ(covered, devices.screen()->geometry());
 }
 
 }  // namespace
