@@ -305,6 +305,8 @@ OrderProfile logistics_profile() {
     profile.storing_new.replace("add_document_row", STEP(add_document_row_of_day));
     profile.after_commit.remove("close_request");
     profile.after_commit.remove("take_signature");
+    add_device_locations(profile);
+    add_scanner_commands(profile);
     return profile;
 }
 

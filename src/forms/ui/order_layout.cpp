@@ -228,14 +228,23 @@ void OrderWindow::lay_out() {
     const bool has_logistics =
         std::ranges::find(left_out, ControlId(zakazka::urgent)) == left_out.end();
     if (has_logistics) {
+        // The location panel changes a shown order; the session enables its fields while it is
+        // open.
+        const Editable in_panel = Editable::Always;
         order_group
+            ->row({combo(zakazka::loc_id, {.label = "Akt. um.", .width = 16, .editable = in_panel}),
+                   button(cmdlochist, {}, "history",
+                          "Zobrazí históriu pohybu zákazky v rámci servisu"),
+                   unbound(chkuprloc, new Chkcheckbox(translated("Upraviť")),
+                           {.label = "", .editable = in_panel})})
+            ->row({unbound(cboprijat, new Cbocombobox,
+                           {.label = "Prijímané do", .width = 16, .editable = in_panel}),
+                   button(cmdlocsave, "Uložiť", {}, "Uloží umiestnenie zariadenia"),
+                   button(cmdloccancel, "Storno", {}, "Zruší zmeny umiestnenia")})
             ->row(
-                {combo(zakazka::loc_id, {.label = "Akt. um.", .width = 16}),
-                 button(cmdlochist, {}, "history",
-                        "Zobrazí históriu pohybu zákazky v rámci servisu"),
-                 unbound(chkuprloc, new Chkcheckbox(translated("Upraviť")), {.label = "Upraviť"})})
-            ->row({field(zakazka::loc_tmp, {.label = "Cieľ presunu", .width = 12}),
-                   field(zakazka::roz_tmp, {.label = "Linka", .width = 4})});
+                {combo(zakazka::loc_tmp, {.label = "Prevoz do", .width = 14, .editable = in_panel}),
+                 combo(zakazka::roz_tmp, {.label = "", .width = 10, .editable = in_panel})});
+        f[zakazka::doprvyd.name()].options.editable = in_panel;
         customer
             ->row({field(zakazka::urgent, {.label = "Urgentná preprava"}),
                    field(zakazka::custreq, {.label = "Požiadavka", .width = 2})})
