@@ -173,7 +173,13 @@ void add_scanner_commands(OrderProfile& profile) {
         else
             find_by_label(order, scanned);
     };
-    profile.scanner_port = cscport;
+    // Without labels and command sheets no order could be scanned, so the shop prints its own.
+    profile.menu.push_back({});
+    profile.menu.push_back({.text = "Tlač QR štítkov",
+                            .action = [](OrderSession& order) { order.host().run("v_qrstitky"); }});
+    profile.menu.push_back({.text = "Tlač príkazov snímača", .action = [](OrderSession& order) {
+                                order.host().run("v_qrprikazy");
+                            }});
 }
 
 }  // namespace ravik

@@ -232,18 +232,18 @@ void OrderWindow::lay_out() {
         // open.
         const Editable in_panel = Editable::Always;
         order_group
-            ->row({combo(zakazka::loc_id, {.label = "Akt. um.", .width = 16, .editable = in_panel}),
+            ->row({combo(zakazka::loc_id, {.label = "Akt. um.", .width = 14, .editable = in_panel}),
                    button(cmdlochist, {}, "history",
                           "Zobrazí históriu pohybu zákazky v rámci servisu"),
                    unbound(chkuprloc, new Chkcheckbox(translated("Upraviť")),
-                           {.label = "", .editable = in_panel})})
-            ->row({unbound(cboprijat, new Cbocombobox,
-                           {.label = "Prijímané do", .width = 16, .editable = in_panel}),
-                   button(cmdlocsave, "Uložiť", {}, "Uloží umiestnenie zariadenia"),
-                   button(cmdloccancel, "Storno", {}, "Zruší zmeny umiestnenia")})
+                           {.label = "Upraviť", .editable = in_panel}),
+                   button(cmdlocsave, {}, "save", "Uložiť"),
+                   button(cmdloccancel, {}, "undo", "Storno")})
             ->row(
-                {combo(zakazka::loc_tmp, {.label = "Prevoz do", .width = 14, .editable = in_panel}),
-                 combo(zakazka::roz_tmp, {.label = "", .width = 10, .editable = in_panel})});
+                {combo(zakazka::loc_tmp, {.label = "Prevoz do", .width = 6, .editable = in_panel}),
+                 combo(zakazka::roz_tmp, {.label = "", .width = 3, .editable = in_panel}),
+                 unbound(cboprijat, new Cbocombobox,
+                         {.label = "Prijímané do", .width = 8, .editable = in_panel})});
         f[zakazka::doprvyd.name()].options.editable = in_panel;
         customer
             ->row({field(zakazka::urgent, {.label = "Urgentná preprava"}),
