@@ -139,10 +139,27 @@ void log_scan(OrderSession& order) {
     });
 }
 
+/// The order is shown whatever the form's filter, and an order that a server's other stations
+/// stored since the form read its rows is read again.
+bool show_scanned_order(OrderSession& order, const QString& number) {
+    if (order.find(number))
+        return true;
+    order.row().set_filter({});
+    if (order.find(number))
+        return true;
+    if (!order.database().is_server())
+        return false;
+    order.dialogs().notice("Aktualizácia...");
+    order.row().refresh();
+    const bool is_found = order.find(number);
+    order.dialogs().notice({});
+    return is_found;
+}
+
 void find_by_label(OrderSession& order, const Scanned& scanned) {
     const auto found = order.database().select_first(zakazka::table,
                                                      zakazka::kod_www.equals_trimmed(scanned.code));
-    if (!found || !order.find(found->get(zakazka::zakazka).trimmed())) {
+    if (!found || !show_scanned_order(order, found->get(zakazka::zakazka).trimmed())) {
         order.dialogs().show(
             {.text = "Číslo servisného listu neexistuje (kód '" + scanned.code + "'...",
              .timeout = std::chrono::seconds(3)});

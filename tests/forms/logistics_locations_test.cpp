@@ -92,6 +92,15 @@ TEST_P(DeviceLocations, StornoPutsBackAllThatThePanelChanged) {
     EXPECT_EQ(order.get(zakazka::loc_tmp), "B02");
     EXPECT_THAT(log(), IsEmpty());
 
+    // Going to another order takes the panel's changes back as well.
+    toggle_panel(true);
+    order.enter(zakazka::loc_id, QString("A01_S_VP"));
+    ASSERT_TRUE(order.find("26000001"));
+    EXPECT_FALSE(order.is_location_panel_open);
+    ASSERT_TRUE(order.find("26000002"));
+    EXPECT_EQ(order.get(zakazka::loc_id), "A01_A_XY");
+    EXPECT_EQ(stored("26000002").get(zakazka::loc_id), "A01_A_XY");
+
     // An edit afterwards stores nothing of what was taken back.
     ASSERT_TRUE(order.uprava());
     ASSERT_TRUE(order.uloz()) << dialogs.take().join('\n').toStdString();
@@ -240,6 +249,14 @@ TEST_P(DeviceLocations, OnlyAScannedPrintedLabelWritesAScanRowAndOnlyOnTheServer
     scan("NOSUCH");
     EXPECT_EQ(order.number(), "26000002");
     EXPECT_THAT(dialogs.take(), ElementsAre("Číslo servisného listu neexistuje (kód 'NOSUCH'..."));
+}
+
+TEST_P(DeviceLocations, AScannedLabelFindsItsOrderWhateverTheFormsFilter) {
+    open(Opening::Show, "26000001");
+    order.row().set_filter("ZAKAZKA='26000001'");
+    scan("https://stav.example.sk/?id_www=QR0002");
+    EXPECT_EQ(order.number(), "26000002");
+    EXPECT_THAT(dialogs.take(), IsEmpty());
 }
 
 TEST_P(DeviceLocations, WhileEditingALabelWithoutItsCodeKeepsTheWebCode) {
