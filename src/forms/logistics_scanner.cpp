@@ -40,7 +40,18 @@ Scanned classify(const QString& text) {
 
 // The command sheets.
 
+/// Only to a place that the list of locations offers; a sheet of another shop, or of a centre or
+/// technician that is no more, moves nothing.
 void put_current_location(OrderSession& order, const QString& location) {
+    order.fill(zakazka::loc_id);
+    const Choices offered = order.control(zakazka::loc_id).choices.value_or(Choices{});
+    const bool exists = std::ranges::any_of(offered, [&](const Choice& choice) {
+        return choice.code.text().trimmed() == location.trimmed();
+    });
+    if (!exists) {
+        order.dialogs().warn("Umiestnenie " + location.trimmed() + " neexistuje.", "Umiestnenie");
+        return;
+    }
     put_location(order, {{zakazka::loc_id, location}});
 }
 

@@ -164,6 +164,7 @@ TEST_P(DeviceLocations, EachCommandSheetSetsThePanelAsItsTableSays) {
         {"CMD_LIN_K", "A01_S_VP", "B02", "R1", "K"},
         {"CMD_CMD_TECH", "A01_T_XY", "B02", "R1", "K"},
         {"CMD_XYZ_A01", "A01_A_XY", "B02", "R1", "K"},
+        {"CMD_LOC_B02_S_PP", "A01_A_XY", "B02", "R1", "K"},  // no such centre: no move
     };
     database.update(zakazka::table, {{zakazka::id_technik, "XY"}}, zakazka::zakazka == "26000002");
     open(Opening::Show, "26000002");
@@ -177,6 +178,7 @@ TEST_P(DeviceLocations, EachCommandSheetSetsThePanelAsItsTableSays) {
         scan("CMD_CMD_CANCEL");
     }
     EXPECT_THAT(log(), IsEmpty());
+    EXPECT_THAT(dialogs.take(), ElementsAre("Umiestnenie B02_S_PP neexistuje."));
 
     // With the panel closed, the save sheet only puts the device on the issue shelf.
     scan("CMD_CMD_SAVE");
