@@ -2,6 +2,8 @@
 // folder that the installation's settings name; what is in it now is the inserted diskette.
 
 #include "backup/zalohy.h"
+
+#include "backup/dos_restore.h"
 #include "frame/messages.h"
 #include "platform/core/text.h"
 #include "platform/dbf/dbf.h"
@@ -139,7 +141,16 @@ void Zalohy::close_diskette(const QStringList& names, const QList<qint64>& sizes
 }
 
 std::optional<Marker> Zalohy::inserted_marker() const {
-    return Marker::read(resolve_path(diskette_path(cadrzaloha), Marker::file_name));
+    const QString path = resolve_path(diskette_path(cadrzaloha), Marker::file_name);
+    if (!ldos)
+        return Marker::read(path);
+    // A diskette of the DOS edition numbers itself in a marker of that edition.
+    const auto dos = DosMarker::read(path);
+    if (!dos)
+        return std::nullopt;
+    return Marker{.datpak = dos->datpak.value_or(false),
+                  .datcdi = dos->datcdi.value_or("1").trimmed(),
+                  .datnex = dos->datnex.value_or(false)};
 }
 
 bool Zalohy::zmenadiskety() {

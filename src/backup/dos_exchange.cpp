@@ -66,15 +66,17 @@ Fields in_dos_kinds(const Fields& fields) {
     return kept;
 }
 
-void write_table(const QString& path, const WorkTable& table, DbfOptions options = {}) {
+/// Answers what the code page could not hold.
+Replaced write_table(const QString& path, const WorkTable& table, DbfOptions options = {}) {
     DbfWriter file(path, table.fields(), options);
     for (const Values& row : table.rows())
         file.add(row);
     file.commit();
+    return file.replaced();
 }
 
-WorkTable read_table(const QString& path, std::optional<CodePage> page = {}) {
-    DbfReader file(path, page);
+WorkTable read_table(const QString& path) {
+    DbfReader file(path);
     WorkTable table(file.fields());
     while (const auto row = file.next()) {
         if (!row->deleted)
@@ -107,7 +109,15 @@ void BackupMedia::dos_copy(Zalohy& engine, const QString& path) {
         table.rename(here, there);
     const QString target = known ? resolve_path(engine.cadrzapak, QString(known->dos_file) + ".DBF")
                                  : table_file(engine.cadrzapak, name, ".DBF");
-    write_table(target, table, {.page = CodePage::Kamenicky, .dbase = true});
+    const Replaced replaced =
+        write_table(target, table, {.page = CodePage::Kamenicky, .dbase = true});
+    if (replaced.count > 0) {
+        rvmessagebox(engine.context(),
+                     QString("V tabuľke %1 pre terminál verzie pre DOS museli byť nahradené znaky, "
+                             "ktoré kódová stránka 895 nepozná: %2")
+                         .arg(known ? known->dos_file : name, replaced.characters),
+                     Icon::Warning, "Zálohovanie údajov");
+    }
     if (QFileInfo(target).fileName().compare(QFileInfo(path).fileName(), Qt::CaseInsensitive) !=
         0) {
         for (const QString& file : dbf_files(path))
@@ -125,12 +135,21 @@ void BackupMedia::dos_zmenstru(Zalohy& engine, const QString& path) {
     const auto received = find_path(engine.cadrzaloha, QString(known->dos_file) + ".dbf");
     if (!received)
         return;
-    WorkTable table = read_table(*received, CodePage::Kamenicky);
+    // Read as every DOS table is: a byte of no character stops the import before it changes
+    // anything.
+    Replaced replaced;
+    WorkTable table = WorkTable::read_dos(*received, replaced);
     if (upper(known->dos_file) == "KMENDAT") {
         for (const auto& [here, there] : known->renames)
             table.rename(there, here);
     }
     write_table(table_file(engine.cadrzaloha, known->table), table);
+    if (replaced.count > 0) {
+        rvmessagebox(engine.context(),
+                     QString("Znaky, ktoré kódová stránka 1250 nepozná (%1), boli nahradené.")
+                         .arg(replaced.characters),
+                     Icon::Information, "Import údajov");
+    }
 }
 
 void BackupMedia::convdoswin(Zalohy& engine) {
@@ -174,8 +193,11 @@ void BackupMedia::convdoswin(Zalohy& engine) {
             if (const QString key = row.get(data29::primkey).trimmed(); copy.has(key)) {
                 engine.zmentext("integrita...");
                 const WorkTable dropped = take_duplicates(copy, key);
+                // What an earlier restore set aside is no longer what this one did.
                 if (!dropped.empty())
                     dropped.save(*work, "del" + lower(alias));
+                else if (work->has_table("del" + lower(alias)))
+                    work->drop_table("del" + lower(alias));
             }
         }
 

@@ -66,11 +66,11 @@ bool DosRestore::kontroladisku() {
             return false;
         zdroj = *chosen;
     }
-    const QString marker_path = resolve_path(zdroj, "DATZAL.MEM");
     cidalsia = false;
     std::optional<DosMarker> marker;
     try {
-        marker = DosMarker::read(marker_path);
+        // A diskette drive is the folder that stands for it.
+        marker = DosMarker::read(resolve_path(diskette_path(zdroj), "DATZAL.MEM"));
     } catch (const Error& error) {
         rvmessagebox(context_, error.text(), Icon::Stop, restore_title);
         return false;
@@ -109,12 +109,16 @@ bool DosRestore::rozpakdos() {
     try {
         if (is_diskette(zdroj)) {
             cadrzaloha = zdroj;
+            ldos = true;  // The diskettes bear the DOS edition's markers.
             media->prevoddiskiet(*this);
             cadrzaloha = cadrrozpak;
         } else {
             vymazodzal();
             cadrzaloha = zdroj;
         }
+    } catch (const Told&) {
+        lpovolobnovu = false;
+        return false;
     } catch (const Error& error) {
         lpovolobnovu = false;
         log_error(context_.oapp, error.text());
@@ -132,42 +136,56 @@ bool DosRestore::obnova() {
 }
 
 bool DosRestore::prevod_firmy() {
-    return kontroladisku() && rozpakdos() && convert_dos_company(context_, {.source = cadrzaloha});
+    if (!kontroladisku() || !rozpakdos())
+        return false;
+    // Each table that the company took gets its line, as in a restore.
+    const auto loaded = [this](const QString& table, qsizetype taken, qsizetype converted) {
+        context_.progress.describe(table);
+        zmentext(QString("%1 z %2").arg(taken).arg(converted));
+        zmenikonu(taken == converted ? "ok" : "vykr");
+    };
+    return convert_dos_company(context_, {.source = cadrzaloha, .on_loaded = loaded});
 }
+
+namespace {
+
+/// The engine as `ravik` runs it: each table's line goes to `line`, as its name, its counts and
+/// its icon.
+class LineHost : public DosRestore {
+public:
+    LineHost(const Context& context, const QString& folder,
+             const std::function<void(const QString&)>& line)
+        : DosRestore(context), line_(line) {
+        zdroj = folder;
+        lciprevoddat = false;
+    }
+    void zmentext(const QString& text) override { text_ = text; }
+    void zmenikonu(const QString& icon) override {
+        line_(context_.progress.state().text + ": " + text_ + " " + icon);
+    }
+
+private:
+    const std::function<void(const QString&)>& line_;
+    QString text_;
+};
+
+bool may_restore(const Context& context) {
+    if (context.oapp.cpristup >= administrator_level)
+        return true;
+    rvmessagebox(context, "Údaje smie obnoviť len správca.", Icon::Stop, restore_title);
+    return false;
+}
+
+}  // namespace
 
 bool restore_dos_data(const Context& context, const QString& folder,
                       const std::function<void(const QString&)>& line) {
-    if (context.oapp.cpristup < administrator_level) {
-        rvmessagebox(context, "Údaje smie obnoviť len správca.", Icon::Stop, restore_title);
-        return false;
-    }
-    class Host : public DosRestore {
-    public:
-        Host(const Context& context, const std::function<void(const QString&)>& line)
-            : DosRestore(context), line_(line) {}
-        void zmentext(const QString& text) override { text_ = text; }
-        void zmenikonu(const QString& icon) override {
-            line_(context_.progress.state().text + ": " + text_ + " " + icon);
-        }
-
-    private:
-        const std::function<void(const QString&)>& line_;
-        QString text_;
-    } engine(context, line);
-    engine.zdroj = folder;
-    engine.lciprevoddat = false;
-    return engine.obnova();
+    return may_restore(context) && LineHost(context, folder, line).obnova();
 }
 
-bool convert_dos_firm(const Context& context, const QString& folder) {
-    if (context.oapp.cpristup < administrator_level) {
-        rvmessagebox(context, "Údaje smie obnoviť len správca.", Icon::Stop, restore_title);
-        return false;
-    }
-    DosRestore engine(context);
-    engine.zdroj = folder;
-    engine.lciprevoddat = false;
-    return engine.prevod_firmy();
+bool convert_dos_firm(const Context& context, const QString& folder,
+                      const std::function<void(const QString&)>& line) {
+    return may_restore(context) && LineHost(context, folder, line).prevod_firmy();
 }
 
 bool export_for_dos_terminal(const Context& context, const QString& folder) {

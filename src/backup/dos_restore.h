@@ -37,6 +37,11 @@ public:
     /// The conversion of the whole firm, with its documents, after the marker as for `obnova`.
     bool prevod_firmy();
 
+    /// Where `zdroj` lies: for a diskette drive, the folder that stands for it. Throws when the
+    /// drive has no folder set.
+    QString source_folder() const { return diskette_path(zdroj); }
+    bool from_diskettes() const { return is_diskette(zdroj); }
+
     QString zdroj;              ///< The DOS edition's data.
     bool lciprevoddat = true;   ///< Ask for the folder first.
     bool lpovolobnovu = false;  ///< The restore may go on.
@@ -44,10 +49,6 @@ public:
 protected:
     /// The folder that the user picks; nothing when the user cancels.
     virtual std::optional<QString> choose_folder(const QString& title, const QString& start);
-
-private:
-    bool cidalsia = false;
-    QString vldisketa;  ///< The number of the diskette that the marker names.
 };
 
 /// The restore of the DOS edition's data in `folder` into the open company, as `ravik` runs it:
@@ -57,8 +58,10 @@ bool restore_dos_data(const Context& context, const QString& folder,
 
 /// The conversion of a whole firm of the DOS edition, with its register of documents, its stock
 /// documents and its payroll master, into the open company, which is to be a fresh one: the
-/// marker is looked at as for a restore.
-bool convert_dos_firm(const Context& context, const QString& folder);
+/// marker is looked at as for a restore. Each table that the company took is told to `line` as
+/// for a restore.
+bool convert_dos_firm(const Context& context, const QString& folder,
+                      const std::function<void(const QString&)>& line);
 
 /// The stock tables for a terminal that runs the DOS edition, in its names and format.
 bool export_for_dos_terminal(const Context& context, const QString& folder);

@@ -46,6 +46,7 @@ ChartWindow::ChartWindow(const Context& context, const QString& kod, const Curso
     graf_ = new Graf(context, context.oapp.profile_folder(), kod, definition);
     graf_->whereclause = rows.filter();
     graf_->where_rows = &rows;
+    graf_->lulozitgraf = true;
     graf_->setMinimumSize(700, 400);
 
     // The formatting, which the chart keeps for this user.

@@ -71,7 +71,7 @@ void Graf::paintEvent(QPaintEvent*) {
     const QStringList series = lines.takeFirst().split('\t').mid(1);
     QStringList labels;
     QList<QList<double>> values;
-    double highest = 0;
+    double highest = 0, lowest = 0;
     for (const QString& line : lines) {
         const QStringList cells = line.split('\t');
         labels << cells.value(0).trimmed();
@@ -79,11 +79,13 @@ void Graf::paintEvent(QPaintEvent*) {
         for (qsizetype i = 1; i < cells.size() && i <= series.size(); ++i) {
             row << cells[i].trimmed().toDouble();
             highest = std::max(highest, row.last());
+            lowest = std::min(lowest, row.last());
         }
         values << row;
     }
-    // The scale: four steps of a round size, with room above the highest bar.
-    const double raw_step = std::max(1.0, highest * 1.1 / 4);
+    // The scale: four steps of a round size, with room above the highest bar; negative values
+    // get steps of their own below zero.
+    const double raw_step = std::max(1.0, (highest - lowest) * 1.1 / 4);
     const double magnitude = std::pow(10.0, std::floor(std::log10(raw_step)));
     double step = magnitude;
     for (const double nice : {1.0, 2.0, 2.5, 5.0, 10.0})
@@ -91,11 +93,15 @@ void Graf::paintEvent(QPaintEvent*) {
             step = nice * magnitude;
             break;
         }
-    const double top = step * 4;
+    const int below = int(std::ceil(-lowest * 1.1 / step - 1e-9));
+    const int above = below == 0 ? 4 : std::max(1, int(std::ceil(highest * 1.1 / step - 1e-9)));
+    const int levels = above + below;
+    const double top = step * above;
 
     const QFontMetrics metrics(font());
-    QRect area = rect().adjusted(metrics.horizontalAdvance(QString::number(top)) + 14, 12, -12,
-                                 -metrics.height() - 12);
+    const int scale_width = std::max(metrics.horizontalAdvance(QLocale().toString(top)),
+                                     metrics.horizontalAdvance(QLocale().toString(-step * below)));
+    QRect area = rect().adjusted(scale_width + 14, 12, -12, -metrics.height() - 12);
     if (format.ltitlegrafu && !format.ctitlegraf.isEmpty()) {
         QFont bold = painter.font();
         bold.setBold(true);
@@ -118,18 +124,23 @@ void Graf::paintEvent(QPaintEvent*) {
 
     // The grid and its values.
     painter.setPen(QColor(215, 220, 228));
-    for (int level = 1; level <= 4; ++level) {
-        const int y = area.bottom() - int(area.height() * level / 4.0);
-        painter.drawLine(area.left(), y, area.right(), y);
-    }
+    // Where a value stands on the scale.
+    const auto y_of = [&](double value) {
+        return area.bottom() - area.height() * (value / step + below) / levels;
+    };
+    for (int level = -below; level <= above; ++level)
+        if (level != 0)
+            painter.drawLine(QPointF(area.left(), y_of(step * level)),
+                             QPointF(area.right(), y_of(step * level)));
     painter.setPen(Qt::black);
-    for (int level = 0; level <= 4; ++level) {
-        const int y = area.bottom() - int(area.height() * level / 4.0);
+    for (int level = -below; level <= above; ++level) {
+        const int y = int(y_of(step * level));
         painter.drawText(QRect(0, y - metrics.height() / 2, area.left() - 6, metrics.height()),
                          Qt::AlignRight | Qt::AlignVCenter, QLocale().toString(step * level));
     }
+    const double zero = y_of(0);
     painter.drawLine(area.bottomLeft(), area.topLeft());
-    painter.drawLine(area.bottomLeft(), area.bottomRight());
+    painter.drawLine(QPointF(area.left(), zero), QPointF(area.right(), zero));
 
     const QList<QColor> colours{QColor(70, 110, 180), QColor(200, 90, 60), QColor(90, 160, 90),
                                 QColor(210, 170, 50)};
@@ -139,9 +150,10 @@ void Graf::paintEvent(QPaintEvent*) {
         const int bars = std::max<qsizetype>(1, values[g].size());
         const double bar = slot * 0.7 / bars;
         for (int s = 0; s < values[g].size(); ++s) {
-            const int h = int(area.height() * values[g][s] / top);
-            const QRectF box(area.left() + g * slot + slot * 0.15 + s * bar, area.bottom() - h,
-                             bar - 2, h);
+            const double value = values[g][s];
+            const double upper = y_of(std::max(value, 0.0)), lower = y_of(std::min(value, 0.0));
+            const QRectF box(area.left() + g * slot + slot * 0.15 + s * bar, upper, bar - 2,
+                             lower - upper);
             const QColor colour = colours[s % colours.size()];
             painter.setPen(colour.darker(160));
             if (depth > 0) {
@@ -158,9 +170,14 @@ void Graf::paintEvent(QPaintEvent*) {
             painter.setBrush(colour);
             painter.drawRect(box);
             painter.setPen(Qt::black);
-            painter.drawText(QRectF(box.left() - 10, box.top() + back.y() - metrics.height() - 2,
-                                    box.width() + 20 + back.x(), metrics.height()),
-                             Qt::AlignHCenter | Qt::AlignBottom, QLocale().toString(values[g][s]));
+            // The value above its bar, or below it when it is negative.
+            const QRectF place =
+                value < 0
+                    ? QRectF(box.left() - 10, box.bottom() + 2, box.width() + 20, metrics.height())
+                    : QRectF(box.left() - 10, box.top() + back.y() - metrics.height() - 2,
+                             box.width() + 20 + back.x(), metrics.height());
+            painter.drawText(place, (value < 0 ? Qt::AlignTop : Qt::AlignBottom) | Qt::AlignHCenter,
+                             QLocale().toString(value));
         }
         painter.drawText(QRectF(area.left() + g * slot, area.bottom() + 4, slot, metrics.height()),
                          Qt::AlignHCenter | Qt::AlignTop,

@@ -93,7 +93,7 @@ public:
     const Cursor* where_rows = nullptr;
     /// The actions that a definition's `programfox` may name, each run with `whereclause`.
     FormRegistry programs;
-    bool lulozitgraf = true;  ///< Save the chart into the user's file when the container goes.
+    bool lulozitgraf = false;  ///< Save the charts into the user's file when the container goes.
     // Kept only: the chart does not apply them.
     bool lpatagrafu = false;  ///< The footer is shown.
     bool ldatatab = false;    ///< The data table is shown.

@@ -25,6 +25,9 @@ public:
     QString cdbfhistory;           ///< The history table.
     QString ckluchistory;          ///< The column whose value is a history row's key.
     bool lhistorypolozky = false;  ///< History rows list the changed columns.
+
+    QString cpathfirma;  ///< The company folder whose archives are listed; empty: the open one's.
+    QString cdatabase;   ///< The company's database, as the archive list writes it on a server.
 };
 
 /// A history row on its way into its table. With no table, nothing is written.
@@ -68,6 +71,30 @@ public:
     /// open is opened again. No message.
     void paktable(const QString& ctable);
 
+    /// Packs the tables of a list divided by commas, by default `czoznampakdbf`, one after another.
+    void pakuj(const QString& lczoztables = {});
+    /// On a server, removes the journal and VAT rows of the stock ("S_DOKLADY") or asset
+    /// ("H_DOKLADY") module whose document is gone. Any other name does nothing; a failure is not
+    /// told.
+    void pakreltables(const QString& maintable);
+
+    /// Without a partner, writes every partner's open balance into `dlh` and answers 0; with one,
+    /// answers its balance and leaves its overdue part in `npohlpospl`. A balance is what the
+    /// partner owes: its open customer invoices less its supplier invoices due by today, which
+    /// `customer_only` leaves out. The invoices read stay in `_odbfa` and `_dodfa`.
+    Decimal vypsaldo(const std::optional<QString>& lcppart = {}, bool customer_only = false);
+    /// Lists a module's archives in `_aktarc`, by default those of the running module; only the
+    /// last one may be unlocked. On a server, a year (two digits) answers at once whether that
+    /// year's archive exists, and lists nothing.
+    std::optional<bool> kontrolaarchivu(const QString& lcapl = {}, std::optional<int> nlrok = {});
+    /// The uninvoiced issues, with VAT, of a partner, of the partners of its invoicing place
+    /// `lcfamiesto`, or of the partners whose invoicing place it is itself.
+    Decimal vypnfdod(const QString& ppart, const QString& lcfamiesto = {});
+    /// Their uninvoiced receipts, valued with VAT at the standard rate.
+    Decimal vypnfpri(const QString& ppart, const QString& lcfamiesto = {});
+    /// Their orders not yet delivered.
+    Decimal vypnrobj(const QString& ppart, const QString& lcfamiesto = {});
+
     /// "Stav,P,R" and CR LF for each changed column of the current row.
     QString zistihistzmeny(const QString& malias) const;
     /// Writes a history row from the properties below. On a server a failure is only logged.
@@ -88,6 +115,10 @@ public:
     /// Builds the lines of the current document in the work cursor: amount, retention, exchange
     /// difference, VAT and its transfer. The VAT amounts used are left in `doc`.
     void vytvordennik(JournalDocument& doc);
+    /// Loads the invoice of the current document of `pdoklady` into the work table `xfakt`: the
+    /// supplier's for "DOD", else the customer's, and a blank row when the document has none.
+    /// False when the invoices cannot be read.
+    bool vytvorfadokl(const QString& vst);
     /// Merges the work cursor into the journal and puts it on the list of `ulozsada`. False, with
     /// nothing changed, when a cursor is missing or no key can be drawn.
     bool ulozpdennik();
@@ -172,6 +203,8 @@ private:
     };
     JournalState journal_state_;
     QString unique_work_name() const;
+    enum class Unbilled { Issues, Receipts, Orders };
+    Decimal unbilled(Unbilled what, const QString& ppart, const QString& lcfamiesto);
     int vat_decimals() const;
 
     Cursor& cursor(const QString& alias) const;

@@ -1,6 +1,7 @@
 // The part of `Data` that builds a document's journal lines and merges them into the journal.
 
 #include "data/data.h"
+#include "frame/opendbf.h"
 #include "frame/startapp.h"
 #include "platform/core/text.h"
 #include "schema/accounting.h"
@@ -373,6 +374,43 @@ void Data::vytvordennik(JournalDocument& doc) {
     }
     journal_state_.difference_set = nkurzrozdiel;
     lines.first();
+}
+
+bool Data::vytvorfadokl(const QString& vst) {
+    if (xfakt.isEmpty())
+        xfakt = unique_work_name();
+    const QString table =
+        vst.trimmed().toUpper() == "DOD" ? podbfakt::supplier_table : podbfakt::table;
+    QString document;
+    if (const Cursor* documents = context_.workspace.find(pdoklady))
+        document = documents->value(doklady::pdoklad).text().trimmed();
+    try {
+        // A company without the accounting module has no invoice book, and so no retention.
+        using namespace podbfakt;
+        Table structure{xfakt, {zadrzne1, dat_splz1, zadrzne2, dat_splz2, zadrzne3, dat_splz3}};
+        std::optional<Record> invoice;
+        if (table_exists(context_, table)) {
+            Database& database = database_of(context_, table);
+            structure.fields = database.structure(table).fields;
+            std::erase_if(structure.fields,
+                          [](const Field& field) { return field.name == "id_riadok"; });
+            if (!document.isEmpty())
+                invoice = database.select_first(table, podbfakt::pdoklad == document);
+        }
+        context_.workspace.close(xfakt);
+        Cursor& work = context_.workspace.create(structure);
+        Record row;
+        // Without an invoice row, every retention is 0.
+        if (invoice)
+            for (const Field& field : structure.fields)
+                row.set(Cell(field.name, invoice->value(field.name)));
+        work.append(row);
+        work.first();
+    } catch (const Error&) {
+        context_.workspace.close(xfakt);
+        return false;
+    }
+    return true;
 }
 
 Decimal Data::summadat(Cursor& lines) {

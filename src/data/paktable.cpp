@@ -5,6 +5,8 @@
 #include "frame/startapp.h"
 #include "platform/core/text.h"
 #include "platform/store/errors.h"
+#include "platform/store/transaction.h"
+#include "schema/environment.h"
 #include "schema/frame_tables.h"
 
 namespace ravik {
@@ -49,6 +51,48 @@ void Data::paktable(const QString& ctable) {
     }
     if (was_open)
         opendbf(context_, table);
+}
+
+void Data::pakuj(const QString& lczoztables) {
+    QStringList tables;
+    for (const QString& table : (lczoztables.isEmpty() ? czoznampakdbf : lczoztables).split(','))
+        if (!table.trimmed().isEmpty())
+            tables << table.trimmed();
+    const ProgressScope progress(context_.progress, {}, tables.size());
+    qint64 position = 0;
+    for (const QString& table : tables) {
+        const QString name = table.left(1).toUpper() + table.mid(1).toLower();
+        context_.progress.set({true, name, ++position, qint64(tables.size())});
+        paktable(table);
+    }
+}
+
+void Data::pakreltables(const QString& maintable) {
+    if (!context_.oapp.lsql)
+        return;
+    const bool single_entry = context_[druc].trimmed().toUpper() == "J";
+    const QString main = maintable.trimmed().toUpper();
+    auto orphans = [](const QString& table, const QString& documents) {
+        return "DELETE FROM " + quoted(table) + " WHERE " + quoted("pdoklad") + " NOT IN (SELECT " +
+               quoted("pdoklad") + " FROM " + quoted(documents) + ")";
+    };
+    QStringList batch;
+    if (main == "S_DOKLADY")
+        batch = {orphans(single_entry ? "s_jdennik" : "s_dennik", "s_doklady"),
+                 orphans("s_dph", "s_doklady")};
+    else if (main == "H_DOKLADY")
+        batch = {orphans(single_entry ? "h_jdennik" : "h_dennik", "h_doklady")};
+    if (batch.isEmpty())
+        return;
+    try {
+        Database& database = context_.database();
+        Transaction cleaning{database};
+        for (const QString& statement : batch)
+            database.execute(Sql(statement));
+        cleaning.commit();
+    } catch (const Error&) {
+        // The clean-up is a courtesy to the journals; a failed one changes nothing and says nothing.
+    }
 }
 
 }  // namespace ravik

@@ -31,6 +31,15 @@ struct ReceiptLine {
     QString jkpov;              ///< EAN code.
     QString objcis, kp;         ///< Order number and item code.
     QString typprace;           ///< "Y" on the recycling fee.
+    // Filled from a service order's lines.
+    QString pov_sklcis;    ///< The stock number as the line had it.
+    qint64 povzaznam = 0;  ///< The record number of the line.
+    QString rez1;          ///< The maker's registration reference of a spare part.
+    bool lreg = false;     ///< The part's consumption is registered with the maker.
+    QString rozvoz;        ///< A further mark; a registration is withdrawn only without it.
+    QString iris_text;     ///< The line's repair code.
+    QString id_technik;    ///< The line's technician.
+    QString ir_sym;        ///< The fault code of the appliance makers' pickers.
 };
 using Skv = std::vector<ReceiptLine>;
 

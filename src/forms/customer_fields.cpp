@@ -2,6 +2,7 @@
 
 #include "forms/order_session.h"
 #include "forms/plain_form.h"
+#include "schema/environment.h"
 #include "schema/partner.h"
 #include "schema/service_lists.h"
 #include "schema/service_registers.h"
@@ -14,11 +15,17 @@ namespace {
 
 using namespace control;
 
+/// The postcodes of the region, where the form knows more than the Slovak ones.
+QString postcode_table(const OrderSession& order) {
+    const bool is_czech = order.profile().has_czech_postcodes && order[e_region].trimmed() == "CZ";
+    return is_czech ? psc::czech_table : psc::table;
+}
+
 /// The first row whose column, as `fold` makes it, begins with the typed text.
 std::optional<Record> first_beginning(const OrderSession& order, const Column<QString>& column,
                                       const QString& typed,
                                       const std::function<QString(QString)>& fold) {
-    for (const Record& row : order.database().select(psc::table)) {
+    for (const Record& row : order.database().select(postcode_table(order))) {
         if (fold(row.get(column)).startsWith(fold(typed)))
             return row;
     }
@@ -75,16 +82,6 @@ FieldRule cleaned(const Column<QString>& column, QString removed) {
     };
 }
 
-/// Letters without their marks, as a map service reads them best.
-QString plain_letters(const QString& text) {
-    QString plain;
-    for (const QChar character : text.normalized(QString::NormalizationForm_D)) {
-        if (character.category() != QChar::Mark_NonSpacing)
-            plain += character;
-    }
-    return plain;
-}
-
 /// The address of the customer on the map service that `v_mapweb` names, opened in the browser.
 void show_on_map(OrderSession& order) {
     const QString town = order.get(zakazka::mesto).trimmed();
@@ -97,11 +94,7 @@ void show_on_map(OrderSession& order) {
             {.text = "Adresa mapovej služby nie je nastavená.", .title = "Vyhľadanie na mape"});
         return;
     }
-    const QString street = order.get(zakazka::adresa).trimmed();
-    const qsizetype blank = street.lastIndexOf(' ');
-    const QString place = blank < 0
-                              ? town + ',' + street
-                              : town + ',' + street.left(blank + 1) + ',' + street.mid(blank + 1);
+    const QString place = location_text(town, order.get(zakazka::adresa));
     QUrl address(order[v_mapweb].trimmed());
     address.setPath("/maps");
     QUrlQuery query;
@@ -197,6 +190,24 @@ void pick_walk_in_customer(OrderSession& order) {
 }
 
 }  // namespace
+
+QString plain_letters(const QString& text) {
+    QString plain;
+    for (const QChar character : text.normalized(QString::NormalizationForm_D)) {
+        if (character.category() != QChar::Mark_NonSpacing)
+            plain += character;
+    }
+    return plain;
+}
+
+QString location_text(const QString& city, const QString& street) {
+    const QString town = city.trimmed();
+    const QString way = street.trimmed();
+    const qsizetype blank = way.lastIndexOf(' ');
+    if (blank < 0)
+        return town + ',' + way;
+    return town + ',' + way.left(blank + 1) + ',' + way.mid(blank + 1);
+}
 
 void add_customer_fields(OrderProfile& profile) {
     profile.rules[zakazka::psc] = postcode_left;

@@ -93,15 +93,9 @@ bool device_id_left(OrderSession& order, bool /*changed*/) {
 
 /// The guarantor's own list of fault codes, by the kind of its codes; IRIS otherwise.
 QString code_picker(const OrderSession& order) {
-    const QString kind = order.flags.terms.ccodeiris.trimmed();
-    if (kind == "S")
-        return "v_sebzavady";
-    if (kind == "E")
-        return "v_etazavady";
-    if (kind == "D" || kind == "L")
-        return "v_dapzavady";
-    if (kind == "M")
-        return "v_mczavady";
+    const auto& pickers = order.profile().repair_code_pickers;
+    if (const auto own = pickers.find(order.flags.terms.ccodeiris.trimmed()); own != pickers.end())
+        return own->second;
     const Portal portal = order.flags.terms.portal;
     return portal == Portal::Gspn || portal == Portal::IGspn ? "v_samzavady" : "v_iris";
 }

@@ -2,6 +2,7 @@
 // and the log of the moves that the panel and the order's own save write.
 
 #include "forms/logistics.h"
+#include "forms/logistics_controls.h"
 #include "forms/order_session.h"
 #include "platform/store/transaction.h"
 #include "schema/eshop.h"
@@ -15,7 +16,7 @@ using namespace control;
 
 /// What the panel changes; they are enabled only while it is open or the order is edited.
 const ControlIds panel_fields = {zakazka::loc_id, zakazka::loc_tmp, zakazka::roz_tmp,
-                                 zakazka::doprvyd};
+                                 zakazka::doprvyd, cborozvoz};
 
 bool is_driver_location(const QString& location) {
     return location.contains("_A_");
@@ -173,7 +174,8 @@ QString issue_shelf(const OrderSession& order, const QString& transport) {
 }
 
 void open_location_panel(OrderSession& order) {
-    if (order.is_location_panel_open || order.lciupravuje() || order.row().at_end())
+    if (order.is_location_panel_open || order.lciupravuje() || order.row().at_end() ||
+        order.is_read_only())
         return;
     order.fill(cboprijat);
     order.received_to.clear();
@@ -228,8 +230,11 @@ void add_device_locations(OrderProfile& profile) {
     profile.bindings[cboprijat] = {
         [](const OrderSession& order) { return Value(order.received_to); },
         [](OrderSession& order, const Value& value) { order.received_to = value.as<QString>(); }};
-    for (const ControlId& id : panel_fields)
-        profile.bindings[id] = panel_binding(ColumnInfo(id));
+    for (const ColumnInfo& column :
+         {zakazka::loc_id, zakazka::loc_tmp, zakazka::roz_tmp, zakazka::doprvyd})
+        profile.bindings[column] = panel_binding(column);
+    // The planning area's delivery list shows the same issue transport.
+    profile.bindings[cborozvoz] = panel_binding(zakazka::doprvyd);
     profile.rules[zakazka::loc_tmp] = transfer_target_left;
     profile.rules[chkuprloc] = panel_switched;
     profile.actions[cmdlocsave] = [](OrderSession& order) { save_location_panel(order, false); };

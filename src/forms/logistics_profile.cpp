@@ -4,9 +4,14 @@
 
 #include "forms/generated_lines.h"
 #include "forms/logistics.h"
+#include "forms/logistics_controls.h"
 #include "forms/order_session.h"
 #include "forms/plain_form.h"
 #include "forms/repair_profile.h"
+#include "frame/error_handling.h"
+#include "frame/opendbf.h"
+#include "schema/environment.h"
+#include "schema/service_lists.h"
 #include "schema/service_staff.h"
 
 namespace ravik {
@@ -77,16 +82,18 @@ void name_logistics_fields(OrderSession& order) {
     order.set_caption(chksendmail, "Odeslat e-mail notifikaci");
     order.set_caption(cmdprace, "Súpis materiálu a prác");
     order.set_caption(cmdmaterial, "Mat.");
+    order.set_caption(zakazka::zakaz_tel, "Neoslovovat");
+}
+
+/// A Czech shop looks its postcodes up among the Czech ones, which an older company may not have.
+void ready_czech_postcodes(OrderSession& order) {
+    if (order[e_region].trimmed() == "CZ")
+        guarded(order.context(), [&] { rvtabini(order.context(), psc::czech_table); });
 }
 
 void show_logistics_fields(OrderSession& order) {
     order.show({zakazka::loc_id, cmdlochist, chkuprloc, cmdexppr, cmdexpvy});
-    order.hide({zakazka::dodavatel});
     order.show({cmdmaterial}, order.is_administrator());
-    // The planned and the actual times of collection and delivery wait for a transport that is
-    // planned; until then the form keeps no room for them.
-    order.hide({zakazka::dc_zv_pl, zakazka::dc_zv_do, zakazka::dc_zv_nal, zakazka::dc_roz_pl,
-                zakazka::dc_roz_do, zakazka::dc_roz_nal});
 }
 
 /// An order made without a priority and without an intake date is completed as if it were new.
@@ -107,9 +114,9 @@ void free_location_panel(OrderSession& order) {
     order.enable({chkuprloc});
 }
 
-/// The QR label's code and the delivery may be typed while an order is entered or edited.
+/// The QR label's code and the delivery may be typed while an order is entered, copied or edited.
 void open_transport_fields(OrderSession& order) {
-    order.enable({zakazka::kod_www, zakazka::doprvyd});
+    order.enable({zakazka::kod_www, zakazka::doprvyd, cborozvoz});
 }
 
 /// A copy is a new paid repair of the same device, received now.
@@ -140,6 +147,12 @@ void show_logistics_marks(OrderSession& order) {
     order.show({cmdstav}, !order.lzakstatus);
     order.show({zakazka::zar2r}, order.type() == repair_type::warranty);
     order.enable({chkuprloc}, !order.lciupravuje());
+}
+
+/// In a service network the technician stays shown beside the service of a device that is away.
+void keep_technician_in_network(OrderSession& order) {
+    if (!order.is_head_office() && order[v_slsiet])
+        order.show({zakazka::id_technik});
 }
 
 /// A received order has no material to speak of yet.
@@ -201,9 +214,10 @@ std::vector<Mandatory> logistics_mandatory() {
     };
 }
 
-/// An order made elsewhere without its intake is received when it is first completed.
-void date_unfinished_order(OrderSession& order) {
-    if (order.empty(zakazka::datum))
+/// A new order is received when it is saved; one made elsewhere without its intake when it is first
+/// completed.
+void stamp_intake(OrderSession& order) {
+    if (order.lcipridaj || order.empty(zakazka::datum))
         order.put(zakazka::datum, order.context().clock.now());
 }
 
@@ -254,14 +268,19 @@ OrderProfile logistics_profile() {
     profile.is_warranty = [](const QString& type) { return type == repair_type::warranty; };
     profile.guarantor_terms_for_every_type = true;
     profile.waiting_for_work = {order_state::received};
+    profile.has_czech_postcodes = true;
     profile.portal_send = "SO_CHANGE";
     profile.repair_code_captions = {{"S", "SEB"}};
     profile.not_copied = columns_not_copied();
     for (const ControlId& id : logistics_controls())
         std::erase(profile.left_out, id);
     profile.left_out.push_back(cmdimport);
+    // The note's warning needs a logical column, and the order keeps a text there.
     profile.left_out.push_back(zakazka::warnnote);
+    // A new order's intake is stamped when it is saved, so the creation stamp would say the same.
+    profile.left_out.push_back(zakazka::casvytvor);
     profile.hidden.push_back(zakazka::roz_tmp);
+    profile.untabbed.push_back(zakazka::zakazka);
     profile.lists[zakazka::typopravy] = logistics_repair_types;
     profile.lists[cboexservis] = external_services_offered;
     profile.lists[zakazka::id_garant] = [plain = profile.lists[zakazka::id_garant]](auto& order) {
@@ -280,11 +299,13 @@ OrderProfile logistics_profile() {
     profile.on_start.insert_after("load_contract_texts", STEP(lock_states));
     profile.on_start.append(STEP(name_logistics_fields));
     profile.on_start.append(STEP(show_logistics_fields));
+    profile.on_start.append(STEP(ready_czech_postcodes));
     profile.on_current.append(STEP(take_unfinished));
     profile.on_browse.append(STEP(free_location_panel));
     profile.on_add.append(STEP(open_transport_fields));
     profile.on_add.append(STEP(lock_location_panel));
     profile.on_copy.append(STEP(start_copy));
+    profile.on_copy.append(STEP(open_transport_fields));
     profile.on_copy.append(STEP(lock_location_panel));
     profile.on_edit.append(STEP(take_unfinished));
     profile.on_edit.append(STEP(open_transport_fields));
@@ -293,18 +314,26 @@ OrderProfile logistics_profile() {
     // Deposits are not taken through the register here.
     profile.on_display.remove("enable_deposit");
     profile.disabled.push_back(cmdzaloha);
+    // The portal's quality checks only show their state here, and attachments are not sent.
+    profile.disabled.insert(profile.disabled.end(), {cmdiqc, cmdoqc, cmdpdt});
     profile.on_display.insert_after("show_fields_of_repair_type", STEP(keep_guarantor_shown));
     profile.on_display.insert_after("show_marks", STEP(show_logistics_marks));
     profile.on_display.insert_after("show_progress_or_activity", STEP(hide_progress_of_received));
+    profile.on_display.insert_after("show_who_repairs", STEP(keep_technician_in_network));
     profile.on_display.append(STEP(clear_warranty_status));
 
     profile.mandatory = logistics_mandatory();
     profile.gates.replace("has_qr_label", STEP(has_scanned_label));
-    profile.before_storing.append(STEP(date_unfinished_order));
+    profile.before_storing.append(STEP(stamp_intake));
     profile.before_storing.append(STEP(trim_descriptions));
     profile.storing_new.replace("add_document_row", STEP(add_document_row_of_day));
     profile.after_commit.remove("close_request");
     profile.after_commit.remove("take_signature");
+
+    add_logistics_planning(profile);
+    add_logistics_status(profile);
+    add_logistics_maps(profile);
+    add_logistics_controls(profile);
     add_device_locations(profile);
     add_scanner_commands(profile);
     return profile;

@@ -75,15 +75,24 @@ struct OrderProfile {
     QString portal_send = "SEND";
     /// The states of an order that its first entered line moves into work.
     QStringList waiting_for_work;
+    /// Where the region is "CZ", postcodes are looked up among the Czech ones.
+    bool has_czech_postcodes = false;
 
     // The controls.
 
     ControlIds left_out;  ///< Never shown, and their rules never run.
     ControlIds hidden;    ///< Until a step or a rule shows them.
     ControlIds disabled;  ///< At each change of mode, until a step or a rule enables them.
+    ControlIds untabbed;  ///< Fields that the Tab key passes by; they are clicked.
     std::vector<FieldLock> locks;
     /// What the repair-code button reads for a set of codes that is not IRIS.
     std::map<QString, QString> repair_code_captions;
+    /// The guarantor's own list of fault codes by the letter of its set; IRIS for any other.
+    std::map<QString, QString> repair_code_pickers = {{"S", "v_sebzavady"},
+                                                      {"E", "v_etazavady"},
+                                                      {"D", "v_dapzavady"},
+                                                      {"L", "v_dapzavady"},
+                                                      {"M", "v_mczavady"}};
     std::map<ControlId, Binding> bindings;
     /// What combos offer. All are filled at each change of mode, and one by `OrderSession::fill`.
     std::map<ControlId, std::function<Choices(OrderSession&)>> lists;

@@ -61,6 +61,8 @@ bool OrderSession::Init(Opening cinnost, const Value& key) {
     technician_id_ = technician_id_of(context().oapp, database());
     hide(profile_.left_out);
     hide(profile_.hidden);
+    for (const ControlId& id : profile_.untabbed)
+        controls_[id].tab_stop = false;
     run(profile_.on_start);
     for (const auto& [id, state] : controls_) {
         if (!state.visible && std::ranges::find(profile_.hidden, id) == profile_.hidden.end())

@@ -37,6 +37,12 @@ OrderCondition asked_by_letter(char letter, OrderCondition applies = {});
 /// For a guarantor whose name holds "DAP": lists the orders of the same type and sale date.
 void warn_of_repeated_repair(OrderSession& order, QDate sold);
 
+/// Letters without their marks, as a map service reads them best.
+QString plain_letters(const QString& text);
+/// City, street up to and including its last blank, and what follows that blank, divided by
+/// commas; a street without a blank stays whole. City and street lose their outer blanks.
+QString location_text(const QString& city, const QString& street);
+
 /// Answers the amount that the register took, or anything else when it took nothing.
 inline constexpr auto deposit_dialog = "zaloha_kasa";
 

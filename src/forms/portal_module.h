@@ -18,6 +18,8 @@ struct PortalRequest {
     /// `_zakeacem`: the order's row, with `objedn`, `sendstat` and `sendreas`.
     Record zakeacem;
     Records aktzakobr;  ///< The attachments to send.
+    Record polozka;     ///< The order line whose spare part is registered or returned.
+    Record ocsr;        ///< The customer's rating: `nhodn`, `feedback`, `dobetter`.
 };
 
 /// What `servexp` answers.
@@ -26,6 +28,7 @@ struct PortalAnswer {
     QString lcretqc = "COMMER";  ///< A quality check's answer; "COMMER" when there is none.
     Records zakgspn;             ///< A repair history's orders.
     Records aktzak;              ///< The orders that wait at the portal, for the import.
+    QString respxml;             ///< The portal's answer as it came; empty without one.
 };
 
 /// `servexp` and its portal programs. A module writes the order's `status_gar` and `intcgar` in

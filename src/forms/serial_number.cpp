@@ -58,21 +58,28 @@ void warn_of_black_list(OrderSession& order, const QString& serial) {
     }
 }
 
-/// An order whose serial number is unchanged is its own first earlier row, so its entries stay.
+/// A stored order whose serial number is unchanged is its own first earlier row, so its entries
+/// stay and no other order's device data comes in, even while it is completed as a new one.
 void take_over_earlier_device(OrderSession& order, const QString& serial) {
     const Records earlier = zisticiuzbolo(order.context(), serial);
     order.flags.lexistzar = !earlier.empty();
-    const bool is_changed =
-        order.counts_as_new() ||
-        order.row().old_value(zakazka::vyr_cislo).text().trimmed() != serial.trimmed();
-    if (order.flags.lexistzar && is_changed) {
-        const Record& first = earlier.front();
-        Record device;
-        for (const ColumnInfo& column :
-             {ColumnInfo(zakazka::typ), ColumnInfo(zakazka::id_technik),
-              ColumnInfo(zakazka::vyrobca), ColumnInfo(zakazka::garkat), ColumnInfo(zakazka::druh)})
-            device.set(Cell(column.name(), first.value(column)));
-        order.put(device);
+    const bool is_unchanged =
+        !order.lcipridaj &&
+        order.row().old_value(zakazka::vyr_cislo).text().trimmed() == serial.trimmed();
+    const bool is_own_first = is_unchanged && std::ranges::any_of(earlier, [&](const Record& row) {
+                                  return row.get(zakazka::zakazka).trimmed() == order.number();
+                              });
+    if (order.flags.lexistzar && (order.counts_as_new() || !is_unchanged)) {
+        if (!is_own_first) {
+            const Record& first = earlier.front();
+            Record device;
+            for (const ColumnInfo& column :
+                 {ColumnInfo(zakazka::typ), ColumnInfo(zakazka::id_technik),
+                  ColumnInfo(zakazka::vyrobca), ColumnInfo(zakazka::garkat),
+                  ColumnInfo(zakazka::druh)})
+                device.set(Cell(column.name(), first.value(column)));
+            order.put(device);
+        }
         order.put(zakazka::uzopr, true);
         order.host().beep();
         order.dialogs().inform("Zariadenie s týmto výrobným číslom už v oprave bolo !", title);

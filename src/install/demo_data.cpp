@@ -48,6 +48,25 @@ Records read_list(const QString& name) {
     return rows;
 }
 
+/// The main warehouse, holding what the cards say is in stock, so that material can be issued.
+void add_opening_stock(Database& company) {
+    constexpr auto warehouse = "1";
+    constexpr auto receipt = "PR00000001";
+    company.insert(sklady::table, {{sklady::sklad, warehouse}, {sklady::nazov, "Hlavný sklad"}});
+    company.insert(skl_dokl::table, {{skl_dokl::id_dl, receipt},
+                                     {skl_dokl::dod_list, receipt},
+                                     {skl_dokl::pr_vyd, "P"},
+                                     {skl_dokl::sklad, warehouse}});
+    for (const Record& card : company.select(druh_skl::table, druh_skl::praca == false)) {
+        if (card.get(druh_skl::stav) > Decimal())
+            company.insert(skl_poh::table, {{skl_poh::id_dl, receipt},
+                                            {skl_poh::skl_cislo, card.get(druh_skl::skl_cislo)},
+                                            {skl_poh::mnozstvo, card.get(druh_skl::stav)},
+                                            {skl_poh::pr_vyd, "P"},
+                                            {skl_poh::sklad, warehouse}});
+    }
+}
+
 void fill_code_tables(Database& company) {
     for (const char* name : {v_technik::table, partner::table, v_garant::table, v_vyrobca::table,
                              v_predajca::table, v_typy::table, druh_skl::table}) {
@@ -65,6 +84,7 @@ void fill_code_tables(Database& company) {
         company.update(v_garkat::table, {{price, warranty_price}}, {});
     }
     company.update(v_garkat::table, {{v_garkat::defa_cena, 60}}, {});
+    add_opening_stock(company);
 }
 
 /// Loads records of one shape into a table.

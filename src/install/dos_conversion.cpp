@@ -21,6 +21,7 @@ namespace ravik {
 struct Pdata::InPlay {
     QString daba;
     QString malias;
+    QString nazov;
     QString apl;
     QString alias30;
     QString alias29;
@@ -120,6 +121,7 @@ std::vector<Pdata::InPlay> Pdata::rows_in_play() {
             continue;
         rows.push_back({.daba = row.get(data29::daba).trimmed(),
                         .malias = row.get(data29::malias).trimmed(),
+                        .nazov = row.get(data29::nazov).trimmed(),
                         .apl = apl,
                         .alias30 = row.get(data29::alias30).trimmed(),
                         .alias29 = row.get(data29::alias29).trimmed(),
@@ -134,10 +136,13 @@ void Pdata::_dosconvdbf() {
     _dosconvadr = resolve_path(context_.oapp.caktadr, "convdoswin");
     const std::vector<InPlay> rows = rows_in_play();
     Database& folder = conversion();
-    // A copy of an earlier run must not be loaded in place of a DOS table that is gone now.
+    // A copy of an earlier run must not be loaded in place of a DOS table that is gone now, nor
+    // its rows set aside be taken for this run's.
     for (const InPlay& row : rows) {
-        if (!row.copy().isEmpty() && folder.has_table(row.copy()))
-            folder.drop_table(row.copy());
+        for (const QString& table : {row.copy(), "del" + row.copy()}) {
+            if (!row.copy().isEmpty() && folder.has_table(table))
+                folder.drop_table(table);
+        }
     }
     start("Prevod a konverzia tabuliek...", conversion_rows_);
 
@@ -218,12 +223,15 @@ void Pdata::_dosappend() {
         if (!folder.has_table(table) || !table_exists(context_, table))
             continue;
         WorkTable copy = book(table);
+        const qsizetype converted = copy.size();
         if (!row.primkey.isEmpty())
             _doskonduplicity(copy, table, row.primkey);
         Database& target = database_of(context_, table);
         held.emplace_back(target, table);
         loading.try_emplace(&target, target);
         replace_rows(target, table, copy);
+        if (on_loaded)
+            on_loaded(row.nazov.isEmpty() ? table : row.nazov, copy.size(), converted);
     }
     for (auto& [database, transaction] : loading)
         transaction.commit();
@@ -231,8 +239,12 @@ void Pdata::_dosappend() {
 
 void Pdata::_doskonduplicity(WorkTable& zdroj, const QString& table, const QString& key) {
     const WorkTable dropped = take_duplicates(zdroj, key);
-    if (dropped.empty())
+    if (dropped.empty()) {
+        // What an earlier run set aside is no longer what this one did.
+        if (conversion().has_table("del" + table))
+            conversion().drop_table("del" + table);
         return;
+    }
     dropped.save(conversion(), "del" + table);
     zdroj.save(conversion(), table);
 }
@@ -241,19 +253,22 @@ bool convert_dos_company(const Context& context, const DosConversion& wanted) {
     Pdata pdata(context);
     pdata._doszdroj = wanted.source;
     pdata._dosapl = wanted.modules;
+    pdata.on_loaded = wanted.on_loaded;
     if (wanted.first_open_year > 0)
         pdata.aktrok = wanted.first_open_year;
     const ProgressScope progress(context.progress, "Prevod z verzie pre DOS");
     try {
         pdata._dosconvdbf();
-        const auto has = [&](const QStringList& tables) {
-            return std::ranges::all_of(tables, [&](const QString& t) { return pdata.has_book(t); });
+        // The stages for what the DOS data hold; a table that was empty there has no copy.
+        const auto has_any = [&](const QStringList& tables) {
+            return std::ranges::any_of(tables, [&](const QString& t) { return pdata.has_book(t); });
         };
-        if (pdata._dosapl.contains('U') && has({"podbfakt", "pdodfakt"}))
+        if (pdata._dosapl.contains('U') &&
+            has_any({"podbfakt", "pdodfakt", "pdennik", "jdennik", "pdph"}))
             pdata._dosimport();
-        if (pdata._dosapl.contains('S') && has({"skl_poh", "skl_pnc"}))
+        if (pdata._dosapl.contains('S') && pdata.has_book("skl_poh"))
             pdata._dossklad();
-        if (pdata._dosapl.contains('M') && has({"m_kmen", "p_kmen"}))
+        if (pdata._dosapl.contains('M') && pdata.has_book("m_kmen") && pdata.has_book("p_kmen"))
             pdata._dosmzdy(pdata._dosconvadr);
         pdata._dosappend();
     } catch (const Error& error) {

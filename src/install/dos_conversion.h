@@ -55,6 +55,9 @@ public:
     int _dosrok = 1999;
     /// What Windows-1250 could not hold of the DOS tables' text, which the host says.
     Replaced replaced;
+    /// Told of each table that the company took: its description, the rows it took and the rows
+    /// converted, which are more when later rows of a key were set aside.
+    std::function<void(const QString&, qsizetype, qsizetype)> on_loaded;
 
     /// The progress counter and total of the running stage.
     void set_nteplomer(qint64 value);
@@ -93,6 +96,8 @@ struct DosConversion {
     QString source;  ///< The DOS edition's data folder.
     QString modules = "UMSHJ";
     int first_open_year = 0;  ///< 0: the processing year.
+    /// As `Pdata::on_loaded`.
+    std::function<void(const QString&, qsizetype, qsizetype)> on_loaded = {};
 };
 
 /// Runs every stage, each where the DOS data have its tables, with the conversion folder in the

@@ -111,19 +111,18 @@ struct Note {
     bool has_purchase_prices = false;
 };
 
+/// The columns of the journal lines that the conversion makes of invoices.
+Fields journal_line_fields(FieldType invoice, FieldType partner) {
+    return {{"datum", date},           {"doklad", text(10)},   {"faktura", invoice},
+            {"partner", partner},      {"nazov", text(30)},    {"ucet", text(6)},
+            {"ma_dat", number(12, 2)}, {"dal", number(12, 2)}, {"stredisko", text(3)},
+            {"typobratu", text(5)}};
+}
+
 }  // namespace
 
 WorkTable Pdata::closed_invoices(const WorkTable& book, const char* account, const char* side) {
-    WorkTable lines({{"datum", date},
-                     {"doklad", text(10)},
-                     {"faktura", book.field(u"faktura").type},
-                     {"partner", book.field(u"partner").type},
-                     {"nazov", text(30)},
-                     {"ucet", text(6)},
-                     {"ma_dat", number(12, 2)},
-                     {"dal", number(12, 2)},
-                     {"stredisko", text(3)},
-                     {"typobratu", text(5)}});
+    WorkTable lines(journal_line_fields(book.field(u"faktura").type, book.field(u"partner").type));
     for (qsizetype row = 0; row < book.size(); ++row) {
         if (in_open_years(book, row, aktrok))
             continue;
@@ -150,7 +149,7 @@ void Pdata::enter_documents(const WorkTable& book, const QString& name) {
     start(texts.value(name), book.size());
     const bool is_vat = name == "pdph";
     QHash<QString, qsizetype> known;
-    for (qsizetype row = 0; row < doklady_.size(); ++row)
+    for (qsizetype row = doklady_.size() - 1; row >= 0; --row)  // The first row of a document.
         known.insert(document_of(doklady_, row, !is_vat, false), row);
     for (qsizetype row = 0; row < book.size(); ++row) {
         set_nteplomer(nteplomer_ + 1);
@@ -210,6 +209,9 @@ void Pdata::_dosdoklconv() {
                                          {"pdodfakt", "DF01", "321", "dal", "pp_df"}};
     std::vector<WorkTable> closed;
     for (const auto& [name, kind, account, side, journal_lines] : invoice_books) {
+        // An empty book of the DOS edition leaves no copy.
+        if (!has_book(name))
+            continue;
         WorkTable invoices = book(name);
         add_book_columns(invoices, false);
         number_rows(invoices);
@@ -224,12 +226,16 @@ void Pdata::_dosdoklconv() {
     }
 
     const QString journal_name = lpodv_ ? "pdennik" : "jdennik";
-    WorkTable journal = book(journal_name);
+    // An empty journal of the DOS edition left no copy; the lines of the closed years make one.
+    const bool had_journal = has_book(journal_name);
+    WorkTable journal = had_journal
+                            ? book(journal_name)
+                            : WorkTable(journal_line_fields(text(context_.oapp.npmfa), text(4)));
     add_book_columns(journal, true);
     if (lpodv_) {
         for (const WorkTable& lines : closed)
             journal.append(lines);
-    } else {
+    } else if (had_journal) {
         for (qsizetype row = 0; row < journal.size(); ++row) {
             if (!sum(journal, row, {u"hot_pr", u"hot_vyd"}).is_zero())
                 journal.set(row, u"typobratu", "PK01");
@@ -246,9 +252,10 @@ void Pdata::_dosdoklconv() {
     }
     number_rows(journal);
     enter_documents(journal, journal_name);
-    journal.save(conversion(), journal_name);
+    if (had_journal || !journal.empty())
+        journal.save(conversion(), journal_name);
 
-    if (_dosdph) {
+    if (_dosdph && has_book("pdph")) {
         WorkTable vat = book("pdph");
         if (!vat.has_text(u"pdoklad")) {
             vat.add_column({"pdoklad", text(14)});
@@ -264,7 +271,8 @@ void Pdata::_dosdoklconv() {
             vat.set(row, u"typ",
                     !amounts.is_zero() || !vat.number(row, u"psum0").is_zero() ? "V" : "Y");
         }
-        vat.append(book("pdfdph"));
+        if (has_book("pdfdph"))
+            vat.append(book("pdfdph"));
         for (qsizetype row = 0; row < vat.size(); ++row) {
             if (vat.text(row, u"typ").isEmpty())
                 vat.set(row, u"typ", "N");
@@ -292,9 +300,8 @@ void Pdata::_dosdoklconv() {
 
 void Pdata::_doszapisid() {
     const QString journal_name = lpodv_ ? "pdennik" : "jdennik";
-    QStringList books{journal_name, "pdodfakt", "podbfakt"};
-    if (_dosdph)
-        books << "pdph";
+    QStringList books{journal_name, "pdodfakt", "podbfakt", "pdph"};
+    books.removeIf([&](const QString& name) { return !has_book(name); });
     doklady_ = book("doklady");
     for (qsizetype row = 0; row < doklady_.size(); ++row) {
         doklady_.set(row, u"pdoklad", QString::number(row + 1).rightJustified(14));
@@ -342,7 +349,14 @@ void Pdata::_dossklad() {
                      {"pr_cenadph", number(14, 2)},
                      {"zlava", number(6, 2)}});
     WorkTable movements = book("skl_poh");
-    WorkTable purchases = book("skl_pnc");
+    // Without issues the DOS edition's table of their purchase prices is empty, and has no copy.
+    WorkTable purchases = has_book("skl_pnc") ? book("skl_pnc")
+                                              : WorkTable({{"datum", date},
+                                                           {"dod_list", text(10)},
+                                                           {"partner", text(4)},
+                                                           {"pr_vyd", text(1)},
+                                                           {"mnozstvo", number(10, 3)},
+                                                           {"nak_cena", number(12, 2)}});
     movements.add_column({"id_dl", text(14)});
     purchases.add_column({"id_dl", text(14)});
 

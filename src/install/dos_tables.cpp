@@ -23,6 +23,16 @@ Value in_working_page(const Value& value, Replaced& replaced) {
     return decode(encode(text, CodePage::Windows1250).bytes, CodePage::Windows1250);
 }
 
+/// A byte that code page 895 gives no character stands for a control character; in text other than
+/// the breaks and tabs of a memo it is damage, which is not carried into the company.
+bool has_stray_control(const Value& value) {
+    if (!value.is(Value::Type::Text))
+        return false;
+    return std::ranges::any_of(value.text(), [](QChar c) {
+        return (c.unicode() < 0x20 || c.unicode() == 0x7F) && c != '\r' && c != '\n' && c != '\t';
+    });
+}
+
 /// Lower-case names, so that a renamed column is found in any spelling.
 Fields lowered(Fields fields) {
     for (Field& field : fields)
@@ -35,13 +45,23 @@ Fields lowered(Fields fields) {
 WorkTable WorkTable::read_dos(const QString& path, Replaced& replaced) {
     DbfReader file(path, CodePage::Kamenicky);
     WorkTable table(lowered(file.fields()));
+    qsizetype record = 0;
     while (const auto row = file.next()) {
+        ++record;
         if (row->deleted)
             continue;
         Values values;
         values.reserve(row->values.size());
-        for (const Value& value : row->values)
+        for (const Value& value : row->values) {
+            if (has_stray_control(value)) {
+                throw Damaged(QString("Súbor %1 má vo vete %2, v stĺpci %3, znak, ktorý kódová "
+                                      "stránka 895 nepozná.")
+                                  .arg(path)
+                                  .arg(record)
+                                  .arg(upper(table.fields_[values.size()].name)));
+            }
             values.push_back(in_working_page(value, replaced));
+        }
         table.rows_.push_back(std::move(values));
     }
     return table;
@@ -195,6 +215,11 @@ void replace_rows(Database& target, const QString& table, const WorkTable& sourc
         if (own && own->type.kind == Kind::Text && field.type.kind == Kind::Text &&
             field.type.width > own->type.width)
             widened.push_back({own->name, widest(own->type, field.type)});
+    }
+    // A file that shares no column with the table holds some other table's rows.
+    if (std::ranges::all_of(columns, &QString::isEmpty)) {
+        throw Damaged(
+            QString("Údaje pre tabuľku %1 nemajú ani jeden z jej stĺpcov.").arg(upper(table)));
     }
     if (!widened.empty())
         target.change_columns(table, widened);

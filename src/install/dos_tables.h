@@ -17,7 +17,8 @@ public:
 
     /// A table of the DOS edition. Its text is read in code page 895, whatever its header says,
     /// and what Windows-1250 cannot hold is replaced and counted in `replaced`. Rows marked
-    /// deleted stay behind. Throws `Damaged` for a file that breaks the format.
+    /// deleted stay behind. Throws `Damaged` for a file that breaks the format, and for a byte in
+    /// its text that the page gives no character (a control character outside a memo's breaks).
     static WorkTable read_dos(const QString& path, Replaced& replaced);
     /// Throws `NotFound` when the database has no such table.
     static WorkTable load(Database& database, const QString& table);
@@ -74,7 +75,8 @@ WorkTable take_duplicates(WorkTable& table, const QString& key);
 
 /// Replaces the rows of a table of the company by those of `source`, matched by column name.
 /// Columns that the table lacks are passed over, and one that is narrower than the source's is
-/// widened first. Use it inside a transaction.
+/// widened first. Throws `Damaged`, before anything changes, when the table has none of the
+/// source's columns. Use it inside a transaction.
 void replace_rows(Database& target, const QString& table, const WorkTable& source);
 
 }  // namespace ravik

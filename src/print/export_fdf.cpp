@@ -22,6 +22,10 @@ namespace {
 constexpr auto title = "Export PDF";
 constexpr auto page_placeholder = "<<KIDPAGE>>";
 constexpr int most_records_per_page = 9;
+/// Page numbers of a form's page entries have two digits.
+constexpr int most_pages = 99;
+/// The data object's names are translated whatever data table a row of the translations is for.
+constexpr int any_table = -1;
 
 /// The forms that the payroll module writes whole, by what their template's name holds.
 const std::pair<const char*, const char*> payroll_writers[] = {
@@ -77,6 +81,11 @@ bool open_with_desktop(const QString& path) {
 
 }  // namespace
 
+QString without_data_object(const QString& form) {
+    return "Výkaz " + form +
+           " plní formulár účtovníctva alebo miezd, ktorý nie je súčasťou programu.";
+}
+
 ExportFdf::ExportFdf(const Context& context) : open_file(open_with_desktop), context_(context) {
     Cursor* codes = context_.workspace.find(fdf_code::table);
     try {
@@ -105,6 +114,10 @@ ExportFdf::~ExportFdf() {
 QByteArray ExportFdf::upravznaky(const QString& text) const {
     QByteArray escaped;
     const QString trimmed = text.trimmed();
+    // Half of a surrogate pair stands for no character at all: no string of a form can hold it.
+    if (!trimmed.isValidUtf16())
+        throw Error("Hodnota „" + QString::fromUtf8(trimmed.toUtf8()) +
+                    "“ má znak, ktorý sa do tlačiva nedá zapísať.");
     for (qsizetype at = 0; at < trimmed.size(); ++at) {
         const qsizetype length = trimmed.at(at).isHighSurrogate() ? 2 : 1;
         const QString character = trimmed.mid(at, length);
@@ -154,7 +167,7 @@ std::pair<QString, std::optional<bool>> ExportFdf::translated(const QString& fie
     for (Cursor& row : rows) {
         if (row.value("pole").as<QString>().trimmed() != field)
             continue;
-        if (by_table && row.value("table").as<QString>().trimmed().toInt() != ntable)
+        if (by_table && ntable >= 0 && row.value("table").as<QString>().trimmed().toInt() != ntable)
             continue;
         std::optional<bool> zero;
         if (has_zero_rule)
@@ -239,11 +252,13 @@ void ExportFdf::zapisstring(int ntable) {
         const bool is_sign = has_signs && name.endsWith('Z');
         if (is_sign && name.endsWith('Z')) {
             const QString companion = field.name.chopped(1);
+            // Only an amount has a sign to give; a text companion leaves it "+".
+            const auto amount =
+                std::find_if(rows.fields().begin(), rows.fields().end(), [&](const Field& each) {
+                    return each.name == companion && each.type.is_number();
+                });
             const bool negative =
-                rows.fields().end() !=
-                    std::find_if(rows.fields().begin(), rows.fields().end(),
-                                 [&](const Field& each) { return each.name == companion; }) &&
-                rows.value(companion).as<Decimal>() < Decimal();
+                amount != rows.fields().end() && rows.value(companion).as<Decimal>() < Decimal();
             value = QString(negative ? "-" : "+");
             sign_ = true;
         } else if (name.endsWith("NP")) {
@@ -254,7 +269,7 @@ void ExportFdf::zapisstring(int ntable) {
             sign_ = false;
         }
 
-        const auto [translation, zero_rule] = translated(field.name, ntable);
+        const auto [translation, zero_rule] = translated(field.name.toLower(), ntable);
         if (!lajnuly && zero_rule)
             zero_mandatory = *zero_rule;
         const bool is_translated = !translation.isEmpty();
@@ -311,11 +326,16 @@ void ExportFdf::zapisstring(int ntable) {
         const auto occurs = [&](const QByteArray& pattern) { return text_.contains(pattern); };
 
         if (split) {
-            const QByteArray hundredths =
-                cdescisla == "des" ? ")/T (" + bytes(field.name.toLower()) + "des)"
-                                   : ")/T (" + (is_translated ? upper_name : lower_name) + "d)";
-            insert_before(occurs(second) ? second : third, bytes(split->first));
-            insert_before(hundredths, bytes(split->second));
+            const QByteArray hundredths_name =
+                cdescisla == "des" ? bytes(fdf_name.toLower()) + "des"
+                                   : (is_translated ? upper_name : lower_name) + "d";
+            // Entries name first take both parts behind their value keys.
+            const auto insert = [&](const QByteArray& pattern, const QByteArray& value) {
+                lzdroj_tv ? insert_after(pattern, value) : insert_before(pattern, value);
+            };
+            insert(occurs(second) ? second : third, bytes(split->first));
+            insert(lzdroj_tv ? "/T(" + hundredths_name + ")/V(" : ")/T (" + hundredths_name + ")",
+                   bytes(split->second));
             continue;
         }
         const QByteArray escaped = upravznaky(whole_text);
@@ -391,9 +411,14 @@ bool ExportFdf::fdf_vytvalias() {
 
     for (int table = 1; table <= npoctables; ++table) {
         data_alias_ = aliases.at(table - 1);
-        // A further table that the data program did not make is left out.
+        // A further table that the data program left closed is opened by its name, and left out
+        // when there is none.
         if (!context_.workspace.is_open(data_alias_))
-            continue;
+            try {
+                context_.workspace.open(data_alias_);
+            } catch (const Error&) {
+                continue;
+            }
         Cursor& rows = context_.workspace[data_alias_];
         rows.first();
         if (rows.at_end() && !with_pages)
@@ -408,7 +433,11 @@ bool ExportFdf::fdf_vytvalias() {
         QByteArray pages;
         int page = 0;
         for (rows.first(); !rows.at_end(); rows.next()) {
-            ++page;
+            // A form has no place for more pages: their records are not dropped unseen.
+            if (++page > most_pages && per_page > 0)
+                throw Error(QString("Údaje výkazu %1 sa nezmestia na %2 strán tlačiva.")
+                                .arg(fdf_vzor.trimmed())
+                                .arg(most_pages));
             QByteArray page_text;
             if (per_page == 0) {
                 text_ = chosen.page;
@@ -466,13 +495,27 @@ bool ExportFdf::fdf_vytvobj() {
         if (!file_exists(fdf_subor))
             return fail("Program " + QString(writer->second) + " nezapísal súbor " + fdf_subor +
                         ".");
-        return write_files(read_file(fdf_subor), lfdfvzortable ? &chosen.pdf : nullptr);
+        const bool written =
+            write_files(read_file(fdf_subor), lfdfvzortable ? &chosen.pdf : nullptr);
+        if (!written)
+            remove_file(fdf_subor);
+        return written;
     }
 
+    // The payroll forms give an amount in two properties, the whole part in one ending in "c"
+    // and the hundredths in its companion: a zero whole part of an amount with hundredths is "0".
+    const bool payroll = context_.oapp.ctypapl == "M";
+    const bool companion_added = transtable.toUpper().contains("RPREHL10");
+    const auto has_hundredths = [&](const QString& lower) {
+        const QString companion = (companion_added ? lower : lower.chopped(1)) + "d";
+        return std::any_of(ofdf->begin(), ofdf->end(), [&](const auto& other) {
+            return other.first.toLower() == companion && !other.second.is_empty();
+        });
+    };
     text_ = chosen.fdf;
     for (const auto& [property, value] : *ofdf) {
         const QString lower = property.toLower();
-        const auto [translation, zero_rule] = translated(lower, 0);
+        const QString translation = translated(lower, any_table).first;
         QString name = translation;
         if (name.isEmpty()) {
             name = lower.mid(1).replace("qx", "-").replace("sx", " ").replace("dx", ".");
@@ -483,7 +526,9 @@ bool ExportFdf::fdf_vytvobj() {
         if (value.is_null()) {
         } else if (value.is(Value::Type::Number)) {
             const Decimal number = value.as<Decimal>();
-            value_text = number.is_zero() ? (lajnuly ? "0" : "") : number.rounded().text();
+            const bool zero_written =
+                lajnuly || (payroll && lower.endsWith('c') && has_hundredths(lower));
+            value_text = !number.is_zero() ? number.rounded().text() : zero_written ? "0" : "";
         } else if (!value.is(Value::Type::Logical)) {
             value_text = value.as<QString>();
         }

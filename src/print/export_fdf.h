@@ -11,6 +11,10 @@ namespace ravik {
 
 class FormRegistry;
 
+/// Says that the form's data object is prepared by a form of the accounting or payroll module,
+/// which this program does not have.
+QString without_data_object(const QString& form);
+
 /// `export_fdf`. The template's bytes pass through unchanged apart from the values written into
 /// its empty field entries, the page entries made from its page template and a few fixed texts.
 /// The answer is true only when the FDF (and, from the template table, the PDF) are written;
@@ -68,7 +72,9 @@ private:
     /// Says so when the text is not an FDF with field entries.
     bool is_fdf(const QByteArray& text);
     void open_translations();
-    /// The translation row's name and zero rule for a field; empty name when there is none.
+    /// The translation row's name and zero rule for a field of data table `ntable` (-1: of any
+    /// table; 0, a page or record entry, takes the rows without a table number); empty name when
+    /// there is none.
     std::pair<QString, std::optional<bool>> translated(const QString& field, int ntable) const;
     void insert_before(const QByteArray& pattern, const QByteArray& value);
     void insert_after(const QByteArray& pattern, const QByteArray& value);

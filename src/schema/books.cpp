@@ -11,7 +11,8 @@ TableDeclaration journal(const char* name, const char* caption, Module module) {
     return {
         .structure = {name,
                       {ucet, ma_dat, dal, nazov, suv_ucet, stredisko, zakazka, fauhr, cuhrfa,
-                       dev_md, dev_d, mena, primkey, pdoklad, nazov_en, nazov_de, nazov_it},
+                       dev_md, dev_d, mena, primkey, druhobratu, pdoklad, nazov_en, nazov_de,
+                       nazov_it},
                       {{"primkey", "primkey", TagKind::Primary}, {"pdoklad", "pdoklad"}}},
         .caption = caption,
         .module = module,
@@ -22,9 +23,31 @@ TableDeclaration register_of_documents() {
     using namespace doklady;
     return {
         .structure = {table,
-                      {pdoklad, typobratu, zakltyp, datum, faktura},
+                      with_columns({pdoklad, typobratu, zakltyp, datum, faktura, blok}, exchanged),
                       {{"pdoklad", "pdoklad", TagKind::Primary}}},
         .caption = "Doklady",
+        .module = Module::Accounting,
+    };
+}
+
+TableDeclaration document_images() {
+    using namespace doklady_obr;
+    return {
+        .structure = {table, {kluc, imgbin, origsub, predvolba, typsub, popis}, {{"kluc", "kluc"}}},
+        .caption = "Obrázky dokladov",
+        .module = Module::Accounting,
+    };
+}
+
+/// An invoice's details, keyed by its document.
+TableDeclaration invoices(const char* name, const Column<QString>& pdoklad,
+                          std::span<const ColumnInfo> own, const char* caption) {
+    return {
+        .structure = {name,
+                      with_columns(with_columns({pdoklad}, invoice::details), own),
+                      // Not unique: the books of the older edition come without their documents.
+                      {{"pdoklad", "pdoklad"}}},
+        .caption = caption,
         .module = Module::Accounting,
     };
 }
@@ -59,21 +82,49 @@ TableDeclaration control_statement() {
     };
 }
 
+TableDeclaration customer_invoices() {
+    using namespace odb_fakt;
+    return {
+        .structure = {table,
+                      {pdoklad, partner, faktura, doklad, nazov, pnazov, datum, dat_vyst, dat_splat,
+                       cena, platba, storno},
+                      {{"pdoklad", "pdoklad", TagKind::Primary}, {"partner", "partner"}}},
+        .caption = "Odberateľské faktúry",
+        .module = Module::Accounting,
+    };
+}
+
+TableDeclaration supplier_invoices() {
+    using namespace dod_fakt;
+    return {
+        .structure = {table,
+                      {pdoklad, partner, faktura, dat_vyst, dat_splat, cena, platba, storno},
+                      {{"pdoklad", "pdoklad", TagKind::Primary}, {"partner", "partner"}}},
+        .caption = "Dodávateľské faktúry",
+        .module = Module::Accounting,
+    };
+}
+
 }  // namespace
 
 Fields pdph::fields() {
     Fields all{pdoklad};
     for (const char* amount : amounts)
         all.push_back(Field{amount, book_money});
-    all.insert(all.end(), {f_doklad, f_datum, druh, typ, urc, katdph, kv, loprava, primkey});
+    all.insert(all.end(),
+               {f_doklad, f_datum, druh, typ, urc, katdph, kv, loprava, primkey, zahrkoef});
     return all;
 }
 
 void declare_books(Catalogue& all) {
-    all.tables.insert(all.tables.end(),
-                      {journal(pdennik::table, "Denník", Module::Accounting),
-                       journal(pdennik::stock_table, "Skladový denník", Module::Stock),
-                       register_of_documents(), vat_records(), control_statement(), postings()});
+    all.tables.insert(
+        all.tables.end(),
+        {journal(pdennik::table, "Denník", Module::Accounting),
+         journal(pdennik::stock_table, "Skladový denník", Module::Stock), register_of_documents(),
+         vat_records(), control_statement(), postings(), customer_invoices(), supplier_invoices(),
+         document_images(),
+         invoices(podbfakt::table, podbfakt::pdoklad, podbfakt::own, "Vystavené faktúry"),
+         invoices(pdodfakt::table, pdodfakt::pdoklad, pdodfakt::own, "Prijaté faktúry")});
     // The accounting module's settings, of which the suite reads these.
     all.settings_files.push_back(
         {.name = "ucetini",

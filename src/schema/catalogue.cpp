@@ -22,6 +22,7 @@ void declare_iris_codes(Catalogue& all);
 void declare_partner(Catalogue& all);
 void declare_stock(Catalogue& all);
 void declare_books(Catalogue& all);
+void declare_financial_statements(Catalogue& all);
 void declare_serviini(Catalogue& all);
 void declare_channels(Catalogue& all);
 void declare_browsing(Catalogue& all);
@@ -61,6 +62,7 @@ Catalogue declare_all() {
     declare_partner(all);
     declare_stock(all);
     declare_books(all);
+    declare_financial_statements(all);
     declare_serviini(all);
     declare_browsing(all);
     declare_channels(all);  // After the environment, to which it adds.
@@ -104,6 +106,11 @@ const SettingsDeclaration* Catalogue::find_settings_file(const QString& name) co
 const Catalogue& catalogue() {
     static const Catalogue all = declare_all();
     return all;
+}
+
+Fields with_columns(Fields fields, std::span<const ColumnInfo> more) {
+    fields.insert(fields.end(), more.begin(), more.end());
+    return fields;
 }
 
 }  // namespace ravik

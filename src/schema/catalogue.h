@@ -5,8 +5,11 @@
 // that hands them to the catalogue, and is listed in catalogue.cpp.
 
 #include "platform/core/settings.h"
+#include "platform/store/column.h"
 #include "platform/store/record.h"
 #include "platform/store/table.h"
+
+#include <span>
 
 namespace ravik {
 
@@ -65,5 +68,8 @@ struct Catalogue {
 
 /// Everything that this build declares.
 const Catalogue& catalogue();
+
+/// `fields` followed by `more`, for a table whose further columns are declared as a list.
+Fields with_columns(Fields fields, std::span<const ColumnInfo> more);
 
 }  // namespace ravik

@@ -16,11 +16,12 @@ void declare_environment(Catalogue& all) {
         {"ravikini",
          "Prostredie",
          Home::Program,
-         {&e_jazyk,   &e_region,  &e_mena,      &e_pocdm,   &e_centur,   &e_desbod,     &e_stylkl,
-          &e_stylel,  &e_prnofs,  &e_nosprava,  &e_signus,  &e_regcis,   &e_webstranka, &e_helpurl,
-          &e_updhlp,  &e_updwar,  &e_sqldriver, &e_sifra,   &e_poweroff, &e_protaz,     &e_prdefa,
-          &e_prfakt,  &e_prdlpr,  &e_pretik,    &e_prfados, &e_prdldos,  &e_prdla5,     &e_expdrive,
-          &e_expsiet, &e_expmail, &dph1,        &dph2}});
+         {&e_jazyk,       &e_region,  &e_mena,   &e_pocdm,    &e_centur,    &e_desbod,
+          &e_stylkl,      &e_stylel,  &e_prnofs, &e_nosprava, &e_signus,    &e_regcis,
+          &e_webstranka,  &e_helpurl, &e_updhlp, &e_updwar,   &e_sqldriver, &e_sifra,
+          &e_poweroff,    &e_protaz,  &e_prdefa, &e_prfakt,   &e_prdlpr,    &e_pretik,
+          &e_prfados,     &e_prdldos, &e_prdla5, &e_expdrive, &e_expsiet,   &e_expmail,
+          &e_edaneserver, &e_javaweb, &dph1,     &dph2}});
     all.settings_files.push_back(
         {"firmaini",
          "Údaje o firme",

@@ -35,6 +35,12 @@ inline constexpr Setting<QString> e_regcis{
     "Registračné číslo"};
 inline constexpr Setting<QString> e_webstranka{
     "e_webstranka", "", "Address of the download site named in messages.", "Webová stránka"};
+inline constexpr Setting<QString> e_edaneserver{
+    "e_edaneserver", "https://www.financnasprava.sk",
+    "Scheme and host of the tax authority's eDane installation server.", "Server eDane"};
+inline constexpr Setting<QString> e_javaweb{"e_javaweb", "https://www.java.com/download/",
+                                            "Download page of Java, offered when eDane/Java fails.",
+                                            "Stránka na stiahnutie Javy"};
 inline constexpr Setting<QString> e_helpurl{"e_helpurl", "", "Base address of the web help.",
                                             "Adresa pomocníka"};
 inline constexpr Setting<int> e_updhlp{"e_updhlp", 1, "Help pages: 2 in HTMHELP, else on the web.",

@@ -57,7 +57,8 @@ static TableDeclaration declaration() {
     return {
         .structure = {table,
                       {skupina, parent, key, por_web, text_, text_full, usergrps, zlava_1, zlava_2,
-                       zlava_3, zlava_4, webcen, zakzobr, obrskup},
+                       zlava_3, zlava_4, webcen, zakzobr, obrskup, zakazzlavy, plantrzby, exskup,
+                       imgbin},
                       {{"skupina", "skupina", TagKind::Primary}}},
         .caption = "Skupiny kariet",
         .module = Module::Stock,
@@ -78,6 +79,17 @@ static TableDeclaration declaration() {
     };
 }
 }  // namespace s_esh_skup
+
+namespace s_obrskup {
+static TableDeclaration declaration() {
+    return {
+        .structure = {table, {obrskup, nazov}, {{"obrskup", "obrskup", TagKind::Primary}}},
+        .caption = "Obrázkové skupiny",
+        .module = Module::Stock,
+        .is_code_table = true,
+    };
+}
+}  // namespace s_obrskup
 
 namespace skl_skup_doc {
 static TableDeclaration declaration() {
@@ -298,12 +310,12 @@ void declare_eshop(Catalogue& all) {
                        skl_skup_doc::declaration(),     skl_skweb::declaration(),
                        s_filter::declaration(),         s_rezerva3::declaration(),
                        s_akcieweb::declaration(),       s_akcceny::declaration(),
-                       druh_skl_ceny::declaration(),    druh_skl_dohceny::declaration(),
-                       s_akcm::declaration(),           s_akczp::declaration(),
-                       s_akczppol::declaration(),       part_kontakt::declaration(),
-                       web_partner::declaration(),      web_users::declaration(),
-                       s_esh_par::declaration(),        s_velfar::declaration(),
-                       skl_rozv::declaration()});
+                       s_obrskup::declaration(),        druh_skl_ceny::declaration(),
+                       druh_skl_dohceny::declaration(), s_akcm::declaration(),
+                       s_akczp::declaration(),          s_akczppol::declaration(),
+                       part_kontakt::declaration(),     web_partner::declaration(),
+                       web_users::declaration(),        s_esh_par::declaration(),
+                       s_velfar::declaration(),         skl_rozv::declaration()});
     all.add_settings("ravikini", {&web_kartyext, &web_akcsklad, &web_stavpole, &web_vylucdod,
                                   &web_partvar, &web_lpozn});
     all.add_settings("firmaini", {&s_eshsku});

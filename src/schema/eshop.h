@@ -131,7 +131,23 @@ inline constexpr Column<int> webcen{"webcen", number(1), "Na webe"};
 inline constexpr Column<int> zakzobr{"zakzobr", number(1), "Nezobrazovať"};
 /// The group whose picture it shows.
 inline constexpr Column<QString> obrskup{"obrskup", text(20), "Obrázková skupina"};
+/// 1 where no discount is given on the group's cards.
+inline constexpr Column<int> zakazzlavy{"zakazzlavy", number(1), "Zákaz zľavy"};
+/// The sales that the group is planned to make.
+inline constexpr Column<Decimal> plantrzby{"plantrzby", number(14, 2), "Plán tržieb"};
+/// 1 for a group that is left out of the exports.
+inline constexpr Column<int> exskup{"exskup", number(1), "Mimo exportu"};
+/// The group's picture.
+inline constexpr Column<QByteArray> imgbin{"imgbin", blob, "Obrázok"};
 }  // namespace skl_skup
+
+/// Picture groups, under which the sales screens show the card groups.
+namespace s_obrskup {
+using namespace types;
+inline constexpr auto table = "s_obrskup";
+inline constexpr Column<QString> obrskup{"obrskup", skl_skup::obrskup.type(), "Obrázková skupina"};
+inline constexpr Column<QString> nazov{"nazov", text(60), "Názov"};
+}  // namespace s_obrskup
 
 /// What the e-shop shows of a group beyond the group.
 namespace s_esh_skup {

@@ -43,6 +43,13 @@ static TableDeclaration declaration() {
 }
 }  // namespace paktable
 
+namespace e_arclock {
+static TableDeclaration declaration() {
+    return {
+        .structure = {table, {adresar}}, .caption = "Uzamknuté archívy", .module = Module::Shared};
+}
+}  // namespace e_arclock
+
 namespace e_zozapl {
 static TableDeclaration declaration() {
     return {.structure = {table, {oznacenie, popis, stprogram, ikona, obrazok}},
@@ -78,7 +85,8 @@ static TableDeclaration declaration() {
 void declare_frame_tables(Catalogue& all) {
     all.tables.insert(all.tables.end(),
                       {userlog::declaration(), e_usermsg::declaration(), paktable::declaration(),
-                       e_zozapl::declaration(), u_uctobd::declaration(), sadzbydph::declaration()});
+                       e_arclock::declaration(), e_zozapl::declaration(), u_uctobd::declaration(),
+                       sadzbydph::declaration()});
 }
 
 }  // namespace ravik

@@ -54,6 +54,14 @@ inline constexpr auto table = "paktable";
 inline constexpr Column<QString> daba{"daba", text(20), "Tabuľka"};
 }  // namespace paktable
 
+/// The archives that users have locked, one row each.
+namespace e_arclock {
+using namespace types;
+inline constexpr auto table = "e_arclock";
+/// The archive's folder, or its database on a server.
+inline constexpr Column<QString> adresar{"adresar", text(20), "Archív"};
+}  // namespace e_arclock
+
 /// Accounting periods, where they do not follow the calendar.
 namespace u_uctobd {
 using namespace types;

@@ -26,8 +26,10 @@ namespace o_dokl {
 static TableDeclaration declaration() {
     return {
         .structure = {table,
-                      {id_obj, obj_cislo, doklad, zakazka, datum, pr_vyd, partner, inykluc,
-                       stredisko, id_objtyp, obj_orig, dat_term, real_ok, id_rozvoz, id_rozvpor},
+                      {id_obj,     obj_cislo,  doklad,     zakazka,   datum,     pr_vyd,
+                       partner,    inykluc,    stredisko,  id_objtyp, obj_orig,  dat_term,
+                       real_ok,    id_rozvoz,  id_rozvpor, text_,     poznamka,  forma_uhr,
+                       sp_dopravy, dod_miesto, dod_podm,   pr_cena,   pr_cenadph},
                       {{"id_obj", "id_obj", TagKind::Primary}, {"zakazka", "zakazka"}}},
         .caption = "Doklady objednávok",
         .module = Module::Shared,
@@ -35,8 +37,21 @@ static TableDeclaration declaration() {
 }
 }  // namespace o_dokl
 
+namespace o_typy {
+static TableDeclaration declaration() {
+    return {
+        .structure = {table,
+                      {id_objtyp, nazov, autobj},
+                      {{"id_objtyp", "id_objtyp", TagKind::Primary}}},
+        .caption = "Typy objednávok",
+        .is_code_table = true,
+    };
+}
+}  // namespace o_typy
+
 void declare_order_lines(Catalogue& all) {
-    all.tables.insert(all.tables.end(), {o_polozky::declaration(), o_dokl::declaration()});
+    all.tables.insert(all.tables.end(),
+                      {o_polozky::declaration(), o_dokl::declaration(), o_typy::declaration()});
 }
 
 }  // namespace ravik

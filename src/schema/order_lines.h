@@ -128,7 +128,28 @@ inline constexpr Column<int> real_ok{"real_ok", number(1), "Odovzdaná"};
 inline constexpr Column<QString> id_rozvoz{"id_rozvoz", text(10), "Rozvoz"};
 /// The stop's place in the run.
 inline constexpr Column<int> id_rozvpor{"id_rozvpor", number(4), "Poradie v rozvoze"};
+/// Its text and note.
+inline constexpr Column<QString> text_{"text", text(100), "Text"};
+inline constexpr Column<QString> poznamka{"poznamka", memo, "Poznámka"};
+/// How it is paid, how and where it is delivered, and on what terms.
+inline constexpr Column<QString> forma_uhr{"forma_uhr", text(2), "Forma úhrady"};
+inline constexpr Column<QString> sp_dopravy{"sp_dopravy", text(2), "Spôsob dopravy"};
+inline constexpr Column<QString> dod_miesto{"dod_miesto", partner_key, "Dodacie miesto"};
+inline constexpr Column<QString> dod_podm{"dod_podm", text(3), "Dodacie podmienky"};
+/// Its price without and with VAT.
+inline constexpr Column<Decimal> pr_cena{"pr_cena", number(14, 4), "Cena"};
+inline constexpr Column<Decimal> pr_cenadph{"pr_cenadph", number(14, 2), "Cena s DPH"};
 inline constexpr auto received_order = "V";
 }  // namespace o_dokl
+
+/// The types of ordinary orders.
+namespace o_typy {
+using namespace types;
+inline constexpr auto table = "o_typy";
+inline constexpr Column<QString> id_objtyp{"id_objtyp", o_dokl::id_objtyp.type(), "Typ objednávky"};
+inline constexpr Column<QString> nazov{"nazov", text(30), "Názov"};
+/// False for the types whose orders take part in automatic ordering from suppliers.
+inline constexpr Column<bool> autobj{"autobj", logical, "Bez automatického objednávania"};
+}  // namespace o_typy
 
 }  // namespace ravik

@@ -17,7 +17,7 @@ inline constexpr Column<QString> technik{"technik", text(30), "Meno"};
 /// Where the technician works.
 inline constexpr Column<QString> stredisko{"stredisko", centre_key, "Stredisko"};
 /// The technician's warehouse.
-inline constexpr Column<int> sklad{"sklad", number(3), "Sklad"};
+inline constexpr Column<QString> sklad{"sklad", warehouse_key, "Sklad"};
 /// No longer works here.
 inline constexpr Column<bool> vyradeny{"vyradeny", logical, "Vyradený"};
 /// Works at the reception.

@@ -10,6 +10,8 @@ inline constexpr FieldType order_key = text(10);
 inline constexpr FieldType partner_key = text(6);
 inline constexpr FieldType stock_key = text(6);
 inline constexpr FieldType centre_key = text(3);
+/// A warehouse's code; "XXX" is the orders' warehouse and "RRR" the one of goods blocked for them.
+inline constexpr FieldType warehouse_key = text(3);
 inline constexpr FieldType technician_key = text(2);
 inline constexpr FieldType login_key = text(14);
 inline constexpr FieldType guarantor_key = text(3);

@@ -77,6 +77,9 @@ inline constexpr Setting<bool> v_lstr{"v_lstr", false, "New orders get the cost 
                                       "Prideľovať stredisko"};
 inline constexpr Setting<QString> v_cstr{"v_cstr", "", "The cost centre of new orders.",
                                          "Stredisko nových zákaziek"};
+inline constexpr Setting<QString> v_rozvstr{
+    "v_rozvstr", "", "The beginning of the cost centres whose orders the delivery runs serve.",
+    "Strediská rozvozov"};
 inline constexpr Setting<QString> v_cservst{"v_cservst", "",
                                             "The service centre that new orders start with.",
                                             "Predvolené servisné stredisko"};

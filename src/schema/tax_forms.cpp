@@ -29,6 +29,7 @@ static Records samples() {
         {{nazov, "Vzorový zoznam so stranami"},
          {kategoria, "VZOR"},
          {vzor, "zoznam-c.fdf"},
+         {prgstru, "fdf_zoznam_data"},
          {strany, 2},
          {calias, "zoznam"},
          {npocalias, 1},

@@ -300,15 +300,9 @@ std::optional<Record> OrderImport::source_row() const {
         return std::nullopt;
     // A database's row is read again by its record number, which tells apart the same order
     // number from two centres, and finds a row that has been marked or removed since.
-    if (const qint64 source_id = list.get(imzak::id_zdroja); source_ && source_id > 0) {
-        try {
-            return source_->select_first(table_read_,
-                                         id_riadok == source_id && web_zakexp::uzimport == false);
-        } catch (const Error& error) {
-            context_.dialogs.stop(error.text(), import_title);
-            return std::nullopt;
-        }
-    }
+    if (const qint64 source_id = list.get(imzak::id_zdroja); source_ && source_id > 0)
+        return source_->select_first(table_read_,
+                                     id_riadok == source_id && web_zakexp::uzimport == false);
     const QString external = list.get(imzak::intcgar).trimmed();
     const QString number = list.get(imzak::zakazka).trimmed();
     const QString partner_code = list.get(imzak::partner).trimmed();
@@ -324,7 +318,14 @@ std::optional<Record> OrderImport::source_row() const {
 }
 
 std::optional<Record> OrderImport::prenos() const {
-    const std::optional<Record> found = source_row();
+    std::optional<Record> found;
+    try {
+        found = source_row();
+    } catch (const Error& error) {
+        // The source could not be asked: that it lacks the order is not known.
+        context_.dialogs.stop(error.text(), import_title);
+        return std::nullopt;
+    }
     if (!found) {
         context_.dialogs.warn("Zákazka sa v zdroji už nenachádza; načítajte zákazky znova.",
                               "Import zákazky");

@@ -70,6 +70,8 @@ private:
     void load_from_database(const QString& method, const QString& value);
     /// The outside databases' object for `method`; a fresh one when the one kept served another.
     Sqlextservis& outside_for(const QString& method);
+    /// The source's row of the list's current one, if it still waits; throws when the source
+    /// cannot be read.
     std::optional<Record> source_row() const;
 
     Context context_;

@@ -30,14 +30,6 @@ constexpr KindOfLine line_kinds[] = {
     {"R", LineKind::surcharge}, {"O", LineKind::other},     {"F", LineKind::information},
 };
 
-LineKind kind_of(const QString& typprace) {
-    for (const KindOfLine& known : line_kinds) {
-        if (typprace.trimmed() == known.typprace)
-            return known.kind;
-    }
-    return LineKind::ordinary;
-}
-
 /// How a wage is counted, by the installation's rule.
 enum class WageRule { card, performance, category, entered };
 
@@ -84,21 +76,6 @@ auto reading(Read read) {
     }
 }
 
-void add_line(PraceSums& sums, const PraceLine& line) {
-    (line.praca ? sums.praca : sums.material) += line.cena;
-    if (!line.praca)
-        sums.mat_str += line.nak_cena;
-    if (line.lhod)
-        sums.hodiny += line.mnozstvo;
-    sums.vykon += line.vykon;
-    sums.prepravne += line.prepravne;
-    sums.rychlost += line.rychlost;
-    sums.mzda += line.mzda;
-    sums.ostatne += line.ostatne;
-    sums.infol += line.infol;
-    sums.mnozstvo += line.mnozstvo;
-}
-
 void add_order(PraceSums& sums, const PraceOrder& order) {
     sums.praca += order.praca;
     sums.material += order.material;
@@ -122,168 +99,124 @@ constexpr WarrantyFile warranty_files[] = {
     {"R", "rzaruka.txt"},
 };
 
-}  // namespace
-
-Prace::Prace(const Context& context) : context_(context) {
-    kon_ob = context.clock.today();
-    zac_ob = QDate(kon_ob.year(), kon_ob.month(), 1);
+LineKind kind_of(const QString& typprace) {
+    for (const KindOfLine& known : line_kinds) {
+        if (typprace.trimmed() == known.typprace)
+            return known.kind;
+    }
+    return LineKind::ordinary;
 }
 
-std::vector<PraceLine> Prace::read_lines(Database& database) {
-    using namespace zakazka;
-    const bool server = context_.oapp.lsql;
-    Sql condition;
-    if (server && lspatne && !cfaktura.isEmpty())
-        condition = cdokladu == cfaktura;
-    else if (server && starts_order_kind(copravy))
-        condition = zakazka::zakazka == czakazka;
-    else if (copravy == "ZARUZA")
-        condition =
-            lajuzavzo ? (typopravy == warranty) : (typopravy == warranty && cdokladu == QString());
-    else if (copravy == "ZARALL")
-        condition = typopravy == warranty;
-    const Records orders = database.select(table, condition, zakazka::zakazka.name());
+/// One order line as the summary sees it, split and credited.
+struct Line {
+    QString username, kat_mat;
+    Decimal mnozstvo, cena, nak_cena, vykon, mzda, ostatne, infol, prepravne, rychlost;
+    bool praca = false;
+    bool lhod = false;
+};
 
-    // Lines of orders left out of the selection are not looked at.
-    const bool one_order =
-        server && !(lspatne && !cfaktura.isEmpty()) && starts_order_kind(copravy);
-    std::map<QString, Records> lines_of;
-    for (Record& line : database.select(
-             o_polozky::table, one_order ? o_polozky::id_obj == czakazka : Sql(), id_riadok.name()))
-        lines_of[line.get(o_polozky::id_obj)].push_back(std::move(line));
-    std::map<QString, Record> guarantors;
-    for (Record& guarantor : database.select(v_garant::table))
-        guarantors.emplace(guarantor.get(v_garant::id_garant), std::move(guarantor));
+void add_line(PraceSums& sums, const Line& line) {
+    (line.praca ? sums.praca : sums.material) += line.cena;
+    if (!line.praca)
+        sums.mat_str += line.nak_cena;
+    if (line.lhod)
+        sums.hodiny += line.mnozstvo;
+    sums.vykon += line.vykon;
+    sums.prepravne += line.prepravne;
+    sums.rychlost += line.rychlost;
+    sums.mzda += line.mzda;
+    sums.ostatne += line.ostatne;
+    sums.infol += line.infol;
+    sums.mnozstvo += line.mnozstvo;
+}
 
-    std::vector<PraceLine> lines;
-    for (const Record& order : orders) {
-        PraceLine head{.zakazka = order.get(zakazka::zakazka),
-                       .id_techpr = order.get(id_techpr),
-                       .id_techuk = order.get(id_techuk),
-                       .id_techvyd = order.get(id_techvyd),
-                       .id_technik = order.get(id_technik),
-                       .status_gar = order.get(status_gar),
-                       .stav = order.get(stav),
-                       .typopravy = order.get(typopravy),
-                       .typzaropr = order.get(typzaropr),
-                       .id_garant = order.get(id_garant),
-                       .garkat = order.get(garkat),
-                       .cdokladu = order.get(cdokladu),
-                       .activity = order.get(activity),
-                       .typ = order.get(typ),
-                       .vyrobca = order.get(vyrobca).toUpper(),
-                       .stredisko = order.get(stredisko),
-                       .vyr_cislo = order.get(vyr_cislo),
-                       .datum = order.get(datum),
-                       .dat_ukon = order.get(dat_ukon),
-                       .ukoncenie = order.get(ukoncenie)};
-        if (const auto guarantor = guarantors.find(head.id_garant);
-            guarantor != guarantors.end() && !head.id_garant.isEmpty()) {
-            head.fakt_kedy = guarantor->second.get(v_garant::fakt_kedy);
-            head.firma = guarantor->second.get(v_garant::firma);
-            head.partner = guarantor->second.get(v_garant::partner);
+/// What splits and credits the lines: the work cards, the technicians' percentages and the
+/// settings, read once for a summary.
+class LineRules {
+public:
+    LineRules(const Context& context, bool credits) : context_(context), credits_(credits) {
+        Database& database = context.database();
+        if (context.oapp.caktappl != master_program) {
+            for (Record& card : database.select(druh_skl::table, druh_skl::praca == true))
+                cards_.emplace(card.get(druh_skl::skl_cislo).trimmed(), std::move(card));
         }
-        const auto own = lines_of.find(head.zakazka);
-        if (own == lines_of.end()) {
-            lines.push_back(head);
-            continue;
-        }
-        for (const Record& item : own->second) {
-            PraceLine line = head;
-            const Decimal quantity = item.get(o_polozky::mnozstvo);
-            const Decimal price = quantity * item.get(o_polozky::cena);
-            line.objcis = item.get(o_polozky::objcis).trimmed().isEmpty()
-                              ? item.get(o_polozky::druh)
-                              : item.get(o_polozky::objcis);
-            line.mnozstvo = quantity;
-            line.cena = price;
-            line.nak_cena = quantity * item.get(o_polozky::nak_cena);
-            line.vykon = item.get(o_polozky::vykon) * quantity;
-            line.mzda = item.get(o_polozky::mzda) * quantity;
-            line.username = item.get(o_polozky::username);
-            line.praca = item.get(o_polozky::praca);
-            line.ostatne = price;
-            line.infol = price;
-            line.kat_mat = item.get(o_polozky::rozvoz);
-            line.skl_cislo = item.get(o_polozky::skl_cislo);
-            line.typprace = item.get(o_polozky::typprace);
-            line.id_techpol = item.get(o_polozky::id_technik);
-            lines.push_back(std::move(line));
+        if (rule_ == WageRule::performance) {
+            for (const Record& technician : database.select(v_technik::table))
+                percentages_[technician.get(v_technik::id_technik).trimmed()] =
+                    technician.get(v_technik::perc_vykon);
         }
     }
-    return lines;
-}
 
-void Prace::read_work_cards(Database& database, std::vector<PraceLine>& lines) {
-    std::map<QString, Record> cards;
-    for (Record& card : database.select(druh_skl::table, druh_skl::praca == true))
-        cards.emplace(card.get(druh_skl::skl_cislo).trimmed(), std::move(card));
-    const bool by_card = wage_rule(context_[v_vypmzd]) == WageRule::card;
-    const bool hours = context_[v_mzdho];
-    for (PraceLine& line : lines) {
-        const auto found = cards.find(line.skl_cislo.trimmed());
-        const Record* card =
-            line.skl_cislo.trimmed().isEmpty() || found == cards.end() ? nullptr : &found->second;
-        Decimal wage;
-        if (card) {
-            if (hours && card->get(druh_skl::mer_jed).trimmed().toUpper() == "HOD")
+    /// The columns that `line` reads, after the order's number.
+    static QString columns() {
+        return "p.\"mnozstvo\", p.\"cena\", p.\"nak_cena\", "
+               "p.\"vykon\", p.\"mzda\", p.\"username\", p.\"praca\", p.\"typprace\", "
+               "p.\"id_technik\", p.\"rozvoz\", p.\"skl_cislo\"";
+    }
+
+    /// The line of a row of `columns`, from its second column, on its order; an order without
+    /// lines gives a line of zeros.
+    Line line(const Values& row, const PraceOrder& order) const {
+        const auto text = [&](int at) { return row[at].is_null() ? QString() : row[at].text(); };
+        const auto number = [&](int at) {
+            return row[at].is_null() ? Decimal() : row[at].as<Decimal>();
+        };
+        const QString& typopravy = order.typopravy;
+        const QString& order_technician = order.id_technik;
+        Line line;
+        const Decimal quantity = number(1);
+        const Decimal price = quantity * number(2);
+        line.mnozstvo = quantity;
+        line.cena = price;
+        line.nak_cena = quantity * number(3);
+        line.vykon = number(4) * quantity;
+        line.mzda = number(5) * quantity;
+        line.username = text(6);
+        line.praca = !row[7].is_null() && row[7].as<bool>();
+        QString typprace = text(8);
+        const QString own_technician = text(9);
+        line.kat_mat = text(10);
+        line.ostatne = price;
+        line.infol = price;
+
+        // The work card decides what the line is.
+        const QString number_of_card = text(11).trimmed();
+        const auto found = number_of_card.isEmpty() ? cards_.end() : cards_.find(number_of_card);
+        Decimal card_wage;
+        if (found != cards_.end()) {
+            const Record& card = found->second;
+            if (hours_ && card.get(druh_skl::mer_jed).trimmed().toUpper() == "HOD")
                 line.lhod = true;
             line.praca = true;
-            line.typprace = card->get(druh_skl::typprace);
-            if (card->get(druh_skl::nievykon))
+            typprace = card.get(druh_skl::typprace);
+            if (card.get(druh_skl::nievykon))
                 line.username = nobody;
             else
-                wage = card->get(druh_skl::mzda);
+                card_wage = card.get(druh_skl::mzda);
         }
-        if (by_card)
-            line.mzda = wage * line.mnozstvo;
-    }
-}
+        if (rule_ == WageRule::card && !cards_.empty())
+            line.mzda = card_wage * line.mnozstvo;
 
-void Prace::credit(Database& database, std::vector<PraceLine>& lines) {
-    const int crediting = context_[v_mzdc];
-    for (PraceLine& line : lines) {
-        const QString credited = line.username.trimmed();
-        if (crediting == 2 && line.praca && credited != nobody)
-            line.username = line.id_technik;
-        if (crediting == 3 && !credited.isEmpty() && credited != nobody) {
-            line.username = line.id_technik;
-            if (!line.id_techpol.trimmed().isEmpty())
-                line.username = line.id_techpol;
+        // Crediting, and the wage as a percentage of the entered performance.
+        if (credits_) {
+            const QString credited = line.username.trimmed();
+            if (crediting_ == 2 && line.praca && credited != nobody)
+                line.username = order_technician;
+            if (crediting_ == 3 && !credited.isEmpty() && credited != nobody) {
+                line.username = order_technician;
+                if (!own_technician.trimmed().isEmpty())
+                    line.username = own_technician;
+            }
+            if (rule_ == WageRule::performance) {
+                const auto percentage = percentages_.find(line.username.trimmed());
+                line.mzda = percentage == percentages_.end()
+                                ? Decimal()
+                                : line.vykon * percentage->second / 100;
+            }
         }
-    }
-    if (wage_rule(context_[v_vypmzd]) != WageRule::performance)
-        return;
-    std::map<QString, Decimal> percentages;
-    for (const Record& technician : database.select(v_technik::table))
-        percentages[technician.get(v_technik::id_technik).trimmed()] =
-            technician.get(v_technik::perc_vykon);
-    for (PraceLine& line : lines) {
-        const auto found = percentages.find(line.username.trimmed());
-        line.perc_vykon = found == percentages.end() ? Decimal() : found->second;
-        line.mzda = line.vykon * line.perc_vykon / 100;
-    }
-}
 
-void Prace::sumprace() {
-    Progress& progress = context_.progress;
-    Database& database = context_.database();
-    progress.describe("Sumarizácia opráv...");
-    std::vector<PraceLine> lines = reading([&] { return read_lines(database); });
-
-    progress.describe("Prepočet medzivýsledkov...");
-    if (context_.oapp.caktappl != master_program)
-        reading([&] { read_work_cards(database, lines); });
-    if (copravy != "ZAK" || !czakazka.isEmpty())
-        reading([&] { credit(database, lines); });
-
-    const bool surcharge_counts = context_[v_mzdry];
-    const bool hours_for_orders = context_[v_typs] == 2;
-    const bool performance_is_price = context_[v_mzdc] >= 2;
-    for (PraceLine& line : lines) {
-        const LineKind kind = kind_of(line.typprace);
-        line.prepravne = 0;
-        line.rychlost = 0;
+        // The split of the price, by the kind of work.
+        const LineKind kind = kind_of(typprace);
         if (kind == LineKind::transport)
             line.prepravne = line.cena;
         if (!line.prepravne.is_zero())
@@ -296,50 +229,142 @@ void Prace::sumprace() {
             line.infol = 0;
         if (kind == LineKind::other || kind == LineKind::information)
             line.cena = 0;
-        if (!surcharge_counts && kind == LineKind::surcharge)
+        if (!surcharge_counts_ && kind == LineKind::surcharge)
             line.cena = 0;
         if (!line.praca)
             line.vykon = 0;
-        if (hours_for_orders && !line.praca)
+        if (hours_for_orders_ && !line.praca)
             line.mnozstvo = 0;
-        if (line.praca && (performance_is_price || line.typopravy != warranty))
+        if (line.praca && (performance_is_price_ || typopravy != warranty))
             line.vykon = line.cena;
         if (kind == LineKind::surcharge)
             line.cena = 0;
+        return line;
     }
 
-    progress.describe("Výsledná sumarizácia...");
+private:
+    const Context& context_;
+    const bool credits_;
+    const WageRule rule_ = wage_rule(context_[v_vypmzd]);
+    const int crediting_ = context_[v_mzdc];
+    const bool hours_ = context_[v_mzdho];
+    const bool surcharge_counts_ = context_[v_mzdry];
+    const bool hours_for_orders_ = context_[v_typs] == 2;
+    const bool performance_is_price_ = context_[v_mzdc] >= 2;
+    std::map<QString, Record> cards_;
+    std::map<QString, Decimal> percentages_;
+};
+
+/// The chosen orders' lines, in order-number order, with `more` columns after those that
+/// `LineRules` reads; an order without lines has one row.
+Sql lines_of(const Sql& chosen, const QString& more = {}) {
+    return Sql("SELECT z.\"zakazka\", " + LineRules::columns() + more +
+               " FROM \"zakazka\" z LEFT JOIN \"o_polozky\" p ON p.\"id_obj\" = z.\"zakazka\"") +
+           where(chosen) + " ORDER BY z.\"zakazka\"";
+}
+
+}  // namespace
+
+Prace::Prace(const Context& context) : context_(context) {
+    kon_ob = context.clock.today();
+    zac_ob = QDate(kon_ob.year(), kon_ob.month(), 1);
+}
+
+Sql Prace::chosen_orders() const {
+    const bool server = context_.oapp.lsql;
+    const QString typopravy = "z.\"typopravy\"", cdokladu = "z.\"cdokladu\"";
+    const Sql warranty_order = compare(typopravy, Comparison::Equal, QString(warranty));
+    if (server && lspatne && !cfaktura.isEmpty())
+        return compare(cdokladu, Comparison::Equal, cfaktura);
+    if (server && starts_order_kind(copravy))
+        return compare("z.\"zakazka\"", Comparison::Equal, czakazka);
+    if (copravy == "ZARUZA")
+        return lajuzavzo ? warranty_order
+                         : warranty_order && compare(cdokladu, Comparison::Equal, QString());
+    if (copravy == "ZARALL")
+        return warranty_order;
+    return {};
+}
+
+void Prace::sumprace() {
+    Progress& progress = context_.progress;
+    Database& database = context_.database();
+    progress.describe("Sumarizácia opráv...");
+    chosen_ = chosen_orders();
+    const auto text = [this](const Value& value) {
+        // Most columns repeat from order to order; each text is held once.
+        return *texts_.insert(value.is_null() ? QString() : value.text());
+    };
     std::vector<PraceOrder> orders;
-    for (const PraceLine& line : lines) {
-        if (orders.empty() || orders.back().zakazka != line.zakazka) {
-            orders.push_back({});
-            PraceOrder& order = orders.back();
-            order.zakazka = line.zakazka;
-            order.datum = line.datum;
-            order.dat_ukon = line.dat_ukon;
-            order.ukoncenie = line.ukoncenie;
-            order.typopravy = line.typopravy;
-            order.typzaropr = line.typzaropr;
-            order.id_techuk = line.id_techuk;
-            order.id_technik = line.id_technik;
-            order.status_gar = line.status_gar;
-            order.cdokladu = line.cdokladu;
-            order.typ = line.typ;
-            order.vyrobca = line.vyrobca;
-            order.vyr_cislo = line.vyr_cislo;
-            order.stredisko = line.stredisko;
-            order.activity = line.activity;
-            order.id_garant = line.id_garant;
-            order.garkat = line.garkat;
-            order.firma = line.firma;
-            order.partner = line.partner;
-            order.fakt_kedy = line.fakt_kedy;
-            order.kat_mat = line.kat_mat;
-            order.stav = line.stav;
-        }
-        add_line(orders.back(), line);
-    }
-    psumzak = std::move(lines);
+    reading([&] {
+        // Room for them all at once: growing would hold two copies of many orders.
+        orders.reserve(static_cast<std::size_t>(
+            database.query_value(Sql("SELECT COUNT(*) FROM \"zakazka\" z") + where(chosen_))
+                .as<qint64>()));
+        QStringList columns;
+        for (const char* column :
+             {"zakazka", "datum", "dat_ukon", "ukoncenie", "typopravy", "typzaropr", "id_techuk",
+              "id_technik", "status_gar", "cdokladu", "typ", "vyrobca", "vyr_cislo", "stredisko",
+              "activity", "id_garant", "garkat", "stav"})
+            columns << QString("z.\"%1\"").arg(column);
+        const Sql chosen_rows =
+            Sql("SELECT " + columns.join(", ") +
+                ", g.\"fakt_kedy\", g.\"firma\", g.\"partner\" FROM \"zakazka\" z LEFT JOIN "
+                "\"v_garant\" g ON g.\"id_garant\" = z.\"id_garant\" AND z.\"id_garant\" <> ''") +
+            where(chosen_) + " ORDER BY z.\"zakazka\"";
+        database.each_row(chosen_rows, [&](const Values& row) {
+            PraceOrder& order = orders.emplace_back();
+            order.zakazka = row[0].text();
+            order.datum = row[1].as<DateTime>();
+            order.dat_ukon = row[2].as<DateTime>();
+            order.ukoncenie = row[3].as<QDate>();
+            for (auto [at, column] : std::initializer_list<std::pair<int, QString PraceOrder::*>>{
+                     {4, &PraceOrder::typopravy},
+                     {5, &PraceOrder::typzaropr},
+                     {6, &PraceOrder::id_techuk},
+                     {7, &PraceOrder::id_technik},
+                     {8, &PraceOrder::status_gar},
+                     {9, &PraceOrder::cdokladu},
+                     {10, &PraceOrder::typ},
+                     {12, &PraceOrder::vyr_cislo},
+                     {13, &PraceOrder::stredisko},
+                     {14, &PraceOrder::activity},
+                     {15, &PraceOrder::id_garant},
+                     {16, &PraceOrder::garkat},
+                     {17, &PraceOrder::stav}})
+                order.*column = text(row[at]);
+            order.vyrobca = *texts_.insert(row[11].text().toUpper());
+            if (!order.id_garant.trimmed().isEmpty() && !row[18].is_null()) {
+                order.fakt_kedy = row[18].as<int>();
+                order.firma = text(row[19]);
+                order.partner = text(row[20]);
+            }
+        });
+    });
+
+    progress.describe("Prepočet medzivýsledkov...");
+    reading([&] {
+        const LineRules rules(context_, copravy != "ZAK" || !czakazka.isEmpty());
+        // The lines come in the orders' order, so each finds its order further on.
+        std::size_t at = 0;
+        bool first_line = true;
+        database.each_row(lines_of(chosen_), [&](const Values& row) {
+            const QString number = row[0].text();
+            while (at < orders.size() && orders[at].zakazka != number) {
+                ++at;
+                first_line = true;
+            }
+            if (at == orders.size())
+                throw StoreError("Zákazka " + number + " sa počas súhrnu zmenila.");
+            PraceOrder& order = orders[at];
+            const Line line = rules.line(row, order);
+            if (std::exchange(first_line, false))
+                order.kat_mat = text(Value(line.kat_mat));
+            add_line(order, line);
+        });
+    });
+    progress.describe("Výsledná sumarizácia...");
+    psumzak = true;
     sumzak = std::move(orders);
 
     costs_read_ = false;
@@ -369,9 +394,10 @@ void Prace::sumncmat() {
     const Records documents = reading([&] { return database.select(skl_dokl::table, condition); });
     std::map<QString, Decimal> costs;
     for (const Record& document : documents) {
+        // A transfer out of the orders' warehouse brings material back from the order.
         const Decimal value = document.get(skl_dokl::nak_cena);
-        // Warehouses are numbers, so no document lies in the returns' warehouse "XXX".
-        costs[document.get(skl_dokl::zakazka)] += value;
+        const bool back = document.get(skl_dokl::sklad).trimmed() == sklady::orders;
+        costs[document.get(skl_dokl::zakazka)] += back ? -value : value;
     }
     s_sumncmat.emplace();
     for (const auto& [order, spotreba] : costs)
@@ -404,36 +430,55 @@ void Prace::sumzaktech_run() {
         sumprace();
     context_.progress.describe("Zápis výsledkov...");
     Database& database = context_.database();
-    const bool handed_over_only = context_[v_zakmzd] == 2;
-    const auto taken = [&](const PraceLine& line) {
-        const QString state = line.stav.trimmed();
-        if (ctypopr != "U")
-            return state != "U";
-        if (handed_over_only)
-            return state == "U" && within(line.ukoncenie, zac_ob, kon_ob);
-        return (state == "U" || state == "K" || state == "H") &&
-               within(line.dat_ukon.date(), zac_ob, kon_ob);
-    };
-    std::map<std::pair<QString, QString>, PraceTechnicianOrder> rows;
-    for (const PraceLine& line : *psumzak) {
-        if (!taken(line))
-            continue;
-        PraceTechnicianOrder& row = rows[{line.username, line.zakazka}];
-        if (row.zakazka.isEmpty()) {
-            row.id_technik = line.username;
-            row.zakazka = line.zakazka;
-            row.typopravy = line.typopravy;
-            row.datum = line.datum;
-            row.dat_ukon = line.dat_ukon;
-            row.ukoncenie = line.ukoncenie;
-            row.garkat = line.garkat;
-            row.id_techpr = line.id_techpr;
-            row.id_techuk = line.id_techuk;
-            row.id_techvyd = line.id_techvyd;
-        }
-        add_line(row, line);
+    Sql taken;
+    if (ctypopr != "U") {
+        taken = compare("z.\"stav\"", Comparison::NotEqual, QString("U"));
+    } else if (context_[v_zakmzd] == 2) {
+        taken = compare("z.\"stav\"", Comparison::Equal, QString("U")) &&
+                compare("z.\"ukoncenie\"", Comparison::GreaterOrEqual, zac_ob) &&
+                compare("z.\"ukoncenie\"", Comparison::LessOrEqual, kon_ob);
+    } else {
+        Sql closed = !Sql();
+        for (const char* state : {"U", "K", "H"})
+            closed = closed || compare("z.\"stav\"", Comparison::Equal, QString(state));
+        taken = closed && compare("z.\"dat_ukon\"", Comparison::GreaterOrEqual, DateTime(zac_ob)) &&
+                compare("z.\"dat_ukon\"", Comparison::Less, DateTime(kon_ob.addDays(1)));
     }
-
+    std::vector<PraceTechnicianOrder> rows;
+    std::vector<std::size_t> order_of;  ///< Each row's order in `sumzak`.
+    reading([&] {
+        const LineRules rules(context_, copravy != "ZAK" || !czakazka.isEmpty());
+        std::size_t at = 0;
+        std::map<QString, std::size_t> row_of;  ///< The current order's rows by technician.
+        const QString credited = ", z.\"id_techpr\", z.\"id_techuk\", z.\"id_techvyd\"";
+        database.each_row(lines_of(chosen_ && taken, credited), [&](const Values& row) {
+            const QString number = row[0].text();
+            if (at < sumzak->size() && (*sumzak)[at].zakazka != number)
+                row_of.clear();
+            while (at < sumzak->size() && (*sumzak)[at].zakazka != number)
+                ++at;
+            if (at == sumzak->size())
+                throw StoreError("Zákazka " + number + " sa počas súhrnu zmenila.");
+            const Line line = rules.line(row, (*sumzak)[at]);
+            const auto [found, is_new] = row_of.try_emplace(line.username, rows.size());
+            if (is_new) {
+                const PraceOrder& order = (*sumzak)[at];
+                PraceTechnicianOrder& fresh = rows.emplace_back();
+                fresh.id_technik = *texts_.insert(line.username);
+                fresh.zakazka = order.zakazka;
+                fresh.typopravy = order.typopravy;
+                fresh.datum = order.datum;
+                fresh.dat_ukon = order.dat_ukon;
+                fresh.ukoncenie = order.ukoncenie;
+                fresh.garkat = order.garkat;
+                fresh.id_techpr = *texts_.insert(row[12].text());
+                fresh.id_techuk = *texts_.insert(row[13].text());
+                fresh.id_techvyd = *texts_.insert(row[14].text());
+                order_of.push_back(at);
+            }
+            add_line(rows[found->second], line);
+        });
+    });
     struct Technician {
         QString name;
         Decimal percentage;
@@ -449,12 +494,9 @@ void Prace::sumzaktech_run() {
         for (Record& category : reading([&] { return database.select(v_garkat::table); }))
             categories.emplace(category.get(v_garkat::garkat), std::move(category));
     }
-    std::map<QString, QString> guarantor_of;
-    for (const PraceOrder& order : *sumzak)
-        guarantor_of[order.zakazka] = order.id_garant;
 
-    sumzaktech.emplace();
-    for (auto& [key, row] : rows) {
+    for (std::size_t at = 0; at < rows.size(); ++at) {
+        PraceTechnicianOrder& row = rows[at];
         if (const auto found = technicians.find(row.id_technik.trimmed());
             found != technicians.end()) {
             row.technik = found->second.name;
@@ -464,11 +506,12 @@ void Prace::sumzaktech_run() {
             row.perc_vykon = context_[v_permzd];
         if (by_category) {
             // The guarantor's own wage for the category, else the one for every guarantor.
+            const QString& guarantor_of_order = (*sumzak)[order_of[at]].id_garant;
             const auto [first, last] = categories.equal_range(row.garkat);
             const Record* chosen = first == last ? nullptr : &first->second;
             for (auto category = first; category != last; ++category) {
                 const QString guarantor = category->second.get(v_garkat::id_garant);
-                if (guarantor == guarantor_of[row.zakazka] && !guarantor.isEmpty()) {
+                if (guarantor == guarantor_of_order && !guarantor.isEmpty()) {
                     chosen = &category->second;
                     break;
                 }
@@ -478,8 +521,13 @@ void Prace::sumzaktech_run() {
             row.garmzda = chosen ? chosen->get(v_garkat::mzda) : Decimal();
             row.mzda = row.garmzda;
         }
-        sumzaktech->push_back(std::move(row));
     }
+    // A technician has one row an order, so the order of the rows is whole without a stable sort,
+    // which would need a second copy of them.
+    std::ranges::sort(rows, [](const PraceTechnicianOrder& a, const PraceTechnicianOrder& b) {
+        return std::tie(a.id_technik, a.zakazka) < std::tie(b.id_technik, b.zakazka);
+    });
+    sumzaktech = std::move(rows);
 }
 
 void Prace::sumid_technik() {

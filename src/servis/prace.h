@@ -6,6 +6,7 @@
 #include "frame/context.h"
 
 #include <QDate>
+#include <QSet>
 
 #include <optional>
 #include <vector>
@@ -16,24 +17,6 @@ namespace ravik {
 class PraceError : public Error {
 public:
     using Error::Error;
-};
-
-/// One order line as the summary sees it, with the order's and its guarantor's columns.
-struct PraceLine {
-    // The order
-    QString zakazka, id_techpr, id_techuk, id_techvyd, id_technik, status_gar, stav, typopravy,
-        typzaropr, id_garant, garkat, cdokladu, activity, typ, vyrobca, stredisko, vyr_cislo;
-    DateTime datum, dat_ukon;
-    QDate ukoncenie;
-    // The line
-    QString objcis, username, kat_mat, skl_cislo, typprace, id_techpol;
-    Decimal mnozstvo, cena, nak_cena, vykon, mzda, ostatne, infol, prepravne, rychlost;
-    bool praca = false;
-    Decimal perc_vykon;
-    bool lhod = false;
-    // The guarantor
-    int fakt_kedy = 0;
-    QString firma, partner;
 };
 
 /// The sums of one group of lines: an order, a technician on an order, a guarantor or a period's
@@ -92,7 +75,9 @@ public:
     QString ctabletechnik = "v_technik";
     QDate zac_ob, kon_ob;
 
-    std::optional<std::vector<PraceLine>> psumzak;
+    /// The lines have been read and split by `sumprace`. They are summed as they are read, so
+    /// that a company of many orders fits in memory, and are not kept.
+    bool psumzak = false;
     std::optional<std::vector<PraceOrder>> sumzak;
     std::optional<std::vector<PraceCost>> s_sumncmat;
     std::optional<std::vector<PraceTechnicianOrder>> sumzaktech;
@@ -119,13 +104,14 @@ public:
     QString zistitextzar() const;
 
 private:
-    std::vector<PraceLine> read_lines(Database& database);
-    void read_work_cards(Database& database, std::vector<PraceLine>& lines);
-    void credit(Database& database, std::vector<PraceLine>& lines);
+    /// The selection of the orders, over the order table named `z`.
+    Sql chosen_orders() const;
     void write_back(Database& database);
     std::vector<PraceGroup> period_totals(QString PraceOrder::*key) const;
 
     const Context& context_;
+    Sql chosen_;                       ///< The orders of the last `sumprace`.
+    QSet<QString> texts_;              ///< Each text once, as many orders share them.
     bool costs_read_ = false;          ///< This call read the stock documents,
     bool costs_of_one_order_ = false;  ///< only those of the order `czakazka`.
 };

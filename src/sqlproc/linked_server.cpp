@@ -78,6 +78,9 @@ public:
                bracketed(table);
     }
 
+    // The remote server's own program keeps them: a customer's server folds them itself.
+    void refold(const LinkTarget&, const QString&) override {}
+
     // A distributed transaction needs a coordinator that a customer's server may not run.
     bool joins_transactions() const override { return false; }
 };
@@ -102,7 +105,23 @@ public:
                     literal(target.password) + ")";
         company_.execute(Sql("CREATE USER MAPPING FOR PUBLIC SERVER " + name + login));
         company_.execute(Sql("CREATE SCHEMA " + name));
-        company_.execute(Sql("IMPORT FOREIGN SCHEMA public FROM SERVER " + name + " INTO " + name));
+        // With their defaults, so that a row inserted through the link gets what the remote store
+        // would give the columns it leaves out.
+        company_.execute(Sql("IMPORT FOREIGN SCHEMA public FROM SERVER " + name + " INTO " + name +
+                             " OPTIONS (import_default 'true')"));
+        // What the remote store numbers and keeps itself is left to it: a row inserted through
+        // the link would otherwise bring a NULL record number.
+        company_.execute(Sql("CREATE FOREIGN TABLE " + name +
+                             ".ravik_link_columns (table_schema text, table_name text, "
+                             "column_name text, is_identity text) SERVER " +
+                             name +
+                             " OPTIONS (schema_name 'information_schema', table_name 'columns')"));
+        company_.execute(Sql(
+            "DO $body$ DECLARE c record; BEGIN FOR c IN SELECT table_name, column_name FROM " +
+            name +
+            ".ravik_link_columns WHERE table_schema = 'public' AND is_identity = 'YES' LOOP "
+            "EXECUTE format('ALTER FOREIGN TABLE %I.%I DROP COLUMN IF EXISTS %I', " +
+            literal(raw_name(target)) + ", c.table_name, c.column_name); END LOOP; END $body$"));
         // Something to ask for whatever the remote database holds.
         company_.execute(Sql("CREATE FOREIGN TABLE " + name + ".ravik_link_test () SERVER " + name +
                              " OPTIONS (schema_name 'pg_catalog', table_name 'pg_am')"));
@@ -135,6 +154,23 @@ public:
 
     QString remote_table(const LinkTarget& target, const QString& table) const override {
         return link_name(target) + '.' + quoted(table);
+    }
+
+    void refold(const LinkTarget& target, const QString& table) override {
+        const Records hidden = company_.query(
+            Sql("SELECT column_name FROM information_schema.columns WHERE table_schema = ? AND "
+                "table_name = ? AND (column_name LIKE '\\_upper\\_%' OR column_name LIKE "
+                "'\\_plain\\_%')",
+                {raw_name(target), table}));
+        const QString remote = remote_table(target, table);
+        for (const Record& row : hidden) {
+            const QString twin = row.value_at(0).as<QString>();
+            const bool folded = twin.startsWith("_upper_");
+            const QString column = quoted(twin.mid(QString("_upper_").size()));
+            const QString value = folded ? "UPPER(" + column + ")" : plain_upper_sql(column);
+            company_.execute(Sql(QString("UPDATE %1 SET %2 = %3 WHERE %2 IS NULL OR %2 <> %3")
+                                     .arg(remote, quoted(twin), value)));
+        }
     }
 
     bool joins_transactions() const override { return true; }

@@ -37,6 +37,10 @@ public:
     virtual bool maps_another_login(const LinkTarget& target) = 0;
     /// The remote table, named for a statement on the company's connection.
     virtual QString remote_table(const LinkTarget& target, const QString& table) const = 0;
+    /// Brings the hidden columns of the remote table's case-blind tags and searched columns up to
+    /// date after rows were written through the link, as `Database::refold` does for the
+    /// company's own. Throws the store's errors.
+    virtual void refold(const LinkTarget& target, const QString& table) = 0;
     /// Whether a local transaction also covers what a statement writes through the link.
     virtual bool joins_transactions() const = 0;
 

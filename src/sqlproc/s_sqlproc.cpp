@@ -94,6 +94,21 @@ bool S_sqlproc::web_linkservzak(const QString& customer) {
     return web_testlink();
 }
 
+bool S_sqlproc::link_up() {
+    bool linked = false;
+    try {
+        const auto link = LinkedServer::on(context_.oapp.sqlhndl());
+        // A link that another operation made with another login would reach the wrong rows.
+        const bool other_login = !web_user.isEmpty() && link->maps_another_login(target());
+        linked = (!other_login && web_testlink()) || web_linkserver();
+    } catch (const Error&) {
+        linked = false;
+    }
+    if (!linked)
+        web_link_ok = false;
+    return linked;
+}
+
 bool S_sqlproc::choose_and_connect(const QString& cco, const std::optional<QString>& eshop) {
     if (company_ != context_.oapp.caktfirma) {
         forget_remote_side();
@@ -119,34 +134,13 @@ bool S_sqlproc::choose_and_connect(const QString& cco, const std::optional<QStri
     web_id = osqlweb->cdatabaza;
     web_user = osqlweb->cuid;
     web_pass = osqlweb->cpwd;
-    bool linked = false;
-    try {
-        const auto link = LinkedServer::on(context_.oapp.sqlhndl());
-        const bool other_login = !web_user.isEmpty() && link->maps_another_login(target());
-        linked = (!other_login && web_testlink()) || web_linkserver();
-    } catch (const Error&) {
-        linked = false;
-    }
-    if (!linked) {
-        web_link_ok = false;
+    if (!link_up()) {
         context_.dialogs.stop("Chyba pri pripojení na web server, aktualizácia sa neuskutoční",
                               "Pripojenie k web serveru");
         return false;
     }
     eshop_conn = eshop_id;
     return true;
-}
-
-bool S_sqlproc::not_available(const QString& what, const QString& title) {
-    context_.dialogs.stop(what + " nie je v tejto verzii dostupná, aktualizácia neprebehla.",
-                          title);
-    return false;
-}
-
-bool S_sqlproc::aktualizuj_centrala(const QString& cco, bool head_office) {
-    Q_UNUSED(head_office);
-    return not_available("Výmena s centrálou (" + upper(cco.trimmed()) + ")",
-                         "Komunikácia s centrálou");
 }
 
 }  // namespace ravik

@@ -28,14 +28,41 @@ public:
     QString eshop_type;         ///< "WRV" once a remote side was chosen.
     QString eshop_id;           ///< Its directory id.
     QString eshop_conn;         ///< The id for which `osqlweb` was connected and the link tested.
+    QString sppripojcent = "CEN";     ///< The type of the head office's row in `s_esh_shops`.
     std::unique_ptr<Sqlweb> osqlweb;  ///< The connection to the remote side's directory entry.
 
     /// The one entry of the e-shop exchange: `cco` names the operation, `cpol` and `ckon` narrow
     /// what it sends. Answers the operation's outcome, in both modes.
     bool aktualizuj_eshop(const QString& cco, const QString& cpol = "ALL", const QString& ckon = {},
                           const std::optional<QString>& eshop = {});
-    /// The head-office and branch exchange. Answers its outcome.
+    /// The head-office and branch exchange: `head_office` says that this side is the head office.
+    /// Answers its outcome: false when the link, the first transfer or any follow-up failed.
     bool aktualizuj_centrala(const QString& cco, bool head_office = false);
+
+    /// The peer of that number in the company's table `terminal`, when there is one.
+    static std::optional<Record> find_peer(Database& company, const QString& number);
+    /// Reaches that peer: its server, database, login and warehouse.
+    void take_peer(const Record& peer);
+
+    // The transfers between a head office and a branch. Each answers whether its statements ran,
+    // and none runs while the link is untested. `head_office`: this side plays the head office;
+    // without it this side is the branch, except in `cent_allfull` and `cent_aktpartner`.
+    bool cent_aktkarty(bool head_office = false);
+    bool cent_aktskup(bool head_office = false);
+    bool cent_akcceny(bool head_office = false);
+    bool cent_aktean(bool head_office = false);
+    bool cent_aktdirkeys(bool head_office = false);
+    bool cent_aktkartyfull();  ///< This side's cards replaced by the peer's.
+    bool cent_aktkartynew(bool head_office = false);
+    bool cent_aktodb();  ///< This side's partners replaced by the peer's customers.
+    bool cent_aktpartner(bool head_office = false);
+    bool cent_vydaje(bool head_office = false);
+    bool cent_syncfull(bool head_office = false);
+    bool cent_syncpob(bool head_office = false);
+    bool cent_allfull(bool head_office = false);
+    /// This side's issued orders to the peer's own connection, each with its lines or not at all.
+    bool cent_sendobj();
+    bool cent_uct(bool head_office = false);
 
     /// Makes sure that `osqlweb` is connected for `id`; releases it when that cannot be done.
     void e_pripojwebsrv(const QString& id);
@@ -87,6 +114,50 @@ public:
     /// Moves the cards' e-shop texts out of their notes into a table of their own, once.
     void sql_convhtmltexty();
 
+    // The stock methods of a company on the server. Their results are work cursors of the host's
+    // workspace; a local company is told that they need a database server, and answers false.
+
+    /// The busy notice: a text as it is, true the language's standard text, anything else none.
+    void oznam_pracujem(const Value& notice);
+    /// Recomputes the levels of the cards of a document, of one card, or of all of them.
+    bool sql_aktstav(const Value& card = {}, const Value& document = {});
+    /// The stock of a card in a warehouse, or false; true for a blank warehouse (`Odpoved_sql`).
+    Value sql_aktstav_sklcis(const Value& card, const Value& warehouse);
+    /// Rebuilds the view `s_druhy` of the cards in use with a stock column for each warehouse.
+    void sql_druhy_stav();
+    /// Describes the warehouses' stock columns and the free texts of the cards in the catalogue.
+    bool sql_popis_stav();
+    QString popis_chyby;       ///< Why the last description failed.
+    QStringList aerror_array;  ///< The server's errors of that failure.
+    /// Writes the documents' purchase total (mode 1), sale totals (2) or all three (3).
+    bool sql_zapiscien(const Value& mode);
+    /// Rewrites the purchase totals of every document that is not archived.
+    bool update_ncvyd();
+    /// The movements of a period with card, partner and group data.
+    bool sql_s_sumdr(const Value& from, const Value& to, const Value& flag);
+    bool sql_s_obropol(const Value& from, const Value& to);
+    bool sql_s_obrosum(const Value& from, const Value& to);
+    /// Receipts ("P") or issues of a year, month by month, into the cursor `alias`.
+    bool sql_csumrocny(const Value& year, const Value& kind, const Value& alias);
+    /// Receipts and issues per warehouse and movement type, from the documents' purchase totals.
+    bool sql_s_obrsum_tlac(const Value& from, const Value& to, bool without_transfers = false);
+    /// The value of the stock per warehouse at a date.
+    bool sql_s_invsum(const Value& day);
+    /// The issue lines of a period with their purchase cost and the partner's data.
+    bool sql_s_obrprpol(const Value& from, const Value& to);
+    /// The movements of a card, also from the stock archives of closed periods.
+    bool sql_s_vyberkartu(const Value& card, bool with_archives = false);
+    /// The lines of a stock document with their cards and groups; the line's own row number is
+    /// `id_riadku`, as in the order lines of `sql_objautvytv`.
+    bool sql_s_vyberdoklad(const Value& document);
+    /// The stock movements of all orders, or of one.
+    void sql_obj_zakopr(const Value& order = {});
+    /// The order lines for which material is still to be ordered.
+    void sql_objautvytv();
+    QDate objdatter, objdatkon;  ///< The term window of automatic ordering.
+    /// Compacts a database of the server and rebuilds its indexes; false after its message.
+    bool udrzba_mdf(const Value& database);
+
     LinkTarget target() const { return {web_iplink, web_id, web_user, web_pass}; }
 
 private:
@@ -111,6 +182,42 @@ private:
     bool choose_and_connect(const QString& cco, const std::optional<QString>& eshop);
     void forget_remote_side();
     bool not_available(const QString& what, const QString& title);
+    /// False, after a message, for a local company.
+    bool needs_server();
+    /// A stock batch; false when the server refused one of its statements.
+    bool run_stock(const std::vector<Sql>& batch, bool in_transaction = false);
+    /// Delivers a summary's rows, with the server's lock over a shared result where it has one.
+    bool deliver_summary(const QString& alias, const Fields& fields, const std::vector<Sql>& call,
+                         const Sql& select, const QString& shared);
+    /// Tests the link, and sets it up afresh when it fails or maps another login.
+    bool link_up();
+    bool connect_head_office();
+    enum class HeadOfficeOutcome { Done, Failed, FollowUpFailed };
+    HeadOfficeOutcome run_head_office(const QString& cco, bool head_office, QString& success);
+    /// The readings fill work tables from either side; the writings copy and mark. The writings
+    /// run in one transaction where they write only this side or the link joins one; else the
+    /// statements `unfinished` remove what a failed or cut-off run left, before and on failure.
+    /// Then the hidden columns of the tables `written` are brought up to date on both sides.
+    bool transfer(const std::vector<Sql>& reading, const std::vector<Sql>& writing,
+                  bool writes_peer, const QStringList& written,
+                  const std::vector<Sql>& unfinished = {});
+    /// Replaces the rows of `table` at the branch, or with `from_head` false at this side, with
+    /// those of the head office, or of the peer, for which `condition` holds.
+    bool replace_rows(const QString& table, const QStringList& columns, bool from_head,
+                      bool this_is_head, const Sql& condition = {});
+    struct DocumentMove;
+    void add_move(const DocumentMove& move, bool this_is_head, std::vector<Sql>& reading,
+                  std::vector<Sql>& writing, std::vector<Sql>& unfinished);
+    /// The moves of stock documents, as one transfer.
+    bool move_documents(const std::vector<const DocumentMove*>& moves, bool this_is_head);
+    /// Whether `sklad` is one of the company's warehouses; says so when it is not.
+    bool names_warehouse();
+    /// The head office's transfers into the branch's warehouse, as its receipts.
+    DocumentMove transfers_into(const QString& warehouse) const;
+    QString here(const QString& table) const;
+    /// The table of the side that plays the head office, or of the one that plays the branch.
+    QString head(const QString& table, bool this_is_head) const;
+    QString branch(const QString& table, bool this_is_head) const;
 
     Context context_;
     std::function<void(const QString&)> caption_;

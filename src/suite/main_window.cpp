@@ -160,6 +160,8 @@ void MainWindow::build_menus() {
         PrehladyDialog summaries(oapp_.context(), printing_, this);
         summaries.run();
     }));
+    work->addAction(command("Výdaj materiálu", "export", {}, [this] { open("v_vydajsl"); }));
+    work->addAction(command("Plánovanie rozvozov", "calendar", {}, [this] { open("rozvozy"); }));
     work->addSeparator();
     QAction* message = command("Poslať správu", "mail", {}, [this] { open(forms::e_aktlog); });
     message->setEnabled(!oapp_.settings[e_nosprava]);

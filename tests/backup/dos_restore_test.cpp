@@ -3,10 +3,14 @@
 #include "backup/folders.h"
 #include "platform/dbf/dbf.h"
 #include "platform/os/files.h"
+#include "schema/backups.h"
 #include "schema/partner.h"
 #include "schema/stock.h"
 #include "support/dos/dos_edition.h"
 #include "support/frame/company_test.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
 
 namespace ravik {
 namespace {
@@ -72,6 +76,11 @@ TEST_P(DosRestoreTest, EveryDosTableReplacesItsTableAndSaysWhatItSetAside) {
                 ElementsAre("12|Ďateľ s.r.o.", "7|Šťastný", "|Bez kódu"));
     EXPECT_THAT(columns_of(database, "skl_skup", {"skupina", "key", "parent"}),
                 ElementsAre("1|1_|0_", "11|11_|1_", "12|12_|1_"));
+
+    write_dos_firm(dos.path());
+    dialogs.answers = {Answer::Yes};
+    ASSERT_TRUE(restore());
+    EXPECT_FALSE(work->has_table("deldruh_skl")) << "Nothing of the cards was set aside now.";
 }
 
 TEST_P(DosRestoreTest, AFolderThatIsNoDosBackupOrIsRefusedChangesNothing) {
@@ -110,13 +119,84 @@ TEST_P(DosRestoreTest, AFolderThatIsNoDosBackupOrIsRefusedChangesNothing) {
 
 TEST_P(DosRestoreTest, ABrokenDosTableLeavesEveryTableAsItWas) {
     database.insert(partner::table, {{partner::partner, "STAR"}});
-    QByteArray cut = dos.read("SKL_SKUP.DBF");
-    cut.chop(30);
-    dos.write("SKL_SKUP.DBF", cut);
+    const std::pair<std::function<void()>, QString> damages[] = {
+        {[&] {
+             QByteArray cut = dos.read("SKL_SKUP.DBF");
+             cut.chop(30);
+             dos.write("SKL_SKUP.DBF", cut);
+         },
+         "SKL_SKUP.DBF"},
+        // A byte that code page 895 gives no character.
+        {[&] {
+             DosRows groups = sample_dos_firm().at("SKL_SKUP.DBF");
+             groups[2][1] = QString("R\x01fiky");
+             write_dos_table(dos.path(), dos_layout("SKL_SKUP.DBF"), groups);
+         },
+         "vo vete 3, v stĺpci NAZOV, znak, ktorý kódová stránka 895 nepozná"},
+        // Another table's file under the name of the stock cards.
+        {[&] {
+             write_dos_table(dos.path(), {"KMENDAT.DBF", dos_layout("JOSNOVA.DBF").fields},
+                             sample_dos_firm().at("JOSNOVA.DBF"));
+         },
+         "Údaje pre tabuľku DRUH_SKL nemajú ani jeden z jej stĺpcov."},
+    };
+    for (const auto& [damage, said] : damages) {
+        write_dos_firm(dos.path());
+        damage();
+        dialogs.answers = {Answer::Yes};
+        EXPECT_FALSE(restore()) << said;
+        EXPECT_THAT(dialogs.take(), testing::Contains(Mentions(said)));
+        EXPECT_THAT(columns_of(database, partner::table, {"partner"}), ElementsAre("STAR"));
+        EXPECT_EQ(database.count(druh_skl::table), 0);
+        EXPECT_EQ(database.count("skl_skup"), 0);
+    }
+}
+
+TEST_P(DosRestoreTest, DiskettesOfTheDosEditionComeInTurnAndAListThatNamesAPathChangesNothing) {
+    const TempFolder disk;
+    const QString first = make_folder(disk / "1");
+    const QString second = make_folder(disk / "2");
+    const auto diskette = [&](const QString& folder, const char* number, bool more,
+                              const QStringList& files) {
+        DbfWriter list(
+            folder + "/data.inf",
+            {{"subor", types::text(40)}, {"velkost", types::number(14)}, {"disk", types::text(1)}});
+        for (const QString& file : files) {
+            if (file_exists(dos / file))
+                copy_file(dos / file, folder + "/" + file);
+            list.add({file, Decimal(1), number});
+        }
+        list.commit();
+        write_file(folder + "/DATZAL.MEM",
+                   dos_marker_bytes(
+                       {{"datzal", QDate(2001, 1, 15)}, {"datcdi", number}, {"datnex", more}}));
+    };
+    QStringList tables;
+    for (const QString& file : list_files(dos.path(), "*.DB?"))
+        tables << QFileInfo(file).fileName();
+    const QStringList partners{"PARTNER.DBF", "PARTNER.DBT"};
+    diskette(first, "1", true, tables.filter(QRegularExpression("^(?!PARTNER)")));
+    diskette(second, "2", false, partners);
+    settings.set(e_disketaa, first);
+    dialogs.on_show = [&](const Message& message) {
+        if (message.text.startsWith("Vložte"))
+            settings.set(e_disketaa, second);
+    };
     dialogs.answers = {Answer::Yes};
-    EXPECT_FALSE(restore());
-    EXPECT_THAT(columns_of(database, partner::table, {"partner"}), ElementsAre("STAR"));
-    EXPECT_EQ(database.count(druh_skl::table), 0);
+    ASSERT_TRUE(restore_dos_data(context, "A:", [](const QString&) {}))
+        << dialogs.take().join('\n');
+    EXPECT_THAT(columns_of(database, partner::table, {"partner"}), ElementsAre("12", "7", ""));
+    EXPECT_EQ(database.count("skl_skup"), 3);
+
+    diskette(first, "1", false, {"../../ravik.db"});
+    settings.set(e_disketaa, first);
+    database.erase(partner::table);
+    dialogs.take();
+    dialogs.answers = {Answer::Yes};
+    EXPECT_FALSE(restore_dos_data(context, "A:", [](const QString&) {}));
+    EXPECT_THAT(dialogs.take(), testing::Contains(Mentions("neplatný názov ../../ravik.db")));
+    EXPECT_EQ(database.count(partner::table), 0);
+    EXPECT_EQ(database.count("skl_skup"), 3);
 }
 
 TEST_F(LocalCompanyTest, StockCardsGoToADosTerminalInItsNamesAndComeBackInOurs) {
@@ -128,9 +208,13 @@ TEST_F(LocalCompanyTest, StockCardsGoToADosTerminalInItsNamesAndComeBackInOurs) 
     DbfWriter file(exchange / "DRUH_SKL.dbf", fields);
     file.add({"A1", "Ťažké koleso", Value(20_d), Value(100.5_d), Value(120.6_d), Value(90_d),
               Value(80_d), Value(5_d)});
+    file.add({"A2", "Kőfúró", Value(20_d), Value(), Value(), Value(), Value(), Value()});
     file.commit();
 
     engine.media->dos_copy(engine, exchange / "DRUH_SKL.dbf");
+    EXPECT_THAT(dialogs.take(), ElementsAre("V tabuľke KMENDAT pre terminál verzie pre DOS museli "
+                                            "byť nahradené znaky, ktoré kódová stránka 895 "
+                                            "nepozná: ő"));
     EXPECT_EQ(exchange.files(), QStringList{"KMENDAT.DBF"});
     EXPECT_EQ(exchange.read("KMENDAT.DBF").at(0), '\x03') << "In the DOS edition's format.";
     EXPECT_EQ(names_of(DbfReader(exchange / "KMENDAT.DBF").fields()),
@@ -163,6 +247,15 @@ TEST_P(DosRestoreTest, ATerminalOfTheDosEditionGetsTheStockAndSendsItBack) {
     EXPECT_THAT(columns_of(database, druh_skl::table, {"skl_cislo", "dan"}), ElementsAre("A1|20"));
     EXPECT_EQ(list_files(terminal / "out"), sent) << "What was sent is only read.";
     EXPECT_FALSE(import_from_dos_terminal(context, terminal / "nothing"));
+
+    // A byte of no character in what the terminal sent changes nothing.
+    write_dos_table(terminal / "out", dos_layout("KMENDAT.DBF"), {{"Z9", QString("Zl\x01")}});
+    dialogs.take();
+    dialogs.answers = {Answer::Yes};
+    EXPECT_FALSE(import_from_dos_terminal(context, terminal / "out"));
+    EXPECT_THAT(dialogs.take(),
+                testing::Contains(Mentions("znak, ktorý kódová stránka 895 nepozná")));
+    EXPECT_THAT(columns_of(database, druh_skl::table, {"skl_cislo", "dan"}), ElementsAre("A1|20"));
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ TEST_F(GrafTest, ReformattedChartKeepsItsFormattingWhenOpenedAgain) {
     defaults.ltitlegrafu = true;
     {
         Graf chart(folder, "zakazky");
+        chart.lulozitgraf = true;
         EXPECT_FALSE(chart.nacitajgraf());
         ASSERT_TRUE(chart.vytvorgraf(orders));
         chart.nastavdefault(defaults);
@@ -109,6 +110,39 @@ TEST_F(GrafTest, TheDefinitionPreparesTheDataOrSaysWhyNot) {
             if (workspace.is_open(alias))
                 workspace.close(alias);
     }
+}
+
+TEST_F(GrafTest, ARefreshRenewsTheDataOfTheOneChartOfItsSource) {
+    const QString folder = program.path() + "/PROFILY/jano";
+    int count = 0;
+    {
+        Graf chart(context, folder, "zdroj", {.programfox = "zdroj_zakaziek"});
+        chart.lulozitgraf = true;
+        chart.programs.add("zdroj_zakaziek", [&](const Context& on, const Values&) -> Value {
+            if (on.workspace.is_open("zdroj"))
+                on.workspace.close("zdroj");
+            work_table(on.workspace,
+                       Table{"zdroj", {{"stav", types::text(20)}, {"pocet", types::number(4)}}, {}},
+                       {{{"stav", QString("Prijatá")}, {"pocet", ++count}}});
+            return {};
+        });
+        ASSERT_TRUE(chart.start());
+        chart.format.elevation = 33;
+        chart.format.llegenda = true;
+        chart.nastavgraf();
+        ASSERT_TRUE(chart.vytvorgraf());
+        ASSERT_TRUE(chart.vytvorgraf());
+        EXPECT_EQ(chart.data_text(), " \t\r\nPrijatá\t         3\t\r\n");
+        EXPECT_EQ(chart.format.elevation, 33);
+        EXPECT_TRUE(chart.format.llegenda);
+        int rows = 0;
+        for (Cursor& row : workspace["graf"])
+            rows += row.value("cielalias").as<QString>().trimmed() == "zdroj";
+        EXPECT_EQ(rows, 1);
+    }
+    GrafFormat saved;
+    ASSERT_TRUE(MyGraf(folder).nacitaj("ZDROJ", saved));
+    EXPECT_EQ(saved.elevation, 33);
 }
 
 TEST_F(GrafTest, ANewChartTakesTheDefinitionsDefaults) {

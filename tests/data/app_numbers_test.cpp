@@ -102,6 +102,8 @@ TEST_P(AppNumbers, TheRowOfTheTableItselfWinsOverOneThatOnlyBeginsWithItsName) {
 }
 
 TEST_P(AppNumbers, AnotherTemplateTableFindsItsRowWithoutTrailingBlanksAndKeepsTheLastKey) {
+    // The warehouses as a template table of their own, in place of the company's declared one.
+    database.drop_table("sklady");
     database.create_table({"sklady", dabacis::with_numbering({{"sklad", types::text(4)}})});
     database.insert("sklady", {{Cell("sklad", "01")},
                                {dabacis::primkey, "ine"},

@@ -128,6 +128,41 @@ TEST_P(Journal, ASupplierRetentionGoesToTheAccountOfItsTerm) {
     }
 }
 
+TEST_P(Journal, TheRetentionOfTheCurrentDocumentsInvoiceIsLoaded) {
+    settings.set(u_zdfud, "379");
+    database.insert(podbfakt::supplier_table,
+                    {{podbfakt::pdoklad, "DF1"},
+                     {podbfakt::zadrzne1, 50_d},
+                     {podbfakt::dat_splz1, clock.now().date().addDays(400)}});
+    for (const char* id : {"DF1", "DF2"})
+        database.insert(doklady::table, {{doklady::pdoklad, id}});
+    Cursor& documents = workspace.open(doklady::table);
+    vat({{urc, "H"}, {pdan23t, 20_d}});
+    JournalDocument doc{.vstup = "DOD",
+                        .pcenacel = 120_d,
+                        .pucet = "518",
+                        .psuvucet = "321",
+                        .pnazov = "Dodávka",
+                        .txtdatumzdpln = {2026, 3, 1}};
+    for (const char* id : {"DF1", "DF2"}) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(documents.find(doklady::pdoklad == id));
+        ASSERT_TRUE(data.vytvorfadokl("DOD"));
+        data.vytvordennik(doc);
+        const bool retained = QString(id) == "DF1";
+        std::vector<Line> expected{{"518", "321", 100_d, {}, "Dodávka"},
+                                   {"321", "518", {}, retained ? 70_d : 120_d, "Dodávka"}};
+        if (retained)
+            expected.push_back({"379", "518", {}, 50_d, "Zádržné"});
+        expected.push_back({"343", "321", 20_d, {}, "Daň z pridanej hodnoty - 20%"});
+        EXPECT_EQ(lines(), expected);
+    }
+    // There is no customer's book: a blank row, with nothing kept back.
+    ASSERT_TRUE(data.vytvorfadokl("ODB"));
+    EXPECT_EQ(workspace[data.xfakt].count(), 1);
+    EXPECT_EQ(workspace[data.xfakt].get(podbfakt::zadrzne1), 0_d);
+}
+
 TEST_P(Journal, AnExchangeDifferenceIsNegatedOnceForACustomerHoweverOftenItIsBuilt) {
     settings.set(u_kurzro, true);
     settings.set(u_kzisk, "663");

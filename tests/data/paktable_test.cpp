@@ -1,5 +1,6 @@
 #include "data/data.h"
 #include "frame/opendbf.h"
+#include "schema/books.h"
 #include "schema/frame_tables.h"
 #include "schema/order_lines.h"
 #include "support/frame/company_test.h"
@@ -54,6 +55,43 @@ TEST_P(Packing, ATableInUseWaitsInTheQueueUntilAPackingOfItSucceeds) {
     EXPECT_EQ(stored_rows(), 2);
     EXPECT_THAT(queue(), IsEmpty());
     EXPECT_TRUE(workspace.is_open(o_polozky::table));
+    EXPECT_THAT(dialogs.take(), IsEmpty());
+}
+
+TEST_P(Packing, AListIsPackedInItsOrderWithItsProgress) {
+    data.czoznampakdbf = "o_polozky";
+    data.pakuj();
+    EXPECT_EQ(stored_rows(), 2);
+    ASSERT_FALSE(progress.states.empty());
+    EXPECT_TRUE(std::ranges::any_of(progress.states, [](const Progress::State& state) {
+        return state.text == "O_polozky" && state.position == 1 && state.total == 1;
+    }));
+}
+
+TEST_P(Packing, OnAServerTheStockJournalAndVatLoseTheRowsWhoseDocumentIsGone) {
+    for (const char* table : {"s_doklady", "s_dph", "h_doklady", "h_dennik"})
+        database.create_table({table, {pdennik::pdoklad, pdennik::primkey}});
+    for (const char* table : {"s_doklady", "h_doklady"})
+        database.insert(table, {{pdennik::pdoklad, "D1"}});
+    for (const char* table : {pdennik::stock_table, "s_dph", "h_dennik"})
+        for (const char* document : {"D1", "D2"})
+            database.insert(
+                table, {{pdennik::pdoklad, document}, {pdennik::primkey, qint64(document[1])}});
+    auto documents = [&](const char* table) {
+        QStringList ids;
+        for (const Record& row : database.select(table, {}, "id_riadok"))
+            ids << row.get(pdennik::pdoklad).trimmed();
+        return ids;
+    };
+    data.pakreltables("H_DOKLADY");
+    const QStringList both{"D1", "D2"}, kept{"D1"};
+    const bool server = GetParam() == Engine::Server;
+    EXPECT_EQ(documents("h_dennik"), server ? kept : both);
+    EXPECT_EQ(documents("s_dph"), both) << "the assets' clean-up touches no VAT table";
+    data.pakreltables("S_DOKLADY");
+    EXPECT_EQ(documents(pdennik::stock_table), server ? kept : both);
+    EXPECT_EQ(documents("s_dph"), server ? kept : both);
+    data.pakreltables("DOKLADY");
     EXPECT_THAT(dialogs.take(), IsEmpty());
 }
 

@@ -6,6 +6,7 @@
 #include "schema/guarantors.h"
 #include "schema/order_lines.h"
 #include "schema/order_sides.h"
+#include "schema/service_lists.h"
 #include "schema/service_registers.h"
 #include "schema/stock.h"
 #include "support/forms/fake_portal.h"
@@ -177,6 +178,8 @@ TEST_P(LogisticsOrders, AWarrantyOrderIsSavedWithItsLinesAndADocumentRowOfItsDay
     host.take();
     ASSERT_TRUE(order.uloz()) << dialogs.take().join('\n').toStdString();
     const Record saved = stored(order.number());
+    // The device is received when its sheet is saved.
+    EXPECT_EQ(saved.get(zakazka::datum), clock.now());
     EXPECT_EQ(saved.get(zakazka::priorita), "22");
     EXPECT_EQ(saved.get(zakazka::popis), "Nejde zvuk");
     // In logistics mode the web code comes from the QR label.
@@ -319,6 +322,58 @@ TEST_P(LogisticsOrders, AnUnfinishedOrderCountsAsNewOnlyWhileItIsCurrent) {
         clock.now());
 }
 
+TEST_P(LogisticsOrders, AnUnfinishedOrderKeepsItsDeviceWhileItsSerialNumberStaysItsOwn) {
+    store_order("26000001", {{zakazka::priorita, ""},
+                             {zakazka::datum, DateTime()},
+                             {zakazka::vyr_cislo, "SN-77"},
+                             {zakazka::typ, "V55"}});
+    // A later order of the same device, which the search finds first.
+    store_order("26000002", {{zakazka::vyr_cislo, "SN-77"}, {zakazka::typ, "KX-1"}});
+    open(Opening::Show, "26000001");
+    ASSERT_TRUE(order.uprava());
+    order.put(zakazka::typ, QString("V43"));
+    EXPECT_TRUE(order.enter(zakazka::vyr_cislo, QString("SN-77")));
+    EXPECT_EQ(order.get(zakazka::typ), "V43");
+    EXPECT_TRUE(order.get(zakazka::uzopr));
+    EXPECT_THAT(dialogs.take(),
+                ElementsAre("Zariadenie s týmto výrobným číslom už v oprave bolo !"));
+    // Another serial number brings in the device of the order that had it.
+    store_order("25000009", {{zakazka::vyr_cislo, "SN-88"}, {zakazka::typ, "KX-2"}});
+    EXPECT_TRUE(order.enter(zakazka::vyr_cislo, QString("SN-88")));
+    EXPECT_EQ(order.get(zakazka::typ), "KX-2");
+}
+
+TEST_P(LogisticsOrders, TheFormHasItsOwnCaptionsSellerPickerAndCzechPostcodes) {
+    settings.set(v_prodb, true);
+    settings.set(e_region, QString("CZ"));
+    open();
+    EXPECT_EQ(order.control(zakazka::zakaz_tel).caption, "Neoslovovat");
+    EXPECT_TRUE(order.is_shown(zakazka::dodavatel));
+    EXPECT_FALSE(order.is_shown(zakazka::casvytvor));
+    // An administrator clicks into the order's number to type it; Tab passes it by.
+    EXPECT_FALSE(order.control(zakazka::zakazka).tab_stop);
+    database.insert(psc::czech_table, {{psc::psc, "602 00"}, {psc::obec, "Brno"}});
+    fill_paid_repair({{zakazka::psc, ""}, {zakazka::mesto, ""}});
+    EXPECT_TRUE(order.enter(zakazka::psc, QString("60200")));
+    EXPECT_EQ(order.get(zakazka::mesto), "Brno");
+    // A Slovak shop has only the Slovak postcodes.
+    settings.set(e_region, QString("SK"));
+    order.put(zakazka::mesto, QString());
+    EXPECT_TRUE(order.enter(zakazka::psc, QString("60200")));
+    EXPECT_EQ(order.get(zakazka::mesto), "");
+}
+
+TEST_P(LogisticsOrders, ADeviceAtAnExternalServiceShowsTheServiceAndInANetworkTheTechnicianToo) {
+    store_order("26000001", {{zakazka::priorita, "83"}, {zakazka::id_servis, "EX"}});
+    for (const bool network : {false, true}) {
+        settings.set(v_slsiet, network);
+        OrderDesk desk{context, logistics_profile()};
+        desk.open(Opening::Show, "26000001");
+        EXPECT_TRUE(desk.order.is_shown(control::cboservis)) << network;
+        EXPECT_EQ(desk.order.is_shown(zakazka::id_technik), network);
+    }
+}
+
 TEST_P(LogisticsOrders, AUserWithoutATechniciansRowMayNotChangeStates) {
     oapp.cuserinicname = "QQ";
     oapp.cusername = "qq";
@@ -354,6 +409,8 @@ TEST_P(LogisticsOrders, ACopyIsANewPaidRepairWithoutTextsOrTransport) {
           ColumnInfo(zakazka::kod_www), ColumnInfo(zakazka::zakazka)})
         EXPECT_TRUE(order.empty(column)) << column.name().toStdString();
     EXPECT_TRUE(order.get(zakazka::uzopr));
+    // The copy's own QR label may be typed.
+    EXPECT_TRUE(order.control(zakazka::kod_www).enabled);
     dialogs.answers = {Answer::Yes};
     ASSERT_TRUE(order.spat());
     dialogs.take();
@@ -499,6 +556,24 @@ TEST_F(LogisticsButtons, ACentreOfTheNetworkSendsTheOrderAsAChange) {
     desk->open(Opening::Show, "26000001");
     ASSERT_TRUE(form().press(control::cmdeacem));
     EXPECT_THAT(portal->calls, ElementsAre("EXPDIRSAM4 SAM SO_CHANGE BA"));
+}
+
+TEST_F(LogisticsButtons, ThePortalsQualityChecksOnlyShowTheirStateAndNoAttachmentIsSent) {
+    desk->add_guarantor({{v_garant::prgonline, "EXPDIRSAM4"}});
+    desk->store_order(
+        "26000001", {{zakazka::id_garant, "SAM"}, {zakazka::typopravy, "Z"}, {zakazka::qc, "FP"}});
+    desk->open(Opening::Show, "26000001");
+    for (const bool editing : {false, true}) {
+        if (editing) {
+            ASSERT_TRUE(form().uprava());
+        }
+        EXPECT_EQ(form().control(control::cmdeacem).caption, "I-GSPN");
+        EXPECT_TRUE(form().is_shown(control::cmdsamshist));
+        EXPECT_EQ(form().control(control::cmdiqc).caption, "IQC-fail");
+        EXPECT_EQ(form().control(control::cmdoqc).caption, "OQC-pass");
+        for (const char* id : {control::cmdiqc, control::cmdoqc, control::cmdpdt})
+            EXPECT_FALSE(form().control(id).enabled) << id << (editing ? " editing" : "");
+    }
 }
 
 TEST_F(LogisticsButtons, TheThreeCPortalIsOnlyAProgramsName) {

@@ -112,6 +112,7 @@ TEST_P(DosConversionTest, ADosTableThatIsGoneOrEmptyLeavesItsTableAsItWasAndABro
     EXPECT_EQ(columns_of(database, partner::table, {"partner"}), partners + QStringList{"9999"});
     EXPECT_THAT(columns_of(database, druh_skl::table, {"skl_cislo"}),
                 ElementsAre("A1", "B2", "NOVA"));
+    EXPECT_FALSE(converted().has_table("delpartner")) << "Set aside by the earlier run.";
 
     write_dos_firm(dos.path());
     QByteArray cut = dos.read("SKL_POH.DBF");
@@ -120,6 +121,48 @@ TEST_P(DosConversionTest, ADosTableThatIsGoneOrEmptyLeavesItsTableAsItWasAndABro
     EXPECT_FALSE(convert());
     EXPECT_TRUE(dialogs.take().join('\n').contains("sa nepodaril"));
     EXPECT_EQ(columns_of(database, partner::table, {"partner"}), partners + QStringList{"9999"});
+}
+
+TEST(DosConversionAlone, EmptyJournalUnclaimedVatOrPurchasePricesAreNoBarToTheRest) {
+    const TestInstallation installation(Engine::Local);
+    Workstation workstation(installation);
+    const TempFolder dos;
+    write_dos_firm(dos.path());
+    for (const char* file : {"PDENNIK.DBF", "PDFDPH.DBF", "SKL_PNC.DBF"})
+        write_dos_table(dos.path(), dos_layout(file), {});
+    ASSERT_TRUE(
+        convert_dos_company(workstation.context, {.source = dos.path(), .first_open_year = 2000}))
+        << workstation.dialogs.take().join('\n');
+    Database& company = workstation.database;
+    EXPECT_THAT(columns_of(company, pdennik::table, {"pdoklad", "ucet", "ma_dat", "dal", "nazov"}),
+                ElementsAre("             1|311|100|0|Faktúra 1", "             3|321|0|30|Nákup",
+                            "             4|311|0|100|Úhrada OF",
+                            "             5|321|30|0|Úhrada DF"));
+    EXPECT_THAT(columns_of(company, pdph::table, {"pdoklad", "typ"}),
+                ElementsAre("             3|V", "             1|V", "             6|Y",
+                            "             7|Q"));
+    EXPECT_THAT(columns_of(company, skl_dokl::table, {"id_dl", "pr_vyd", "nak_cena"}),
+                ElementsAre("PR20150731_001|P|70", "PR20150731_002|V|0", "VY2_0000000003|V|-10",
+                            "VY3_0000000004|V|0"));
+}
+
+TEST(DosConversionAlone, AVatRowOfADocumentOnTwoDatesDatesTheFirstAndTakesTheIdOfTheLast) {
+    const TestInstallation installation(Engine::Local);
+    Workstation workstation(installation);
+    const TempFolder dos;
+    write_dos_firm(dos.path());
+    DosRows invoices = sample_dos_firm().at("PODBFAKT.DBF");
+    invoices.push_back(invoices.front());
+    invoices.back()[1] = Value(QDate(1999, 12, 15));
+    write_dos_table(dos.path(), dos_layout("PODBFAKT.DBF"), invoices);
+    ASSERT_TRUE(convert_dos_company(
+        workstation.context, {.source = dos.path(), .modules = "U", .first_open_year = 2000}));
+    const auto folder = Database::open_local(workstation.oapp.caktadr + "/convdoswin");
+    EXPECT_THAT(columns_of(*folder, "doklady", {"pdoklad", "doklad", "datum", "datumzdpln"}),
+                testing::IsSupersetOf({"             1|OF1|10.12.1999|10.12.1999",
+                                       "             3|OF1|15.12.1999|"}));
+    EXPECT_THAT(columns_of(*folder, "pdph", {"doklad", "typ", "pdoklad"}),
+                testing::Contains("OF1|V|             3"));
 }
 
 TEST(DosConversionAlone, SingleEntryBooksTakeTheirOwnJournalAndChartOfAccounts) {

@@ -1,3 +1,4 @@
+#include "frame/form_registry.h"
 #include "platform/os/files.h"
 #include "print/export_fdf.h"
 #include "print/fdf_templates.h"
@@ -78,7 +79,7 @@ TEST_F(Fdf, WritesNumbersAndTextsIntoTheirEntries) {
         Value value;
         QByteArray entry;   ///< The template's entry.
         QByteArray filled;  ///< What the entry becomes.
-        bool comma = false, lajnuly = false, ldescisla = false;
+        bool comma = false, lajnuly = false, ldescisla = false, lzdroj_tv = false;
     };
     const Case cases[] = {
         {"a number", number(12, 2), "r1", 125.5_d, "/V ()/T (r1)", "/V (125.50)/T (r1)"},
@@ -110,6 +111,10 @@ TEST_F(Fdf, WritesNumbersAndTextsIntoTheirEntries) {
         {"a leading X stays", number(12, 2), "xa1", 1_d, "/V ()/T (xa1)", "/V (1.00)/T (xa1)"},
         {"an entry name first in capitals", number(12, 2), "r1", 2_d, "/V ()/T (R1)",
          "/V (2.00)/T (R1)"},
+        {"a template that names first", number(12, 2), "r1", 125.5_d, "/T(r1)/V()",
+         "/T(r1)/V(125.50)", false, false, false, true},
+        {"a split number named first", number(12, 2), "r1", 1234.56_d, "/T(r1)/V()/T(r1d)/V()",
+         "/T(r1)/V(1234)/T(r1d)/V(56)", false, false, true, true},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
@@ -122,6 +127,7 @@ TEST_F(Fdf, WritesNumbersAndTextsIntoTheirEntries) {
         data({{each.field, each.type}}, {{each.field, each.value}});
         writer.lajnuly = each.lajnuly;
         writer.ldescisla = each.ldescisla;
+        writer.lzdroj_tv = each.lzdroj_tv;
         const bool written = writer.fdf_vytvor();
         ASSERT_TRUE(written) << dialogs.take().join("\n").toStdString();
         EXPECT_EQ(read_file(writer.fdf_subor), filled_of(each.filled));
@@ -143,6 +149,13 @@ TEST_F(Fdf, GivesAnAmountItsSignUnlessTheFormHasNone) {
         ASSERT_TRUE(writer.fdf_vytvor());
         EXPECT_EQ(read_file(writer.fdf_subor), filled_of(filled));
     }
+    // A name that ends in Z beside a text is a sign field too, and its text has no sign.
+    add_template("DPPO2-c.fdf", fdf_of("/V ()/T (ulicaz)/V ()/T (ulica)"));
+    workspace.close("skuska");
+    data({{"ulicaz", text(1)}, {"ulica", text(20)}}, {{"ulica", "-Hlavná"}});
+    ASSERT_TRUE(writer.fdf_vytvor()) << dialogs.take().join("\n").toStdString();
+    EXPECT_EQ(read_file(writer.fdf_subor),
+              filled_of("/V (+)/T (ulicaz)/V (-Hlavn\\341)/T (ulica)"));
 }
 
 TEST_F(Fdf, RefusesWhatItCannotWrite) {
@@ -191,6 +204,120 @@ TEST_F(Fdf, WritesTheDataObjectAndLeavesSpecialFormsToTheirPrograms) {
     EXPECT_FALSE(writer.fdf_vytvor());
     EXPECT_THAT(one_message(), testing::HasSubstr("m_fdf_rhlas12_3"));
     EXPECT_EQ(out.files(), QStringList());
+}
+
+TEST_F(Fdf, TranslatesNamesAndTakesFurtherTablesByTheirNames) {
+    using namespace types;
+    Cursor& names = workspace.create(
+        Table{"prevod",
+              {{"pole", text(10)}, {"objfdf", text(20)}, {"table", text(2)}, {"tlacnulu", logical}},
+              {}});
+    names.append({{"pole", "r1"}, {"objfdf", "Riadok-1"}, {"table", "1"}});
+    names.append({{"pole", "r2"}, {"objfdf", "Inde"}, {"table", "2"}, {"tlacnulu", true}});
+    names.append({{"pole", "_meno"}, {"objfdf", "Meno"}, {"table", "1"}});
+    writer.transtable = "prevod";
+
+    // The data fields' names are looked up in lower case, by the number of their table; the
+    // second table is not open, but the company has it.
+    add_template(
+        "DPT-c.fdf",
+        fdf_of("/V ()/T (Riadok-1)/V ()/T (r2)/V ()/T (Inde)/V ()/T (r3-1)/V ()/T (r3-1des)"));
+    Cursor& first = workspace.create(Table{
+        "dvoj_1", {{"R1", number(12, 2)}, {"R2", number(12, 2)}, {"R3X1", number(12, 2)}}, {}});
+    first.append({{"R1", 5_d}, {"R2", 7_d}, {"R3X1", 12.34_d}});
+    database.create_table(Table{"dvoj_2", {{"R2", number(12, 2)}}, {}});
+    {
+        Cursor& second = workspace.open("dvoj_2");
+        second.append({{"R2", Decimal()}});
+        second.commit();
+        workspace.close("dvoj_2");
+    }
+    writer.calias = "dvoj";
+    writer.npoctables = 2;
+    writer.ldescisla = true;
+    writer.cdescisla = "des";
+    ASSERT_TRUE(writer.fdf_vytvor()) << dialogs.take().join("\n").toStdString();
+    EXPECT_EQ(read_file(writer.fdf_subor),
+              filled_of("/V (5)/T (Riadok-1)/V (7)/T (r2)/V (0)/T (Inde)/V (12)/T (r3-1)"
+                        "/V (34)/T (r3-1des)"));
+
+    // The data object's names are translated whatever table the row is for.
+    writer.cspvytv = "O";
+    writer.ldescisla = false;
+    add_template("DPO-c.fdf", fdf_of("/V ()/T (Meno)"));
+    writer.ofdf = std::vector<std::pair<QString, Value>>{{"_MENO", "Ján"}};
+    ASSERT_TRUE(writer.fdf_vytvor()) << dialogs.take().join("\n").toStdString();
+    EXPECT_EQ(read_file(writer.fdf_subor), filled_of("/V (J\\341n)/T (Meno)"));
+}
+
+TEST_F(Fdf, APayrollAmountWithHundredthsWritesItsZeroWholePart) {
+    writer.cspvytv = "O";
+    oapp.ctypapl = "M";
+    const QByteArray entries = "/V ()/T (r1c)/V ()/T (r1d)/V ()/T (r2c)/V ()/T (r2d)";
+    add_template("MZD-c.fdf", fdf_of(entries));
+    struct Case {
+        const char* transtable;
+        std::vector<std::pair<QString, Value>> properties;
+        QByteArray filled;
+    } const cases[] = {
+        {"",
+         {{"_r1c", Decimal()}, {"_r1d", 50_d}, {"_r2c", Decimal()}, {"_r2d", Decimal()}},
+         "/V (0)/T (r1c)/V (50)/T (r1d)/V ()/T (r2c)/V ()/T (r2d)"},
+        // Here the companion is named with a "d" added.
+        {"m_rprehl10",
+         {{"_r1c", Decimal()}, {"_r1cd", 50_d}, {"_r2c", Decimal()}, {"_r2d", 50_d}},
+         "/V (0)/T (r1c)/V ()/T (r1d)/V ()/T (r2c)/V (50)/T (r2d)"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.transtable);
+        writer.transtable = each.transtable;
+        writer.ofdf = each.properties;
+        ASSERT_TRUE(writer.fdf_vytvor()) << dialogs.take().join("\n").toStdString();
+        EXPECT_EQ(read_file(writer.fdf_subor), filled_of(each.filled));
+    }
+    // Elsewhere a zero is a zero.
+    oapp.ctypapl = "U";
+    writer.transtable.clear();
+    writer.ofdf = cases[0].properties;
+    ASSERT_TRUE(writer.fdf_vytvor());
+    EXPECT_EQ(read_file(writer.fdf_subor),
+              filled_of("/V ()/T (r1c)/V (50)/T (r1d)/V ()/T (r2c)/V ()/T (r2d)"));
+}
+
+TEST_F(Fdf, LeavesNothingWhenAValueOrAPayrollFormCannotBeWritten) {
+    using namespace types;
+    // Half of a surrogate pair is no character: no string of the form can hold it.
+    writer.cspvytv = "O";
+    add_template("DPS-c.fdf", fdf_of("/V ()/T (r1)/V ()/T (meno)"));
+    writer.ofdf = std::vector<std::pair<QString, Value>>{{"_r1", 1_d},
+                                                         {"_meno", QString("a") + QChar(0xd800)}};
+    EXPECT_FALSE(writer.fdf_vytvor());
+    EXPECT_THAT(one_message(), testing::HasSubstr("nedá zapísať"));
+    EXPECT_EQ(out.files(), QStringList());
+
+    // The payroll module's program writes its form, but the PDF beside it cannot be written.
+    FormRegistry registry;
+    registry.add("m_fdf_rhlas12_3", [](const Context&, const Values& arguments) -> Value {
+        write_file(argument_text(arguments, 0), fdf_of("/V (1)/T (r1)"));
+        return true;
+    });
+    writer.registry = &registry;
+    writer.ofdf.emplace();
+    add_template("Hlasenie12-3-c.fdf", fdf_of("/V ()/T (r1)"));
+    writer.fdf_print = out / "chyba/form.pdf";
+    EXPECT_FALSE(writer.fdf_vytvor());
+    EXPECT_THAT(one_message(), testing::HasSubstr("sa nedá zapísať"));
+    EXPECT_EQ(out.files(), QStringList());
+
+    // A program that writes nothing does not pass off an older file as its work.
+    registry.add("m_fdf_rhlas14_4", [](const Context&, const Values&) -> Value { return true; });
+    add_template("Hlasenie14-4-c.fdf", fdf_of("/V ()/T (r1)"));
+    writer.fdf_print = out / "form.pdf";
+    write_file(writer.fdf_subor, fdf_of("/V (stare)/T (r1)"));
+    EXPECT_FALSE(writer.fdf_vytvor());
+    EXPECT_THAT(one_message(), testing::HasSubstr("m_fdf_rhlas14_4 nezapísal"));
+    EXPECT_EQ(out.files(), QStringList());
+    EXPECT_TRUE(opened.isEmpty());
 }
 
 /// The fields of a filled PDF form, as the independent form filler reads them back.
@@ -312,6 +439,19 @@ TEST_F(Fdf, MakesThePageEntriesOfAFormWithPages) {
     EXPECT_THAT(page_text(flat, 1).toStdString(), testing::HasSubstr("Klávesnica 12.50"));
     EXPECT_THAT(page_text(flat, 2).toStdString(), testing::HasSubstr("Strana 2"));
     EXPECT_THAT(page_text(flat, 2).toStdString(), testing::HasSubstr("Kábel 1.00"));
+
+    // Two records a page fill 99 pages at most.
+    for (int record = 4; record <= 199; ++record)
+        rows.append({{"firma", "Opravy s.r.o."}, {"nazov", "Diel"}, {"suma", 1_d}});
+    remove_file(writer.fdf_subor);
+    remove_file(writer.fdf_print);
+    EXPECT_FALSE(writer.fdf_vytvor());
+    EXPECT_THAT(one_message(), testing::HasSubstr("sa nezmestia na 99 strán"));
+    EXPECT_FALSE(file_exists(writer.fdf_subor));
+    rows.last();
+    rows.remove();
+    ASSERT_TRUE(writer.fdf_vytvor()) << dialogs.take().join("\n").toStdString();
+    EXPECT_TRUE(read_file(writer.fdf_subor).contains("<< /T (99)/Kids"));
 }
 
 TEST_F(Fdf, TheInstallationHasTheSamplesAndLoadsAFolderOfTemplates) {

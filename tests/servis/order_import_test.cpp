@@ -15,7 +15,9 @@
 namespace ravik {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
+using testing::Each;
 using testing::UnorderedElementsAre;
 
 /// A company with two sources on the central server: a partner's server, whose imports wait in
@@ -281,6 +283,30 @@ TEST_P(OrderImports, TheWebPortalGivesItsOrdersAnExternalNumberOfTheirCentre) {
     EXPECT_THAT(dialogs.take(), IsEmpty());
 }
 
+TEST_P(OrderImports, RepairRequestsAreReadAndMarkedInTheInstallationsOwnDatabase) {
+    const QString requests = "rs_" + customer;
+    Database::connect(login)->create_database(requests);
+    const auto drop = qScopeGuard([&] {
+        import.reset();
+        drop_test_databases(requests);
+    });
+    const auto requests_db = Database::connect(test_server(requests));
+    create_order_sources(*requests_db);
+    add_source(*requests_db, web_zakexp::table,
+               {{zakazka::zakazka, "R1"}, {zakazka::firma, "Požiadavka z webu"}});
+    database.insert(
+        v_servisy::table,
+        {{v_servisy::id_servis, "RS"}, {v_servisy::druhexser, "I"}, {v_servisy::sposob, "WZI"}});
+    load("RS");
+    EXPECT_THAT(listed(), ElementsAre("R1"));
+    ASSERT_TRUE(choose_row("R1"));
+    EXPECT_EQ(import->prenos().value().get(zakazka::firma), "Požiadavka z webu");
+    ASSERT_TRUE(import->mark());
+    EXPECT_TRUE(requests_db->select_first(web_zakexp::table)->get(web_zakexp::uzimport));
+    EXPECT_FALSE(database.has_table(web_zakexp::table));
+    EXPECT_THAT(dialogs.take(), IsEmpty());
+}
+
 TEST_P(OrderImports, TheCompanysOwnWebOrdersAreReadAndMarkedInTheCompany) {
     database.create_table({web_zakexp::table,
                            {zakazka::zakazka, zakazka::firma, zakazka::kod_www, zakazka::datreklam,
@@ -315,6 +341,34 @@ TEST_P(OrderImports, AnOrderThatNoLongerWaitsIsNotTransferred) {
     partner_db->erase(zuv_zakexp::table, zakazka::zakazka == "502");
     EXPECT_FALSE(import->prenos());
     EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("už nenachádza"), Mentions("už nenachádza")));
+}
+
+TEST_P(OrderImports, ASourceThatHasGoneKeepsItsRowsAndIsReachedAgainLater) {
+    load("PS");
+    Database* connection = import->source_database();
+    const auto admit = [&](bool allowed) {
+        const auto server = Database::connect(login);
+        server->execute(Sql("ALTER DATABASE " + quoted(central.login.user) +
+                            (allowed ? " ALLOW_CONNECTIONS true" : " ALLOW_CONNECTIONS false")));
+        if (!allowed)
+            server->query({"SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity "
+                           "WHERE datname = ?",
+                           {central.login.user}});
+    };
+    admit(false);
+    choose_row("502");
+    EXPECT_FALSE(import->mark());
+    EXPECT_FALSE(import->prenos());
+    const QStringList told = dialogs.take();
+    ASSERT_EQ(told.size(), 2) << told.join('\n').toStdString();
+    EXPECT_THAT(told, Each(AllOf(Mentions(central.login.user), Not(Mentions("už nenachádza")))));
+    EXPECT_EQ(list().value("zakazka").text(), "502") << "the row stays in the list";
+
+    admit(true);
+    load("PS");
+    EXPECT_THAT(listed(), ElementsAre("501", "502"));
+    EXPECT_EQ(import->source_database(), connection);
+    EXPECT_THAT(dialogs.take(), IsEmpty());
 }
 
 TEST_P(OrderImports, EachFailureIsToldAndLeavesTheListEmpty) {

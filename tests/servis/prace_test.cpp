@@ -187,6 +187,19 @@ TEST_P(Summaries, WhatIsNotReadNowIsNotOverwritten) {
     EXPECT_EQ(stored("1"), "15.00 99.00 7.00 4.00 3.00 10.00") << "a failed summary writes nothing";
 }
 
+TEST_P(Summaries, MaterialTakenBackFromTheOrdersWarehouseLowersItsCost) {
+    for (const auto& [id, from, to] : {std::tuple("R1-BACK", "XXX", "1"), {"R1-ON", "1", "XXX"}})
+        database.insert(skl_dokl::table, {{skl_dokl::id_dl, id},
+                                          {skl_dokl::pr_vyd, "R"},
+                                          {skl_dokl::sklad, from},
+                                          {skl_dokl::csklad, to},
+                                          {skl_dokl::zakazka, "1"},
+                                          {skl_dokl::nak_cena, Decimal(4)}});
+    Prace prace = summary();
+    prace.sumprace();
+    EXPECT_EQ(stored("1"), "15.00 29.00 7.00 4.00 11.00 10.00") << "11 + 4 - 4";
+}
+
 TEST_P(Summaries, WarrantyOrdersAreBilledByTheirGuarantorsMoment) {
     order("4", "Z", "K", "AD", "G1", {});  // finished, not handed over
     order("5", "Z", "U", "AD", "G1", QDate(2026, 2, 20));

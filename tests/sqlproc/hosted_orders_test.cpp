@@ -145,10 +145,11 @@ TEST_F(HostedOrders, ALinkWithTheDirectorysLoginForACustomer) {
     EXPECT_FALSE(exchange.web_testlink());
 }
 
-TEST_F(HostedOrders, OperationsThatThisVersionLacksSayTheyAreNotAvailable) {
+TEST_F(HostedOrders, AHeadOfficeThatCannotBeLinkedStopsTheExchange) {
+    exchange.web_iplink = "nikde.invalid";
     EXPECT_FALSE(exchange.aktualizuj_centrala("SYP", true));
-    EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("nie je v tejto verzii dostupná")));
-    EXPECT_EQ(exchange.osqlweb, nullptr) << "nothing was connected for them";
+    EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("Chyba pri pripojení na web server")));
+    EXPECT_EQ(exchange.osqlweb, nullptr) << "nothing was connected for it";
 }
 
 TEST_F(HostedOrders, WithoutAnEshopTheEshopsOperationsFailUnconnected) {

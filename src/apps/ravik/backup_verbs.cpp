@@ -99,7 +99,7 @@ bool restore(const Call& call) {
     if (call.arguments.has("--dos")) {
         const QString folder = folder_of(call, "--dos");
         return call.arguments.has("--convert")
-                   ? convert_dos_firm(call.oapp.context(), folder)
+                   ? convert_dos_firm(call.oapp.context(), folder, print_line)
                    : restore_dos_data(call.oapp.context(), folder, print_line);
     }
     if (call.arguments.has("--dos-terminal"))

@@ -2,7 +2,12 @@
 #include "data/app_numbers.h"
 #include "data/data.h"
 #include "frame/data_workspace.h"
+#include "frame/opendbf.h"
+#include "frame/startapp.h"
+#include "print/vyp_vykazy.h"
 #include "schema/books.h"
+#include "schema/environment.h"
+#include "schema/partner.h"
 
 namespace ravik {
 namespace {
@@ -127,7 +132,10 @@ bool journal(const Call& call) {
                         .txtdatumzdpln = context.clock.now().date()};
     if (call.arguments.has("--difference"))
         doc.nkurzrozdiel = amount_argument(call, "--difference");
-    // The VAT comes from the document's VAT record, when it has one.
+    // The retention comes from the document's invoice, and the VAT from its VAT record, when it
+    // has them.
+    if (!data.vytvorfadokl(side))
+        throw Error("Faktúry dokladu " + document + " sa nedajú prečítať.");
     Cursor& records =
         context.workspace.open(pdph::table, {.buffering = Buffering::OptimisticTable});
     if (records.find(pdph::pdoklad == document.trimmed())) {
@@ -168,6 +176,198 @@ bool journal(const Call& call) {
     return true;
 }
 
+/// Passes messages on and counts those that tell of a failure, so that the verb can end with one.
+class CountingDialogs : public Dialogs {
+public:
+    explicit CountingDialogs(Dialogs& shown) : shown_(shown) {}
+    Answer show(const Message& message) override {
+        if (message.icon == Icon::Stop)
+            ++failures;
+        return shown_.show(message);
+    }
+    void notice(const QString& text) override { shown_.notice(text); }
+
+    int failures = 0;
+
+private:
+    Dialogs& shown_;
+};
+
+/// The company's context, with its messages counted.
+struct CountedContext {
+    explicit CountedContext(const Call& call)
+        : workspace(call.oapp),
+          dialogs(workspace.context().dialogs), context{workspace.context().oapp,
+                                                        workspace.context().workspace,
+                                                        workspace.context().settings,
+                                                        workspace.context().clock,
+                                                        dialogs,
+                                                        workspace.context().progress} {}
+
+    DataWorkspace workspace;
+    CountingDialogs dialogs;
+    Context context;
+};
+
+bool balance(const Call& call) {
+    CountedContext counted(call);
+    const Context& context = counted.context;
+    Data data(context);
+    data.lof_splat = call.arguments.has("--overdue");
+    data.ldf_splat = !call.arguments.has("--all-suppliers");
+    if (call.arguments.has("--tolerance")) {
+        bool is_number = false;
+        data.ntolerspl = call.arguments["--tolerance"].toInt(&is_number);
+        if (!is_number)
+            throw UsageError("--tolerance takes a number of days");
+    }
+    const bool customers_only = call.arguments.has("--customers");
+    const QString partner_code = call.arguments["PARTNER"].trimmed();
+    const Decimal result = partner_code.isEmpty() ? data.vypsaldo(std::nullopt, customers_only)
+                                                  : data.vypsaldo(partner_code, customers_only);
+    if (!context.workspace.is_open("_odbfa")) {
+        print_line("Faktúry odberateľov sa nepodarilo načítať; saldo nie je známe.");
+        return false;
+    }
+    if (counted.dialogs.failures > 0)
+        return false;
+    if (!partner_code.isEmpty()) {
+        print_line("Saldo partnera " + partner_code + ": " + result.text(2) +
+                   ", z toho po splatnosti " + data.npohlpospl.text(2));
+        return true;
+    }
+    std::vector<QStringList> rows{{"Partner", "Dlh"}};
+    for (const Record& row : context.database().select(partner::table, partner::dlh != Decimal(),
+                                                       partner::partner.name()))
+        rows.push_back({row.get(partner::partner).trimmed(), row.get(partner::dlh).text(2)});
+    print_table(rows);
+    print_line("Dlh prepočítaný všetkým partnerom; nenulový má " +
+               QString::number(rows.size() - 1) + ".");
+    return true;
+}
+
+bool archives(const Call& call) {
+    const DataWorkspace workspace(call.oapp);
+    const Context& context = workspace;
+    Data data(context);
+    std::optional<int> year;
+    if (call.arguments.has("--year")) {
+        bool is_number = false;
+        year = call.arguments["--year"].toInt(&is_number);
+        if (!is_number || *year < 0 || *year > 99)
+            throw UsageError("--year takes the year's last two digits, such as 24");
+    }
+    const QString module = call.arguments["MODULE"].trimmed().toUpper();
+    const std::optional<bool> exists = data.kontrolaarchivu(module, year);
+    if (exists) {
+        print_line("Archív modulu " + module + " z roku 20" +
+                   QString::number(*year).rightJustified(2, '0') +
+                   (*exists ? " existuje." : " neexistuje."));
+        return true;
+    }
+    Cursor& list = context.workspace["_aktarc"];
+    std::vector<QStringList> rows{{"Archív", "Obdobie", "Zámok systému", "Zámok používateľa"}};
+    for (bool more = list.first(); more; more = list.next())
+        rows.push_back({list.value("adresar").text().trimmed(),
+                        list.value("obdobie").text().trimmed(),
+                        list.value("locksys").as<bool>() ? "áno" : "nie",
+                        list.value("lockuser").as<bool>() ? "áno" : "nie"});
+    print_table(rows);
+    print_line("Archívy modulu " + module + ": " + QString::number(rows.size() - 1));
+    return true;
+}
+
+bool unbilled(const Call& call) {
+    CountedContext counted(call);
+    Data data(counted.context);
+    const QString partner_code = call.arguments["PARTNER"].trimmed();
+    const QString place = call.arguments["--place"].trimmed();
+    const Decimal issues = data.vypnfdod(partner_code, place);
+    const Decimal receipts = data.vypnfpri(partner_code, place);
+    const Decimal orders = data.vypnrobj(partner_code, place);
+    if (counted.dialogs.failures > 0)
+        return false;
+    print_table({{"Partner " + partner_code + (place.isEmpty() ? "" : " (miesto " + place + ")"),
+                  "Suma s DPH"},
+                 {"Nevyfakturované výdajky", issues.text(2)},
+                 {"Nevyfakturované príjemky", receipts.text(2)},
+                 {"Nezrealizované objednávky", orders.text(2)}});
+    return true;
+}
+
+bool pack(const Call& call) {
+    const DataWorkspace workspace(call.oapp);
+    const Context& context = workspace;
+    Data data(context);
+    if (call.arguments.has("--orphans")) {
+        data.pakreltables(call.arguments["--orphans"]);
+        // The clean-up says nothing of how it went, so neither can this.
+        print_line(call.oapp.lsql ? "Odstránenie riadkov denníka a DPH bez dokladu poslané serveru."
+                                  : "Firma nie je na serveri; riadky bez dokladu sa neodstraňujú.");
+    }
+    const QString tables = call.arguments["TABLES"];
+    if (tables.trimmed().isEmpty())
+        return true;
+    data.pakuj(tables);
+    QStringList waiting;
+    if (table_exists(context, "paktable"))
+        for (const Record& row : database_of(context, "paktable").select("paktable"))
+            waiting << row.value("daba").text().trimmed();
+    print_line("Pakované: " + tables +
+               (waiting.isEmpty() ? QString() : "; čakajú, kým sa uvoľnia: " + waiting.join(", ")));
+    return true;
+}
+
+bool statements(const Call& call) {
+    CountedContext counted(call);
+    const Context& context = counted.context;
+    bool is_number = false;
+    const int year = call.arguments["YEAR"].toInt(&is_number);
+    if (!is_number || year < 1993 || year > 2099)
+        throw UsageError("YEAR is a year such as 2026");
+    const QString kind = call.arguments["KIND"].trimmed().toUpper();
+    if (!QStringList{"N", "P", "T", "R"}.contains(kind))
+        throw UsageError("KIND is N, P, T or R");
+    // The working period is the accounting year.
+    call.oapp.uobd_zackon(year);
+    context.settings.set(kon_ob, call.oapp.ducto_kon);
+
+    VypVykazy vykazy(context, kind);
+    const bool income_only = call.arguments.has("--income-only");
+    if (!vykazy.vyp_komplet(income_only))
+        return false;
+    const auto total = [&](const char* alias, const char* column, const char* side, int row) {
+        Cursor& rows = context.workspace[alias];
+        for (bool more = rows.first(); more; more = rows.next())
+            if (rows.value("riadok").as<int>() == row &&
+                (!side || rows.value("aktiva").text().trimmed() == side))
+                return rows.value(column).as<Decimal>();
+        return Decimal();
+    };
+    const int result_row = kind == "N" ? 60 : kind == "P" ? 45 : kind == "T" ? 135 : 45;
+    print_line("Výkazy druhu " + kind + " za obdobie " + context[zac_ob].toString("dd.MM.yyyy") +
+               " – " + context[kon_ob].toString("dd.MM.yyyy"));
+    print_line("Výsledok hospodárenia: " + total("vysled", "ks", nullptr, result_row).text(2) +
+               ", v tisícoch " + total("vysled", "ks_tis", nullptr, result_row).text(0));
+    if (!income_only) {
+        const int assets = kind == "R" ? 72 : 1;
+        const int liabilities = kind == "R" ? 127 : kind == "N" ? 61 : 54;
+        print_line("Spolu majetok: " + total("rozvaha", "ks", "A", assets).text(2) +
+                   ", v tisícoch " + total("rozvaha", "ks_tis", "A", assets).text(0));
+        print_line(
+            "Spolu vlastné imanie a záväzky: " + total("rozvaha", "ks", "P", liabilities).text(2) +
+            ", v tisícoch " + total("rozvaha", "ks_tis", "P", liabilities).text(0));
+    }
+    if (call.arguments.has("--pdf")) {
+        const auto files = print_statements(context, vykazy, income_only, call.arguments["--pdf"]);
+        if (!files)
+            return false;
+        for (const QString& file : *files)
+            print_line("Vytlačené do " + file);
+    }
+    return counted.dialogs.failures == 0;
+}
+
 }  // namespace
 
 Verbs books_verbs() {
@@ -191,6 +391,30 @@ Verbs books_verbs() {
          "Build the journal lines of a document of doklady (SIDE ODB customer, DOD supplier), "
          "with the VAT of its record, in place of its stored ones.",
          journal},
+        {"books balance",
+         "[--company FOLDER] [PARTNER] [--customers] [--overdue] [--tolerance DAYS] "
+         "[--all-suppliers]",
+         "Show a partner's open balance over its customer and supplier invoices, or write every "
+         "partner's into dlh; --customers leaves supplier invoices out, --overdue counts customer "
+         "invoices only DAYS (3) after they are due, --all-suppliers counts supplier invoices "
+         "before they are due.",
+         balance},
+        {"books archives", "[--company FOLDER] MODULE [--year YY]",
+         "List a module's archives (S stock, V service, U accounting) with their locks; on a "
+         "server company --year tells whether that year's archive exists.",
+         archives},
+        {"books unbilled", "[--company FOLDER] PARTNER [--place PARTNER]",
+         "Show a partner's stock issues and receipts not yet invoiced and its orders not yet "
+         "delivered; --place names the invoicing place that it belongs to.",
+         unbilled},
+        {"books pack", "[--company FOLDER] [TABLES] [--orphans MAIN]",
+         "Pack the tables of a list divided by commas, queueing those in use; --orphans S_DOKLADY "
+         "or H_DOKLADY removes journal and VAT rows without a document on a server.",
+         pack},
+        {"books statements", "[--company FOLDER] YEAR KIND [--income-only] [--pdf FOLDER]",
+         "Compute the financial statements of KIND (N, P, T or R) for the accounting year YEAR "
+         "into their layout tables, in full and in thousands; --pdf prints them into FOLDER.",
+         statements},
     };
 }
 

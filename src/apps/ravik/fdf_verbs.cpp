@@ -2,6 +2,7 @@
 #include "frame/form_registry.h"
 #include "platform/os/files.h"
 #include "print/export_fdf.h"
+#include "print/fdf_templates.h"
 #include "print/ui/print_forms.h"
 #include "schema/tax_forms.h"
 
@@ -38,6 +39,9 @@ bool fdf(const Call& call) {
         writer.npoctables = rows.value(fdf_vzory::npocalias).as<Decimal>().to_int();
         writer.cspvytv = "A";
     }
+    // A form without data tables takes its data from a form of the accounting or payroll module.
+    if (writer.cspvytv != "A")
+        throw Error(without_data_object(form));
     if (!program.isEmpty())
         registry.open(program, context, {true});
     if (writer.cspvytv == "A" && !context.workspace.is_open(writer.calias))
@@ -45,16 +49,36 @@ bool fdf(const Call& call) {
     writer.fdf_subor = file;
     writer.fdf_print =
         QFileInfo(file).dir().filePath(QString(form).replace("-c.fdf", "-print.pdf"));
+    if (call.arguments.has("--files")) {
+        // The template is a file of the program's template folder, and names its printable PDF
+        // lying there.
+        writer.lfdfvzortable = false;
+        writer.fdf_vzor = QDir(call.oapp.program_folder()).filePath("DRSR_VZORY/" + form);
+        writer.fdf_print = QString(writer.fdf_vzor).replace("-c.fdf", "-print.pdf");
+    }
     return writer.fdf_vytvor();
+}
+
+/// The official templates, which the user has, into the template table.
+bool load(const Call& call) {
+    const QString folder = call.arguments["FOLDER"];
+    const int loaded = load_fdf_vzory(call.oapp.context(), folder);
+    print_line(QString("Načítané predlohy: %1").arg(loaded));
+    return true;
 }
 
 }  // namespace
 
 Verbs fdf_verbs() {
     return {
-        {"fdf", "[--company FOLDER] FORM FILE",
+        {"fdf load", "FOLDER",
+         "Load the tax-form templates of FOLDER, each NAME.fdf with its printable NAME.pdf (and "
+         "NAME.page, NAME.record of a form with pages), into the templates of the installation.",
+         load},
+        {"fdf", "[--company FOLDER] [--files] FORM FILE",
          "Fill the tax form FORM from its data program into the FDF file FILE, with its printable "
-         "PDF beside it.",
+         "PDF beside it; with --files from the template file FORM of the program's DRSR_VZORY, "
+         "naming the PDF there.",
          fdf},
     };
 }

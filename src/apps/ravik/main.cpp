@@ -11,9 +11,9 @@ namespace {
 
 Verbs all_verbs() {
     Verbs all;
-    for (const Verbs& group :
-         {installation_verbs(), company_verbs(), user_verbs(), data_verbs(), backup_verbs(),
-          print_verbs(), mail_verbs(), eshop_verbs(), books_verbs(), fdf_verbs()})
+    for (const Verbs& group : {installation_verbs(), company_verbs(), user_verbs(), data_verbs(),
+                               backup_verbs(), print_verbs(), mail_verbs(), eshop_verbs(),
+                               centrala_verbs(), books_verbs(), fdf_verbs(), stock_verbs()})
         all.insert(all.end(), group.begin(), group.end());
     return all;
 }

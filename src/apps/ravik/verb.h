@@ -37,8 +37,10 @@ Verbs backup_verbs();
 Verbs print_verbs();
 Verbs mail_verbs();
 Verbs eshop_verbs();
+Verbs centrala_verbs();
 Verbs books_verbs();
 Verbs fdf_verbs();
+Verbs stock_verbs();
 
 void print_line(const QString& line);
 /// Prints rows in aligned columns.

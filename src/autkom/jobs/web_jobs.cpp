@@ -116,25 +116,13 @@ bool RowJobs::sendeshop(const QString& code) {
 }
 
 bool RowJobs::sendvydaje(const QString& peer) {
-    Database& database = context.database();
-    if (!database.has_table(terminal::table))
-        return idle = true;
-    std::optional<Record> found;
-    for (const Record& row : database.select(terminal::table, {}, "id_riadok"))
-        if (row.get(terminal::cislo).trimmed() == peer.trimmed()) {
-            found = row;
-            break;
-        }
+    const std::optional<Record> found = S_sqlproc::find_peer(context.database(), peer);
     if (!found)
         return idle = true;
     S_sqlproc exchange(context);
     exchange.leshopmessage = false;
-    exchange.web_id = found->get(terminal::sqldata).trimmed();
-    exchange.web_iplink = found->get(terminal::sqlserver).trimmed();
-    exchange.web_user = found->get(terminal::sqluser).trimmed();
-    exchange.web_pass = context.oapp.unseal(found->get(terminal::sqlpass)).trimmed();
+    exchange.take_peer(*found);
     exchange.lnotep = exchange.web_lbatch = true;
-    exchange.sklad = found->get(terminal::sklad);
     if (found->get(terminal::vztah) != 2)
         return exchange.aktualizuj_centrala("SYP", true);
     const QString warehouse = exchange.sklad.trimmed();

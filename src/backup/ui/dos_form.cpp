@@ -22,9 +22,11 @@ constexpr auto title = "Prevod z verzie pre DOS";
 /// The icons of the lines, by the engine's names.
 const std::pair<const char*, const char*> line_icons[] = {{"ok", "check"}, {"vykr", "warning"}};
 
-QString describe(const QString& folder) {
+QString describe(const Context& context, const QString& folder) {
     try {
-        const auto marker = DosMarker::read(resolve_path(folder, "DATZAL.MEM"));
+        DosRestore source(context);
+        source.zdroj = folder;
+        const auto marker = DosMarker::read(resolve_path(source.source_folder(), "DATZAL.MEM"));
         if (!marker)
             return translated("Nie je tu záloha údajov verzie pre DOS.");
         return translated("Sú tu údaje uložené dňa %1").arg(marker->datzal) +
@@ -87,7 +89,7 @@ void DosForm::choose_folder() {
 
 void DosForm::show_state() {
     const QString folder = folder_.trimmed();
-    found_->setText(folder.isEmpty() ? translated("Zvoľte zložku.") : describe(folder));
+    found_->setText(folder.isEmpty() ? translated("Zvoľte zložku.") : describe(context_, folder));
 }
 
 void DosForm::zmentext(const QString& table, const QString& text) {
@@ -127,7 +129,11 @@ void DosForm::convert() {
     if (context_.oapp.cpristup < administrator_level)
         throw BadValue("Údaje smie obnoviť len správca.");
     const QString folder = folder_.trimmed();
-    if (!QDir::isAbsolutePath(folder) || !folder_exists(folder))
+    FormEngine engine(context_, *this);
+    engine.zdroj = folder;
+    engine.lciprevoddat = false;
+    // A diskette drive stands for a folder of its own.
+    if (!engine.from_diskettes() && (!QDir::isAbsolutePath(folder) || !folder_exists(folder)))
         throw BadValue("Zvoľte existujúcu zložku.");
     lines_->clear();
     setEnabled(false);
@@ -137,9 +143,6 @@ void DosForm::convert() {
         // A conversion runs once: the company now holds the data it took.
         cmdprevod_->setEnabled(!has_converted_);
     });
-    FormEngine engine(context_, *this);
-    engine.zdroj = folder;
-    engine.lciprevoddat = false;
     const bool done = whole_firm_ ? engine.prevod_firmy() : engine.obnova();
     if (done) {
         has_converted_ = true;

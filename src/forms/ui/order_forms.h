@@ -26,7 +26,8 @@ void register_order_forms(FormRegistry& registry, const OrderDialogs& dialogs,
 /// "v_iris" (the stored code after "0,", false, the set's letter; answers the code, null on
 /// cancel), the fault-code lists "v_sebzavady", "v_etazavady", "v_dapzavady", "v_mczavady" and
 /// "v_samzavady" (the current code; answer the one picked), the read-only registers "v_clist" and
-/// "v_zariad", and "e_htmbrow" (a web address, opened in the browser) unless one is there.
+/// "v_zariad", and "e_htmbrow" (a web address, or the text of a page, opened in the browser)
+/// unless one is there.
 void register_service_lists(FormRegistry& registry);
 
 }  // namespace ravik

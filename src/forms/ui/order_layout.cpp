@@ -1,5 +1,6 @@
 // The shape of the order form: six groups in three columns, read and tabbed down each column.
 
+#include "forms/logistics_controls.h"
 #include "forms/ui/order_window.h"
 #include "hlavna/editors.h"
 #include "hlavna/look.h"
@@ -90,19 +91,36 @@ void OrderWindow::lay_out() {
         return field(column, {.lines = lines});
     };
 
-    QWidget* head =
-        strip({field(zakazka::zakazka, {.label = "SL", .width = 11}), Placed("Stav", state_label_),
-               field(zakazka::blok), f.add(lblblok, make_label({})),
-               unbound(txthlzak, new Txttextbox(10),
-                       {.label = "Hľadať SL",
-                        .editable = Editable::Always,
-                        .tooltip = "Číslo servisného listu, ktorý sa má zobraziť."}),
-               button(cmdhlzak, "Nájdi", "search", "Zobrazí servisný list s týmto číslom."),
-               button(cmdprace, "Práce a materiál", "list", "Súpis pož. materiálu a prác"),
-               aside(cmdmzdy, "Mzdy", {}, "Vykonané práce"),
-               aside(cmdmaterial, "Materiál", {}, "Prehľad materiálu"),
-               button(cmdlabels, "Etikety", "print", "Tlač etikiet k aktuálnej zákazke"),
-               button(cmdineinf, "Doplň. údaje", {}, "Doplňujúce údaje")});
+    // Transport and the device's way through the service, in the configuration that has them.
+    const auto& left_out = order.profile().left_out;
+    const bool has_logistics =
+        std::ranges::find(left_out, ControlId(zakazka::urgent)) == left_out.end();
+
+    std::vector<Placed> head_items = {
+        field(zakazka::zakazka, {.label = "SL", .width = 11}),
+        Placed("Stav", state_label_),
+        field(zakazka::blok),
+        f.add(lblblok, make_label({})),
+        unbound(txthlzak, new Txttextbox(10),
+                {.label = "Hľadať SL",
+                 .editable = Editable::Always,
+                 .tooltip = "Číslo servisného listu, ktorý sa má zobraziť."}),
+        button(cmdhlzak, "Nájdi", "search", "Zobrazí servisný list s týmto číslom.")};
+    if (has_logistics)
+        head_items.push_back(
+            button(cmdcommandbutton5, "-> ZivevUvor", {}, "Zobrazí servisný list s týmto číslom."));
+    for (Placed item : {button(cmdprace, "Práce a materiál", "list", "Súpis pož. materiálu a prác"),
+                        aside(cmdmzdy, "Mzdy", {}, "Vykonané práce"),
+                        aside(cmdmaterial, "Materiál", {}, "Prehľad materiálu"),
+                        button(cmdlabels, "Etikety", "print", "Tlač etikiet k aktuálnej zákazke"),
+                        button(cmdineinf, "Doplň. údaje", {}, "Doplňujúce údaje")})
+        head_items.push_back(item);
+    if (has_logistics) {
+        head_items.push_back(unbound(
+            chkviac, new Chkcheckbox(">>"),
+            {.label = "", .editable = Editable::Always, .tooltip = "Plánovanie zvozu a rozvozu"}));
+    }
+    QWidget* head = strip(head_items);
 
     Group* order_group =
         (new Group("Zákazka"))
@@ -154,18 +172,25 @@ void OrderWindow::lay_out() {
     Control& postcode = field(zakazka::psc, {.width = 6});
     if (!order.is_head_office())
         mask_postcode(*postcode.editor);
-    Group* customer = (new Group("Zákazník"))
-                          ->row({field(zakazka::partner, {.width = code_width}),
-                                 f.add(lblzakaznik, make_label("Zákazník z ulice"))})
-                          ->row({field(zakazka::firma, {.label = "Firma", .width = name_width})})
-                          ->row({field(zakazka::meno, {.width = name_width})})
-                          ->row({field(zakazka::adresa, {.width = name_width}),
-                                 button(cmdmapa, {}, "open", "Zobrazí adresu na mape")})
-                          ->row({postcode, field(zakazka::mesto, {.width = 14})})
-                          ->row({field(zakazka::telefon, {.label = "Tel.", .width = 12}),
-                                 field(zakazka::telefax, {.label = "Fax", .width = 12})})
-                          ->row({field(zakazka::zakaz_tel)})
-                          ->row({field(zakazka::e_mail, {.width = name_width})});
+    Group* customer =
+        (new Group("Zákazník"))
+            ->row({field(zakazka::partner, {.width = code_width}),
+                   f.add(lblzakaznik, make_label("Zákazník z ulice"))})
+            ->row({field(zakazka::firma, {.label = "Firma", .width = name_width})})
+            ->row({field(zakazka::meno, {.width = name_width})})
+            ->row(has_logistics
+                      ? std::vector<Placed>{field(zakazka::adresa, {.width = name_width}),
+                                            aside(cmdcommandbutton2, {}, "open",
+                                                  "Zobrazí adresu na mape"),
+                                            aside(cmdcommandbutton3, "Hľadať", {},
+                                                  "Vyhľadá adresu na webe")}
+                      : std::vector<Placed>{field(zakazka::adresa, {.width = name_width}),
+                                            button(cmdmapa, {}, "open", "Zobrazí adresu na mape")})
+            ->row({postcode, field(zakazka::mesto, {.width = 14})})
+            ->row({field(zakazka::telefon, {.label = "Tel.", .width = 12}),
+                   field(zakazka::telefax, {.label = "Fax", .width = 12})})
+            ->row({field(zakazka::zakaz_tel)})
+            ->row({field(zakazka::e_mail, {.width = name_width})});
 
     Group* warranty =
         (new Group("Záruka"))
@@ -182,7 +207,9 @@ void OrderWindow::lay_out() {
             ->row({field(zakazka::hz0, {.label = "Č. RP pred.", .width = 12}),
                    field(zakazka::intcgar, {.label = "Č.SL gar.", .width = 12})})
             ->row({field(zakazka::vymkod, {.width = 10}),
-                   field(zakazka::status_gar, {.label = "Stav gar.", .width = 6})})
+                   order.profile().lists.contains(zakazka::status_gar)
+                       ? combo(zakazka::status_gar, {.label = "Stav gar.", .width = 10})
+                       : field(zakazka::status_gar, {.label = "Stav gar.", .width = 6})})
             ->row({field(zakazka::vymtyp, {.width = 10}), field(zakazka::kod_hl, {.width = 3})})
             ->row({field(zakazka::vynkod, {.width = 16}),
                    unbound(edtvynkod, new Edtbox(1, zakazka::vynkod.type().width),
@@ -223,39 +250,41 @@ void OrderWindow::lay_out() {
                    field(zakazka::vytvoril, {.label = "", .width = 8, .tooltip = "Vytvoril"})})
             ->row({field(zakazka::popisoprav, {.lines = 2})});
 
-    // Transport and the device's way through the service, in the configuration that has them.
-    const auto& left_out = order.profile().left_out;
-    const bool has_logistics =
-        std::ranges::find(left_out, ControlId(zakazka::urgent)) == left_out.end();
     if (has_logistics) {
         // The location panel changes a shown order; the session enables its fields while it is
         // open.
         const Editable in_panel = Editable::Always;
         order_group
-            ->row({combo(zakazka::loc_id, {.label = "Akt. um.", .width = 14, .editable = in_panel}),
+            ->row({combo(zakazka::loc_id, {.label = "Akt. um.", .width = 9, .editable = in_panel}),
                    button(cmdlochist, {}, "history",
                           "Zobrazí históriu pohybu zákazky v rámci servisu"),
+                   aside(cmdmapa, {}, "open", "Zobrazí adresu na mape"),
                    unbound(chkuprloc, new Chkcheckbox(translated("Upraviť")),
                            {.label = "Upraviť", .editable = in_panel}),
                    button(cmdlocsave, {}, "save", "Uložiť"),
                    button(cmdloccancel, {}, "undo", "Storno")})
             ->row(
-                {combo(zakazka::loc_tmp, {.label = "Prevoz do", .width = 6, .editable = in_panel}),
+                {combo(zakazka::loc_tmp, {.label = "Prevoz do", .width = 5, .editable = in_panel}),
                  combo(zakazka::roz_tmp, {.label = "", .width = 3, .editable = in_panel}),
                  unbound(cboprijat, new Cbocombobox,
-                         {.label = "Prijímané do", .width = 8, .editable = in_panel})});
+                         {.label = "Prijímané do", .width = 7, .editable = in_panel})});
         f[zakazka::doprvyd.name()].options.editable = in_panel;
         customer
             ->row({field(zakazka::urgent, {.label = "Urgentná preprava"}),
-                   field(zakazka::custreq, {.label = "Požiadavka", .width = 2})})
+                   combo(zakazka::custreq, {.label = "Požiadavka", .width = 12})})
             ->row({field(zakazka::actionnext, {.label = "Ďalšia akcia", .width = name_width})});
-        money
-            ->row({field(zakazka::dc_zv_pl, {.label = "Zvoz od"}),
-                   field(zakazka::dc_zv_do, {.label = "do"})})
-            ->row({field(zakazka::dc_zv_nal, {.label = "Naložené"})})
-            ->row({field(zakazka::dc_roz_pl, {.label = "Rozvoz od"}),
-                   field(zakazka::dc_roz_do, {.label = "do"})})
-            ->row({field(zakazka::dc_roz_nal, {.label = "Naložené"})});
+        // The planned collection and delivery, with the lists of transport that they follow, in
+        // the wide view.
+        money->row({unbound(cbodo, new Cbocombobox, {.label = "Zvoz do servisu", .width = 12})})
+            ->row({field(zakazka::dc_zv_pl, {.label = "pl."})})
+            ->row({field(zakazka::dc_zv_do, {.label = "do"})})
+            ->row({field(zakazka::dc_zv_nal, {.label = "nal."})})
+            ->row(
+                {unbound(cborozvoz, new Cbocombobox, {.label = "Rozvoz zo servisu", .width = 12})})
+            ->row({field(zakazka::dc_roz_pl, {.label = "pl."})})
+            ->row({field(zakazka::dc_roz_do, {.label = "do"})})
+            ->row({field(zakazka::dc_roz_nal, {.label = "vyl."})});
+        f[cborozvoz].options.editable = in_panel;
     } else {
         order_group->row(
             {combo(zakazka::loc_id, {.label = "Akt. um.", .width = 16}),

@@ -9,8 +9,12 @@
 #include "schema/service_registers.h"
 #include "servis/v_nstatzo.h"
 
+#include "platform/os/process.h"
+
 #include <QDesktopServices>
+#include <QDir>
 #include <QTableView>
+#include <QTemporaryFile>
 #include <QUrl>
 
 namespace ravik {
@@ -46,16 +50,49 @@ FormRegistry::Opener read_only(const QString& table, const QString& title, const
     };
 }
 
-/// The address goes to the desktop's browser, and never through a shell.
-Value open_in_browser(const Context& context, const Values& arguments) {
-    const QUrl address(argument_text(arguments, 0), QUrl::StrictMode);
-    const bool is_web =
-        address.isValid() && (address.scheme() == "https" || address.scheme() == "http");
-    if (!is_web || !QDesktopServices::openUrl(address)) {
-        context.dialogs.warn("Stránku sa nepodarilo otvoriť v prehliadači.", "Vyhľadanie na mape");
-        return false;
-    }
-    return true;
+/// The pages written for the browser; each is removed when the program ends.
+using WrittenPages = std::vector<std::unique_ptr<QTemporaryFile>>;
+
+/// A page, written to a file that only this user may read, or nothing when it cannot be written.
+std::optional<QString> write_page(WrittenPages& pages, const QString& page) {
+    auto file = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/ravik-XXXXXX.html");
+    if (!file->open())
+        return std::nullopt;
+    const QByteArray text = page.toUtf8();
+    if (file->write(text) != text.size() || !file->flush())
+        return std::nullopt;
+    file->close();
+    const QString path = file->fileName();
+    pages.push_back(std::move(file));
+    return path;
+}
+
+/// A web address, or the text of a page, goes to the desktop's browser, and never through a shell.
+FormRegistry::Opener page_viewer() {
+    auto pages = std::make_shared<WrittenPages>();
+    return [pages](const Context& context, const Values& arguments) -> Value {
+        const QString given = argument_text(arguments, 0);
+        bool opened = false;
+        if (given.trimmed().startsWith('<')) {
+            if (const auto path = write_page(*pages, given)) {
+                try {
+                    start_program({"xdg-open", {*path}});
+                    opened = true;
+                } catch (const Error&) {
+                    opened = false;  // Told below, as any page that does not open.
+                }
+            }
+        } else {
+            const QUrl address(given, QUrl::StrictMode);
+            opened = address.isValid() &&
+                     (address.scheme() == "https" || address.scheme() == "http") &&
+                     QDesktopServices::openUrl(address);
+        }
+        if (!opened)
+            context.dialogs.warn("Stránku sa nepodarilo otvoriť v prehliadači.",
+                                 "Vyhľadanie na mape");
+        return opened;
+    };
 }
 
 /// The order form hands "0," before the stored code; a cancel answers nothing.
@@ -82,7 +119,7 @@ void register_service_lists(FormRegistry& registry) {
     registry.add("v_zariad",
                  read_only(v_zariad::table, "Zariadenia", "vyr_cislo,typ", "Výrobné číslo,Typ"));
     if (!registry.has("e_htmbrow"))
-        registry.add("e_htmbrow", open_in_browser);
+        registry.add("e_htmbrow", page_viewer());
 }
 
 }  // namespace ravik

@@ -7,6 +7,7 @@
 #include "platform/os/process.h"
 #include "platform/report/layout.h"
 #include "print/report_rows.h"
+#include "schema/environment.h"
 #include "schema/tax_forms.h"
 
 #include <QButtonGroup>
@@ -73,6 +74,20 @@ void fill_fdf_sample(const Context& context) {
                  {"platca", QString("X")}});
 }
 
+void fill_fdf_list_sample(const Context& context) {
+    using namespace types;
+    if (context.workspace.is_open("zoznam"))
+        return;
+    Cursor& rows = context.workspace.create(
+        Table{"zoznam", {{"firma", text(40)}, {"nazov", text(40)}, {"suma", number(12, 2)}}, {}});
+    for (const auto& [nazov, suma] : {std::pair{"Výmena displeja", u"85.00"},
+                                      {"Čistenie ventilátora", u"12.50"},
+                                      {"Diagnostika", u"15.00"}})
+        rows.append({{"firma", QString("Servis Žilina s.r.o.")},
+                     {"nazov", QString(nazov)},
+                     {"suma", *Decimal::parse(suma)}});
+}
+
 Frm_fdf::Frm_fdf(const Context& context, const FormRegistry& registry, const QString& cvzor_,
                  const QString& cobd_, QWidget* parent)
     : Frm_vypocet(context, "Export výkazov", parent), exp_fdf(context), registry_(registry) {
@@ -81,6 +96,7 @@ Frm_fdf::Frm_fdf(const Context& context, const FormRegistry& registry, const QSt
     exp_fdf.lfdfvzortable = true;
     ccaptionmess = title;
     lukoncipoakcii = false;
+    cedaneserver = context.settings[e_edaneserver];
     choose_folder = [this](const QString& start) {
         return QFileDialog::getExistingDirectory(
             this, "Výber adresára - Vyberte adresár, do ktorého chcete vytvoriť export", start);
@@ -277,7 +293,7 @@ QString Frm_fdf::folder_for_format() const {
 
 void Frm_fdf::format_handling() {
     cdirexp = folder_for_format();
-    txtdir_->setText(cdirexp);
+    show_folder(cdirexp);
     if (format_ == Format::Pdf) {
         noznamkoniec = EndNotice::Passing;
         coznamkoniec = "FDF súbor bol vytvorený...";
@@ -297,11 +313,21 @@ void Frm_fdf::format_handling() {
     }
     if (cbovykaz_->currentIndex() >= 0)
         form_handling();
-    if (format_ == Format::Edane) {
-        const bool windows = !cedane.isEmpty();
-        cmdvypocet->setText(windows ? "eDane/Win" : "eDane/Java");
-        lbl3_->setText(windows ? "a spustí aplikáciu eDane/Win" : "a spustí aplikáciu eDane/Java");
-    }
+    edane_captions();
+}
+
+void Frm_fdf::show_folder(const QString& folder) {
+    // The box cannot be scrolled: a long folder is read whole in its tip.
+    txtdir_->setText(folder);
+    txtdir_->setToolTip(folder);
+}
+
+void Frm_fdf::edane_captions() {
+    if (format_ != Format::Edane)
+        return;
+    const bool windows = !cedane.isEmpty();
+    cmdvypocet->setText(windows ? "eDane/Win" : "eDane/Java");
+    lbl3_->setText(windows ? "a spustí aplikáciu eDane/Win" : "a spustí aplikáciu eDane/Java");
 }
 
 const Frm_fdf::Row* Frm_fdf::row_of(const QString& vzor, bool with_xml) const {
@@ -355,6 +381,7 @@ void Frm_fdf::form_handling() {
         txtsubor_->setText(proposed_name());
         pdf_->setEnabled(!row->vzor.isEmpty());
         edane_->setEnabled(!(row->edane.isEmpty() && row->edanej.isEmpty()));
+        edane_captions();
     } else {
         cprgxml.clear();
         cedane.clear();
@@ -369,11 +396,29 @@ void Frm_fdf::pick_folder() {
     if (chosen.isEmpty())
         return;
     cdirexp = chosen;
-    txtdir_->setText(chosen);
+    show_folder(chosen);
 }
 
 void Frm_fdf::do_tlac() {
-    registry_.open(cmenoformrepo, context(), {creports.trimmed(), crepodaba.trimmed()});
+    // The reports of the form print its data.
+    const QString rows = data_table();
+    if (!rows.isEmpty())
+        registry_.open(cmenoformrepo, context(), {crepodaba.trimmed(), creports.trimmed(), rows});
+}
+
+QString Frm_fdf::data_table() {
+    const QString base = exp_fdf.calias.trimmed();
+    const QString first = exp_fdf.npoctables > 1 ? base + "_1" : base;
+    Workspace& workspace = context().workspace;
+    // The form's data program builds its data tables when they are not there.
+    if (!cprgtable.isEmpty() && !first.isEmpty() && !workspace.is_open(first))
+        registry_.open(cprgtable, context(), {true});
+    if (!first.isEmpty() && workspace.is_open(first))
+        return first;
+    context().dialogs.stop("Výkaz " + cbovykaz_->currentText() +
+                               " nemá pripravené údaje: chýba jeho tabuľka " + first + ".",
+                           title);
+    return {};
 }
 
 QString Frm_fdf::page_form(const QString& page) const {
@@ -470,7 +515,6 @@ bool Frm_fdf::reportbatchtopdf() {
             composed.page_size = filled.page_size;
         std::move(filled.pages.begin(), filled.pages.end(), std::back_inserter(composed.pages));
     }
-    cmdvypocet->setEnabled(false);
     if (composed.pages.empty()) {
         context().dialogs.stop("Výkaz " + csubvzor + " nemá pripravené údaje žiadnej strany.",
                                title);
@@ -479,6 +523,8 @@ bool Frm_fdf::reportbatchtopdf() {
     write_pdf(composed, pdf, csubvzor);
     if (!file_exists(pdf))
         return false;
+    // Done: the next export waits for a page to be edited again.
+    cmdvypocet->setEnabled(false);
     if (exp_fdf.open_file)
         exp_fdf.open_file(pdf);
     return true;
@@ -493,21 +539,28 @@ bool Frm_fdf::akcia() {
             return reportbatchtopdf();
         if (fdf_before)
             fdf_before();
-        // The form's data program builds its data tables when they are not there.
-        if (exp_fdf.cspvytv == "A" && !cprgtable.isEmpty() &&
-            !context().workspace.is_open(exp_fdf.calias))
-            registry_.open(cprgtable, context(), {true});
+        if (exp_fdf.cspvytv == "A" && data_table().isEmpty())
+            return false;
+        if (exp_fdf.cspvytv != "A" && !exp_fdf.ofdf) {
+            context().dialogs.stop(without_data_object(cbovykaz_->currentText()), title);
+            return false;
+        }
         exp_fdf.fdf_subor = with_extension(folder, name, "fdf");
         if (exp_fdf.lfdfvzortable)
             exp_fdf.fdf_print = QDir(folder).filePath(QFileInfo(exp_fdf.fdf_print).fileName());
         return exp_fdf.fdf_vytvor();
     }
     const Notice notice(context().dialogs, "Generovanie XML súboru...");
-    if (cprgxml.isEmpty())
+    // Without its text nothing is written, and the user is told why.
+    if (cprgxml.isEmpty()) {
+        context().dialogs.stop("Výkaz " + cbovykaz_->currentText() + " nemá program XML.", title);
         return false;
+    }
     const QString xml = registry_.open(cprgxml, context()).as<QString>();
-    if (xml.isEmpty())
+    if (xml.isEmpty()) {
+        context().dialogs.stop("Program " + cprgxml + " nedal žiadne údaje XML.", title);
         return false;
+    }
     const QString path = with_extension(folder, name, "xml");
     try {
         write_file(path, xml.toUtf8());
@@ -525,11 +578,12 @@ bool Frm_fdf::akcia() {
                                cedane + "=" + path});
         } else if (!start("javaws", {"-open", cedanej + " " + path,
                                      cedaneserver + "/install/java2014/eDane.jnlp"})) {
-            if (context().dialogs.ask(
-                    "Problém so spustením programu Java, ktorý je potrebný na zobrazenie "
-                    "aplikácie eDANE/Java.\r\nChcete ho teraz nainštalovať ?",
-                    "Podpora Java", Answer::No))
-                start("xdg-open", {"https://www.java.com/download/"});
+            if (rvmessagebox(context(),
+                             {"Problém so spustením programu Java, ktorý je potrebný na "
+                              "zobrazenie aplikácie eDANE/Java.\r\nChcete ho teraz nainštalovať ?",
+                              "Podpora Java", Icon::Stop, Buttons::YesNo, Answer::No}) ==
+                Answer::Yes)
+                start("xdg-open", {context().settings[e_javaweb]});
         }
     }
     return true;

@@ -21,6 +21,10 @@ class FormRegistry;
 /// `vzor` of one return.
 inline constexpr auto fdf_sample_data = "fdf_vzor_data";
 void fill_fdf_sample(const Context& context);
+/// The data program of the sample form with pages "zoznam-c.fdf": it builds the data table
+/// `zoznam` of a few records, which fill two pages.
+inline constexpr auto fdf_list_sample_data = "fdf_zoznam_data";
+void fill_fdf_list_sample(const Context& context);
 
 /// `frm_fdf`, "Export výkazov". Its outside forms and programs are looked up in the registry.
 class Frm_fdf : public Frm_vypocet {
@@ -38,7 +42,7 @@ public:
     QString cmenoformrepo = "e_reposa";
     QString crepodaba = "ucetrepo";
     QString cprgxml, cedane, cedanej, cxmlfile;
-    QString cedaneserver = "https://www.financnasprava.sk";
+    QString cedaneserver;  ///< From the setting `e_edaneserver`.
     int nstrany = 0;
     bool lpdfreport = false;
     bool lukonc = false;
@@ -75,11 +79,17 @@ private:
         bool lciupper = false;
     };
     void format_handling();
+    /// The eDane client's captions, by whether the chosen form has its Windows key.
+    void edane_captions();
+    void show_folder(const QString& folder);
     void form_handling();
     void fill_pages();
     const Row* row_of(const QString& vzor, bool with_xml) const;
     QString folder_for_format() const;
     QString proposed_name() const;
+    /// The form's first data table, built by its data program when it is not there; empty, once
+    /// said, when there is none.
+    QString data_table();
 
     const FormRegistry& registry_;
     std::vector<Row> rows_;

@@ -196,6 +196,10 @@ void register_print_forms(FormRegistry& registry) {
         fill_fdf_sample(context);
         return true;
     });
+    registry.add(fdf_list_sample_data, [](const Context& context, const Values&) -> Value {
+        fill_fdf_list_sample(context);
+        return true;
+    });
     // The shared template package: the templates that the installation and `fdf_nacitaj` put
     // into the program's template table.
     registry.add("dpimages", [](const Context& context, const Values&) -> Value {

@@ -14,7 +14,7 @@
 namespace ravik {
 namespace {
 
-const QStringList headers{"Skl. číslo", "Názov", "Druh", "Množstvo", "Cena", "Spolu"};
+const QStringList headers{"Skl. číslo", "Názov", "Druh", "Množstvo", "Vydané", "Cena", "Spolu"};
 
 QTableWidgetItem* cell(const QString& text, bool is_number = false) {
     auto* item = new QTableWidgetItem(text);
@@ -60,6 +60,20 @@ LinesDialog::LinesDialog(OrderSession& order, QWidget* parent)
         add_button(
             "&Odobrať", [this] { remove_line(); }, "delete");
     }
+    add_button(
+        "&Výdaj materiálu",
+        [this] {
+            order_.host().run("v_vydajsl", {order_.number()});
+            show_lines();
+        },
+        "export");
+    add_button(
+        "Prepočet &cien",
+        [this] {
+            order_.host().run("prepceny", {order_.number()});
+            show_lines();
+        },
+        "sum");
     add_cancel("Zavrieť");
     remember_position(order.context(), "o_zak");
     show_lines();
@@ -150,13 +164,15 @@ void LinesDialog::show_lines() {
             line.get(o_polozky::druh),
             is_work ? "práca" : "materiál",
             shown_text(line.value(o_polozky::mnozstvo), o_polozky::mnozstvo.type()),
+            is_work ? QString()
+                    : shown_text(line.value(o_polozky::real_mnoz), o_polozky::real_mnoz.type()),
             shown_text(line.value(o_polozky::cena), o_polozky::cena.type()),
             amount_text(total)};
         for (int column = 0; column < texts.size(); ++column)
             table_->setItem(row, column, cell(texts[column], column >= 3));
         ++row;
     }
-    const int widths[] = {100, 0, 80, 90, 80, 90};
+    const int widths[] = {100, 0, 80, 90, 90, 80, 90};
     for (int column = 0; column < headers.size(); ++column) {
         if (widths[column] > 0)
             table_->setColumnWidth(column, widths[column]);

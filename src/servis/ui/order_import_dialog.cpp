@@ -58,7 +58,8 @@ OrderImportDialog::OrderImportDialog(OrderSession& order, std::shared_ptr<Portal
     list_->cdaba = OrderImport::imzak;
     list_->cpolia = "datum,zakazka,firma,typ,vyr_cislo,vyrobca,stredisko";
     list_->chlavpolia = "D. reklam.,Int.č.zak.,Objednávateľ,Typ,Výr. číslo,Výrobca,Serv.st.";
-    list_->csirpolia = "85,80,130,90,100,80,60";  // Dates whole in this font.
+    // Dates whole in this font; an orderer, a type and a serial number as long as they come.
+    list_->csirpolia = "85,80,210,110,160,100,60";
     list_->lukazcommand = true;
     list_->lukazpridat = false;
     list_->lcipravetlacitko = false;
@@ -67,7 +68,7 @@ OrderImportDialog::OrderImportDialog(OrderSession& order, std::shared_ptr<Portal
     list_->init();
     list_->cmduprav->setText("Prenos do SL");
     list_->cmdvymaz->setText("Označiť ako importované");
-    list_->setMinimumSize(860, 260);
+    list_->setMinimumSize(1020, 260);
     add(list_, 1);
     add_button("Poradie", [this] { poradie(); });
     add_cancel("Koniec");

@@ -37,7 +37,15 @@ const Column<Decimal>* const figures[] = {
 };
 
 /// The kinds of summary, in the order of the box.
-enum class SummaryKind { orders, technicians, warranty, categories, repair_types, centres };
+enum class SummaryKind {
+    orders,
+    technicians,
+    warranty,
+    guarantors,
+    categories,
+    repair_types,
+    centres
+};
 
 struct KindOfSummary {
     SummaryKind kind;
@@ -50,6 +58,7 @@ constexpr KindOfSummary summaries[] = {
     {SummaryKind::orders, "Podľa zákaziek", "Zákazka", "Typ opravy"},
     {SummaryKind::technicians, "Technici a mzdy", "Technik", "Meno"},
     {SummaryKind::warranty, "Záručné opravy na fakturáciu", "Zákazka", "Garant"},
+    {SummaryKind::guarantors, "Fakturácia podľa garantov", "Garant", "Partner"},
     {SummaryKind::categories, "Podľa kategórií", "Kategória", ""},
     {SummaryKind::repair_types, "Podľa typu opravy", "Typ opravy", ""},
     {SummaryKind::centres, "Podľa stredísk", "Stredisko", ""},
@@ -148,6 +157,11 @@ void PrehladyDialog::zostav() {
         prace.sumzaropr();
         for (const PraceOrder& order : *prace.sumzozak)
             rows.push_back(row_of(order.zakazka, order.id_garant, order, 1));
+        break;
+    case SummaryKind::guarantors:
+        prace.sumzaropr();
+        for (const PraceGroup& group : *prace.sumzouzn)
+            rows.push_back(row_of(group.key, group.partner, group, group.zahrnute));
         break;
     case SummaryKind::categories:
     case SummaryKind::repair_types:

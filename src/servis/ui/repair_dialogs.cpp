@@ -10,8 +10,13 @@
 #include "servis/ui/location_history_dialog.h"
 #include "servis/ui/material_overview_dialog.h"
 #include "servis/ui/order_import_dialog.h"
+#include "servis/ui/portal_dialogs.h"
+#include "servis/ui/prepceny_dialog.h"
+#include "servis/ui/rozvozy_dialog.h"
+
 #include "servis/ui/status_dialog.h"
 #include "servis/ui/supplementary_dialog.h"
+#include "servis/ui/vydajsl_dialog.h"
 #include "servis/ui/wages_dialog.h"
 
 #include <QDesktopServices>
@@ -35,16 +40,11 @@ Value device_history(const Context& context, const Values& arguments,
     return {};
 }
 
-/// Dialogs that this edition does not have; each says so.
-constexpr std::pair<const char*, const char*> not_available[] = {
-    {"v_vydajsl", "Výdaj materiálu na opravu"},
-    {"v_zakexplog", "Log komunikácie s portálom"},
-    {"v_zak_hodnzak", "Hodnotenie zákazníka"},
-};
-
 }  // namespace
 
-void register_repair_dialogs(OrderDialogs& dialogs) {
+void register_repair_dialogs(OrderDialogs& dialogs, std::shared_ptr<PortalModule> portal) {
+    if (!portal)
+        portal = portal_module_not_installed();
     for (const RepairAction& action : repair_actions()) {
         dialogs.add(action.name, [&action](OrderSession& order, const Values&) {
             ActionDialog dialog(order, action);
@@ -95,15 +95,33 @@ void register_repair_dialogs(OrderDialogs& dialogs) {
         const bool is_web = address.scheme() == "http" || address.scheme() == "https";
         return Value(is_web && QDesktopServices::openUrl(address));
     });
-    for (const auto& [name, caption] : not_available) {
-        dialogs.add(name, [caption](OrderSession& order, const Values&) {
-            order.dialogs().inform(QString(caption) + " zatiaľ nie je k dispozícii.", caption);
-            return Value();
-        });
-    }
+    dialogs.add("prepceny", [portal](OrderSession& order, const Values&) {
+        PrepcenyDialog(order, portal).run();
+        return Value();
+    });
+    dialogs.add("v_zakexplog", [](OrderSession& order, const Values&) {
+        ZakexplogDialog(order).run();
+        return Value();
+    });
+    dialogs.add("v_zak_hodnzak", [portal](OrderSession& order, const Values&) {
+        HodnzakDialog(order, portal).run();
+        return Value();
+    });
+    dialogs.add("v_vydajsl", [](OrderSession& order, const Values& arguments) {
+        VydajslDialog(order.context(), arguments).run();
+        return Value();
+    });
 }
 
 void register_repair_forms(FormRegistry& forms) {
+    forms.add("rozvozy", [](const Context& context, const Values&) {
+        RozvozyDialog(context).run();
+        return Value();
+    });
+    forms.add("v_vydajsl", [](const Context& context, const Values& arguments) {
+        VydajslDialog(context, arguments).run();
+        return Value();
+    });
     forms.add("v_zardet", [&forms](const Context& context, const Values& arguments) {
         return device_history(context, arguments, [&forms, context](const Values& opening) {
             forms.open("zakazka", context, opening);

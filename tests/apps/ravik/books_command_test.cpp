@@ -79,5 +79,56 @@ TEST_F(BooksCommand, NumbersARowFromItsTemplateAndRecordsTheNumber) {
     EXPECT_EQ(demo({"books", "number", "nictakeho"}).status, 1);
 }
 
+TEST_F(BooksCommand, TellsBalancesUninvoicedSumsAndArchives) {
+    program.write("odb_fakt.csv", "pdoklad,partner,cena,platba,dat_splat,storno\n"
+                                  "OF1,P1,100.00,40.00,2020-01-31,\n"
+                                  "OF2,P1,500.00,0,2020-01-31,2020-02-01\n");
+    program.write("dod_fakt.csv", "pdoklad,partner,cena,platba,dat_splat\n"
+                                  "DF1,P1,25.50,0,2020-01-31\n");
+    ASSERT_EQ(demo({"import", "odb_fakt", program / "odb_fakt.csv"}).status, 0);
+    ASSERT_EQ(demo({"import", "dod_fakt", program / "dod_fakt.csv"}).status, 0);
+    const Outcome balance = demo({"books", "balance", "P1"});
+    ASSERT_EQ(balance.status, 0) << balance.err;
+    EXPECT_THAT(balance.out, Mentions("Saldo partnera P1: 34.50, z toho po splatnosti 34.50"));
+    EXPECT_THAT(demo({"books", "balance", "P1", "--customers"}).out, Mentions("P1: 60.00"));
+
+    sql("INSERT INTO skl_dokl (id_dl, partner, pr_vyd, druh_poh, pr_cenadph) "
+        "VALUES ('D1', 'P1', 'V', '01', 12.30)");
+    const Outcome unbilled = demo({"books", "unbilled", "P1"});
+    ASSERT_EQ(unbilled.status, 0) << unbilled.err;
+    EXPECT_THAT(unbilled.out, Mentions("12.30"));
+
+    for (const char* folder : {"DEMO/ARCHIV/SKL2501", "DEMO/ARCHIV/SKL2412"})
+        ASSERT_TRUE(QDir().mkpath(program / folder));
+    const Outcome archives = demo({"books", "archives", "S"});
+    ASSERT_EQ(archives.status, 0) << archives.err;
+    EXPECT_THAT(archives.out, Mentions("Archívy modulu S: 2"));
+    EXPECT_LT(archives.out.indexOf("12/2024"), archives.out.indexOf("01/2025"));
+
+    sql("DROP TABLE odb_fakt");
+    EXPECT_EQ(demo({"books", "balance"}).status, 1) << "an unknown balance is no success";
+}
+
+TEST_F(BooksCommand, ComputesAndPrintsTheStatementsOfAYear) {
+    program.write("doklady.csv", "pdoklad,zakltyp,datum\nPS,P,2025-01-01\nOF,,2025-05-01\n");
+    program.write("pdennik.csv", "pdoklad,primkey,ucet,ma_dat,dal\n"
+                                 "PS,1,221,5000.00,0\nPS,2,411,0,5000.00\n"
+                                 "OF,3,311,1234.56,0\nOF,4,602,0,1234.56\n");
+    ASSERT_EQ(demo({"import", "doklady", program / "doklady.csv"}).status, 0);
+    ASSERT_EQ(demo({"import", "pdennik", program / "pdennik.csv"}).status, 0);
+    const Outcome computed =
+        demo({"books", "statements", "2025", "N", "--pdf", program / "vykazy"});
+    ASSERT_EQ(computed.status, 0) << computed.err;
+    EXPECT_THAT(computed.out, Mentions("Výsledok hospodárenia: 1234.56, v tisícoch 1"));
+    EXPECT_THAT(computed.out, Mentions("Spolu majetok: 6234.56, v tisícoch 6"));
+    EXPECT_THAT(computed.out, Mentions("Spolu vlastné imanie a záväzky: 6234.56, v tisícoch 6"));
+    for (const char* file : {"vysledovka.pdf", "suvaha.pdf", "cashflow.pdf"})
+        EXPECT_TRUE(QFile::exists(program / (QString("vykazy/") + file))) << file;
+    const QString sheet = run("pdftotext", {program / "vykazy/suvaha.pdf", "-"}).out;
+    EXPECT_THAT(sheet, Mentions("SPOLU MAJETOK"));
+    EXPECT_THAT(sheet, Mentions("234,56"));
+    EXPECT_EQ(demo({"books", "statements", "2025", "X"}).status, 2);
+}
+
 }  // namespace
 }  // namespace ravik

@@ -267,11 +267,23 @@ TEST_F(Command, TakesOverTheDataOfTheDosEditionAfterAskingAndSaysWhatItSetAside)
     EXPECT_EQ(ravik({"restore", "--company", "DOS", "--convert"}).status, 2);
     EXPECT_EQ(ravik({"restore", "--company", "DOS", dos, "--dos", dos}).status, 2);
     EXPECT_EQ(ravik({"restore", "--company", "DOS", "--dos", dos}).status, 1) << "It asks first.";
+    // Neither a folder without the marker nor a cut table changes the company.
+    EXPECT_EQ(ravik({"--yes", "restore", "--company", "DOS", "--dos", inputs.path()}).status, 1);
+    const QByteArray whole = read_file(dos + "/PARTNER.DBF");
+    write_file(dos + "/PARTNER.DBF", whole.chopped(40));
+    const QStringList call{"--yes", "restore", "--company", "DOS", "--dos", dos};
+    EXPECT_EQ(ravik(call).status, 1);
+    EXPECT_EQ(ravik(call + QStringList{"--convert"}).status, 1);
+    EXPECT_EQ(Database::open_local(program / "DOS")->count("partner"), 0);
+    write_file(dos + "/PARTNER.DBF", whole);
 
     const QString lines = succeed({"--yes", "restore", "--company", "DOS", "--dos", dos});
     EXPECT_TRUE(lines.contains("Partneri: 3 z 4 vykr\n")) << lines;
     EXPECT_EQ(Database::open_local(program / "DOS")->count("skl_dokl"), 0);
-    succeed({"--yes", "restore", "--company", "DOS", "--dos", dos, "--convert"});
+    const QString converted =
+        succeed({"--yes", "restore", "--company", "DOS", "--dos", dos, "--convert"});
+    EXPECT_TRUE(converted.contains("Partneri: 3 z 4 vykr\n")) << converted;
+    EXPECT_TRUE(converted.contains("Skladové doklady: 4 z 4 ok\n")) << converted;
     EXPECT_EQ(Database::open_local(program / "DOS")->count("skl_dokl"), 4);
 }
 

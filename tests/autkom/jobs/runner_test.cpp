@@ -111,9 +111,9 @@ TEST_F(Runner, EShopAndHeadOfficeJobsCallTheirOperations) {
     add_job("_q1");
     shop("WRV");
     EXPECT_FALSE(run("RIZUDED"));
-    EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("Výmena s centrálou (SFA)")))
-        << "the e-shop without an id cannot be connected, which it does not say; the peer whose "
-           "number is 1, not 10, and its warehouse begins with FOP";
+    EXPECT_THAT(dialogs.take(), IsEmpty())
+        << "the e-shop without an id cannot be connected, nor the peer, whose number is 1, not "
+           "10, from a local company; the runner's exchange says neither";
 
     oapp.program_database().clear(e_autkom::table);
     add_job("_wqr");

@@ -1,4 +1,5 @@
 #include "data/record_printing.h"
+#include "forms/logistics_controls.h"
 #include "forms/ui/order_forms.h"
 #include "forms/ui/order_window.h"
 #include "schema/channels.h"
@@ -63,6 +64,13 @@ protected:
         EXPECT_EQ(open.size(), 1);
         return open.empty() ? nullptr : open.front();
     }
+    /// The messages, without the notice that a server gives on passing an empty web code: no QR
+    /// code has been issued in these tests.
+    QStringList told() {
+        QStringList texts = dialogs.take();
+        texts.removeAll("Neexistujúci QR kód...");
+        return texts;
+    }
     /// A list searches on from what was typed within the interval, and people type slower.
     static void pause() { QTest::qWait(QApplication::keyboardInputInterval() + 50); }
 
@@ -97,11 +105,11 @@ TEST_P(LogisticsWindow, TakesInCopiesEditsCancelsAndPrintsAnOrderByKeyboard) {
     screenshot(*window, "logistics_warranty_status");
     type_order(*window, {{zakazka::zar_list, "pd-1"},
                          {zakazka::predajca, "Elektro Mráz"},
-                         {zakazka::doprprij, "o{Tab}o{Tab}"},
+                         {control::cbodo, "o{Tab}o{Tab}"},
                          {zakazka::custreq, "O"}});
     screenshot(*window, "logistics_intake");
     type_keys("{Ctrl+S}");
-    EXPECT_THAT(dialogs.take(), ElementsAre("Nesprávne výrobné číslo !!!"));
+    EXPECT_THAT(told(), ElementsAre("Nesprávne výrobné číslo !!!"));
     ASSERT_EQ(orders().size(), 1);
     const QString first = orders()[0].get(zakazka::zakazka).trimmed();
     EXPECT_EQ(orders()[0].get(zakazka::priorita), "22");
@@ -120,12 +128,12 @@ TEST_P(LogisticsWindow, TakesInCopiesEditsCancelsAndPrintsAnOrderByKeyboard) {
     EXPECT_EQ(window->session().type(), "B");
     type_order(*window, {{zakazka::popis, "Bzučí"},
                          {zakazka::cena, "40"},
-                         {zakazka::doprprij, "o{Tab}o{Tab}"},
-                         {zakazka::custreq, "V"}});
+                         {control::cbodo, "o{Tab}o{Tab}"},
+                         {zakazka::custreq, "D"}});
     type_keys("{Ctrl+S}");
     // Passing its serial number, the typist hears that the device is known.
     EXPECT_THAT(
-        dialogs.take(),
+        told(),
         AllOf(Not(IsEmpty()),
               testing::Each(QString("Zariadenie s týmto výrobným číslom už v oprave bolo !"))));
     ASSERT_EQ(orders().size(), 2);
@@ -137,21 +145,23 @@ TEST_P(LogisticsWindow, TakesInCopiesEditsCancelsAndPrintsAnOrderByKeyboard) {
     EXPECT_TRUE(copy.get(zakazka::uzopr));
     pause();
 
-    // Edited, then edited again and cancelled: only the first change stays.
+    // Edited, then edited again and cancelled: only the first change stays. The next action is
+    // only shown here.
     type_keys("{F2}");
-    type_order(*window, {{zakazka::actionnext, "Zavolať zákazníkovi"}});
+    EXPECT_FALSE(window->session().control(zakazka::actionnext).enabled);
+    type_order(*window, {{zakazka::meno, "{Ctrl+A}Jana"}});
     type_keys("{Ctrl+S}");
-    EXPECT_THAT(dialogs.take(), IsEmpty());
-    EXPECT_EQ(orders()[1].get(zakazka::actionnext).trimmed(), "Zavolať zákazníkovi");
+    EXPECT_THAT(told(), IsEmpty());
+    EXPECT_EQ(orders()[1].get(zakazka::meno).trimmed(), "Jana");
     pause();
     type_keys("{F2}");
-    type_order(*window, {{zakazka::actionnext, "{Ctrl+A}Nič"}});
+    type_order(*window, {{zakazka::meno, "{Ctrl+A}Nič"}});
     dialogs.answers = {Answer::Yes};
     type_keys("{Esc}");
-    dialogs.take();
+    told();
     EXPECT_FALSE(window->session().lciupravuje());
-    EXPECT_EQ(orders()[1].get(zakazka::actionnext).trimmed(), "Zavolať zákazníkovi");
-    EXPECT_EQ(window->session().get(zakazka::actionnext).trimmed(), "Zavolať zákazníkovi");
+    EXPECT_EQ(orders()[1].get(zakazka::meno).trimmed(), "Jana");
+    EXPECT_EQ(window->session().get(zakazka::meno).trimmed(), "Jana");
 
     // The copy printed itself when it was saved; the key prints the order shown.
     type_keys("{Ctrl+P}");

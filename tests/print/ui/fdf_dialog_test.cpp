@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace ravik {
@@ -106,6 +107,29 @@ TEST_F(FdfDialog, WritesTheXmlAndHandsItToTheWebStartClient) {
                                        window->cedaneserver + "/install/java2014/eDane.jnlp"}));
 }
 
+TEST_F(FdfDialog, WithoutJavaItOffersItsDownloadPage) {
+    settings.set("e_javaweb", "https://java.test/");
+    auto window = dialog();
+    window->start = [this](const QString& program, const QStringList& arguments) {
+        started.push_back(QStringList{program} + arguments);
+        return program != "javaws";
+    };
+    show_window(*window);
+    window->findChild<QRadioButton*>("edane")->click();
+    picked = out.path();
+    click(*window, "...");
+    dialogs.answers = {Answer::Yes};
+    click(*window, "eDane/Java");
+    // The XML stays written.
+    EXPECT_TRUE(window->retval);
+    EXPECT_TRUE(file_exists(out / "vzor_2026.xml"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].icon, Icon::Stop);
+    EXPECT_EQ(dialogs.messages[0].title, "Podpora Java");
+    ASSERT_EQ(started.size(), 2u);
+    EXPECT_EQ(started[1], (QStringList{"xdg-open", "https://java.test/"}));
+}
+
 TEST_F(FdfDialog, AnXmlNotWrittenFailsAndStartsNoClient) {
     struct Case {
         QString xml;
@@ -125,8 +149,128 @@ TEST_F(FdfDialog, AnXmlNotWrittenFailsAndStartsNoClient) {
         EXPECT_FALSE(window->retval);
         EXPECT_EQ(window->cxmlfile, "");
         EXPECT_TRUE(started.empty());
-        dialogs.take();
+        EXPECT_THAT(dialogs.take().join("\n").toStdString(),
+                    testing::HasSubstr(each.unwritable ? "subor" : "nedal žiadne údaje XML"));
     }
+}
+
+TEST_F(FdfDialog, TheEdaneClientFollowsTheChosenForm) {
+    {
+        Workspace own(oapp.database_of(Home::Program), oapp.scope());
+        Cursor& rows = own.open(fdf_vzory::table);
+        rows.find(compare("vzor", Comparison::Equal, QString("zoznam-c.fdf")));
+        rows.set({{fdf_vzory::xmlprg, QString("vzor_xml")}, {fdf_vzory::edane, QString("DPPO")}});
+        rows.commit();
+    }
+    settings.set("e_edaneserver", "https://edane.test");
+    auto window = dialog();
+    show_window(*window);
+    window->findChild<QRadioButton*>("edane")->click();
+    EXPECT_EQ(window->cmdvypocet->text(), "eDane/Java");
+    window->choose_form("zoznam-c.fdf");
+    EXPECT_EQ(window->cmdvypocet->text(), "eDane/Win");
+    screenshot(*window, "fdf_dialog_edane");
+    picked = out.path();
+    click(*window, "...");
+    click(*window, "eDane/Win");
+    ASSERT_TRUE(window->retval);
+    const QString path = out / "zoznam_2026.xml";
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(
+        started[0],
+        (QStringList{"xdg-open",
+                     "https://edane.test/install/DRSR.Win.DP.DRKlient.application?DPPO=" + path}));
+    window->choose_form("vzor-c.fdf");
+    EXPECT_EQ(window->cmdvypocet->text(), "eDane/Java");
+}
+
+TEST_F(FdfDialog, AFormWithPagesIsFilledFromItsDataOrSaysItHasNone) {
+    for (const QString& program : {QString(fdf_list_sample_data), QString()}) {
+        SCOPED_TRACE(program.toStdString());
+        {
+            Workspace own(oapp.database_of(Home::Program), oapp.scope());
+            Cursor& rows = own.open(fdf_vzory::table);
+            rows.find(compare("vzor", Comparison::Equal, QString("zoznam-c.fdf")));
+            rows.set({{fdf_vzory::prgstru, program}});
+            rows.commit();
+        }
+        auto window = dialog();
+        window->choose_form("zoznam-c.fdf");
+        show_window(*window);
+        picked = out.path();
+        click(*window, "...");
+        click(*window, "Export PDF");
+        const QString fdf = out / "zoznam_2026.fdf";
+        if (program.isEmpty()) {
+            EXPECT_FALSE(window->retval);
+            EXPECT_THAT(dialogs.take().join("\n").toStdString(),
+                        testing::HasSubstr("nemá pripravené údaje"));
+            EXPECT_EQ(out.files(), QStringList());
+            continue;
+        }
+        ASSERT_TRUE(window->retval) << dialogs.take().join("\n").toStdString();
+        EXPECT_THAT(read_file(fdf).toStdString(),
+                    testing::AllOf(testing::HasSubstr("<< /T (2)/Kids"),
+                                   testing::HasSubstr("/V (Diagnostika)/T (nazov)")));
+        remove_file(fdf);
+        remove_file(out / "zoznam-print.pdf");
+        window.reset();  // Its data table goes with it.
+    }
+}
+
+TEST_F(FdfDialog, AFormWhoseDataObjectNobodyPreparedSaysSo) {
+    {
+        Workspace own(oapp.database_of(Home::Program), oapp.scope());
+        Cursor& rows = own.open(fdf_vzory::table);
+        rows.find(compare("vzor", Comparison::Equal, QString("vzor-c.fdf")));
+        rows.set({{fdf_vzory::calias, QString()}});
+        rows.commit();
+    }
+    auto window = dialog();
+    show_window(*window);
+    picked = out.path();
+    click(*window, "...");
+    click(*window, "Export PDF");
+    EXPECT_FALSE(window->retval);
+    EXPECT_THAT(dialogs.take().join("\n").toStdString(),
+                testing::HasSubstr("formulár účtovníctva alebo miezd"));
+    EXPECT_EQ(out.files(), QStringList());
+
+    // A host form that fills the data object is written.
+    window->fdf_before = [&] {
+        window->exp_fdf.ofdf = std::vector<std::pair<QString, Value>>{{"_meno", "Ján"}};
+    };
+    click(*window, "Export PDF");
+    ASSERT_TRUE(window->retval) << dialogs.take().join("\n").toStdString();
+    EXPECT_THAT(read_file(out / "vzor_2026.fdf").toStdString(),
+                testing::HasSubstr("/V (J\\341n)/T (meno)"));
+}
+
+TEST_F(FdfDialog, ThePrintButtonOffersTheReportsOfTheFormOverItsData) {
+    {
+        Workspace own(oapp.database_of(Home::Program), oapp.scope());
+        Cursor& rows = own.open(fdf_vzory::table);
+        rows.find(compare("vzor", Comparison::Equal, QString("vzor-c.fdf")));
+        rows.set({{fdf_vzory::creports, QString("DP")}});
+        rows.commit();
+    }
+    std::vector<Values> picked_reports;
+    registry.add("tlac_vykazu", [&](const Context& on, const Values& arguments) -> Value {
+        picked_reports.push_back(arguments);
+        EXPECT_TRUE(on.workspace.is_open(argument_text(arguments, 2)));
+        return {};
+    });
+    auto window = dialog();
+    window->cmenoformrepo = "tlac_vykazu";
+    show_window(*window);
+    auto* print = window->findChild<QPushButton*>("cmdtlac");
+    ASSERT_TRUE(print->isVisible());
+    print->click();
+    ASSERT_EQ(picked_reports.size(), 1u);
+    EXPECT_EQ(picked_reports[0], (Values{QString("ucetrepo"), QString("DP"), QString("vzor")}));
+    // A form without reports has no print button.
+    window->choose_form("zoznam-c.fdf");
+    EXPECT_FALSE(print->isVisible());
 }
 
 TEST_F(FdfDialog, AnEmptyCategoryClosesWithTheMessage) {

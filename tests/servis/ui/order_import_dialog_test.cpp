@@ -76,7 +76,16 @@ TEST_F(OrderImportWindow, AnOrderIsMarkedFoundByItsLabelAndTransferred) {
     EXPECT_THAT(column_of(grid.rows(), 0), ElementsAre("04.03.2026", "05.03.2026"));
     screenshot(dialog, "order_import");
 
+    // An order that has stopped waiting since it was listed is not taken, and the dialog stays.
     grid.setCurrentIndex(grid.rows().index(1, 1));
+    partner_db->update(zuv_zakexp::table, {{web_zakexp::uzimport, true}},
+                       zakazka::zakazka == "502");
+    click(dialog, "Prenos do SL");
+    EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("už nenachádza")));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(dialog.lretval);
+    EXPECT_EQ(order.get(zakazka::intcgar), "");
+
     click(dialog, "Označiť ako importované");
     EXPECT_THAT(shown_numbers(grid), ElementsAre("501"));
     EXPECT_TRUE(partner_db->select_first(zuv_zakexp::table, zakazka::zakazka == "502")

@@ -54,6 +54,13 @@ TEST_F(SummariesWindow, ShowsAMonthsWagesPerTechnician) {
     click(summaries, "Zostaviť");
     ASSERT_EQ(grid.rowCount(), 1);
     EXPECT_EQ(grid.item(0, 0)->text(), "1");
+
+    database.update(zakazka::table, {{zakazka::typopravy, "Z"}, {zakazka::id_garant, "G1"}}, {});
+    summaries.kinds().setCurrentIndex(summaries.kinds().findText("Fakturácia podľa garantov"));
+    click(summaries, "Zostaviť");
+    ASSERT_EQ(grid.rowCount(), 1);
+    EXPECT_EQ(grid.item(0, 0)->text() + ' ' + grid.item(0, 2)->text(), "G1 1,00")
+        << "the order finished after the period is not due yet";
 }
 
 }  // namespace

@@ -88,9 +88,10 @@ TEST_F(RepairWindows, LinesArePickedFromStockCardsAndTotalled) {
     const auto* table = lines.findChild<QTableWidget*>();
     ASSERT_EQ(table->rowCount(), 2);
     QStringList numbers;
-    for (const int column : {3, 4, 5})
+    for (const int column : {3, 4, 5, 6})
         numbers << table->item(0, column)->text();
-    EXPECT_EQ(numbers, (QStringList{"2,000", "12,50", "25,00"}));
+    EXPECT_EQ(numbers, (QStringList{"2,000", "0,000", "12,50", "25,00"}))
+        << "quantity, issued, price and total";
     QStringList stored_lines;
     for (const Record& line : database.select(o_polozky::table, o_polozky::id_obj == "1"))
         stored_lines << line.get(o_polozky::druh) + " " + line.get(o_polozky::mnozstvo).text() +
@@ -288,15 +289,13 @@ TEST_F(RepairWindows, TheMaterialOverviewShowsEachLineAndWhereItHasGot) {
     EXPECT_EQ(box("Požiadavka množstvo") + ' ' + box("Požiadavka doklad"), "1,000 AD");
 }
 
-TEST_F(RepairWindows, LaterDialogsSayThatTheyAreNotAvailableYet) {
+TEST_F(RepairWindows, EveryDialogOfTheOrderWindowIsThere) {
     OrderDialogs all;
     register_repair_dialogs(all);
-    for (const char* name : {"v_zakexplog", "v_zak_hodnzak"})
-        all.open(name, order, {"1"});
-    EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("zatiaľ nie je k dispozícii"),
-                                            Mentions("zatiaľ nie je k dispozícii")));
+
     EXPECT_TRUE(all.has("v_oprukon") && all.has("V_ZMSTATUS") && all.has("o_zak") &&
-                all.has("o_polobj"));
+                all.has("o_polobj") && all.has("v_vydajsl") && all.has("prepceny") &&
+                all.has("v_zakexplog") && all.has("v_zak_hodnzak") && all.has("v_zakimp"));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ void tab_to(OrderWindow& window, const QString& id) {
 
 void type_order(OrderWindow& window, std::initializer_list<FieldKeys> fields) {
     for (const auto& [field, keys] : fields) {
-        tab_to(window, field.name());
+        tab_to(window, field);
         if (testing::Test::HasFatalFailure())
             return;
         type_keys(keys);

@@ -6,7 +6,12 @@ namespace ravik {
 
 /// A field of the order window and the keys that a person types into it.
 struct FieldKeys {
-    const ColumnInfo& field;
+    FieldKeys(const ColumnInfo& column, QString keys)
+        : field(column.name()), keys(std::move(keys)) {}
+    /// A control that shows no column of its own.
+    FieldKeys(const char* id, QString keys) : field(id), keys(std::move(keys)) {}
+
+    QString field;
     QString keys;
 };
 

@@ -1,0 +1,30 @@
+#pragma once
+
+// `prepceny`: an order's lines as receipt lines, with the units, groups and current VAT rates of
+// their stock cards, and their purchase prices from the stock issues made for the order.
+
+#include "ekasa/fisk_zariadenie.h"
+
+namespace ravik {
+
+class Prepceny {
+public:
+    explicit Prepceny(const Context& context);
+
+    /// Loads the lines of the order into `skv`.
+    void natiahniobj(const QString& order);
+    /// Writes into the order's material lines the purchase price at which their stock number
+    /// was issued for the order, the first found; a price of 0 changes nothing.
+    void zistincopol(const QString& order);
+
+    Skv skv;
+
+private:
+    const Context& context_;
+};
+
+/// The VAT rate of a card's level: "0" none, "1" and "2" the company's reduced and standard
+/// rate; any other level keeps `own`.
+Decimal rate_of_level(const Context& context, const QString& level, Decimal own);
+
+}  // namespace ravik
