@@ -42,4 +42,25 @@ Value check_serial_pattern(const Values& arguments);
 /// The controls that only the logistics configuration has; the others leave them out.
 ControlIds logistics_controls();
 
+// The device's location, and the log of its moves.
+
+/// The location panel, its lists, the technician's move and the log rows of a save.
+void add_device_locations(OrderProfile& profile);
+/// Enters values of the location panel: into the order while it is entered or edited, otherwise
+/// into the shown order's row, where the panel's save commits them and "Storno" takes them back.
+void put_location(OrderSession& order, const Record& values);
+/// The location last stored for the shown order; a move is logged from there.
+QString stored_location(const OrderSession& order);
+void open_location_panel(OrderSession& order);
+/// Commits the panel's changes with their log row, both or neither. False, after a message, when
+/// they could not be stored; the panel then stays open with what it holds.
+bool save_location_panel(OrderSession& order, bool by_scanner);
+/// Closes the panel and puts the shown order back as it is stored.
+void cancel_location_panel(OrderSession& order);
+/// The issue shelf of the home centre: for personal pick-up when the transport begins with "O".
+QString issue_shelf(const OrderSession& order, const QString& transport);
+
+/// What a scanned code does: QR labels, plain codes and command sheets.
+void add_scanner_commands(OrderProfile& profile);
+
 }  // namespace ravik

@@ -334,6 +334,8 @@ OrderProfile logistics_profile() {
     add_logistics_status(profile);
     add_logistics_maps(profile);
     add_logistics_controls(profile);
+    add_device_locations(profile);
+    add_scanner_commands(profile);
     return profile;
 }
 

@@ -5,15 +5,12 @@
 #include "forms/logistics_controls.h"
 #include "forms/order_session.h"
 #include "schema/cash_registers.h"
+#include "schema/order_sides.h"
 
 namespace ravik {
 namespace {
 
 using namespace control;
-
-/// The table of the QR codes that have been issued, on the company's server.
-constexpr auto issued_codes = "_qrcodes";
-const Column<QString> issued_code{"kod", types::text(13)};
 
 /// This form knows no states of the extended warranty.
 Choices logistics_states(OrderSession&) {
@@ -72,8 +69,8 @@ bool web_code_left(OrderSession& order, bool /*changed*/) {
     if (!database.is_server())
         return true;
     const QString code = order.get(zakazka::kod_www).trimmed();
-    const bool is_issued = database.has_table(issued_codes) &&
-                           database.exists(issued_codes, issued_code.equals_trimmed(code));
+    const bool is_issued = database.has_table(_qrcodes::table) &&
+                           database.exists(_qrcodes::table, _qrcodes::kod.equals_trimmed(code));
     if (!is_issued)
         order.dialogs().stop("Neexistujúci QR kód...", "Kontrola QR kódu");
     if (code.isEmpty())

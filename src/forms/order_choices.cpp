@@ -183,10 +183,13 @@ bool technician_left(OrderSession& order, bool /*changed*/) {
     if (!technician)
         return true;
     const QString centre = technician->get(v_technik::stredisko).trimmed();
+    const bool is_intake = technician->get(v_technik::lprijem);
+    // Only where the company wants it does the device follow a technician to his bench.
+    if (!is_intake && !order[v_qrate])
+        return true;
     order.put(zakazka::loc_id,
-              technician->get(v_technik::lprijem)
-                  ? centre + reception_shelf
-                  : centre + "_T_" + technician->get(v_technik::id_technik).trimmed());
+              is_intake ? centre + reception_shelf
+                        : centre + "_T_" + technician->get(v_technik::id_technik).trimmed());
     order.fill(zakazka::loc_id);
     return true;
 }

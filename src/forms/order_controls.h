@@ -31,6 +31,10 @@ inline constexpr auto cboexservis = "cboexservis";  ///< The external service, `
 /// Opens the panel of the device's location for a change; the form turns it off while an order
 /// is entered or edited.
 inline constexpr auto chkuprloc = "chkuprloc";
+/// The location panel's new shelf, "Prijímané do"; shown while the panel is open.
+inline constexpr auto cboprijat = "cboprijat";
+inline constexpr auto cmdlocsave = "cmdlocsave";      ///< Stores the location panel.
+inline constexpr auto cmdloccancel = "cmdloccancel";  ///< Closes it, taking its changes back.
 
 // Labels that come and go on their own.
 inline constexpr auto lblblok = "lblblok";          ///< Says that the order is blocked.

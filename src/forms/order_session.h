@@ -176,6 +176,10 @@ public:
     bool is_wide = false;      ///< The further fields are shown.
     /// The panel of the device's location is open for a change, which it stores on its own.
     bool is_location_panel_open = false;
+    /// The panel's "Prijímané do": the shelf that the device is taken to; empty for none chosen.
+    QString received_to;
+    /// A scanned command has set the transfer target; it holds until the panel closes.
+    bool lintprevoz = false;
     /// What the settings leave unused from the start; the form need keep no room for them.
     QSet<QString> unused;
     QString searched_number;  ///< What stands in the find field.

@@ -24,6 +24,26 @@ static TableDeclaration declaration() {
 }
 }  // namespace zakazka_explog
 
+namespace zakazka_loclog {
+static TableDeclaration declaration() {
+    return {
+        .structure = {table,
+                      {zakazka, datcas, loc_id, loc_id_old, username, zdroj},
+                      {{"zakazka", "zakazka"}}},
+        .caption = "Pohyb zákaziek v rámci servisu",
+    };
+}
+}  // namespace zakazka_loclog
+
+namespace _qrcodes {
+static TableDeclaration declaration() {
+    return {
+        .structure = {table, {kod, datcas, username}, {{"kod", "kod", TagKind::Primary}}},
+        .caption = "Vydané QR kódy",
+    };
+}
+}  // namespace _qrcodes
+
 namespace v_zakaz_dudaje {
 static TableDeclaration declaration() {
     return {
@@ -41,6 +61,7 @@ void declare_order_sides(Catalogue& all) {
     all.tables.insert(all.tables.end(), {history_table(zakazka_hist::table, "História zákaziek"),
                                          notes_table(zakazka_pozn::table, "Poznámky k zákazkám"),
                                          zakazka_obr::declaration(), zakazka_explog::declaration(),
+                                         zakazka_loclog::declaration(), _qrcodes::declaration(),
                                          v_zakaz_dudaje::declaration()});
 }
 

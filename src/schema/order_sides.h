@@ -53,6 +53,37 @@ inline constexpr Column<QString> reason{"reason", text(6), "Dôvod"};
 inline constexpr Column<QString> statcomm{"statcomm", text(70), "Komentár"};
 }  // namespace zakazka_explog
 
+/// Where each order's device has been: one row for each move and each scanned label, never changed
+/// afterwards.
+namespace zakazka_loclog {
+using namespace types;
+inline constexpr auto table = "zakazka_loclog";
+/// The order.
+inline constexpr Column<QString> zakazka{"zakazka", order_key, "Číslo SL"};
+/// When: the station's clock, for a scanned label the server's.
+inline constexpr Column<DateTime> datcas{"datcas", date_time, "Dátum a čas"};
+/// Where the device went; one blank outside the service, empty for a scanned label.
+inline constexpr Column<QString> loc_id{"loc_id", text(12), "Umiestnenie"};
+/// Where it was; empty for a new order and for a scanned label.
+inline constexpr Column<QString> loc_id_old{"loc_id_old", text(12), "Predchádzajúce umiestnenie"};
+/// Who.
+inline constexpr Column<QString> username{"username", login_key, "Používateľ"};
+/// What was scanned: "E" a printed label; empty for a move.
+inline constexpr Column<QString> zdroj{"zdroj", text(1), "Zdroj"};
+}  // namespace zakazka_loclog
+
+/// The codes of the QR labels that were printed, so that a code typed by hand can be checked.
+namespace _qrcodes {
+using namespace types;
+inline constexpr auto table = "_qrcodes";
+/// The label's code, which becomes the order's web code.
+inline constexpr Column<QString> kod{"kod", text(13), "QR kód"};
+/// When it was issued.
+inline constexpr Column<DateTime> datcas{"datcas", date_time, "Vydaný"};
+/// Who printed it.
+inline constexpr Column<QString> username{"username", login_key, "Používateľ"};
+}  // namespace _qrcodes
+
 /// Supplementary data: at most one row for an order.
 namespace v_zakaz_dudaje {
 using namespace types;

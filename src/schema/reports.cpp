@@ -15,6 +15,12 @@ static Record one_order(const char* name, const char* description, const char* k
             {cielalias, "zakazxx"}, {typdat, 0},        {skupina, group}};
 }
 
+/// Labels that are printed from rows the program makes, not from an order; no form offers them.
+static Record labels_of_rows(const char* name, const char* description, const char* alias) {
+    return {{report1, name},    {reporttype, "L"}, {text, description},
+            {cielalias, alias}, {typdat, 2},       {skupina, "Q"}};
+}
+
 /// The sheets of a customer's cash register, which the form of those orders offers alone.
 static Record register_order(const char* name, const char* description) {
     return one_order(name, description, "R", "F");
@@ -50,7 +56,9 @@ static TableDeclaration declaration() {
                           register_order("V_PRIJFERP2",
                                          "Servisný list - pokladnica, dve kópie na A4"),
                           register_order("V_PRIJFERP5", "Servisný list - pokladnica A5"),
-                          one_order("V_LBZEAN", "Štítok zákazky", "L"), order_list},
+                          one_order("V_LBZEAN", "Štítok zákazky", "L"), order_list,
+                          labels_of_rows("V_LBQR", "QR štítky zákaziek", "qrstitky"),
+                          labels_of_rows("V_LBCMD", "Príkazy snímača", "qrprikazy")},
     };
 }
 

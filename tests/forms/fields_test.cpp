@@ -470,6 +470,9 @@ TEST_F(Fields, CentresAndTechniciansAreOfferedToThoseWhoWorkThere) {
     order.enter(zakazka::id_technik, QString("PR"));
     EXPECT_EQ(order.get(zakazka::loc_id), "BA_S_PP");
     order.enter(zakazka::id_technik, QString("JK"));
+    EXPECT_EQ(order.get(zakazka::loc_id), "BA_S_PP") << "only v_qrate moves it to the bench";
+    settings.set(v_qrate, true);
+    order.enter(zakazka::id_technik, QString("JK"));
     EXPECT_EQ(order.get(zakazka::loc_id), "BA_T_JK");
 
     settings.set(v_ptpp, true);

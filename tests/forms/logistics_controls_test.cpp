@@ -138,7 +138,6 @@ TEST_P(LogisticsControls, TheListsOfferThisFormsStatesProgressAndRequests) {
 TEST_P(LogisticsControls, TheWebCodeIsCheckedOnAServerOnlyAndAnUnknownOneIsOnlyReported) {
     const bool on_server = database.is_server();
     if (on_server) {
-        database.create_table({"_qrcodes", {{"kod", types::text(13)}}});
         database.insert("_qrcodes", {{"kod", "QR1"}});
         database.insert("_qrcodes", {{"kod", "QR2"}});
     }

@@ -434,7 +434,8 @@ TEST_P(LogisticsOrders, TheMenuHasNoExtendedWarrantyNorThePortalsOwnRows) {
                             "Zmena ceny opravy", "Potvrdenie vyjadrenia zákazníka",
                             "Expedícia do ext. servisu", "Príjem z ext. servisu -",
                             "Ukončenie opravy", "Oznam zákazníkovi", "Úprava popisu opravy -",
-                            "Výdaj a uzatvorenie opravy -", "Doplnenie informácií do zákazky"));
+                            "Výdaj a uzatvorenie opravy -", "Doplnenie informácií do zákazky",
+                            "Tlač QR štítkov", "Tlač príkazov snímača"));
     store_order("26000002", {{zakazka::typopravy, "Z"},
                              {zakazka::stav, "R"},
                              {zakazka::zmtyp, QString(pending_action::awaiting_statement)}});
@@ -446,7 +447,8 @@ TEST_P(LogisticsOrders, TheMenuHasNoExtendedWarrantyNorThePortalsOwnRows) {
                             "Príjem z ext. servisu -", "Ukončenie opravy", "Oznam zákazníkovi",
                             "Úprava popisu opravy -", "Výdaj a uzatvorenie opravy -",
                             "Zápis prepravného do vydanej opravy",
-                            "Doplnenie informácií do zákazky"));
+                            "Doplnenie informácií do zákazky", "Tlač QR štítkov",
+                            "Tlač príkazov snímača"));
     // An extended warranty made elsewhere is an ordinary type here.
     store_order("26000003", {{zakazka::typopravy, "P"}});
     ASSERT_TRUE(order.last());

@@ -251,15 +251,24 @@ void OrderWindow::lay_out() {
             ->row({field(zakazka::popisoprav, {.lines = 2})});
 
     if (has_logistics) {
+        // The location panel changes a shown order; the session enables its fields while it is
+        // open.
+        const Editable in_panel = Editable::Always;
         order_group
+            ->row({combo(zakazka::loc_id, {.label = "Akt. um.", .width = 9, .editable = in_panel}),
+                   button(cmdlochist, {}, "history",
+                          "Zobrazí históriu pohybu zákazky v rámci servisu"),
+                   aside(cmdmapa, {}, "open", "Zobrazí adresu na mape"),
+                   unbound(chkuprloc, new Chkcheckbox(translated("Upraviť")),
+                           {.label = "Upraviť", .editable = in_panel}),
+                   button(cmdlocsave, {}, "save", "Uložiť"),
+                   button(cmdloccancel, {}, "undo", "Storno")})
             ->row(
-                {combo(zakazka::loc_id, {.label = "Akt. um.", .width = 16}),
-                 button(cmdlochist, {}, "history",
-                        "Zobrazí históriu pohybu zákazky v rámci servisu"),
-                 aside(cmdmapa, {}, "open", "Zobrazí adresu na mape"),
-                 unbound(chkuprloc, new Chkcheckbox(translated("Upraviť")), {.label = "Upraviť"})})
-            ->row({field(zakazka::loc_tmp, {.label = "Cieľ presunu", .width = 12}),
-                   field(zakazka::roz_tmp, {.label = "Linka", .width = 4})});
+                {combo(zakazka::loc_tmp, {.label = "Prevoz do", .width = 5, .editable = in_panel}),
+                 combo(zakazka::roz_tmp, {.label = "", .width = 3, .editable = in_panel}),
+                 unbound(cboprijat, new Cbocombobox,
+                         {.label = "Prijímané do", .width = 7, .editable = in_panel})});
+        f[zakazka::doprvyd.name()].options.editable = in_panel;
         customer
             ->row({field(zakazka::urgent, {.label = "Urgentná preprava"}),
                    combo(zakazka::custreq, {.label = "Požiadavka", .width = 12})})
@@ -275,6 +284,7 @@ void OrderWindow::lay_out() {
             ->row({field(zakazka::dc_roz_pl, {.label = "pl."})})
             ->row({field(zakazka::dc_roz_do, {.label = "do"})})
             ->row({field(zakazka::dc_roz_nal, {.label = "vyl."})});
+        f[cborozvoz].options.editable = in_panel;
     } else {
         order_group->row(
             {combo(zakazka::loc_id, {.label = "Akt. um.", .width = 16}),

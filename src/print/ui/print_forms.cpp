@@ -4,8 +4,10 @@
 
 #include "frame/form_registry.h"
 #include "frame/startapp.h"
+#include "hlavna/look.h"
 #include "print/dataexcel.h"
 #include "print/fdf_templates.h"
+#include "print/qr_labels.h"
 #include "print/ui/designer.h"
 #include "print/ui/overview.h"
 #include "print/ui/preview.h"
@@ -13,7 +15,9 @@
 #include "schema/reports.h"
 #include "schema/tax_forms.h"
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -166,6 +170,20 @@ WindowPrinting& window_printing() {
 }
 
 void register_print_forms(FormRegistry& registry) {
+    // The QR labels of a logistics shop: a run of new codes, and the sheet of scanner commands.
+    registry.add("v_qrstitky", [](const Context& context, const Values&) -> Value {
+        bool chosen = false;
+        const int count =
+            QInputDialog::getInt(QApplication::activeWindow(), translated("QR štítky"),
+                                 translated("Počet nových štítkov:"), 10, 1, 1000, 1, &chosen);
+        if (!chosen)
+            return false;
+        return print_qr_labels(context, window_printing().devices(),
+                               issue_qr_codes(context, count));
+    });
+    registry.add("v_qrprikazy", [](const Context& context, const Values&) -> Value {
+        return print_command_sheet(context, window_printing().devices());
+    });
     registry.add("frm_fdf", [&registry](const Context& context, const Values& arguments) -> Value {
         Frm_fdf dialog(context, registry, argument_text(arguments, 0), argument_text(arguments, 1));
         if (dialog.lukonc)

@@ -7,6 +7,7 @@
 #include "servis/ui/action_dialog.h"
 #include "servis/ui/device_history_dialog.h"
 #include "servis/ui/lines_dialog.h"
+#include "servis/ui/location_history_dialog.h"
 #include "servis/ui/material_overview_dialog.h"
 #include "servis/ui/order_import_dialog.h"
 #include "servis/ui/portal_dialogs.h"
@@ -67,6 +68,10 @@ void register_repair_dialogs(OrderDialogs& dialogs, std::shared_ptr<PortalModule
         StatusDialog dialog(order);
         dialog.run();
         return Value(dialog.retval);
+    });
+    dialogs.add("v_lochist", [](OrderSession& order, const Values&) {
+        LocationHistoryDialog(order).run();
+        return Value();
     });
     dialogs.add("v_zardet", [](OrderSession& order, const Values& arguments) {
         return device_history(order.context(), arguments, [&order](const Values& opening) {

@@ -11,10 +11,11 @@ class OrderDialogs;
 class PortalModule;
 
 /// Every order action by its dialog's name ("v_oprukon" ...), "o_zak" and "o_zakmzdy", the state
-/// "v_zmstatus", the history "v_zardet", "v_zak_dudaje", "v_zak_txtgspn", the import "v_zakimp", "e_openurl", the
-/// material issue "v_vydajsl" (its opening arguments), the line prices "prepceny", the portal's
-/// log "v_zakexplog" and rating "v_zak_hodnzak", and those that this edition lacks, which say that
-/// they are not available. Without a portal module, the portal's calls say it is not installed.
+/// "v_zmstatus", the history "v_zardet", the locations "v_lochist", "v_zak_dudaje",
+/// "v_zak_txtgspn", the import "v_zakimp", "e_openurl", the material issue "v_vydajsl" (its
+/// opening arguments), the line prices "prepceny", the portal's log "v_zakexplog" and rating
+/// "v_zak_hodnzak", and those that this edition lacks, which say that they are not available.
+/// Without a portal module, the portal's calls say it is not installed.
 void register_repair_dialogs(OrderDialogs& dialogs, std::shared_ptr<PortalModule> portal = nullptr);
 
 /// "v_zardet" outside an order form: (anything, serial number[, device-type mode]). It opens the

@@ -69,5 +69,20 @@ TEST_F(PrintCommand, AnExportOfBadInputGivesOneMessageExitOneAndNoFile) {
     EXPECT_EQ(out.files(), QStringList());
 }
 
+TEST_F(PrintCommand, IssuesQrLabelsAndPrintsTheCommandSheet) {
+    for (const char* count : {"0", "x", "1001"}) {
+        const Outcome refused = ravik({"qr-labels", "--company", "DEMO", count, out / "a.pdf"});
+        EXPECT_EQ(refused.status, 2) << count;
+    }
+    const Outcome labels = ravik({"qr-labels", "--company", "DEMO", "2", out / "qr.pdf"});
+    ASSERT_EQ(labels.status, 0) << labels.err;
+    const Outcome sheet = ravik({"command-sheet", "--company", "DEMO", out / "cmd.pdf"});
+    ASSERT_EQ(sheet.status, 0) << sheet.err;
+    const QString text = run("pdftotext", {out / "qr.pdf", "-"}).out;
+    EXPECT_EQ(text.count("Stav opravy"), 2);
+    EXPECT_THAT(run("pdftotext", {out / "cmd.pdf", "-"}).out, Mentions("CMD_CMD_SAVE"));
+    EXPECT_EQ(out.files(), QStringList({"cmd.pdf", "qr.pdf"}));
+}
+
 }  // namespace
 }  // namespace ravik

@@ -2,11 +2,15 @@
 #include "forms/logistics_controls.h"
 #include "forms/ui/order_forms.h"
 #include "forms/ui/order_window.h"
+#include "schema/channels.h"
 #include "schema/guarantors.h"
 #include "schema/order_lines.h"
+#include "schema/order_sides.h"
 #include "schema/service_lists.h"
+#include "schema/service_staff.h"
 #include "support/forms/ui/order_typing.h"
 #include "support/frame/company_test.h"
+#include "support/serial/pty.h"
 #include "support/ui/windows.h"
 
 #include <QApplication>
@@ -168,6 +172,48 @@ TEST_P(LogisticsWindow, TakesInCopiesEditsCancelsAndPrintsAnOrderByKeyboard) {
     // Orders of this form are never deleted.
     EXPECT_EQ(database.count(zakazka::table), 2);
     window->close();
+}
+
+TEST_P(LogisticsWindow, ScannedSheetsMoveTheOrderOfTheScannedLabelWithOneLogRow) {
+    database.insert(v_servs::table, {{v_servs::kod_serv, "A01"}, {v_servs::lservis, true}});
+    for (const auto& [number, code] : {std::pair("26000001", "QR0001"), {"26000002", "QR0002"}})
+        database.insert(
+            zakazka::table,
+            {{zakazka::zakazka, number}, {zakazka::kod_www, code}, {zakazka::loc_id, "A01_S_PP"}});
+    Pty scanner;
+    settings.set(e_scan, true);
+    settings.set(e_scport, "COM7");
+    settings.set(e_comporty, "COM7=" + scanner.device());
+    OrderWindow window(context, {&order_dialogs, &registry, &printing}, {}, logistics_profile());
+    ASSERT_TRUE(window.open("26000001", Opening::Show));
+    show_window(window);
+    OrderSession& order = window.session();
+    const auto location = [&](const char* number) {
+        return database.select_first(zakazka::table, zakazka::zakazka == number)
+            ->get(zakazka::loc_id);
+    };
+
+    scanner.send("https://stav.example.sk/?id_www=QR0002_et\r\n");
+    ASSERT_TRUE(wait_until([&] { return order.number() == "26000002"; }));
+    scanner.send("CMD_LOC_A01_S_VO\r\n");
+    ASSERT_TRUE(wait_until([&] { return order.get(zakazka::loc_id) == "A01_S_VO"; }));
+    EXPECT_TRUE(window.fields()[control::cmdlocsave].widget->isEnabled());
+    scanner.send("CMD_CMD_SAVE\r\n");
+    ASSERT_TRUE(wait_until([&] { return !order.is_location_panel_open; }));
+    EXPECT_EQ(location("26000002"), "A01_S_VO");
+    EXPECT_EQ(location("26000001"), "A01_S_PP");
+    const Records rows = database.select(zakazka_loclog::table);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].get(zakazka_loclog::loc_id_old), "A01_S_PP");
+
+    scanner.send("CMD_LOC_A01_S_NV\r\n");
+    ASSERT_TRUE(wait_until([&] { return order.get(zakazka::loc_id) == "A01_S_NV"; }));
+    scanner.send("CMD_CMD_CANCEL\r\n");
+    ASSERT_TRUE(wait_until([&] { return !order.is_location_panel_open; }));
+    EXPECT_EQ(order.get(zakazka::loc_id), "A01_S_VO");
+    EXPECT_EQ(location("26000002"), "A01_S_VO");
+    EXPECT_EQ(database.count(zakazka_loclog::table), 1);
+    EXPECT_THAT(dialogs.take(), testing::IsEmpty());
 }
 
 }  // namespace
