@@ -136,7 +136,7 @@ class LineRules {
 public:
     LineRules(const Context& context, bool credits) : context_(context), credits_(credits) {
         Database& database = context.database();
-        if (context.oapp.caktappl != master_program) {
+        if (cards_read_) {
             for (Record& card : database.select(druh_skl::table, druh_skl::praca == true))
                 cards_.emplace(card.get(druh_skl::skl_cislo).trimmed(), std::move(card));
         }
@@ -194,7 +194,7 @@ public:
             else
                 card_wage = card.get(druh_skl::mzda);
         }
-        if (rule_ == WageRule::card && !cards_.empty())
+        if (rule_ == WageRule::card && cards_read_)
             line.mzda = card_wage * line.mnozstvo;
 
         // Crediting, and the wage as a percentage of the entered performance.
@@ -245,6 +245,8 @@ public:
 private:
     const Context& context_;
     const bool credits_;
+    /// The master module keeps the lines' own flags and wages.
+    const bool cards_read_ = context_.oapp.caktappl != master_program;
     const WageRule rule_ = wage_rule(context_[v_vypmzd]);
     const int crediting_ = context_[v_mzdc];
     const bool hours_ = context_[v_mzdho];

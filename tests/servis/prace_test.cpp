@@ -163,6 +163,13 @@ TEST_P(Summaries, EachWageRuleGivesItsFiguresAndWritesThemBack) {
               "20.00 20.00 15.00 2.00 1.00");
 }
 
+TEST_P(Summaries, TheCardRuleWithoutWorkCardsPaysNothing) {
+    settings.set(v_vypmzd, 1);
+    database.erase(druh_skl::table);
+    summary().sumprace();
+    EXPECT_EQ(stored("1").section(' ', 5), "0.00") << "not the wage entered on the lines";
+}
+
 TEST_P(Summaries, WhatIsNotReadNowIsNotOverwritten) {
     Prace wages = summary();
     wages.lmzdy = true;
