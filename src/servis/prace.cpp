@@ -508,16 +508,16 @@ void Prace::sumzaktech_run() {
             row.perc_vykon = context_[v_permzd];
         if (by_category) {
             // The guarantor's own wage for the category, else the one for every guarantor.
-            const QString& guarantor_of_order = (*sumzak)[order_of[at]].id_garant;
+            const QString guarantor_of_order = (*sumzak)[order_of[at]].id_garant.trimmed();
             const auto [first, last] = categories.equal_range(row.garkat);
             const Record* chosen = first == last ? nullptr : &first->second;
             for (auto category = first; category != last; ++category) {
-                const QString guarantor = category->second.get(v_garkat::id_garant);
+                const QString guarantor = category->second.get(v_garkat::id_garant).trimmed();
                 if (guarantor == guarantor_of_order && !guarantor.isEmpty()) {
                     chosen = &category->second;
                     break;
                 }
-                if (guarantor.trimmed().isEmpty())
+                if (guarantor.isEmpty())
                     chosen = &category->second;
             }
             row.garmzda = chosen ? chosen->get(v_garkat::mzda) : Decimal();
