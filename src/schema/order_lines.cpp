@@ -14,7 +14,7 @@ static TableDeclaration declaration() {
                        mzda,      username,   id_technik, typprace, rozvoz,    id_garant,
                        poznpol,   obj_mnoz,   obj_datum,  obj_dokl, real_mnoz, real_datum,
                        real_dokl, vyuctovane, ir_flag,    ir_sym,   ir_pos,    ir_sec,
-                       ir_def,    ir_rep,     ir_pcb},
+                       ir_def,    ir_rep,     ir_pcb,     rez1,     lreg},
                       {{"id_obj", "id_obj"}}},
         .caption = "Položky zákaziek",
         .module = Module::Shared,

@@ -92,6 +92,12 @@ inline constexpr Column<QString> ir_def{"ir_def", text(3), "IRIS chyba"};
 inline constexpr Column<QString> ir_rep{"ir_rep", text(3), "IRIS oprava"};
 /// The circuit board.
 inline constexpr Column<QString> ir_pcb{"ir_pcb", text(15), "IRIS doska"};
+
+// The spare part's registration with its maker, which the portal module writes
+/// The maker's registration reference of the part.
+inline constexpr Column<QString> rez1{"rez1", text(20), "Registrácia dielu"};
+/// The part's consumption is registered.
+inline constexpr Column<bool> lreg{"lreg", logical, "Spotreba registrovaná"};
 }  // namespace o_polozky
 
 /// Order documents; a service order has exactly one.

@@ -136,7 +136,7 @@ class LineRules {
 public:
     LineRules(const Context& context, bool credits) : context_(context), credits_(credits) {
         Database& database = context.database();
-        if (context.oapp.caktappl != master_program) {
+        if (cards_read_) {
             for (Record& card : database.select(druh_skl::table, druh_skl::praca == true))
                 cards_.emplace(card.get(druh_skl::skl_cislo).trimmed(), std::move(card));
         }
@@ -194,7 +194,7 @@ public:
             else
                 card_wage = card.get(druh_skl::mzda);
         }
-        if (rule_ == WageRule::card && !cards_.empty())
+        if (rule_ == WageRule::card && cards_read_)
             line.mzda = card_wage * line.mnozstvo;
 
         // Crediting, and the wage as a percentage of the entered performance.
@@ -245,6 +245,8 @@ public:
 private:
     const Context& context_;
     const bool credits_;
+    /// The master module keeps the lines' own flags and wages.
+    const bool cards_read_ = context_.oapp.caktappl != master_program;
     const WageRule rule_ = wage_rule(context_[v_vypmzd]);
     const int crediting_ = context_[v_mzdc];
     const bool hours_ = context_[v_mzdho];
@@ -506,16 +508,16 @@ void Prace::sumzaktech_run() {
             row.perc_vykon = context_[v_permzd];
         if (by_category) {
             // The guarantor's own wage for the category, else the one for every guarantor.
-            const QString& guarantor_of_order = (*sumzak)[order_of[at]].id_garant;
+            const QString guarantor_of_order = (*sumzak)[order_of[at]].id_garant.trimmed();
             const auto [first, last] = categories.equal_range(row.garkat);
             const Record* chosen = first == last ? nullptr : &first->second;
             for (auto category = first; category != last; ++category) {
-                const QString guarantor = category->second.get(v_garkat::id_garant);
+                const QString guarantor = category->second.get(v_garkat::id_garant).trimmed();
                 if (guarantor == guarantor_of_order && !guarantor.isEmpty()) {
                     chosen = &category->second;
                     break;
                 }
-                if (guarantor.trimmed().isEmpty())
+                if (guarantor.isEmpty())
                     chosen = &category->second;
             }
             row.garmzda = chosen ? chosen->get(v_garkat::mzda) : Decimal();
@@ -610,6 +612,98 @@ void Prace::sumzaropr() {
         add_order(group, order);
     }
     sumzozak = std::move(due);
+    sumzouzn.emplace();
+    for (auto& [key, group] : per_guarantor)
+        sumzouzn->push_back(std::move(group));
+}
+
+void Prace::povzaropr() {
+    Database& database = context_.database();
+    const auto period = [&](const char* column, auto from, auto to) {
+        const QString field = QString("z.\"%1\"").arg(column);
+        return compare(field, Comparison::GreaterOrEqual, from) &&
+               compare(field, Comparison::Less, to);
+    };
+    const auto in_state = [](std::initializer_list<const char*> states) {
+        Sql any = !Sql();
+        for (const char* state : states)
+            any = any || compare("z.\"stav\"", Comparison::Equal, QString(state));
+        return any;
+    };
+    const Sql warranty_order = compare("z.\"typopravy\"", Comparison::Equal, QString(warranty));
+    // Billed on finishing: finished within the period; billed on hand-over: handed over in it.
+    const Sql on_finishing = warranty_order && compare("g.\"fakt_kedy\"", Comparison::Equal, 1) &&
+                             in_state({"K", "H", "U"}) &&
+                             period("dat_ukon", DateTime(zac_ob), DateTime(kon_ob.addDays(1)));
+    const Sql on_hand_over = warranty_order && compare("g.\"fakt_kedy\"", Comparison::Equal, 2) &&
+                             in_state({"U"}) && period("ukoncenie", zac_ob, kon_ob.addDays(1));
+    const QString transport = context_[v_prepr].trimmed();
+    std::vector<PraceBillingLine> lines;
+    for (const Sql& part : {on_finishing, on_hand_over}) {
+        const Sql rows =
+            Sql("SELECT z.\"zakazka\", z.\"datum\", z.\"dat_ukon\", z.\"ukoncenie\", "
+                "z.\"id_garant\", g.\"sklcisry\", p.\"mnozstvo\", p.\"cena\", p.\"praca\", "
+                "p.\"vykon\", p.\"mzda\", p.\"username\", p.\"skl_cislo\" FROM \"zakazka\" z "
+                "JOIN \"v_garant\" g ON g.\"id_garant\" = z.\"id_garant\" AND z.\"id_garant\" <> '' "
+                "LEFT JOIN \"o_polozky\" p ON p.\"id_obj\" = z.\"zakazka\"") +
+            where(part) + " ORDER BY z.\"zakazka\"";
+        reading([&] {
+            database.each_row(rows, [&](const Values& row) {
+                const auto text = [&](int at) {
+                    return row[at].is_null() ? QString() : *texts_.insert(row[at].text());
+                };
+                const auto number = [&](int at) {
+                    return row[at].is_null() ? Decimal() : row[at].as<Decimal>();
+                };
+                PraceBillingLine& line = lines.emplace_back();
+                line.zakazka = text(0);
+                line.datum = row[1].as<DateTime>();
+                line.dat_ukon = row[2].as<DateTime>();
+                line.ukoncenie = row[3].as<QDate>();
+                line.id_garant = text(4);
+                const QString surcharge = text(5).trimmed();
+                line.mnozstvo = number(6);
+                line.cena = line.mnozstvo * number(7);
+                line.praca = !row[8].is_null() && row[8].as<bool>();
+                line.vykon = number(9) * line.mnozstvo;
+                line.mzda = number(10);
+                line.username = text(11);
+                line.skl_cislo = text(12);
+                // An item that is not set names no line, not every line without a stock number.
+                const QString item = line.skl_cislo.trimmed();
+                if (!item.isEmpty() && item == transport)
+                    line.prepravne = std::exchange(line.cena, Decimal());
+                else if (!item.isEmpty() && item == surcharge)
+                    line.rychlost = std::exchange(line.cena, Decimal());
+            });
+        });
+    }
+
+    std::map<std::pair<QString, QString>, PraceOrder> orders;
+    std::map<QString, PraceGroup> per_guarantor;
+    for (const PraceBillingLine& line : lines) {
+        PraceOrder& order = orders[{line.id_garant, line.zakazka}];
+        order.zakazka = line.zakazka;
+        order.datum = line.datum;
+        order.dat_ukon = line.dat_ukon;
+        order.ukoncenie = line.ukoncenie;
+        order.id_garant = line.id_garant;
+        order.typopravy = warranty;
+        PraceGroup& group = per_guarantor[line.id_garant];
+        group.key = line.id_garant;
+        group.zahrnute += 1;
+        for (PraceSums* sums : {static_cast<PraceSums*>(&order), static_cast<PraceSums*>(&group)}) {
+            (line.praca ? sums->praca : sums->material) += line.cena;
+            sums->prepravne += line.prepravne;
+            sums->rychlost += line.rychlost;
+            // The guarantors of this billing pay by the performance.
+            sums->mzda += line.vykon;
+        }
+    }
+    sumzaropr_lines = std::move(lines);
+    sumzozak.emplace();
+    for (auto& [key, order] : orders)
+        sumzozak->push_back(std::move(order));
     sumzouzn.emplace();
     for (auto& [key, group] : per_guarantor)
         sumzouzn->push_back(std::move(group));

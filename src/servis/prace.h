@@ -51,6 +51,15 @@ struct PraceGroup : PraceSums {
     QString partner;  ///< The guarantor's partner, for the billing per guarantor.
 };
 
+/// One line of a warranty order in the older billing, split into its amounts.
+struct PraceBillingLine {
+    QString zakazka, id_garant, username, skl_cislo;
+    DateTime datum, dat_ukon;
+    QDate ukoncenie;
+    bool praca = false;
+    Decimal mnozstvo, cena, vykon, mzda, prepravne, rychlost;
+};
+
 /// The purchase cost of the stock documents of one order.
 struct PraceCost {
     QString zakazka;
@@ -84,6 +93,9 @@ public:
     std::optional<std::vector<PraceOrder>> sumzozak;
     std::optional<std::vector<PraceGroup>> sumzouzn;
     std::optional<std::vector<PraceGroup>> sumgarkat, sumtypy, sumservs;
+    /// The line rows of the older billing: those billed on finishing, then those billed on
+    /// hand-over.
+    std::optional<std::vector<PraceBillingLine>> sumzaropr_lines;
 
     /// The lines and the order totals; writes the totals into the orders when due.
     void sumprace();
@@ -95,6 +107,9 @@ public:
     void sumid_technik();
     /// The warranty orders due for billing and their totals per guarantor.
     void sumzaropr();
+    /// The older billing, straight from the warranty orders and their lines: the line rows, the
+    /// order totals in `sumzozak` and the guarantor totals in `sumzouzn`.
+    void povzaropr();
     /// Period totals by device category, repair type and cost centre.
     void sumkatzar();
     void sumtypopr();

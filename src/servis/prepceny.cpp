@@ -40,6 +40,8 @@ void Prepceny::natiahniobj(const QString& order) {
                          .typprace = line.get(typprace),
                          .pov_sklcis = line.get(skl_cislo),
                          .povzaznam = line.get(ravik::id_riadok),
+                         .rez1 = line.get(o_polozky::rez1),
+                         .lreg = line.get(o_polozky::lreg),
                          .rozvoz = line.get(rozvoz),
                          .id_technik = line.get(o_polozky::id_technik),
                          .ir_sym = line.get(ir_sym)};

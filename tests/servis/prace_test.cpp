@@ -163,6 +163,13 @@ TEST_P(Summaries, EachWageRuleGivesItsFiguresAndWritesThemBack) {
               "20.00 20.00 15.00 2.00 1.00");
 }
 
+TEST_P(Summaries, TheCardRuleWithoutWorkCardsPaysNothing) {
+    settings.set(v_vypmzd, 1);
+    database.erase(druh_skl::table);
+    summary().sumprace();
+    EXPECT_EQ(stored("1").section(' ', 5), "0.00") << "not the wage entered on the lines";
+}
+
 TEST_P(Summaries, WhatIsNotReadNowIsNotOverwritten) {
     Prace wages = summary();
     wages.lmzdy = true;
@@ -228,6 +235,52 @@ TEST_P(Summaries, WarrantyOrdersAreBilledByTheirGuarantorsMoment) {
         types << group.key + '=' + group.zahrnute.text() + '/' + group.praca.text(2);
     EXPECT_EQ(types.join(' '), "O=1/29.00 Z=1/0.00")
         << "only orders handed over within the period count";
+}
+
+TEST_P(Summaries, TheOlderBillingSplitsTheWarrantyLinesOfThePeriod) {
+    settings.set(v_prepr, QString("DOP"));
+    database.insert(
+        v_garant::table,
+        {{v_garant::id_garant, "G3"}, {v_garant::fakt_kedy, 1}, {v_garant::sklcisry, "RY"}});
+    order("6", "Z", "K", "AD", "G3", {});  // finished in the period, billed on finishing
+    order("7", "Z", "K", "AD", "G1", {});  // G1 bills on hand-over
+    order("8", "Z", "U", "AD", "", QDate(2026, 3, 12));  // no guarantor
+    const struct {
+        const char* card;
+        int quantity, price, performance;
+        bool work;
+    } lines[] = {{"", 1, 20, 2, true},
+                 {"DOP", 1, 7, 0, false},
+                 {"RY", 1, 4, 0, false},
+                 {"", 2, 3, 0, false}};
+    for (const char* number : {"6", "7", "8"}) {
+        for (const auto& line : lines)
+            database.insert(o_polozky::table, {{o_polozky::id_obj, number},
+                                               {o_polozky::skl_cislo, line.card},
+                                               {o_polozky::mnozstvo, Decimal(line.quantity)},
+                                               {o_polozky::cena, Decimal(line.price)},
+                                               {o_polozky::vykon, Decimal(line.performance)},
+                                               {o_polozky::praca, line.work}});
+    }
+    Prace billing = summary();
+    billing.povzaropr();
+    QStringList rows;
+    for (const PraceBillingLine& line : *billing.sumzaropr_lines)
+        rows << line.zakazka + ':' + line.cena.text(0) + '/' + line.prepravne.text(0) + '/' +
+                    line.rychlost.text(0);
+    EXPECT_EQ(rows.join(' '), "6:20/0/0 6:0/7/0 6:0/0/4 6:6/0/0 2:0/0/0")
+        << "the finished first, then the handed over; an order without lines gives one row";
+    QStringList orders;
+    for (const PraceOrder& order : *billing.sumzozak)
+        orders << order.id_garant + '/' + order.zakazka + '=' + order.praca.text(0) + ' ' +
+                      order.material.text(0) + ' ' + order.prepravne.text(0) + ' ' +
+                      order.rychlost.text(0) + ' ' + order.mzda.text(0);
+    EXPECT_EQ(orders.join(", "), "G1/2=0 0 0 0 0, G3/6=20 6 7 4 2");
+    QStringList guarantors;
+    for (const PraceGroup& group : *billing.sumzouzn)
+        guarantors << group.key + '=' + group.zahrnute.text() + '/' + group.material.text(0);
+    EXPECT_EQ(guarantors.join(' '), "G1=1/0 G3=4/6") << "counted by line rows";
+    EXPECT_EQ(stored("6"), stored("7")) << "the older billing writes nothing to the orders";
 }
 
 TEST_P(Summaries, TheWarrantyTextComesFromTheFileOfTheRepairType) {

@@ -56,6 +56,9 @@ TEST_P(LinePrices, ALineTakesTheRateOfItsCardsLevel) {
     for (const char* card : {"R1", "S2", "N0", "X3", "NONE"})
         line("7", card, false);
     line("8", "R1", false);
+    // What the maker's portal registered for a part reaches the buttons of its line.
+    database.update(o_polozky::table, {{o_polozky::rez1, "REG-1"}, {o_polozky::lreg, true}},
+                    o_polozky::skl_cislo == "S2");
     Prepceny prepceny(context);
     prepceny.natiahniobj(" 7");
     QStringList rates;
@@ -70,6 +73,9 @@ TEST_P(LinePrices, ALineTakesTheRateOfItsCardsLevel) {
                   first.cena.text(0),
               "R1 doplnok 1 50");
     EXPECT_GT(first.povzaznam, 0);
+    EXPECT_EQ(prepceny.skv[1].rez1 + ' ' + QString::number(prepceny.skv[1].lreg), "REG-1 1");
+    EXPECT_EQ(partreg_rma(prepceny.skv[1]).value_or(QStringList()).join(' '),
+              "EXPDIR3CS ReturnRegistrationWebService");
 }
 
 TEST_P(LinePrices, PurchasePricesComeFromTheFirstIssueOfTheCard) {

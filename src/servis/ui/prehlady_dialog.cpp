@@ -42,6 +42,7 @@ enum class SummaryKind {
     technicians,
     warranty,
     guarantors,
+    older_billing,
     categories,
     repair_types,
     centres
@@ -59,6 +60,7 @@ constexpr KindOfSummary summaries[] = {
     {SummaryKind::technicians, "Technici a mzdy", "Technik", "Meno"},
     {SummaryKind::warranty, "Záručné opravy na fakturáciu", "Zákazka", "Garant"},
     {SummaryKind::guarantors, "Fakturácia podľa garantov", "Garant", "Partner"},
+    {SummaryKind::older_billing, "Fakturácia záruk za obdobie", "Garant", ""},
     {SummaryKind::categories, "Podľa kategórií", "Kategória", ""},
     {SummaryKind::repair_types, "Podľa typu opravy", "Typ opravy", ""},
     {SummaryKind::centres, "Podľa stredísk", "Stredisko", ""},
@@ -162,6 +164,11 @@ void PrehladyDialog::zostav() {
         prace.sumzaropr();
         for (const PraceGroup& group : *prace.sumzouzn)
             rows.push_back(row_of(group.key, group.partner, group, group.zahrnute));
+        break;
+    case SummaryKind::older_billing:
+        prace.povzaropr();
+        for (const PraceGroup& group : *prace.sumzouzn)
+            rows.push_back(row_of(group.key, {}, group, group.zahrnute));
         break;
     case SummaryKind::categories:
     case SummaryKind::repair_types:

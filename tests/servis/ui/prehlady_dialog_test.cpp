@@ -1,3 +1,4 @@
+#include "schema/guarantors.h"
 #include "schema/order_lines.h"
 #include "schema/service_staff.h"
 #include "schema/serviini.h"
@@ -61,6 +62,16 @@ TEST_F(SummariesWindow, ShowsAMonthsWagesPerTechnician) {
     ASSERT_EQ(grid.rowCount(), 1);
     EXPECT_EQ(grid.item(0, 0)->text() + ' ' + grid.item(0, 2)->text(), "G1 1,00")
         << "the order finished after the period is not due yet";
+
+    database.insert(v_garant::table, {{v_garant::id_garant, "G1"}, {v_garant::fakt_kedy, 1}});
+    summaries.kinds().setCurrentIndex(summaries.kinds().findText("Fakturácia záruk za obdobie"));
+    click(summaries, "Zostaviť");
+    ASSERT_EQ(grid.rowCount(), 1);
+    EXPECT_EQ(grid.item(0, 0)->text() + ' ' + grid.item(0, 2)->text() + ' ' +
+                  grid.item(0, 3)->text(),
+              "G1 1,00 50,00")
+        << "only the lines of the order finished within the period";
+    screenshot(summaries, "prehlady_zaruky");
 }
 
 }  // namespace
