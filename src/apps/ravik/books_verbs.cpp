@@ -132,16 +132,18 @@ bool journal(const Call& call) {
                         .txtdatumzdpln = context.clock.now().date()};
     if (call.arguments.has("--difference"))
         doc.nkurzrozdiel = amount_argument(call, "--difference");
-    // The retention comes from the document's invoice, and the VAT from its VAT record, when it
-    // has them.
+    // The retention comes from the document's invoice, when it has one, and the VAT from its VAT
+    // record, which it must have: without one its VAT would silently be 0.
     if (!data.vytvorfadokl(side))
         throw Error("Faktúry dokladu " + document + " sa nedajú prečítať.");
     Cursor& records =
         context.workspace.open(pdph::table, {.buffering = Buffering::OptimisticTable});
-    if (records.find(pdph::pdoklad == document.trimmed())) {
-        data.vytvordphdokl(document);
-        context.workspace[data.xdph].first();
+    if (!records.find(pdph::pdoklad == document.trimmed())) {
+        print_line("Doklad " + document + " nemá záznam DPH (books vat); nič sa nezapísalo.");
+        return false;
     }
+    data.vytvordphdokl(document);
+    context.workspace[data.xdph].first();
     data.vytvordennik(doc);
     std::vector<QStringList> rows{{"Účet", "Súvzťažný", "Má dať", "Dal", "Text"}};
     Decimal debit, credit;
