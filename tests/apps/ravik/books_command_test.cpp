@@ -135,6 +135,9 @@ TEST_F(BooksCommand, ComputesAndPrintsTheStatementsOfAYear) {
     EXPECT_THAT(sheet, Mentions("SPOLU MAJETOK"));
     EXPECT_THAT(sheet, Mentions("234,56"));
     EXPECT_EQ(demo({"books", "statements", "2025", "X"}).status, 2);
+    const Outcome no_company = ravik({"books", "statements", "2025", "N"});
+    EXPECT_NE(no_company.status, 0);
+    EXPECT_THAT(no_company.err, Mentions("treba uviesť, ktorej"));
 }
 
 }  // namespace
