@@ -1,5 +1,6 @@
 // The part of `Data` that builds a document's journal lines and merges them into the journal.
 
+#include "data/aliases.h"
 #include "data/data.h"
 #include "frame/opendbf.h"
 #include "frame/startapp.h"
@@ -26,13 +27,6 @@ Decimal amount(const Cursor& row, const ColumnInfo& column) {
 /// "Daň z pridanej hodnoty - 20%": the rate as two characters.
 QString vat_text(const Decimal& rate) {
     return "Daň z pridanej hodnoty - " + rate.rounded(0).text().rightJustified(2) + '%';
-}
-
-bool whole_item(const QString& list, const QString& item) {
-    for (const QString& listed : list.split(','))
-        if (same_name(listed.trimmed(), item.trimmed()))
-            return true;
-    return false;
 }
 
 }  // namespace
