@@ -288,5 +288,28 @@ TEST_P(Journal, AMergeIntoAnotherJournalPutsThatJournalOnTheSaveList) {
     }
 }
 
+TEST_P(Journal, AKeyThatCannotBeDrawnLeavesTheJournalAndTheListAlone) {
+    database.insert(table, {{primkey, 1'000'001}, {pdennik::pdoklad, "D1"}, {nazov, "starý"}});
+    database.insert(doklady::table, {{doklady::pdoklad, "D1"}});
+    workspace.open(doklady::table).first();
+    data.vytvordenndokl();
+    Cursor& work = workspace[data.xdennik];
+    work.first();
+    work.set(nazov, "zmenený");
+    work.append({{nazov, "nový"}});
+    Cursor& journal = workspace.open(table, {.buffering = Buffering::OptimisticTable});
+    data.czoznamdbf = "doklady";
+    if (GetParam() != Engine::Server) {
+        ASSERT_TRUE(data.ulozpdennik());
+        return;
+    }
+    journal.append({{nazov, "iný doklad"}, {primkey, 2'000'001}});  // Another pending change.
+    database.drop_table(table);
+    EXPECT_FALSE(data.ulozpdennik());
+    EXPECT_TRUE(journal.has_changes()) << "another pending change stays";
+    EXPECT_EQ(data.czoznamdbf, "doklady");
+    EXPECT_THAT(dialogs.take(), ElementsAre("chyba SQL"));
+}
+
 }  // namespace
 }  // namespace ravik
