@@ -2,6 +2,7 @@
 
 #include "frame/opendbf.h"
 #include "frame/text_lists.h"
+#include "platform/core/text.h"
 
 namespace ravik {
 
@@ -12,6 +13,13 @@ std::vector<Cursor*> open_among(const Workspace& workspace, const QString& alias
             open.push_back(rows);
     }
     return open;
+}
+
+bool whole_item(const QString& list, const QString& alias) {
+    for (const QString& listed : list.split(','))
+        if (same_name(listed.trimmed(), alias.trimmed()))
+            return true;
+    return false;
 }
 
 Cursor& opened(const Context& context, const QString& alias, Buffering buffering) {

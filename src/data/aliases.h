@@ -8,6 +8,8 @@ namespace ravik {
 
 /// The open aliases of a list divided by commas, in its order.
 std::vector<Cursor*> open_among(const Workspace& workspace, const QString& aliases);
+/// The list divided by commas names the alias as a whole item: "pdph" is not in "pdphkv".
+bool whole_item(const QString& list, const QString& alias);
 /// The alias as it is open, or else its table, opened with this buffering.
 Cursor& opened(const Context& context, const QString& alias, Buffering buffering);
 

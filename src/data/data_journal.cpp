@@ -1,5 +1,6 @@
 // The part of `Data` that builds a document's journal lines and merges them into the journal.
 
+#include "data/aliases.h"
 #include "data/data.h"
 #include "frame/opendbf.h"
 #include "frame/startapp.h"
@@ -26,13 +27,6 @@ Decimal amount(const Cursor& row, const ColumnInfo& column) {
 /// "Daň z pridanej hodnoty - 20%": the rate as two characters.
 QString vat_text(const Decimal& rate) {
     return "Daň z pridanej hodnoty - " + rate.rounded(0).text().rightJustified(2) + '%';
-}
-
-bool whole_item(const QString& list, const QString& item) {
-    for (const QString& listed : list.split(','))
-        if (same_name(listed.trimmed(), item.trimmed()))
-            return true;
-    return false;
 }
 
 }  // namespace
@@ -437,12 +431,23 @@ bool Data::ulozpdennik() {
             : context_.workspace.open(pdennik, {.buffering = Buffering::OptimisticTable});
     if (const Cursor* documents = context_.workspace.find(pdoklady))
         caktpdoklad = documents->value(doklady::pdoklad).text();
+    // The key of the new lines is drawn before anything changes, so that a key that cannot be
+    // drawn leaves the journal and the list as they were, and other pending changes with them.
+    std::optional<qint64> next;
+    lines->show_deleted(true);
+    for (bool more = lines->first(); more; more = lines->next())
+        if (!lines->is_deleted() && lines->value(primkey).as<qint64>() == 0) {
+            next = zistiprimarnykluc(pdennik);
+            if (!next) {
+                lines->show_deleted(false);
+                return false;
+            }
+            break;
+        }
     journal.set_buffering(Buffering::OptimisticTable);
     journal.show_deleted(true);
-    std::optional<qint64> next;
-    bool failed = false;
-    lines->show_deleted(true);
-    for (bool more = lines->first(); more && !failed; more = lines->next()) {
+    bool first_new = true;
+    for (bool more = lines->first(); more; more = lines->next()) {
         const qint64 key = lines->value(primkey).as<qint64>();
         if (key != 0) {
             if (!journal.find(primkey == key))
@@ -462,15 +467,9 @@ bool Data::ulozpdennik() {
         }
         if (lines->is_deleted())
             continue;
-        if (!next) {
-            next = zistiprimarnykluc(pdennik);
-            if (!next) {
-                failed = true;
-                break;
-            }
-        } else {
+        if (!first_new)
             *next += 1;
-        }
+        first_new = false;
         Record values = lines->to_record();
         values.remove(id_riadok);
         Record known;
@@ -483,11 +482,6 @@ bool Data::ulozpdennik() {
     }
     lines->show_deleted(false);
     journal.show_deleted(false);
-    if (failed) {
-        // The key could not be drawn: neither the journal nor the list is changed.
-        journal.revert();
-        return false;
-    }
     if (!whole_item(czoznamdbf, pdennik))
         czoznamdbf += (czoznamdbf.isEmpty() ? "" : ",") + pdennik;
     return true;

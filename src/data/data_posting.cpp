@@ -11,8 +11,6 @@
 namespace ravik {
 namespace {
 
-constexpr qint64 keys_in_block = 1000;
-
 QString kind_of(const QString& pr_vyd, bool into_stock_journal) {
     if (!into_stock_journal)
         return "IDIM";
@@ -35,12 +33,12 @@ Record carried(const Record& posting, const Table& table) {
     return values;
 }
 
-/// Journal lines with keys of their own: a carried key stands unless it is 0 or taken.
+/// Journal lines with keys of their own: a carried key stands unless it is 0 or taken; the others
+/// count on one by one from the key drawn for the posting, as a merge of lines does.
 class Keys {
 public:
-    Keys(Database& database, QString journal, qint64 first_new, int millisecond)
-        : database_(database), journal_(std::move(journal)), next_(first_new),
-          millisecond_(millisecond) {}
+    Keys(Database& database, QString journal, qint64 first_new)
+        : database_(database), journal_(std::move(journal)), next_(first_new) {}
 
     qint64 for_line(qint64 carried) {
         if (carried != 0 && !used_.contains(carried) &&
@@ -48,22 +46,19 @@ public:
             return take(carried);
         // New keys lie above every stored one, so only those of this posting can be in the way.
         while (used_.contains(next_))
-            next_ = (next_ / keys_in_block + 1) * keys_in_block + millisecond_;
-        return take(next_);
+            ++next_;
+        return take(next_++);
     }
 
 private:
     qint64 take(qint64 key) {
         used_.insert(key);
-        if (key >= next_)
-            next_ = (key / keys_in_block + 1) * keys_in_block + millisecond_;
         return key;
     }
 
     Database& database_;
     QString journal_;
     qint64 next_;
-    int millisecond_;
     std::unordered_set<qint64> used_;
 };
 
@@ -103,7 +98,7 @@ bool Data::vytvordenine() {
     const std::optional<qint64> first_key = zistiprimarnykluc(pdennik);
     if (!first_key)
         return false;
-    Keys keys(database, pdennik, *first_key, context_.clock.now().time().msec());
+    Keys keys(database, pdennik, *first_key);
     ProgressScope progress(context_.progress, {}, postings->count());
     // Every line has the same columns: those carried over, then those set here.
     const QStringList set_here{"ucet", "suv_ucet", "nazov", "ma_dat", "dal", "primkey"};

@@ -1,5 +1,6 @@
 // The part of `Data` that computes VAT and keeps a document's VAT record.
 
+#include "data/aliases.h"
 #include "data/data.h"
 #include "platform/core/text.h"
 #include "schema/books.h"
@@ -13,13 +14,6 @@ Decimal number_of(const Row& row, const char* name) {
         return {};
     const Value value = row.value(name);
     return value.is_empty() ? Decimal() : value.as<Decimal>();
-}
-
-bool whole_item(const QString& list, const QString& item) {
-    for (const QString& listed : list.split(','))
-        if (same_name(listed.trimmed(), item))
-            return true;
-    return false;
 }
 
 void add_to_list(QString& list, const QString& item) {

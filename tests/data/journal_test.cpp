@@ -95,6 +95,22 @@ TEST_P(Journal, ACustomerInvoiceCreditsItsVatAtEachRate) {
     }
 }
 
+TEST_P(Journal, AContraAccountWiderThanSixIsKeptWhole) {
+    workspace.close(data.xdennik);
+    context.oapp.npmucet = 9;
+    data.vytvorxden();
+    vat({{vdan23t, 20_d}});
+    JournalDocument doc = customer(120_d);
+    doc.pucet = "311000123";
+    doc.psuvucet = "604000456";
+    data.vytvordennik(doc);
+    const std::vector<Line> built = lines();
+    ASSERT_EQ(built.size(), 3u);
+    EXPECT_EQ(built[0].suv_ucet, "604000456");
+    EXPECT_EQ(built[1].suv_ucet, "311000123");
+    EXPECT_EQ(built[2].suv_ucet, "311000123");
+}
+
 TEST_P(Journal, ASupplierRetentionGoesToTheAccountOfItsTerm) {
     settings.set(u_zdfud, "379");
     settings.set(u_zdfuk, "325");
@@ -248,6 +264,51 @@ TEST_P(Journal, AMergeDeletesChangesAndAppendsWithConsecutiveKeys) {
                       row.get(pdennik::pdoklad);
     EXPECT_THAT(stored,
                 ElementsAre("1000002 zmenené D1", "1001007 nový 1 D1", "1001008 nový 2 D1"));
+}
+
+TEST_P(Journal, AMergeIntoAnotherJournalPutsThatJournalOnTheSaveList) {
+    database.insert(doklady::table, {{doklady::pdoklad, "S1"}});
+    workspace.open(doklady::table).first();
+    data.pdennik = stock_table;
+    data.vytvordenndokl();
+    Cursor& work = workspace[data.xdennik];
+    work.append({{nazov, "výdajka"}, {ma_dat, 10_d}});
+    data.czoznamdbf = "doklady,pdennik";
+    ASSERT_TRUE(data.ulozpdennik());
+    EXPECT_EQ(data.czoznamdbf, "doklady,pdennik,s_dennik");
+    ASSERT_TRUE(data.ulozsada());
+    EXPECT_EQ(database.count(stock_table, pdennik::pdoklad == "S1"), 1);
+    EXPECT_EQ(database.count(table), 0);
+
+    work.clear();
+    for (const char* list : {"s_dennik", "pdennik,s_dennik,doklady"}) {
+        data.czoznamdbf = list;
+        ASSERT_TRUE(data.ulozpdennik());
+        EXPECT_EQ(data.czoznamdbf, list) << "already a whole item";
+    }
+}
+
+TEST_P(Journal, AKeyThatCannotBeDrawnLeavesTheJournalAndTheListAlone) {
+    database.insert(table, {{primkey, 1'000'001}, {pdennik::pdoklad, "D1"}, {nazov, "starý"}});
+    database.insert(doklady::table, {{doklady::pdoklad, "D1"}});
+    workspace.open(doklady::table).first();
+    data.vytvordenndokl();
+    Cursor& work = workspace[data.xdennik];
+    work.first();
+    work.set(nazov, "zmenený");
+    work.append({{nazov, "nový"}});
+    Cursor& journal = workspace.open(table, {.buffering = Buffering::OptimisticTable});
+    data.czoznamdbf = "doklady";
+    if (GetParam() != Engine::Server) {
+        ASSERT_TRUE(data.ulozpdennik());
+        return;
+    }
+    journal.append({{nazov, "iný doklad"}, {primkey, 2'000'001}});  // Another pending change.
+    database.drop_table(table);
+    EXPECT_FALSE(data.ulozpdennik());
+    EXPECT_TRUE(journal.has_changes()) << "another pending change stays";
+    EXPECT_EQ(data.czoznamdbf, "doklady");
+    EXPECT_THAT(dialogs.take(), ElementsAre("chyba SQL"));
 }
 
 }  // namespace

@@ -133,13 +133,18 @@ TEST_P(Posting_, RunsOfOneDocumentBalanceEachAndTheStockDocumentsAreMarked) {
 
 TEST_P(Posting_, LinesKeepTheirKeysUnlessTheyAreZeroOrTaken) {
     database.insert(pdennik::table, {{pdennik::primkey, 5'000}, {pdennik::pdoklad, "STARY"}});
-    hand_over({{"H1", "H", 1_d, 7'000}, {"H1", "H", 2_d, 5'000}, {"H2", "P", 3_d, 0}});
+    // The key carried by H0 lies where the new keys count on: they pass over it.
+    hand_over({{"H0", "H", 4_d, 1'001'043},
+               {"H1", "H", 1_d, 7'000},
+               {"H1", "H", 2_d, 5'000},
+               {"H2", "P", 3_d, 0}});
 
     ASSERT_TRUE(data.vytvordenine()) << dialogs.take().join('|').toStdString();
 
     EXPECT_THAT(column(pdennik::table, pdennik::primkey),
-                ElementsAre("5000", "7000", "1001042", "1002042", "1003042", "1004042", "1005042"));
-    EXPECT_THAT(column(doklady::table, doklady::typobratu), ElementsAre("IDIM", "IDIM"))
+                ElementsAre("5000", "1001043", "1001042", "7000", "1001044", "1001045", "1001046",
+                            "1001047", "1001048"));
+    EXPECT_THAT(column(doklady::table, doklady::typobratu), ElementsAre("IDIM", "IDIM", "IDIM"))
         << "only the stock journal knows kinds of stock documents";
 }
 

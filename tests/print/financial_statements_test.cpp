@@ -181,6 +181,15 @@ TEST_P(Statements, AMalformedMaskStopsWithAMessageAndNothingIsRounded) {
     EXPECT_EQ(money(row("n_vysled", 5), vysled::ks_tis), 0_d);
 }
 
+TEST_P(Statements, ALayoutThatCannotBeOpenedStopsWithAMessage) {
+    database.drop_table("n_rozv");
+    VypVykazy vykazy(context, QString("N"));
+    EXPECT_FALSE(vykazy.vyp_komplet());
+    EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("Výpočet výkazov sa zastavil")));
+    EXPECT_EQ(money(row("n_vysled", 60), vysled::ks), 7054.44_d) << "computed before the stop";
+    EXPECT_EQ(money(row("n_vysled", 60), vysled::ks_tis), 0_d) << "and not rounded";
+}
+
 TEST_P(Statements, AJournalThatCannotBeReadComputesNothing) {
     database.drop_table(doklady::table);
     VypVykazy vykazy(context, QString("N"));

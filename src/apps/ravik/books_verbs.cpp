@@ -4,6 +4,7 @@
 #include "frame/data_workspace.h"
 #include "frame/opendbf.h"
 #include "frame/startapp.h"
+#include "install/settings_editing.h"
 #include "print/vyp_vykazy.h"
 #include "schema/books.h"
 #include "schema/environment.h"
@@ -132,16 +133,18 @@ bool journal(const Call& call) {
                         .txtdatumzdpln = context.clock.now().date()};
     if (call.arguments.has("--difference"))
         doc.nkurzrozdiel = amount_argument(call, "--difference");
-    // The retention comes from the document's invoice, and the VAT from its VAT record, when it
-    // has them.
+    // The retention comes from the document's invoice, when it has one, and the VAT from its VAT
+    // record, which it must have: without one its VAT would silently be 0.
     if (!data.vytvorfadokl(side))
         throw Error("Faktúry dokladu " + document + " sa nedajú prečítať.");
     Cursor& records =
         context.workspace.open(pdph::table, {.buffering = Buffering::OptimisticTable});
-    if (records.find(pdph::pdoklad == document.trimmed())) {
-        data.vytvordphdokl(document);
-        context.workspace[data.xdph].first();
+    if (!records.find(pdph::pdoklad == document.trimmed())) {
+        print_line("Doklad " + document + " nemá záznam DPH (books vat); nič sa nezapísalo.");
+        return false;
     }
+    data.vytvordphdokl(document);
+    context.workspace[data.xdph].first();
     data.vytvordennik(doc);
     std::vector<QStringList> rows{{"Účet", "Súvzťažný", "Má dať", "Dal", "Text"}};
     Decimal debit, credit;
@@ -368,6 +371,14 @@ bool statements(const Call& call) {
     return counted.dialogs.failures == 0;
 }
 
+/// A verb of the books, which all work on a company's tables: without a company it says so
+/// instead of failing on a table that it cannot find.
+template <bool (*verb)(const Call&)>
+bool of_company(const Call& call) {
+    require_home(call.oapp, Home::Company, "Účtovný denník");
+    return verb(call);
+}
+
 }  // namespace
 
 Verbs books_verbs() {
@@ -375,22 +386,23 @@ Verbs books_verbs() {
         {"books post", "[--company FOLDER] [--journal TABLE] [--summed]",
          "Post the rows of predpis into the journal (pdennik; s_dennik for stock) and doklady; "
          "--summed posts a document of several rows as one total line.",
-         post},
+         of_company<post>},
         {"books number",
          "[--company FOLDER] TABLE [--template TABLE] [--column COLUMN] "
          "[--key KEY]",
-         "Add a row to TABLE with its next key and numbers from its numbering template.", number},
+         "Add a row to TABLE with its next key and numbers from its numbering template.",
+         of_company<number>},
         {"books vat", "[--company FOLDER] DOCUMENT [--kind KIND] [NAME=VALUE ...]",
          "Write the VAT record of a document of doklady, such as vdan23t=20; a new record needs "
          "its VAT kind.",
-         vat},
+         of_company<vat>},
         {"books journal",
          "[--company FOLDER] DOCUMENT --side SIDE --total AMOUNT --account ACCOUNT --contra "
          "ACCOUNT [--text TEXT] [--foreign AMOUNT] [--currency CODE] [--difference AMOUNT] "
          "[--journal TABLE]",
          "Build the journal lines of a document of doklady (SIDE ODB customer, DOD supplier), "
          "with the VAT of its record, in place of its stored ones.",
-         journal},
+         of_company<journal>},
         {"books balance",
          "[--company FOLDER] [PARTNER] [--customers] [--overdue] [--tolerance DAYS] "
          "[--all-suppliers]",
@@ -398,23 +410,23 @@ Verbs books_verbs() {
          "partner's into dlh; --customers leaves supplier invoices out, --overdue counts customer "
          "invoices only DAYS (3) after they are due, --all-suppliers counts supplier invoices "
          "before they are due.",
-         balance},
+         of_company<balance>},
         {"books archives", "[--company FOLDER] MODULE [--year YY]",
          "List a module's archives (S stock, V service, U accounting) with their locks; on a "
          "server company --year tells whether that year's archive exists.",
-         archives},
+         of_company<archives>},
         {"books unbilled", "[--company FOLDER] PARTNER [--place PARTNER]",
          "Show a partner's stock issues and receipts not yet invoiced and its orders not yet "
          "delivered; --place names the invoicing place that it belongs to.",
-         unbilled},
+         of_company<unbilled>},
         {"books pack", "[--company FOLDER] [TABLES] [--orphans MAIN]",
          "Pack the tables of a list divided by commas, queueing those in use; --orphans S_DOKLADY "
          "or H_DOKLADY removes journal and VAT rows without a document on a server.",
-         pack},
+         of_company<pack>},
         {"books statements", "[--company FOLDER] YEAR KIND [--income-only] [--pdf FOLDER]",
          "Compute the financial statements of KIND (N, P, T or R) for the accounting year YEAR "
          "into their layout tables, in full and in thousands; --pdf prints them into FOLDER.",
-         statements},
+         of_company<statements>},
     };
 }
 

@@ -64,6 +64,13 @@ TEST_F(BooksCommand, ADocumentsVatRecordGivesItsJournalLinesWhichARebuildReplace
     EXPECT_EQ(sql("SELECT ucet || ' ' || suv_ucet || ' ' || ROUND(ma_dat, 2) || ' ' || "
                   "ROUND(dal, 2) FROM pdennik ORDER BY primkey"),
               "311 604 120.0 0.0\n604 311 0.0 100.0\n343 311 0.0 20.0");
+    sql("INSERT INTO doklady (pdoklad, typobratu) VALUES ('F2', 'OF')");
+    QStringList without_vat = build;
+    without_vat[2] = "F2";
+    const Outcome refused = demo(without_vat);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_THAT(refused.out, Mentions("Doklad F2 nemá záznam DPH"));
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM pdennik WHERE pdoklad = 'F2'"), "0");
     EXPECT_EQ(demo({"books", "journal", "F9", "--side", "ODB", "--total", "1", "--account", "311",
                     "--contra", "604"})
                   .status,
@@ -128,6 +135,9 @@ TEST_F(BooksCommand, ComputesAndPrintsTheStatementsOfAYear) {
     EXPECT_THAT(sheet, Mentions("SPOLU MAJETOK"));
     EXPECT_THAT(sheet, Mentions("234,56"));
     EXPECT_EQ(demo({"books", "statements", "2025", "X"}).status, 2);
+    const Outcome no_company = ravik({"books", "statements", "2025", "N"});
+    EXPECT_NE(no_company.status, 0);
+    EXPECT_THAT(no_company.err, Mentions("treba uviesť, ktorej"));
 }
 
 }  // namespace
