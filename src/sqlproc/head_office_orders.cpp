@@ -43,15 +43,21 @@ bool S_sqlproc::cent_sendobj() {
     bool all = true;
     for (const Record& order : orders) {
         const QString id = order.get(o_dokl::id_obj);
+        const Sql of_order(eshop::column("s", "id_obj") + " = ?", {id});
         try {
-            // An order that the peer holds arrived whole before; only its mark was missing.
-            if (!peer.exists(o_dokl::table, o_dokl::id_obj == id)) {
+            const Records held = peer.query(
+                select(header, " FROM " + here(o_dokl::table) + " AS s" + where(of_order)));
+            if (held.empty()) {
                 const Records lines = here_db.query(
                     select(same("s", order_line_columns),
-                           " FROM " + here(o_polozky::table) + " AS s" +
-                               where(Sql(eshop::column("s", "id_obj") + " = ?", {id}))));
+                           " FROM " + here(o_polozky::table) + " AS s" + where(of_order)));
                 hand_over(peer, order, lines);
+            } else if (held.front() != order) {
+                // Another order under the same number: ours has not arrived.
+                all = false;
+                continue;
             }
+            // Else ours arrived whole before, and only its mark was missing.
             here_db.update(o_dokl::table, {{o_dokl::real_ok, 1}}, o_dokl::id_obj == id);
         } catch (const Error&) {
             all = false;  // Offered again by the next run; the others are tried meanwhile.
