@@ -23,7 +23,10 @@ void hand_over(Database& peer, const Record& order, const Records& lines) {
 }  // namespace
 
 bool S_sqlproc::cent_sendobj() {
-    if (!web_link_ok || !osqlweb || !osqlweb->database())
+    // The peer's own connection must reach the database of the link: one that an e-shop left
+    // behind would take the headers elsewhere.
+    if (!web_link_ok || !osqlweb || !osqlweb->database() || osqlweb->cserver != web_iplink ||
+        osqlweb->cdatabaza != web_id)
         return false;
     Database& here_db = company();
     Database& peer = *osqlweb->database();

@@ -83,6 +83,16 @@ TEST_F(HeadOfficeBooks, WithoutTheHeadOfficesOwnConnectionNoOrderLeaves) {
     add_order("O1", {"a"});
     EXPECT_FALSE(run("OBJ"));
     EXPECT_THAT(texts(database, "o_dokl", "CONCAT(id_obj, real_ok)"), ElementsAre("O10"));
+    register_head_office();
+    ASSERT_TRUE(run("OBJ"));
+    add_order("O2", {"b"});
+    // The register's row is not asked for: the connection left behind reaches another database
+    // than the one the caller names.
+    exchange.sppripojcent = "XCEN";
+    exchange.web_id = company.caktfirma;
+    EXPECT_FALSE(run("OBJ"));
+    EXPECT_THAT(texts(peer, "o_dokl", "id_obj"), ElementsAre("O1"));
+    EXPECT_THAT(texts(database, "o_dokl", "CONCAT(id_obj, real_ok)"), ElementsAre("O11", "O20"));
 }
 
 TEST_F(HeadOfficeBooks, AccountingDocumentsGoUpWholeAndAreLockedOnce) {
