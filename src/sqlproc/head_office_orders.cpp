@@ -92,9 +92,11 @@ bool S_sqlproc::cent_uct(bool head_office) {
     };
     std::vector<Sql> writing;
     std::vector<Sql> unfinished;
+    // The books keep rows of the older edition without their documents; those stay.
     for (const Part& part : parts)
-        unfinished.push_back(
-            remove_unfinished(h(part.table), part.key, documents, "pdoklad", h(doklady::table)));
+        unfinished.push_back(remove_unfinished(h(part.table), part.key, documents, "pdoklad",
+                                               h(doklady::table), b(part.table),
+                                               part.key == QString("kluc") ? "" : "primkey"));
     // The register's row goes last: a document is there only with all that belongs to it.
     for (const Part& part : parts)
         writing.push_back(copy(h(part.table), b(part.table), part.columns, {},
