@@ -23,7 +23,10 @@ void hand_over(Database& peer, const Record& order, const Records& lines) {
 }  // namespace
 
 bool S_sqlproc::cent_sendobj() {
-    if (!web_link_ok || !osqlweb || !osqlweb->database())
+    // The peer's own connection must reach the database of the link: one that an e-shop left
+    // behind would take the headers elsewhere.
+    if (!web_link_ok || !osqlweb || !osqlweb->database() || osqlweb->cserver != web_iplink ||
+        osqlweb->cdatabaza != web_id)
         return false;
     Database& here_db = company();
     Database& peer = *osqlweb->database();
@@ -43,15 +46,21 @@ bool S_sqlproc::cent_sendobj() {
     bool all = true;
     for (const Record& order : orders) {
         const QString id = order.get(o_dokl::id_obj);
+        const Sql of_order(eshop::column("s", "id_obj") + " = ?", {id});
         try {
-            // An order that the peer holds arrived whole before; only its mark was missing.
-            if (!peer.exists(o_dokl::table, o_dokl::id_obj == id)) {
+            const Records held = peer.query(
+                select(header, " FROM " + here(o_dokl::table) + " AS s" + where(of_order)));
+            if (held.empty()) {
                 const Records lines = here_db.query(
                     select(same("s", order_line_columns),
-                           " FROM " + here(o_polozky::table) + " AS s" +
-                               where(Sql(eshop::column("s", "id_obj") + " = ?", {id}))));
+                           " FROM " + here(o_polozky::table) + " AS s" + where(of_order)));
                 hand_over(peer, order, lines);
+            } else if (held.front() != order) {
+                // Another order under the same number: ours has not arrived.
+                all = false;
+                continue;
             }
+            // Else ours arrived whole before, and only its mark was missing.
             here_db.update(o_dokl::table, {{o_dokl::real_ok, 1}}, o_dokl::id_obj == id);
         } catch (const Error&) {
             all = false;  // Offered again by the next run; the others are tried meanwhile.
@@ -83,9 +92,11 @@ bool S_sqlproc::cent_uct(bool head_office) {
     };
     std::vector<Sql> writing;
     std::vector<Sql> unfinished;
+    // The books keep rows of the older edition without their documents; those stay.
     for (const Part& part : parts)
-        unfinished.push_back(
-            remove_unfinished(h(part.table), part.key, documents, "pdoklad", h(doklady::table)));
+        unfinished.push_back(remove_unfinished(h(part.table), part.key, documents, "pdoklad",
+                                               h(doklady::table), b(part.table),
+                                               part.key == QString("kluc") ? "" : "primkey"));
     // The register's row goes last: a document is there only with all that belongs to it.
     for (const Part& part : parts)
         writing.push_back(copy(h(part.table), b(part.table), part.columns, {},

@@ -118,9 +118,16 @@ QString lacking(const QString& alias, const QString& target, const QString& key)
 }
 
 Sql remove_unfinished(const QString& table, const QString& column, const WorkTable& documents,
-                      const QString& key, const QString& headers) {
+                      const QString& key, const QString& headers, const QString& source,
+                      const QString& row_key) {
+    QString copied;
+    if (!row_key.isEmpty())
+        copied = " AND " + quoted(row_key) + " IN (SELECT " + eshop::column("s", row_key) +
+                 " FROM " + source + " AS s WHERE " +
+                 documents.holds(eshop::column("s", column), key) + ")";
     return Sql("DELETE FROM " + table + " WHERE " + documents.holds(quoted(column), key) + " AND " +
-               quoted(column) + " NOT IN (SELECT " + quoted(key) + " FROM " + headers + ")");
+               quoted(column) + " NOT IN (SELECT " + quoted(key) + " FROM " + headers + ")" +
+               copied);
 }
 
 Filled same(const QString& alias, const QStringList& columns) {

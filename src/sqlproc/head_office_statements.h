@@ -68,8 +68,11 @@ Sql update_from(const Database& company, const QString& target, const QString& s
                 const QString& key, const Filled& assigned, const Sql& condition = {});
 /// Removes from `table` the rows whose `column` names a document of the work table that
 /// `headers` lacks: what a run without a transaction that failed or was cut off left of them.
+/// With `row_key`, only the rows whose `row_key` a row of those documents in `source` has, so
+/// that rows of the target's own that came without their document stay.
 Sql remove_unfinished(const QString& table, const QString& column, const WorkTable& documents,
-                      const QString& key, const QString& headers);
+                      const QString& key, const QString& headers, const QString& source = {},
+                      const QString& row_key = {});
 /// `columns`, each taken from the same column of `alias`.
 Filled same(const QString& alias, const QStringList& columns);
 

@@ -62,10 +62,37 @@ TEST_F(HeadOfficeBooks, AnOrderArrivesWithAllItsLinesOrStaysToBeOfferedAgain) {
                 ElementsAre("O1a", "O1b", "O2c", "O2dobrá"));
 }
 
+TEST_F(HeadOfficeBooks, AnOrderThePeerHoldsIsMarkedOnlyWhenItIsThisSidesOwn) {
+    register_head_office();
+    add_order("O1", {"a"});
+    add_order("O2", {"b"});
+    // O1 arrived whole before and lost only its mark; O2 is another branch's order of that number.
+    peer.insert(o_dokl::table, {{o_dokl::id_obj, "O1"},
+                                {o_dokl::pr_vyd, "V"},
+                                {o_dokl::text_, "Text O1"},
+                                {o_dokl::pr_cena, Decimal::scaled(1, 4)}});
+    peer.insert(o_dokl::table, {{o_dokl::id_obj, "O2"}, {o_dokl::text_, "Iná pobočka"}});
+    EXPECT_FALSE(run("OBJ"));
+    EXPECT_THAT(texts(database, "o_dokl", "CONCAT(id_obj, real_ok)"), ElementsAre("O11", "O20"));
+    EXPECT_THAT(texts(peer, "o_dokl", "CONCAT(id_obj, text)"),
+                ElementsAre("O1Text O1", "O2Iná pobočka"));
+    EXPECT_THAT(texts(peer, "o_polozky", "id_obj"), IsEmpty());
+}
+
 TEST_F(HeadOfficeBooks, WithoutTheHeadOfficesOwnConnectionNoOrderLeaves) {
     add_order("O1", {"a"});
     EXPECT_FALSE(run("OBJ"));
     EXPECT_THAT(texts(database, "o_dokl", "CONCAT(id_obj, real_ok)"), ElementsAre("O10"));
+    register_head_office();
+    ASSERT_TRUE(run("OBJ"));
+    add_order("O2", {"b"});
+    // The register's row is not asked for: the connection left behind reaches another database
+    // than the one the caller names.
+    exchange.sppripojcent = "XCEN";
+    exchange.web_id = company.caktfirma;
+    EXPECT_FALSE(run("OBJ"));
+    EXPECT_THAT(texts(peer, "o_dokl", "id_obj"), ElementsAre("O1"));
+    EXPECT_THAT(texts(database, "o_dokl", "CONCAT(id_obj, real_ok)"), ElementsAre("O11", "O20"));
 }
 
 TEST_F(HeadOfficeBooks, AccountingDocumentsGoUpWholeAndAreLockedOnce) {

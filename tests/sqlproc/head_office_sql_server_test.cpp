@@ -46,6 +46,8 @@ TEST_F(HeadOfficeOnSqlServer, EveryTransferSpeaksTransactSqlThroughFourPartNames
                               Mentions("DELETE FROM [centrala].[firma].dbo.[skl_poh] WHERE"),
                               Mentions("UPDATE t SET")))
         << "without one transaction, what a cut run left is removed first";
+    EXPECT_THAT(script, Mentions("\"primkey\" IN (SELECT s.\"primkey\" FROM \"podbfakt\" AS s"))
+        << "of the invoice books only the rows that the branch sent, not the head office's own";
     EXPECT_THAT(script, Not(Mentions("'1'"))) << "the warehouse is bound";
 }
 

@@ -119,7 +119,7 @@ bool RowJobs::sendvydaje(const QString& peer) {
     const std::optional<Record> found = S_sqlproc::find_peer(context.database(), peer);
     if (!found)
         return idle = true;
-    S_sqlproc exchange(context);
+    S_sqlproc exchange(context, [this](const QString& text) { runner.view.describe_job(text); });
     exchange.leshopmessage = false;
     exchange.take_peer(*found);
     exchange.lnotep = exchange.web_lbatch = true;
