@@ -112,9 +112,13 @@ bool S_sqlproc::deliver_summary(const QString& alias, const Fields& fields,
     const bool sql_server = on_sql_server(database);
     const QString resource = "@Resource = N'" + shared + "'";
     try {
+        // The procedure answers a lock it could not take by its status, not by an error.
         if (sql_server)
-            database.execute(Sql("EXEC master.dbo.sp_getapplock " + resource +
-                                 ", @LockMode = N'Exclusive', @LockOwner = N'Session'"));
+            database.execute(Sql("DECLARE @granted INT; EXEC @granted = master.dbo.sp_getapplock " +
+                                 resource +
+                                 ", @LockMode = N'Exclusive', @LockOwner = N'Session'; IF "
+                                 "@granted < 0 RAISERROR (N'" +
+                                 shared + " is locked', 16, 1)"));
         const auto release = qScopeGuard([&] {
             run_stock({Sql("DROP TABLE IF EXISTS " + QString(sql_server ? "##" : "") + shared)});
             if (sql_server)
