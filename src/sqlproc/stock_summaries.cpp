@@ -179,7 +179,7 @@ bool S_sqlproc::sql_s_sumdr(const Value& from, const Value& to, const Value& fla
         !needs_server())
         return false;
     Database& database = company();
-    const int called_flag = flag.as<int>() == 1 ? 1 : 0;
+    const int called_flag = flag.as<Decimal>() == Decimal(1) ? 1 : 0;
     const QDate end = std::min(to.as<QDate>(), latest_end);
     context_.workspace.close("s_sumdrc");
     const QStringList partner_names = {"pskupina", "region", "id_obret", "id_obz"};
