@@ -47,11 +47,12 @@ Sql card_history(const QString& prefix, const QString& card, int mark) {
                          "\"skl_dokl\" d ON " + trimmed("d.\"id_dl\"") + " = " +
                          trimmed("p.\"id_dl\"") + " WHERE " + trimmed("p.\"skl_cislo\"") + " = ?";
     const QString archive = QString(", %1").arg(mark);
-    return {"SELECT " + own.join(", ") + archive + from +
-                " AND NOT (p.\"pr_vyd\" = 'P' AND d.\"pr_vyd\" = 'R') UNION ALL SELECT " +
-                mirrored.join(", ") + archive + from +
-                " AND p.\"pr_vyd\" <> 'P' AND d.\"pr_vyd\" = 'R'",
-            {card, card}};
+    return {
+        "SELECT " + own.join(", ") + archive + from +
+            " AND NOT (p.\"pr_vyd\" = 'P' AND COALESCE(d.\"pr_vyd\", '') = 'R') UNION ALL SELECT " +
+            mirrored.join(", ") + archive + from +
+            " AND p.\"pr_vyd\" <> 'P' AND d.\"pr_vyd\" = 'R'",
+        {card, card}};
 }
 
 /// The stock archives of closed periods: the company database's name, "_S" and digits only.

@@ -112,9 +112,13 @@ bool S_sqlproc::deliver_summary(const QString& alias, const Fields& fields,
     const bool sql_server = on_sql_server(database);
     const QString resource = "@Resource = N'" + shared + "'";
     try {
+        // The procedure answers a lock it could not take by its status, not by an error.
         if (sql_server)
-            database.execute(Sql("EXEC master.dbo.sp_getapplock " + resource +
-                                 ", @LockMode = N'Exclusive', @LockOwner = N'Session'"));
+            database.execute(Sql("DECLARE @granted INT; EXEC @granted = master.dbo.sp_getapplock " +
+                                 resource +
+                                 ", @LockMode = N'Exclusive', @LockOwner = N'Session'; IF "
+                                 "@granted < 0 RAISERROR (N'" +
+                                 shared + " is locked', 16, 1)"));
         const auto release = qScopeGuard([&] {
             run_stock({Sql("DROP TABLE IF EXISTS " + QString(sql_server ? "##" : "") + shared)});
             if (sql_server)
@@ -175,7 +179,7 @@ bool S_sqlproc::sql_s_sumdr(const Value& from, const Value& to, const Value& fla
         !needs_server())
         return false;
     Database& database = company();
-    const int called_flag = flag.as<int>() == 1 ? 1 : 0;
+    const int called_flag = flag.as<Decimal>() == Decimal(1) ? 1 : 0;
     const QDate end = std::min(to.as<QDate>(), latest_end);
     context_.workspace.close("s_sumdrc");
     const QStringList partner_names = {"pskupina", "region", "id_obret", "id_obz"};

@@ -8,6 +8,7 @@
 namespace ravik {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
@@ -48,6 +49,15 @@ TEST_F(StockHistory, ACardsHistoryMirrorsTransfersAndReadsTheArchives) {
     ASSERT_TRUE(stock.sql_s_vyberkartu(QString("A"), true));
     EXPECT_THAT(rows("spoh", columns),
                 ElementsAre("A19 P 1  19", "P1 P 1  0", "R1 V 1 2 0", "R1 P 2 1 0"));
+}
+
+TEST_F(StockHistory, ALineWhoseDocumentIsMissingStaysInTheHistory) {
+    database.insert(skl_poh::table, {{skl_poh::id_dl, QString("Z1")},
+                                     {skl_poh::skl_cislo, "A"},
+                                     {skl_poh::pr_vyd, "P"},
+                                     {skl_poh::mnozstvo, Decimal(2)}});
+    ASSERT_TRUE(stock.sql_s_vyberkartu(QString("A")));
+    EXPECT_THAT(rows("spoh", {"id_dl", "pr_vyd", "mnozstvo"}), Contains("Z1 P 2"));
 }
 
 TEST_F(StockHistory, ADocumentsLinesComeWithTheirCardAndGroup) {

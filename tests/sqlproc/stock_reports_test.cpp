@@ -3,6 +3,8 @@
 
 #include "platform/store/cursor.h"
 
+#include <functional>
+
 namespace ravik {
 namespace {
 
@@ -133,6 +135,79 @@ TEST_F(StockReports, SalesLinesCarryTheirCostAndLeaveOutArchivesAndType09) {
         for (const char* left_out : {"VA ", "V09 ", "R1 ", "P1 "})
             EXPECT_FALSE(sale.startsWith(left_out)) << sale;
     }
+}
+
+TEST_F(StockReports, EveryCursorHasItsColumnsInTheirOrder) {
+    const QString summary =
+        "skl_cislo partner stredisko sklad rozvoz pr_vyd druh_poh kluc kasa prijem vydaj spotreba "
+        "zvydaj zhodnota pocetpred cena cenadph cenabezzl cenaakc";
+    const QString set_c =
+        "objcis druh dopl_nazov skupina mer_jed pos_dod kp dan praca vlvyrobok pos_ncena "
+        "prie_ncena kalk_cena nievykon koefobj mzda koefmj2 mer_jed2 vaha balenie";
+    const QDate from(2026, 3, 1), to(2026, 3, 31);
+    const struct {
+        std::function<Value()> call;
+        const char* alias;
+        QString columns;
+    } cases[] = {
+        {[&] { return stock.sql_aktstav_sklcis(QString("KS"), QString("1")); }, "odpoved_sql",
+         "skl_cislo stav"},
+        {[&] { return stock.sql_s_sumdr(from, to, Decimal()); }, "s_sumdrc",
+         summary +
+             " objcis druh dopl_nazov skupina jkpov mer_jed pos_dod pos_prijem kp location dan "
+             "praca vlvyrobok pos_ncena prie_ncena kalk_cena nievykon koefobj mzda koefmj2 "
+             "mer_jed2 vaha balenie vydajmj2 prijemmj2 vydajhm prijemhm datum pskupina region "
+             "id_obret id_obz"},
+        {[&] { return stock.sql_s_obropol(from, to); }, "__s_sumvdsk",
+         "skl_cislo partner stredisko sklad rozvoz pr_vyd druh_poh kluc kasa vydaj spotreba "
+         "vydajhm zvydaj zhodnota pocetpred hodnota cenasdph cenabezzl objcis druh dopl_nazov "
+         "skupina mer_jed pos_dod kp dan praca jkpov vlvyrobok pos_ncena prie_ncena kalk_cena "
+         "nievykon koefobj mzda koefmj2 mer_jed2 vaha balenie firma citlac pskupina region "
+         "id_obret id_obz id_kat datum"},
+        {[&] { return stock.sql_s_obrosum(from, to); }, "s_sumvdsk",
+         "skupina partner firma dan stredisko citlac pskupina region id_obz id_obret mer_jed "
+         "vydaj vydajmj2 vydajhm spotreba zvydaj zhodnota hodnota cenabezzl cenaakc text datum "
+         "poradie"},
+        {[&] { return stock.sql_csumrocny(QString("2026"), QString("V"), QString("rocny")); },
+         "rocny",
+         summary + " mesiac " + set_c + " vydajmj2 prijemmj2 vydajhm datum pskupina region"},
+        {[&] { return stock.sql_s_obrsum_tlac(from, to); }, "cobrpoh",
+         "sklad druh_poh pr_vyd prijem vydaj sklnazov obrnazov"},
+        {[&] { return stock.sql_s_invsum(to); }, "sumsklad",
+         "sklad nak_cena p_ci p_cdi p_cii p_cdii p_ciii p_cdiii"},
+        {[&] { return stock.sql_s_obrprpol(from, to); }, "__predaje",
+         "datum pr_vyd dod_list skl_cislo mnozstvo nak_cena pr_cena pr_cenadph sklad druh objcis "
+         "csklad dan kluc druh_poh zauct zlava zlavap mer_jed vaha partner skupina jkpov id_dl "
+         "faktura stredisko pvyd zakazka export mena pos_dod dopl_nazov balenie rozvoz nak_cenad "
+         "obj_cislo spotreba trzba trzbadev firma adresa psc mesto ico drc pskupina region "
+         "id_obret id_obz id_kat e_mail zisk"},
+        {[&] { return stock.sql_s_vyberkartu(QString("KS")); }, "spoh",
+         "id_dl skl_cislo mnozstvo nak_cena pr_cena pr_cenadph pr_vyd dan kluc nak_cenad sklad "
+         "csklad pvyd datum dod_list faktura partner stredisko druh_poh zakazka archiv"},
+        {[&] { return stock.sql_obj_zakopr(), Value(true); }, "_spohybyp",
+         "datum pr_vyd dod_list skl_cislo mnozstvo nak_cena pr_cena pr_cenadph sklad csklad dan "
+         "kluc druh_poh zauct zlava zlavap partner id_dl faktura stredisko zakazka export "
+         "rozvoz"},
+        {[&] { return stock.sql_objautvytv(), Value(true); }, "o_polzak",
+         "id_obj zakazka obj_cislo obj_orig partner datum dat_term skl_cislo druh mnozstvo "
+         "obj_mnoz real_mnoz vyuctovane username id_riadku"},
+    };
+    for (const auto& [call, alias, columns] : cases) {
+        EXPECT_NE(call(), Value(false)) << alias;
+        QStringList names;
+        for (const Field& field : workspace[alias].fields())
+            names << field.name;
+        EXPECT_EQ(names.join(' '), columns) << alias;
+    }
+    // A document's lines lead with their own columns, then the card's.
+    ASSERT_TRUE(stock.sql_s_vyberdoklad(QString("P1")));
+    QStringList names;
+    for (const Field& field : workspace["sdokpoh"].fields())
+        names << field.name;
+    EXPECT_EQ(names.mid(0, 15).join(' '),
+              "orificslo mnozstvo nak_cena pr_cena pr_cenadph pr_vyd kluc dan pr_cenabz nak_cenad "
+              "zlavap id_riadku dat_spot rez1 skl_cislo");
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 }  // namespace

@@ -101,9 +101,11 @@ TEST_P(StockOnSqlServer, EveryMethodSpeaksTransactSql) {
     case 3:
     case 4: EXPECT_THAT(text, Mentions("LEFT JOIN")); break;
     case 1:
-        EXPECT_THAT(text, AllOf(Mentions("EXEC master.dbo.sp_getapplock @Resource = N's_sumdrc'"),
-                                Mentions("EXEC s_sumdr_bezk"), Mentions("##s_sumdrc"),
-                                Mentions("sp_releaseapplock")));
+        EXPECT_THAT(
+            text,
+            AllOf(Mentions("EXEC @granted = master.dbo.sp_getapplock @Resource = N's_sumdrc'"),
+                  Mentions("IF @granted < 0 RAISERROR"), Mentions("EXEC s_sumdr_bezk"),
+                  Mentions("##s_sumdrc"), Mentions("sp_releaseapplock")));
         break;
     default:
         EXPECT_THAT(maintenance,
