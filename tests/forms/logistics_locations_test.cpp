@@ -222,6 +222,18 @@ TEST_P(DeviceLocations, APanelThatCannotStoreItsLogRowStoresNothingAndStaysOpen)
     EXPECT_THAT(log(), ElementsAre("26000001 A01_S_VP<-A01_S_PP"));
 }
 
+TEST_P(DeviceLocations, APanelWhoseOrderCannotBeStoredKeepsNoLogRow) {
+    open(Opening::Show, "26000001");
+    toggle_panel(true);
+    order.enter(cboprijat, QString());
+    order.enter(zakazka::loc_id, QString("A01_S_VP"));
+    database.drop_table(zakazka::table);
+    order.press(cmdlocsave);
+    EXPECT_TRUE(order.is_location_panel_open);
+    EXPECT_THAT(log(), IsEmpty()) << "the log row goes with the order";
+    EXPECT_EQ(dialogs.take().size(), 1);
+}
+
 TEST_P(DeviceLocations, AnOrderSavedAfterEditingLogsFromItsOwnStoredLocation) {
     settings.set(v_qrate, true);
     open(Opening::Show, "26000001");
