@@ -188,18 +188,19 @@ void open_location_panel(OrderSession& order) {
 bool save_location_panel(OrderSession& order, bool by_scanner) {
     if (!order.is_location_panel_open)
         return false;
-    const QString old = stored_location(order);
-    QString location = order.get(zakazka::loc_id).trimmed();
-    // A device that leaves the driver's van ends its transfer, unless the transfer was just
-    // scanned.
-    if (!order.lintprevoz && location != old && is_driver_location(old) &&
-        !is_driver_location(location))
-        put_location(order, {{zakazka::loc_tmp, QString(" ")}});
-    if (!by_scanner && !order.received_to.isEmpty()) {
-        location = order.received_to.trimmed();
-        put_location(order, {{zakazka::loc_id, order.received_to}});
-    }
+    // Reading the stored location can fail as well as storing; either keeps the panel open.
     try {
+        const QString old = stored_location(order);
+        QString location = order.get(zakazka::loc_id).trimmed();
+        // A device that leaves the driver's van ends its transfer, unless the transfer was just
+        // scanned.
+        if (!order.lintprevoz && location != old && is_driver_location(old) &&
+            !is_driver_location(location))
+            put_location(order, {{zakazka::loc_tmp, QString(" ")}});
+        if (!by_scanner && !order.received_to.isEmpty()) {
+            location = order.received_to.trimmed();
+            put_location(order, {{zakazka::loc_id, order.received_to}});
+        }
         Transaction storing{order.context().workspace};
         if (location != old)
             append_log_row(order, location.isEmpty() ? QString(" ") : location, old);

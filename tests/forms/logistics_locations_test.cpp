@@ -126,6 +126,16 @@ TEST_P(DeviceLocations, LeavingTheVanEndsTheTransferUnlessTheTransferWasJustScan
     EXPECT_EQ(moved.get(zakazka::loc_id), "A01_S_VP");
     EXPECT_EQ(moved.get(zakazka::loc_tmp), "B02");
     EXPECT_EQ(moved.get(zakazka::roz_tmp), "R1");
+    EXPECT_THAT(log(), ElementsAre("26000002 A01_S_PP<-A01_A_XY", "26000002 A01_S_VP<-A01_A_XY"))
+        << "the old location is the one stored, whatever the scans before the save";
+
+    // A transfer sheet taken back by Storno no longer keeps the transfer.
+    for (const char* sheet : {"CMD_AUT_A01_A_XY", "CMD_CMD_SAVE", "CMD_TMP_B02", "CMD_CMD_CANCEL",
+                              "CMD_LOC_A01_S_PP", "CMD_CMD_SAVE"})
+        scan(sheet);
+    EXPECT_EQ(stored("26000002").get(zakazka::loc_id), "A01_S_PP");
+    EXPECT_EQ(stored("26000002").get(zakazka::loc_tmp), "");
+    EXPECT_EQ(log().size(), 4);
 }
 
 TEST_P(DeviceLocations, AScannedLocationAndSaveMoveTheOrderFoundByItsLabelOnly) {
@@ -212,6 +222,18 @@ TEST_P(DeviceLocations, APanelThatCannotStoreItsLogRowStoresNothingAndStaysOpen)
     EXPECT_THAT(log(), ElementsAre("26000001 A01_S_VP<-A01_S_PP"));
 }
 
+TEST_P(DeviceLocations, APanelWhoseOrderCannotBeStoredKeepsNoLogRow) {
+    open(Opening::Show, "26000001");
+    toggle_panel(true);
+    order.enter(cboprijat, QString());
+    order.enter(zakazka::loc_id, QString("A01_S_VP"));
+    database.drop_table(zakazka::table);
+    order.press(cmdlocsave);
+    EXPECT_TRUE(order.is_location_panel_open);
+    EXPECT_THAT(log(), IsEmpty()) << "the log row goes with the order";
+    EXPECT_EQ(dialogs.take().size(), 1);
+}
+
 TEST_P(DeviceLocations, AnOrderSavedAfterEditingLogsFromItsOwnStoredLocation) {
     settings.set(v_qrate, true);
     open(Opening::Show, "26000001");
@@ -247,6 +269,12 @@ TEST_P(DeviceLocations, OnlyAScannedPrintedLabelWritesAScanRowAndOnlyOnTheServer
     const QStringList scan_rows{"26000002 <-E"};
     EXPECT_EQ(log(), GetParam() == Engine::Local ? QStringList() : scan_rows);
     EXPECT_THAT(dialogs.take(), IsEmpty()) << "a label without a code is ignored";
+
+    // A plain code after a printed label claims no label.
+    scan("QR0001");
+    scan("QR0002");
+    EXPECT_EQ(order.number(), "26000002");
+    EXPECT_EQ(log(), GetParam() == Engine::Local ? QStringList() : scan_rows);
 
     scan("NOSUCH");
     EXPECT_EQ(order.number(), "26000002");
