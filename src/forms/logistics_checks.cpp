@@ -91,20 +91,7 @@ bool logistics_sale_date_left(OrderSession& order, bool /*changed*/) {
         set_status(order, warranty_status::inside);
     }
 
-    const QString routine = order.flags.terms.cprgkvyrcis;
-    if (!routine.isEmpty() && !routine.contains("LG")) {
-        // The routine in its date form; one that nothing answers to says nothing.
-        const int answer = order
-                               .ask_guarantor({Value(order.get(zakazka::vyr_cislo).trimmed()),
-                                               Value(date_text(sold)), Value("Z"), Value("DATVYR")})
-                               .value_or(0);
-        if (answer == 2)
-            order.dialogs().warn("Zariadenie je mimo záručnej doby výrobcu !!!",
-                                 "Kontrola záručnej doby výrobcu");
-        if (answer == 3)
-            order.dialogs().warn("Dátum predaja je starší ako dátum výroby !!!",
-                                 "Kontrola dátumu predaja");
-    }
+    check_makers_warranty(order, sold);
 
     const qint64 years = sold.daysTo(received) / year;
     if (years > 1) {

@@ -13,6 +13,23 @@ constexpr int two_years = 730;
 
 }  // namespace
 
+void check_makers_warranty(OrderSession& order, QDate sold) {
+    const QString routine = order.flags.terms.cprgkvyrcis;
+    if (routine.isEmpty() || routine.contains("LG"))
+        return;
+    // The routine in its date mode; one that nothing answers to says nothing.
+    const int answer = order
+                           .ask_guarantor({Value(order.get(zakazka::vyr_cislo).trimmed()),
+                                           Value(date_text(sold)), Value("Z"), Value("DATVYR")})
+                           .value_or(0);
+    if (answer == 2)
+        order.dialogs().warn("Zariadenie je mimo záručnej doby výrobcu !!!",
+                             "Kontrola záručnej doby výrobcu");
+    if (answer == 3)
+        order.dialogs().warn("Dátum predaja je starší ako dátum výroby !!!",
+                             "Kontrola dátumu predaja");
+}
+
 void warn_of_repeated_repair(OrderSession& order, QDate sold) {
     const Choices guarantors = order.control(zakazka::id_garant).choices.value_or(Choices());
     const auto shown = std::ranges::find(guarantors, Value(order.get(zakazka::id_garant).trimmed()),
@@ -58,20 +75,8 @@ bool sale_date_left(OrderSession& order, bool /*changed*/) {
     if (!sold.isValid())
         return true;
 
-    const QString routine = order.flags.terms.cprgkvyrcis;
-    if (warranty && !routine.isEmpty() && !routine.contains("LG")) {
-        // The routine in its date mode; one that nothing answers to says nothing.
-        const int answer = order
-                               .ask_guarantor({Value(order.get(zakazka::vyr_cislo).trimmed()),
-                                               Value(date_text(sold)), Value("Z"), Value("DATVYR")})
-                               .value_or(0);
-        if (answer == 2)
-            order.dialogs().warn("Zariadenie je mimo záručnej doby výrobcu !!!",
-                                 "Kontrola záručnej doby výrobcu");
-        if (answer == 3)
-            order.dialogs().warn("Dátum predaja je starší ako dátum výroby !!!",
-                                 "Kontrola dátumu predaja");
-    }
+    if (warranty)
+        check_makers_warranty(order, sold);
     const qint64 years = days / 365;
     if (years > 1) {
         order.dialogs().inform("Zariadenie je už zrejme mimo záručnej doby 2 rokov !!!",

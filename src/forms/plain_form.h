@@ -34,6 +34,9 @@ Mandatory mandatory_item(const char* name, std::vector<ColumnInfo> columns,
 /// Asked for where `v_povpol` holds the letter, and `applies` agrees.
 OrderCondition asked_by_letter(char letter, OrderCondition applies = {});
 
+/// Asks the guarantor's routine of serial numbers, where it has one, whether the device sold on that
+/// day is still within the maker's warranty, and warns when it is not.
+void check_makers_warranty(OrderSession& order, QDate sold);
 /// For a guarantor whose name holds "DAP": lists the orders of the same type and sale date.
 void warn_of_repeated_repair(OrderSession& order, QDate sold);
 

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTableWidgetItem>
 
 namespace ravik {
 namespace {
@@ -136,6 +137,15 @@ QWidget* scrolling(QWidget* content) {
     area->setWidgetResizable(true);
     area->setWidget(content);
     return area;
+}
+
+QTableWidgetItem* grid_cell(const QString& text, bool is_number, bool editable) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled |
+                   (editable ? Qt::ItemIsEditable : Qt::NoItemFlags));
+    if (is_number)
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
 }
 
 QLabel* make_label(const QString& caption) {

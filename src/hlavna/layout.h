@@ -7,6 +7,8 @@
 class QGridLayout;
 class QPushButton;
 
+class QTableWidgetItem;
+
 namespace ravik {
 
 /// Something to lay out: a control with its label, or a bare widget.
@@ -47,6 +49,8 @@ QWidget* strip(const std::vector<Placed>& items);
 /// Scrolls only where the screen is too small for `content`.
 QWidget* scrolling(QWidget* content);
 
+/// A cell of a plain table: selectable, editable only when asked, and a number at the right.
+QTableWidgetItem* grid_cell(const QString& text, bool is_number = false, bool editable = false);
 /// `lbllabel`: plain text, whatever it holds.
 QLabel* make_label(const QString& caption);
 /// `cmdcommandbutton`. Enter presses it only while it has the focus or is the form's default.

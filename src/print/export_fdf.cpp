@@ -61,9 +61,9 @@ QByteArray unicode_string(const QString& text) {
     return escaped;
 }
 
-/// The path as a file specification: its bytes as the file system has them, with the string's
+/// The path as the FDF names its PDF: its bytes as the file system has them, with the string's
 /// delimiters escaped.
-QByteArray file_specification(const QString& path) {
+QByteArray pdf_reference(const QString& path) {
     QByteArray escaped;
     for (const char byte : QFile::encodeName(path)) {
         if (byte == '(' || byte == ')' || byte == '\\')
@@ -355,7 +355,7 @@ void ExportFdf::name_print_file() {
     const QFileInfo print(fdf_print);
     if (print.fileName().isEmpty())
         return;
-    const QByteArray where = file_specification(print.absoluteFilePath());
+    const QByteArray where = pdf_reference(print.absoluteFilePath());
     if (!lfdfvzortable) {
         text_.replace(QFile::encodeName(print.fileName()), where);
         return;

@@ -166,10 +166,7 @@ bool S_sqlproc::connect_head_office() {
         e_pripojwebsrv(eshop_id);
     if (!osqlweb)
         return false;
-    web_iplink = osqlweb->cserver;
-    web_id = osqlweb->cdatabaza;
-    web_user = osqlweb->cuid;
-    web_pass = osqlweb->cpwd;
+    take_remote_login();
     eshop_conn = id;
     return true;
 }

@@ -109,6 +109,13 @@ bool S_sqlproc::link_up() {
     return linked;
 }
 
+void S_sqlproc::take_remote_login() {
+    web_iplink = osqlweb->cserver;
+    web_id = osqlweb->cdatabaza;
+    web_user = osqlweb->cuid;
+    web_pass = osqlweb->cpwd;
+}
+
 bool S_sqlproc::choose_and_connect(const QString& cco, const std::optional<QString>& eshop) {
     if (company_ != context_.oapp.caktfirma) {
         forget_remote_side();
@@ -130,10 +137,7 @@ bool S_sqlproc::choose_and_connect(const QString& cco, const std::optional<QStri
         if (!osqlweb)
             return false;
     }
-    web_iplink = osqlweb->cserver;
-    web_id = osqlweb->cdatabaza;
-    web_user = osqlweb->cuid;
-    web_pass = osqlweb->cpwd;
+    take_remote_login();
     if (!link_up()) {
         context_.dialogs.stop("Chyba pri pripojení na web server, aktualizácia sa neuskutoční",
                               "Pripojenie k web serveru");

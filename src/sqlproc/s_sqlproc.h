@@ -179,6 +179,8 @@ private:
     void stage(const QString& text);
     /// The stock expression over the card `d`, or none when its column does not exist.
     std::optional<QString> sent_stock(bool with_summed);
+    /// The link's server, database and login become those of the connected `osqlweb`.
+    void take_remote_login();
     bool choose_and_connect(const QString& cco, const std::optional<QString>& eshop);
     void forget_remote_side();
     bool not_available(const QString& what, const QString& title);

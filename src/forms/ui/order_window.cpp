@@ -1,4 +1,5 @@
 #include "forms/ui/order_window.h"
+#include "forms/order_scanner.h"
 
 #include "controls/frmedit.h"
 #include "controls/mnemonics.h"
@@ -82,15 +83,8 @@ OrderWindow::OrderWindow(const Context& context, OrderWindowSeams seams, OrderSo
     f.on_leave = [this](const QString& id, bool changed) { return session().check(id, changed); };
     f.on_refresh = [this] { fields().apply(session().controls()); };
 
-    if (context[e_scan]) {
-        scanner_port_ = make_system_port(context[e_comporty]);
-        scanner_ = std::make_unique<Snimac>(*scanner_port_, context.settings, context.clock,
-                                            context.dialogs, context.oapp.ctypapl);
-        scanner_->npocbytes = 60;
-        if (const auto& port = order.profile().scanner_port; port && !port(order).isEmpty())
-            scanner_->commport = port(order);
-        scanner_->ean_assign = [this](const QString& code) { scanned(code); };
-    }
+    start_order_scanner(order, scanner_port_, scanner_,
+                        [this](const QString& code) { scanned(code); });
 }
 
 OrderWindow::~OrderWindow() {

@@ -16,14 +16,6 @@ namespace {
 
 const QStringList headers{"Skl. číslo", "Názov", "Druh", "Množstvo", "Vydané", "Cena", "Spolu"};
 
-QTableWidgetItem* cell(const QString& text, bool is_number = false) {
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    if (is_number)
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return item;
-}
-
 }  // namespace
 
 LinesDialog::LinesDialog(OrderSession& order, QWidget* parent)
@@ -169,7 +161,7 @@ void LinesDialog::show_lines() {
             shown_text(line.value(o_polozky::cena), o_polozky::cena.type()),
             amount_text(total)};
         for (int column = 0; column < texts.size(); ++column)
-            table_->setItem(row, column, cell(texts[column], column >= 3));
+            table_->setItem(row, column, grid_cell(texts[column], column >= 3));
         ++row;
     }
     const int widths[] = {100, 0, 80, 90, 90, 80, 90};

@@ -1,6 +1,7 @@
 #include "servis/ui/order_import_dialog.h"
 
 #include "controls/browcontrol.h"
+#include "forms/order_scanner.h"
 #include "forms/order_session.h"
 #include "forms/portal_module.h"
 #include "frame/startapp.h"
@@ -74,15 +75,8 @@ OrderImportDialog::OrderImportDialog(OrderSession& order, std::shared_ptr<Portal
     add_cancel("Koniec");
     remember_position(context, "v_zakimp");
 
-    if (context[e_scan]) {
-        scanner_port_ = make_system_port(context[e_comporty]);
-        scanner_ = std::make_unique<Snimac>(*scanner_port_, context.settings, context.clock,
-                                            context.dialogs, context.oapp.ctypapl);
-        scanner_->npocbytes = 60;
-        if (const auto& port = order.profile().scanner_port; port && !port(order).isEmpty())
-            scanner_->commport = port(order);
-        scanner_->ean_assign = [this](const QString& code) { ean_assign(code); };
-    }
+    start_order_scanner(order, scanner_port_, scanner_,
+                        [this](const QString& code) { ean_assign(code); });
     zmena_zdroja();
     show_list();
     f.refresh();

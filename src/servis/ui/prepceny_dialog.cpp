@@ -26,14 +26,6 @@ constexpr std::pair<const char*, const char*> kinds_of_code[] = {
     {"MCL", "Závady MCL"}, {"ETA", "Závady ETA"}, {"DLI", "Závady DeLonghi"},
 };
 
-QTableWidgetItem* cell(const QString& text, bool is_number = false) {
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    if (is_number)
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return item;
-}
-
 }  // namespace
 
 PrepcenyDialog::PrepcenyDialog(OrderSession& order, std::shared_ptr<PortalModule> portal,
@@ -167,7 +159,7 @@ void PrepcenyDialog::show_lines() {
             amount_text(line.dan, 2), line.rez1.trimmed(),           code.trimmed(),
             line.id_technik.trimmed()};
         for (int column = 0; column < texts.size(); ++column)
-            grid_->setItem(row, column, cell(texts[column], column >= 4 && column <= 6));
+            grid_->setItem(row, column, grid_cell(texts[column], column >= 4 && column <= 6));
     }
     grid_->resizeColumnsToContents();
     grid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);

@@ -21,15 +21,6 @@ namespace {
 const QStringList headers{"Skl. číslo", "Názov", "MJ", "Množstvo", "Nákupná cena"};
 constexpr int quantity_column = 3;
 
-QTableWidgetItem* cell(const QString& text, bool is_number, bool editable = false) {
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled |
-                   (editable ? Qt::ItemIsEditable : Qt::NoItemFlags));
-    if (is_number)
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return item;
-}
-
 /// The warehouses with their names, for a picker's list.
 void fill(QComboBox& picker, const QStringList& codes, const QString& current,
           const std::map<QString, QString>& names) {
@@ -156,11 +147,11 @@ void VydajslDialog::show_lines() {
     lines_->setRowCount(static_cast<int>(skv.size()));
     for (int row = 0; row < lines_->rowCount(); ++row) {
         const TransferLine& line = skv[static_cast<std::size_t>(row)];
-        lines_->setItem(row, 0, cell(line.skl_cislo, false));
-        lines_->setItem(row, 1, cell(line.druh.trimmed(), false));
-        lines_->setItem(row, 2, cell(line.mer_jed.trimmed(), false));
-        lines_->setItem(row, quantity_column, cell(amount_text(line.mnozstvo, 3), true, true));
-        lines_->setItem(row, 4, cell(amount_text(line.nak_cena, 2), true));
+        lines_->setItem(row, 0, grid_cell(line.skl_cislo, false));
+        lines_->setItem(row, 1, grid_cell(line.druh.trimmed(), false));
+        lines_->setItem(row, 2, grid_cell(line.mer_jed.trimmed(), false));
+        lines_->setItem(row, quantity_column, grid_cell(amount_text(line.mnozstvo, 3), true, true));
+        lines_->setItem(row, 4, grid_cell(amount_text(line.nak_cena, 2), true));
     }
     lines_->resizeColumnToContents(0);
     serial_->setText(document_.inykluc.trimmed());
