@@ -17,17 +17,6 @@ namespace {
 
 using testing::ElementsAre;
 
-QStringList columns_of(Database& database, const QString& table, const QStringList& columns) {
-    QStringList rows;
-    for (const Record& row : database.select(table)) {
-        QStringList values;
-        for (const QString& column : columns)
-            values << row.value(column).text();
-        rows << values.join('|');
-    }
-    return rows;
-}
-
 /// 120 stock cards, of which three repeat the number of an earlier one.
 DosRows stock_cards() {
     DosRows rows;

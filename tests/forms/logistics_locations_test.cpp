@@ -20,14 +20,7 @@ protected:
     DeviceLocations() : OrderDesk(context, logistics_profile()) {
         settings.set(v_rozv, true);
         settings.set(v_cservst, "A01");
-        database.insert(v_servs::table, {{v_servs::kod_serv, "A01"}, {v_servs::lservis, true}});
-        database.insert(v_technik::table, {{v_technik::id_technik, "XY"},
-                                           {v_technik::technik, "Vodič"},
-                                           {v_technik::stredisko, "A01"},
-                                           {v_technik::lvodic, true}});
-        database.insert(v_servisy::table, {{v_servisy::id_servis, "B02"},
-                                           {v_servisy::servis, "Servis Brno"},
-                                           {v_servisy::rozvoz, "R1"}});
+        add_logistics_staff(database);
         database.insert(skl_rozv::table, {{skl_rozv::rozvoz, "R1"}, {skl_rozv::nazov, "Morava"}});
         store_order("26000001", {{zakazka::loc_id, "A01_S_PP"},
                                  {zakazka::kod_www, "QR0001"},

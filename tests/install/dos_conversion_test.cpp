@@ -14,18 +14,6 @@ namespace {
 
 using testing::ElementsAre;
 
-/// The values of some columns of every row, as text, divided by "|".
-QStringList columns_of(Database& database, const QString& table, const QStringList& columns) {
-    QStringList rows;
-    for (const Record& row : database.select(table)) {
-        QStringList values;
-        for (const QString& column : columns)
-            values << row.value(column).text();
-        rows << values.join('|');
-    }
-    return rows;
-}
-
 class DosConversionTest : public CompanyTest {
 protected:
     bool convert() {

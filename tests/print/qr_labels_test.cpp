@@ -4,6 +4,7 @@
 #include "schema/reports.h"
 #include "schema/service_staff.h"
 #include "support/files.h"
+#include "support/forms/order_test.h"
 #include "support/frame/company_test.h"
 #include "support/processes.h"
 #include "support/testing.h"
@@ -60,14 +61,7 @@ TEST_P(QrLabels, EachIssuedCodeIsStoredOnceAndItsPrintedLabelReadsBackToIt) {
 }
 
 TEST_P(QrLabels, TheCommandSheetHoldsEveryCommandOfTheCompanyReadably) {
-    database.insert(v_servs::table, {{v_servs::kod_serv, "A01"}, {v_servs::lservis, true}});
-    database.insert(v_technik::table, {{v_technik::id_technik, "XY"},
-                                       {v_technik::technik, "Vodič"},
-                                       {v_technik::stredisko, "A01"},
-                                       {v_technik::lvodic, true}});
-    database.insert(v_servisy::table, {{v_servisy::id_servis, "B02"},
-                                       {v_servisy::servis, "Servis Brno"},
-                                       {v_servisy::rozvoz, "R1"}});
+    add_logistics_staff(database);
     QStringList expected;
     for (const ScannerCommand& command : scanner_commands(context))
         expected << command.code;

@@ -253,4 +253,15 @@ void write_dos_firm(const QString& folder) {
                                   {"datnex", false}}));
 }
 
+QStringList columns_of(Database& database, const QString& table, const QStringList& columns) {
+    QStringList rows;
+    for (const Record& row : database.select(table)) {
+        QStringList values;
+        for (const QString& column : columns)
+            values << row.value(column).text();
+        rows << values.join('|');
+    }
+    return rows;
+}
+
 }  // namespace ravik

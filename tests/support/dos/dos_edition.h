@@ -5,6 +5,7 @@
 // marker as a binary file of saved variables.
 
 #include "platform/core/value.h"
+#include "platform/store/database.h"
 #include "schema/dos_edition.h"
 
 #include <map>
@@ -34,5 +35,9 @@ QByteArray dos_marker_bytes(const DosMarkerValues& values);
 std::map<QString, DosRows> sample_dos_firm();
 /// Writes them, with a marker of a plain backup made on 15.1.2001 at 10:20.
 void write_dos_firm(const QString& folder);
+
+/// The values of some columns of every row of a table, as text, divided by "|": what a converted
+/// table holds, to compare.
+QStringList columns_of(Database& database, const QString& table, const QStringList& columns);
 
 }  // namespace ravik

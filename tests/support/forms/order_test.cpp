@@ -1,6 +1,7 @@
 #include "support/forms/order_test.h"
 
 #include "schema/guarantors.h"
+#include "schema/service_staff.h"
 
 namespace ravik {
 namespace {
@@ -95,6 +96,17 @@ void OrderDesk::add_guarantor(const Record& more) {
     const auto price = v_garkat::price_of("SAM");
     database.add_column(v_garkat::table, {price.name(), types::number(7, 2)});
     database.update(v_garkat::table, {{price, 100}}, v_garkat::garkat == "TV");
+}
+
+void add_logistics_staff(Database& database) {
+    database.insert(v_servs::table, {{v_servs::kod_serv, "A01"}, {v_servs::lservis, true}});
+    database.insert(v_technik::table, {{v_technik::id_technik, "XY"},
+                                       {v_technik::technik, "Vodič"},
+                                       {v_technik::stredisko, "A01"},
+                                       {v_technik::lvodic, true}});
+    database.insert(v_servisy::table, {{v_servisy::id_servis, "B02"},
+                                       {v_servisy::servis, "Servis Brno"},
+                                       {v_servisy::rozvoz, "R1"}});
 }
 
 }  // namespace ravik

@@ -77,4 +77,8 @@ protected:
     LocalOrderTest() : OrderDesk(context) {}
 };
 
+/// A logistics company's people and places: its own service "A01", the driver "XY" there, and the
+/// partner service "B02" that the route "R1" serves.
+void add_logistics_staff(Database& database);
+
 }  // namespace ravik
