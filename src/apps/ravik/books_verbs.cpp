@@ -26,15 +26,15 @@ bool post(const Call& call) {
     if (call.arguments.has("--journal"))
         data.pdennik = call.arguments["--journal"];
     data.lsumvydaj = call.arguments.has("--summed");
+    // What is posted is handed over with its posting, and what was added meanwhile waits.
+    data.erase_posted = true;
     const qint64 lines_before = database.count(data.pdennik);
     const qint64 documents_before = database.count(data.pdoklady);
     context.workspace.open(predpis::table, {.buffering = Buffering::None});
     if (!data.vytvordenine())
         return false;
     context.workspace.close(predpis::table);
-    // What is posted is handed over once.
-    database.erase(predpis::table);
-    print_line("Zaúčtované predpisy: " + QString::number(postings));
+    print_line("Zaúčtované predpisy: " + QString::number(data.posted));
     print_line("Nové doklady: " +
                QString::number(database.count(data.pdoklady) - documents_before));
     print_line("Nové riadky denníka " + data.pdennik + ": " +
