@@ -115,6 +115,10 @@ public:
     /// Builds the lines of the current document in the work cursor: amount, retention, exchange
     /// difference, VAT and its transfer. The VAT amounts used are left in `doc`.
     void vytvordennik(JournalDocument& doc);
+    /// The same for single-entry books: the VAT amounts of the VAT record (without the rules of
+    /// the Union and without replacing amounts) are left in `doc`, and the work cursor gets the
+    /// two base lines alone, with no VAT, retention or exchange lines.
+    void vytvorjdennik(JournalDocument& doc);
     /// Loads the invoice of the current document of `pdoklady` into the work table `xfakt`: the
     /// supplier's for "DOD", else the customer's, and a blank row when the document has none.
     /// False when the invoices cannot be read.

@@ -79,8 +79,9 @@ Decimal amount_argument(const Call& call, const QString& name) {
     if (text.isEmpty())
         return {};
     const std::optional<Decimal> amount = Decimal::parse(text);
-    if (!amount)
-        throw UsageError(name + " takes an amount, such as 120.50");
+    // Money has cents and no smaller part: a third decimal would be rounded away unseen.
+    if (!amount || amount->rounded(2) != *amount)
+        throw UsageError(name + " takes an amount of at most two decimals, such as 120.50");
     return *amount;
 }
 
@@ -133,6 +134,11 @@ bool journal(const Call& call) {
                         .txtdatumzdpln = context.clock.now().date()};
     if (call.arguments.has("--difference"))
         doc.nkurzrozdiel = amount_argument(call, "--difference");
+    // The VAT in the foreign currency, without which the foreign base would be the whole total.
+    if (call.arguments.has("--foreign-vat-reduced"))
+        doc.p_dan5dev = amount_argument(call, "--foreign-vat-reduced");
+    if (call.arguments.has("--foreign-vat"))
+        doc.p_dan23dev = amount_argument(call, "--foreign-vat");
     // The retention comes from the document's invoice, when it has one, and the VAT from its VAT
     // record, which it must have: without one its VAT would silently be 0.
     if (!data.vytvorfadokl(side))
@@ -145,7 +151,11 @@ bool journal(const Call& call) {
     }
     data.vytvordphdokl(document);
     context.workspace[data.xdph].first();
-    data.vytvordennik(doc);
+    const bool single_entry = call.arguments.has("--single-entry");
+    if (single_entry)
+        data.vytvorjdennik(doc);
+    else
+        data.vytvordennik(doc);
     std::vector<QStringList> rows{{"Účet", "Súvzťažný", "Má dať", "Dal", "Text"}};
     Decimal debit, credit;
     Cursor& made = context.workspace[data.xdennik];
@@ -157,7 +167,8 @@ bool journal(const Call& call) {
         debit += made.value("ma_dat").as<Decimal>();
         credit += made.value("dal").as<Decimal>();
     }
-    if (debit != credit) {
+    // Single-entry books have no VAT lines, so their two lines differ by the VAT.
+    if (!single_entry && debit != credit) {
         print_line("Doklad " + document + " nie je vyrovnaný: má dať " + debit.text(2) + ", dal " +
                    credit.text(2) + "; nič sa nezapísalo.");
         return false;
@@ -398,10 +409,12 @@ Verbs books_verbs() {
          of_company<vat>},
         {"books journal",
          "[--company FOLDER] DOCUMENT --side SIDE --total AMOUNT --account ACCOUNT --contra "
-         "ACCOUNT [--text TEXT] [--foreign AMOUNT] [--currency CODE] [--difference AMOUNT] "
-         "[--journal TABLE]",
+         "ACCOUNT [--text TEXT] [--foreign AMOUNT] [--foreign-vat-reduced AMOUNT] [--foreign-vat "
+         "AMOUNT] [--currency CODE] [--difference AMOUNT] [--journal TABLE] [--single-entry]",
          "Build the journal lines of a document of doklady (SIDE ODB customer, DOD supplier), "
-         "with the VAT of its record, in place of its stored ones.",
+         "with the VAT of its record, in place of its stored ones; --foreign gives the total in "
+         "the currency, --foreign-vat its VAT at the standard rate and --foreign-vat-reduced at the "
+         "reduced one; --single-entry builds the two base lines of single-entry books alone.",
          of_company<journal>},
         {"books balance",
          "[--company FOLDER] [PARTNER] [--customers] [--overdue] [--tolerance DAYS] "

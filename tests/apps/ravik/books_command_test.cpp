@@ -4,6 +4,8 @@
 #include "support/processes.h"
 #include "support/testing.h"
 
+#include <QRegularExpression>
+
 namespace ravik {
 namespace {
 
@@ -75,6 +77,32 @@ TEST_F(BooksCommand, ADocumentsVatRecordGivesItsJournalLinesWhichARebuildReplace
                     "--contra", "604"})
                   .status,
               2);
+}
+
+TEST_F(BooksCommand, AJournalTakesCentsTheForeignVatAndSingleEntryBooks) {
+    sql("INSERT INTO doklady (pdoklad, typobratu) VALUES ('F1', 'OF')");
+    ASSERT_EQ(demo({"books", "vat", "F1", "--kind", "A", "vdan23t=20", "vsum23t=100"}).status, 0);
+    const QStringList build{"books", "journal",   "F1",  "--side",   "ODB", "--total",
+                            "120",   "--account", "311", "--contra", "604"};
+    for (const char* total : {"100.005", "1e3"})
+        EXPECT_EQ(
+            demo(QStringList(build).replaceInStrings(QRegularExpression("^120$"), total)).status, 2)
+            << total;
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM pdennik"), "0");
+
+    const Outcome abroad =
+        demo(build + QStringList{"--foreign", "12", "--foreign-vat", "2", "--currency", "EUR"});
+    ASSERT_EQ(abroad.status, 0) << abroad.err;
+    EXPECT_EQ(sql("SELECT ucet || ' ' || ROUND(dev_md, 2) || ' ' || ROUND(dev_d, 2) FROM pdennik "
+                  "ORDER BY primkey"),
+              "311 12.0 0.0\n604 0.0 10.0\n343 0.0 2.0");
+
+    const Outcome single = demo(build + QStringList{"--single-entry"});
+    ASSERT_EQ(single.status, 0) << single.err;
+    EXPECT_THAT(single.out, Mentions("Riadky dokladu F1: 2, nahradili 3"));
+    EXPECT_EQ(sql("SELECT ucet || ' ' || ROUND(ma_dat, 2) || ' ' || ROUND(dal, 2) FROM pdennik "
+                  "ORDER BY primkey"),
+              "311 120.0 0.0\n604 0.0 100.0");
 }
 
 TEST_F(BooksCommand, NumbersARowFromItsTemplateAndRecordsTheNumber) {
