@@ -74,9 +74,10 @@ public:
     /// Packs the tables of a list divided by commas, by default `czoznampakdbf`, one after another.
     void pakuj(const QString& lczoztables = {});
     /// On a server, removes the journal and VAT rows of the stock ("S_DOKLADY") or asset
-    /// ("H_DOKLADY") module whose document is gone. Any other name does nothing; a failure is not
-    /// told.
-    void pakreltables(const QString& maintable);
+    /// ("H_DOKLADY") module whose document is gone, and answers how many. Any other name, and a
+    /// local company, does nothing and answers nothing; a failure is not told, and answers nothing
+    /// too, so that a host can say that nothing was done.
+    std::optional<qint64> pakreltables(const QString& maintable);
 
     /// Without a partner, writes every partner's open balance into `dlh` and answers 0; with one,
     /// answers its balance and leaves its overdue part in `npohlpospl`. A balance is what the

@@ -314,10 +314,17 @@ bool pack(const Call& call) {
     const Context& context = workspace;
     Data data(context);
     if (call.arguments.has("--orphans")) {
-        data.pakreltables(call.arguments["--orphans"]);
-        // The clean-up says nothing of how it went, so neither can this.
-        print_line(call.oapp.lsql ? "Odstránenie riadkov denníka a DPH bez dokladu poslané serveru."
-                                  : "Firma nie je na serveri; riadky bez dokladu sa neodstraňujú.");
+        const QString main = call.arguments["--orphans"].trimmed().toUpper();
+        if (main != "S_DOKLADY" && main != "H_DOKLADY")
+            throw UsageError("--orphans takes S_DOKLADY or H_DOKLADY");
+        if (!call.oapp.lsql) {
+            print_line("Firma nie je na serveri; riadky bez dokladu sa neodstraňujú.");
+        } else if (const std::optional<qint64> removed = data.pakreltables(main)) {
+            print_line("Odstránené riadky denníka a DPH bez dokladu: " + QString::number(*removed));
+        } else {
+            context.dialogs.stop("Riadky denníka a DPH bez dokladu sa nepodarilo odstrániť.");
+            return false;
+        }
     }
     const QString tables = call.arguments["TABLES"];
     if (tables.trimmed().isEmpty())

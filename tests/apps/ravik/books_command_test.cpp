@@ -140,6 +140,10 @@ TEST_F(BooksCommand, TellsBalancesUninvoicedSumsAndArchives) {
     EXPECT_THAT(archives.out, Mentions("Archívy modulu S: 2"));
     EXPECT_LT(archives.out.indexOf("12/2024"), archives.out.indexOf("01/2025"));
 
+    const Outcome unknown = demo({"books", "pack", "--orphans", "FOO"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_THAT(unknown.out, Not(Mentions("poslané"))) << "nothing was sent";
+
     sql("DROP TABLE odb_fakt");
     EXPECT_EQ(demo({"books", "balance"}).status, 1) << "an unknown balance is no success";
 }
