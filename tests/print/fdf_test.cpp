@@ -502,21 +502,35 @@ TEST_F(Fdf, TheInstallationHasTheSamplesAndLoadsAFolderOfTemplates) {
     EXPECT_EQ(vzory.value(fdf_vzory::nsubkids).as<Decimal>(), 2_d);
 
     TempFolder official;
-    official.write("DPFO-c.fdf", fdf_of("/V ()/T (r1)"));
-    official.write("DPFO-c.pdf", "%PDF DPFO");
-    official.write("vzor-c.fdf", fdf_of("/V ()/T (r2)"));
-    official.write("vzor-c.pdf", "%PDF vzor");
-    official.write("bez-c.fdf", fdf_of("/V ()/T (r3)"));  // Without its PDF: left out.
-    EXPECT_EQ(load_fdf_vzory(context, official.path()), 2);
-    vzory.refresh();
-    std::map<QString, QByteArray> loaded;
-    for (Cursor& row : vzory)
-        loaded[row.value(fdf_vzory::vzor).as<QString>()] =
-            row.value(fdf_vzory::pdffile).as<QByteArray>();
-    EXPECT_EQ(loaded, (std::map<QString, QByteArray>{{"DPFO-c.fdf", "%PDF DPFO"},
-                                                     {"vzor-c.fdf", "%PDF vzor"},
-                                                     {"zoznam-c.fdf", sample("zoznam-c.pdf")}}));
-    EXPECT_THROW(load_fdf_vzory(context, TempFolder().path()), Error);
+    const QString long_name = "Danove_priznanie_k_DPH_2026_verzia2-c.fdf";
+    official.write("DPH/" + long_name, fdf_of("/V ()/T (r1)"));
+    official.write("DPH/" + QString(long_name).replace(".fdf", ".pdf"), "%PDF DPH");
+    official.write("DPH/vzor-c.fdf", fdf_of("/V ()/T (r2)"));
+    official.write("DPH/vzor-c.pdf", "%PDF vzor");
+    official.write("DPH/bez-c.fdf", fdf_of("/V ()/T (r3)"));  // Without its PDF: left out.
+    const auto loaded = [&] {
+        vzory.refresh();
+        std::map<QString, QString> forms;
+        for (Cursor& row : vzory)
+            forms[row.value(fdf_vzory::vzor).as<QString>()] =
+                row.value(fdf_vzory::kategoria).as<QString>().trimmed() + ' ' +
+                row.value(fdf_vzory::pdffile).as<QByteArray>();
+        return forms;
+    };
+    // The folder's name is the category of its forms, whole names are kept, and loading the
+    // folder again replaces its templates.
+    EXPECT_EQ(load_fdf_vzory(context, official / "DPH"), 2);
+    official.write("DPH/vzor-c.pdf", "%PDF nova");
+    EXPECT_EQ(load_fdf_vzory(context, official / "DPH"), 2);
+    EXPECT_EQ(loaded(),
+              (std::map<QString, QString>{{long_name, "DPH %PDF DPH"},
+                                          {"vzor-c.fdf", "DPH %PDF nova"},
+                                          {"zoznam-c.fdf", "VZOR " + sample("zoznam-c.pdf")}}));
+    EXPECT_EQ(load_fdf_vzory(context, official / "DPH", "dph-sk"), 2);
+    EXPECT_EQ(loaded()[long_name], "DPH-SK %PDF DPH")
+        << "a category given takes the folder's place";
+    EXPECT_THROW(load_fdf_vzory(context, official / "DPH", "PRILIS_DLHA"), Error);
+    EXPECT_THROW(load_fdf_vzory(context, TempFolder().path(), "DPH"), Error);
 }
 
 }  // namespace
