@@ -4,10 +4,13 @@
 #include "frame/data_workspace.h"
 #include "frame/opendbf.h"
 #include "frame/startapp.h"
+#include "install/administration.h"
 #include "install/settings_editing.h"
+#include "platform/store/transaction.h"
 #include "print/vyp_vykazy.h"
 #include "schema/books.h"
 #include "schema/environment.h"
+#include "schema/financial_statements.h"
 #include "schema/partner.h"
 
 namespace ravik {
@@ -389,6 +392,30 @@ bool statements(const Call& call) {
     return counted.dialogs.failures == 0;
 }
 
+/// The rows of a statement layout, replaced whole by those of a file: all of them or, after a
+/// failure, none.
+bool layout(const Call& call) {
+    const QString table = call.arguments["TABLE"].trimmed().toLower();
+    QStringList layouts;
+    for (const StatementKind& kind : statement_kinds)
+        layouts << kind.vysled << kind.rozvaha << (kind.cashflow ? kind.cashflow : QString());
+    layouts.removeAll(QString());
+    layouts.removeDuplicates();
+    if (!layouts.contains(table))
+        throw UsageError("TABLE is the layout of a statement: " + layouts.join(", "));
+    Database& database = call.oapp.database_of(Home::Company);
+    Transaction replacing(database);
+    const qint64 replaced = database.count(table);
+    database.clear(table);
+    const qint64 rows = import_file(call.oapp, table, call.arguments["FILE"]);
+    if (rows == 0)
+        throw Error("Súbor " + call.arguments["FILE"] + " nemá žiadne riadky; výkaz " + table +
+                    " zostáva, ako bol.");
+    replacing.commit();
+    print_line(QString("Výkaz %1: %2 riadkov nahradilo %3.").arg(table).arg(replaced).arg(rows));
+    return true;
+}
+
 /// A verb of the books, which all work on a company's tables: without a company it says so
 /// instead of failing on a table that it cannot find.
 template <bool (*verb)(const Call&)>
@@ -443,6 +470,10 @@ Verbs books_verbs() {
          "Pack the tables of a list divided by commas, queueing those in use; --orphans S_DOKLADY "
          "or H_DOKLADY removes journal and VAT rows without a document on a server.",
          of_company<pack>},
+        {"books layout", "[--company FOLDER] TABLE FILE",
+         "Replace the rows of a statement layout (n_vysled, n_rozv, cashflow, p_vysled, ...) "
+         "with the rows of FILE, DBF or UTF-8 CSV with a header row, as import reads it.",
+         of_company<layout>},
         {"books statements", "[--company FOLDER] YEAR KIND [--income-only] [--pdf FOLDER]",
          "Compute the financial statements of KIND (N, P, T or R) for the accounting year YEAR "
          "into their layout tables, in full and in thousands; --pdf prints them into FOLDER.",

@@ -167,6 +167,21 @@ TEST_F(BooksCommand, ComputesAndPrintsTheStatementsOfAYear) {
     EXPECT_THAT(sheet, Mentions("SPOLU MAJETOK"));
     EXPECT_THAT(sheet, Mentions("234,56"));
     EXPECT_EQ(demo({"books", "statements", "2025", "X"}).status, 2);
+
+    // The sample layout is replaced by the accounting module's, whole or not at all.
+    program.write("n_vysled.csv", "riadok,nazov,ucty,nakl,ozn_1\n"
+                                  "1,Tržby,602,V,\n2,Náklady,5,N,\n60,Výsledok,,,***\n");
+    const Outcome replaced = demo({"books", "layout", "n_vysled", program / "n_vysled.csv"});
+    ASSERT_EQ(replaced.status, 0) << replaced.err;
+    EXPECT_EQ(sql("SELECT GROUP_CONCAT(CAST(riadok AS INTEGER)) FROM n_vysled"), "1,2,60");
+    program.write("zly.csv", "riadok,nic\n1,x\n");
+    EXPECT_EQ(demo({"books", "layout", "n_vysled", program / "zly.csv"}).status, 1);
+    program.write("prazdny.csv", "riadok,nazov\n");
+    EXPECT_EQ(demo({"books", "layout", "n_vysled", program / "prazdny.csv"}).status, 1);
+    EXPECT_EQ(sql("SELECT GROUP_CONCAT(CAST(riadok AS INTEGER)) FROM n_vysled"), "1,2,60")
+        << "kept whole";
+    EXPECT_EQ(demo({"books", "layout", "doklady", program / "n_vysled.csv"}).status, 2);
+    EXPECT_EQ(demo({"books", "statements", "2025", "N"}).status, 0);
     const Outcome no_company = ravik({"books", "statements", "2025", "N"});
     EXPECT_NE(no_company.status, 0);
     EXPECT_THAT(no_company.err, Mentions("treba uviesť, ktorej"));
