@@ -7,6 +7,9 @@
 //                                         "retried: ..." each refused number, and "told: ..."
 //                                         each other failure; a patient one tries again
 //     drill check PROGRAM COMPANY [SAVED] every saved order whole, no order half stored
+//     drill postings PROGRAM COMPANY HANDED
+//                                         every document of the file HANDED (one a line) either
+//                                         waits in predpis or is posted once, with its two lines
 
 #include "install/administration.h"
 #include "install/login_check.h"
@@ -200,9 +203,57 @@ int check(Station& station, const QString& saved_file) {
     return faults.isEmpty() ? 0 : 1;
 }
 
+/// Each document handed over for posting is waiting or posted, never both, never twice, and a
+/// posted one has the two journal lines of its one row.
+int check_postings(Station& station, const QString& handed_file) {
+    Database& database = station.oapp.sqlhndl();
+    QStringList faults;
+    QFile file(handed_file);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error("no file " + handed_file);
+    QStringList handed;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (!line.trimmed().isEmpty())
+            handed << QString::fromUtf8(line).trimmed();
+    const QStringList waiting = column_of(database, Sql("SELECT pdoklad FROM predpis"));
+    const QStringList posted = column_of(database, Sql("SELECT pdoklad FROM doklady"));
+    QHash<QString, int> lines;
+    for (const QString& document : column_of(database, Sql("SELECT pdoklad FROM pdennik")))
+        ++lines[document];
+    const QSet<QString> known(handed.begin(), handed.end());
+    for (const QString& document : handed) {
+        const auto in_waiting = waiting.count(document);
+        const auto in_posted = posted.count(document);
+        if (in_waiting + in_posted == 0)
+            faults << "document " + document + " was lost";
+        else if (in_waiting + in_posted > 1)
+            faults << QString("document %1 waits %2 and is posted %3 times")
+                          .arg(document)
+                          .arg(in_waiting)
+                          .arg(in_posted);
+        if (in_posted == 1 && lines.value(document) != 2)
+            faults << QString("document %1 has %2 journal lines")
+                          .arg(document)
+                          .arg(lines.value(document));
+        if (in_posted == 0 && lines.contains(document))
+            faults << "lines of the unposted document " + document;
+    }
+    // The drill's documents begin with "PD"; the company may have others of its own.
+    for (const QString& document : waiting + posted)
+        if (document.startsWith("PD") && !known.contains(document))
+            faults << "document " + document + " was never handed over";
+    for (const QString& fault : faults.mid(0, 20))
+        say("FAULT: " + fault);
+    say(QString("%1 handed over, %2 posted, %3 waiting")
+            .arg(handed.size())
+            .arg(posted.size())
+            .arg(waiting.size()));
+    return faults.isEmpty() ? 0 : 1;
+}
+
 int run(const QStringList& words) {
     if (words.size() < 3)
-        throw Error("usage: drill prepare|save|check PROGRAM COMPANY ...");
+        throw Error("usage: drill prepare|save|check|postings PROGRAM COMPANY ...");
     Station station(words[1], words[2]);
     const QString& verb = words[0];
     if (verb == "prepare") {
@@ -213,6 +264,8 @@ int run(const QStringList& words) {
         return save_orders(station, words[3].toInt(), words.value(4) == "--patient");
     if (verb == "check")
         return check(station, words.value(3));
+    if (verb == "postings" && words.size() >= 4)
+        return check_postings(station, words[3]);
     throw Error("unknown drill " + verb);
 }
 

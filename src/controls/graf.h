@@ -36,6 +36,8 @@ struct GrafFormat {
     QString cpatagraf;
     bool operator==(const GrafFormat&) const = default;
 
+    /// Every number brought within what a chart can take, whatever a file or table held.
+    void keep_in_range();
     /// As the working cursor holds it: "name=value" lines.
     QString text() const;
     /// Empty for an empty text.

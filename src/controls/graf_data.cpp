@@ -71,6 +71,32 @@ QString GrafFormat::text() const {
         .join('\n');
 }
 
+namespace {
+
+/// The bounds of a chart's numbers. The types are the chart program's codes, which lie well
+/// within these; the 3-D view takes degrees.
+struct Bounds {
+    int lowest, highest;
+};
+constexpr Bounds chart_type{-9999, 9999}, degrees_up{-90, 90}, degrees_round{0, 360},
+    bar_shape{0, 5}, gap_depth{0, 500}, blanks_as{1, 3}, per_cent{0, 100};
+
+int within(qint64 value, Bounds bounds) {
+    return int(std::clamp<qint64>(value, bounds.lowest, bounds.highest));
+}
+
+}  // namespace
+
+void GrafFormat::keep_in_range() {
+    for (const auto& [number, bounds] : {std::pair{&charttype, chart_type},
+                                         {&type, chart_type},
+                                         {&elevation, degrees_up},
+                                         {&rotation, degrees_round},
+                                         {&barshape, bar_shape},
+                                         {&gapdepth, gap_depth}})
+        *number = within(*number, bounds);
+}
+
 std::optional<GrafFormat> GrafFormat::from_text(const QString& text) {
     if (text.trimmed().isEmpty())
         return std::nullopt;
@@ -84,7 +110,7 @@ std::optional<GrafFormat> GrafFormat::from_text(const QString& text) {
             {"barshape", &format.barshape},   {"gapdepth", &format.gapdepth}};
         for (const auto& [known, into] : numbers)
             if (name == known)
-                *into = value.toInt();
+                *into = within(value.toLongLong(), {INT_MIN, INT_MAX});
         if (name == "ltitlegrafu")
             format.ltitlegrafu = value == "1";
         else if (name == "llegenda")
@@ -94,12 +120,13 @@ std::optional<GrafFormat> GrafFormat::from_text(const QString& text) {
         else if (name == "cpatagraf")
             format.cpatagraf = value;
     }
+    format.keep_in_range();
     return format;
 }
 
 GrafDefinition graf_definition(const Cursor& row) {
     const auto number = [&](const Column<int>& column) {
-        return row.value(column).as<Decimal>().to_int();
+        return within(row.value(column).as<Decimal>().to_int64(), {INT_MIN, INT_MAX});
     };
     return {.programsql = row.value(grafy::programsql).as<QString>(),
             .programfox = row.value(grafy::programfox).as<QString>().trimmed(),
@@ -152,6 +179,7 @@ bool MyGraf::nacitaj(const QString& czdrojdaba, GrafFormat& format) const {
     format.llegenda = file.value("llegenda", format.llegenda).toBool();
     format.ctitlegraf = file.value("ctitlegraf", format.ctitlegraf).toString();
     format.cpatagraf = file.value("cpatagraf", format.cpatagraf).toString();
+    format.keep_in_range();
     return true;
 }
 
@@ -303,6 +331,7 @@ void Graf::nastavdefault() {
     format.llegenda = definition.llegenda;
     format.ltitlegrafu = definition.lhlavicka;
     lpatagrafu = definition.lpata;
+    format.keep_in_range();
 }
 
 void Graf::keep_format() {
@@ -334,9 +363,12 @@ void Graf::nacitajzini() {
                       "barshape;charttype;type;displayblanksas;elevation;gapdepth;llegenda;"
                       "ltitlegrafu;rotation;perspective");
     for (const auto& [name, into] : numbers)
-        *into = properties.find(name)->as<Decimal>().to_int();
+        *into = within(properties.find(name)->as<Decimal>().to_int64(), {INT_MIN, INT_MAX});
     for (const auto& [name, into] : flags)
         *into = properties.find(name)->as<bool>();
+    format.keep_in_range();
+    displayblanksas = within(displayblanksas, blanks_as);
+    perspective = within(perspective, per_cent);
 }
 
 void Graf::zapisgraf() const {

@@ -29,6 +29,11 @@ struct Bookkeeping {
     bool ldovoz = false;           ///< It is an import.
     bool ldpheu = false;           ///< It is an acquisition within the Union.
     bool lsumvydaj = false;        ///< Issues are summed when internal documents are posted.
+    /// The rows of `predpis` that a posting read are removed from its table in the posting's own
+    /// transaction, so that a posting stored is a posting handed over: for a host whose `predpis`
+    /// is a stored table that others may add to meanwhile.
+    bool erase_posted = false;
+    qint64 posted = 0;  ///< The rows of `predpis` that the last posting posted.
 
     Decimal nuhradask, nuhradadev;  ///< An invoice's payments so far, at home and abroad.
     Decimal nkurzrozdiel;           ///< A payment's exchange difference.

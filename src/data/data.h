@@ -74,9 +74,10 @@ public:
     /// Packs the tables of a list divided by commas, by default `czoznampakdbf`, one after another.
     void pakuj(const QString& lczoztables = {});
     /// On a server, removes the journal and VAT rows of the stock ("S_DOKLADY") or asset
-    /// ("H_DOKLADY") module whose document is gone. Any other name does nothing; a failure is not
-    /// told.
-    void pakreltables(const QString& maintable);
+    /// ("H_DOKLADY") module whose document is gone, and answers how many. Any other name, and a
+    /// local company, does nothing and answers nothing; a failure is not told, and answers nothing
+    /// too, so that a host can say that nothing was done.
+    std::optional<qint64> pakreltables(const QString& maintable);
 
     /// Without a partner, writes every partner's open balance into `dlh` and answers 0; with one,
     /// answers its balance and leaves its overdue part in `npohlpospl`. A balance is what the
@@ -115,6 +116,10 @@ public:
     /// Builds the lines of the current document in the work cursor: amount, retention, exchange
     /// difference, VAT and its transfer. The VAT amounts used are left in `doc`.
     void vytvordennik(JournalDocument& doc);
+    /// The same for single-entry books: the VAT amounts of the VAT record (without the rules of
+    /// the Union and without replacing amounts) are left in `doc`, and the work cursor gets the
+    /// two base lines alone, with no VAT, retention or exchange lines.
+    void vytvorjdennik(JournalDocument& doc);
     /// Loads the invoice of the current document of `pdoklady` into the work table `xfakt`: the
     /// supplier's for "DOD", else the customer's, and a blank row when the document has none.
     /// False when the invoices cannot be read.

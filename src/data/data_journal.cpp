@@ -370,6 +370,50 @@ void Data::vytvordennik(JournalDocument& doc) {
     lines.first();
 }
 
+void Data::vytvorjdennik(JournalDocument& doc) {
+    Cursor& lines = context_.workspace[vytvorxden()];
+    const bool customer = doc.is_customer();
+    if (doc.lprevoddph)
+        lprevoddph = *doc.lprevoddph;
+    if (doc.nkurzrozdiel)
+        nkurzrozdiel = customer ? -*doc.nkurzrozdiel : *doc.nkurzrozdiel;
+
+    const Cursor* vat = xdph.isEmpty() ? nullptr : context_.workspace.find(xdph);
+    if (context_[ldph] && vat && !vat->at_end() && vat->record() != 0) {
+        const bool domestic_only = vat->value(urc).text().trimmed().toUpper() == "H";
+        if (customer) {
+            doc.p_dan5 = amount(*vat, vdan5t);
+            doc.p_dan23 = amount(*vat, vdan23t);
+        } else {
+            doc.p_dan5 = amount(*vat, pdan5t) + (domestic_only ? Decimal() : amount(*vat, pdan5d));
+            doc.p_dan23 =
+                amount(*vat, pdan23t) + (domestic_only ? Decimal() : amount(*vat, pdan23d));
+        }
+    }
+    const Decimal d1 = doc.p_dan5dev.value_or(Decimal()), d2 = doc.p_dan23dev.value_or(Decimal());
+    const Decimal foreign_base = doc.pdevcena - d1 - d2;
+    const Decimal base = lprevoddph ? doc.pcenacel : doc.pcenacel - doc.p_dan5 - doc.p_dan23;
+
+    lines.clear();
+    const auto line = [&](const QString& ucet_, const QString& suv, Decimal debit, Decimal credit,
+                          Decimal foreign_debit, Decimal foreign_credit) {
+        Record row{{ucet, ucet_},           {suv_ucet, suv},     {ma_dat, debit},
+                   {dal, credit},           {nazov, doc.pnazov}, {dev_md, foreign_debit},
+                   {dev_d, foreign_credit}, {mena, doc.pmena},   {stredisko, cstredisko},
+                   {zakazka, czakazka}};
+        if (!cjazyk1.isEmpty())
+            row.set(Cell("nazov_" + cjazyk1.toLower(), doc.pnazovcj1));
+        if (!cjazyk2.isEmpty())
+            row.set(Cell("nazov_" + cjazyk2.toLower(), doc.pnazovcj2));
+        lines.append(row);
+    };
+    line(doc.pucet, doc.psuvucet, customer ? doc.pcenacel : base + nkurzrozdiel, {},
+         customer ? doc.pdevcena : foreign_base, {});
+    line(doc.psuvucet, doc.pucet, {}, customer ? base - nkurzrozdiel : doc.pcenacel, {},
+         customer ? foreign_base : doc.pdevcena);
+    lines.first();
+}
+
 bool Data::vytvorfadokl(const QString& vst) {
     if (xfakt.isEmpty())
         xfakt = unique_work_name();

@@ -62,18 +62,42 @@ private:
     std::unordered_set<qint64> used_;
 };
 
+/// Removes the rows read, by record number: rows added to the table since are left for the next
+/// posting. A row that is no longer there was posted by somebody else, and so is everything of
+/// this posting: it throws, and the posting is rolled back.
+void erase_rows_read(Cursor& postings, const Values& read) {
+    constexpr qsizetype at_once = 500;  // Well within every engine's limit of bound values.
+    qint64 erased = 0;
+    for (qsizetype from = 0; from < qsizetype(read.size()); from += at_once) {
+        const Values some(read.begin() + from,
+                          read.begin() + std::min(from + at_once, qsizetype(read.size())));
+        erased += postings.database().erase(
+            postings.structure().name,
+            Sql(quoted("id_riadok") + " IN (" + marks(qsizetype(some.size())) + ")", some));
+    }
+    if (erased != qint64(read.size()))
+        throw Error("Niektoré predpisy medzitým zaúčtoval niekto iný; nič sa nezaúčtovalo.");
+}
+
 }  // namespace
 
 bool Data::vytvordenine() {
+    posted = 0;
     Cursor* postings = context_.workspace.find(predpis::table);
     if (!postings) {
+        // The notice stays until the next one: the host's work ends here.
         context_.dialogs.notice("Chýba tabuľka predpisov !");
-        context_.dialogs.notice({});
         return false;
     }
     Database& database = context_.database();
     if (!database.has_table(pdennik) || !database.has_table(pdoklady)) {
         context_.workspace.close(predpis::table);
+        return false;
+    }
+    // The rows handed over go in the posting's transaction, which covers the company's database.
+    if (erase_posted && &postings->database() != &database) {
+        context_.dialogs.stop(
+            "Predpisy nie sú v databáze firmy; zaúčtované by sa nedali odstrániť.");
         return false;
     }
     const bool into_stock_journal = pdennik.trimmed().toUpper() == "S_DENNIK";
@@ -86,7 +110,9 @@ bool Data::vytvordenine() {
         std::vector<Record> rows;
     };
     std::vector<Run> runs;
+    Values read;  // The record numbers of the rows posted, and of no other.
     for (bool more = postings->first(); more; more = postings->next()) {
+        read.push_back(postings->record());
         Record posting = postings->to_record();
         posting.remove(ColumnInfo("id_riadok"));
         const QString document = posting.value(predpis::pdoklad).text();
@@ -187,7 +213,10 @@ bool Data::vytvordenine() {
         document.clear();
         for (const QString& id : marked)
             database.update(skl_dokl::table, {{skl_dokl::zauct, true}}, skl_dokl::id_dl == id);
+        if (erase_posted)
+            erase_rows_read(*postings, read);
         posting.commit();
+        posted = qint64(read.size());
     } catch (const Error& error) {
         context_.dialogs.stop(
             (document.isEmpty() ? QString() : "Doklad " + document.trimmed() + ": ") +

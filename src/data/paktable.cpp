@@ -67,9 +67,9 @@ void Data::pakuj(const QString& lczoztables) {
     }
 }
 
-void Data::pakreltables(const QString& maintable) {
+std::optional<qint64> Data::pakreltables(const QString& maintable) {
     if (!context_.oapp.lsql)
-        return;
+        return {};
     const bool single_entry = context_[druc].trimmed().toUpper() == "J";
     const QString main = maintable.trimmed().toUpper();
     auto orphans = [](const QString& table, const QString& documents) {
@@ -83,15 +83,18 @@ void Data::pakreltables(const QString& maintable) {
     else if (main == "H_DOKLADY")
         batch = {orphans(single_entry ? "h_jdennik" : "h_dennik", "h_doklady")};
     if (batch.isEmpty())
-        return;
+        return {};
     try {
         Database& database = context_.database();
         Transaction cleaning{database};
+        qint64 removed = 0;
         for (const QString& statement : batch)
-            database.execute(Sql(statement));
+            removed += database.execute(Sql(statement));
         cleaning.commit();
+        return removed;
     } catch (const Error&) {
         // The clean-up is a courtesy to the journals; a failed one changes nothing and says nothing.
+        return {};
     }
 }
 

@@ -21,6 +21,8 @@ namespace {
 
 constexpr auto title = "Export PDF";
 constexpr auto page_placeholder = "<<KIDPAGE>>";
+/// The publisher's note in a template, in the bytes that the templates have it in.
+constexpr auto printed_from_internet = "(Tla\\226ivo vytla\\226en\\351 z internetu)";
 constexpr int most_records_per_page = 9;
 /// Page numbers of a form's page entries have two digits.
 constexpr int most_pages = 99;
@@ -71,6 +73,142 @@ QByteArray pdf_reference(const QString& path) {
         escaped += byte;
     }
     return escaped;
+}
+
+/// Why the text is no whole FDF (or, for a `fragment` of page or record entries, no whole run of
+/// objects); empty when it is one. The objects are read as a PDF reader reads them: comments,
+/// strings with their escapes and nesting, hex strings, names, dictionaries, arrays and streams.
+/// A placeholder such as <<KIDPAGE>> reads as a dictionary of one word.
+QString fdf_fault(const QByteArray& text, bool fragment) {
+    const auto is_space = [](char c) {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\0';
+    };
+    const auto is_delimiter = [&](char c) {
+        return is_space(c) || QByteArray("()<>[]{}/%").contains(c);
+    };
+    std::vector<char> open;  // '<' a dictionary, '[' an array.
+    int objects = 0;
+    bool trailer = false;
+    qsizetype at = 0;
+    const qsizetype end = text.size();
+    QByteArray last_comment;
+    while (at < end) {
+        const char c = text[at];
+        if (is_space(c)) {
+            ++at;
+        } else if (c == '%') {
+            const qsizetype from = at;
+            while (at < end && text[at] != '\r' && text[at] != '\n')
+                ++at;
+            last_comment = text.mid(from, at - from);
+        } else if (c == '(') {
+            int depth = 0;
+            for (; at < end; ++at) {
+                if (text[at] == '\\') {
+                    ++at;
+                } else if (text[at] == '(') {
+                    ++depth;
+                } else if (text[at] == ')' && --depth == 0) {
+                    break;
+                }
+            }
+            if (at >= end)
+                return "reťazec nie je uzavretý";
+            ++at;
+        } else if (c == '<' && at + 1 < end && text[at + 1] == '<') {
+            open.push_back('<');
+            at += 2;
+        } else if (c == '>' && at + 1 < end && text[at + 1] == '>') {
+            if (open.empty() || open.back() != '<')
+                return "slovník sa zatvára, hoci nie je otvorený";
+            open.pop_back();
+            at += 2;
+        } else if (c == '<') {
+            const qsizetype close = text.indexOf('>', at);
+            if (close < 0)
+                return "šestnástkový reťazec nie je uzavretý";
+            for (qsizetype digit = at + 1; digit < close; ++digit)
+                if (!isxdigit(uchar(text[digit])) && !is_space(text[digit]))
+                    return "šestnástkový reťazec má iné znaky ako číslice";
+            at = close + 1;
+        } else if (c == '[') {
+            open.push_back('[');
+            ++at;
+        } else if (c == ']') {
+            if (open.empty() || open.back() != '[')
+                return "pole sa zatvára, hoci nie je otvorené";
+            open.pop_back();
+            ++at;
+        } else if (c == ')' || c == '>' || c == '{' || c == '}') {
+            return QString("nečakaný znak „%1“").arg(QChar(c));
+        } else {
+            const qsizetype from = at;
+            ++at;
+            while (at < end && !is_delimiter(text[at]))
+                ++at;
+            const QByteArray word = text.mid(from, at - from);
+            if (word == "obj")
+                ++objects;
+            else if (word == "endobj" && --objects < 0)
+                return "objekt sa končí, hoci nezačal";
+            else if (word == "trailer")
+                trailer = true;
+            else if (word == "stream") {
+                const qsizetype stream_end = text.indexOf("endstream", at);
+                if (stream_end < 0)
+                    return "prúd údajov nie je uzavretý";
+                at = stream_end + 9;
+            }
+        }
+    }
+    if (!open.empty())
+        return open.back() == '<' ? "slovník nie je uzavretý" : "pole nie je uzavreté";
+    if (objects != 0)
+        return "objekt nie je ukončený";
+    if (!fragment && !trailer)
+        return "chýba mu trailer";
+    if (!fragment && !last_comment.startsWith("%%EOF"))
+        return "nekončí sa značkou %%EOF";
+    return {};
+}
+
+/// Where the value string ends whose closing parenthesis stands at `close`: the place of its
+/// opening one, or -1 when no "/V (" begins it.
+qsizetype value_opening(const QByteArray& text, qsizetype close) {
+    const auto escaped = [&](qsizetype at) {
+        qsizetype backslashes = 0;
+        while (at - backslashes > 0 && text[at - backslashes - 1] == '\\')
+            ++backslashes;
+        return backslashes % 2 == 1;
+    };
+    int depth = 0;
+    for (qsizetype at = close; at >= 0; --at) {
+        const char c = text[at];
+        if ((c != '(' && c != ')') || escaped(at))
+            continue;
+        depth += c == ')' ? 1 : -1;
+        if (depth == 0) {
+            qsizetype key = at;
+            while (key > 0 && QByteArrayView(" \t\r\n").contains(text[key - 1]))
+                --key;
+            return key >= 2 && text[key - 2] == '/' && text[key - 1] == 'V' ? at : -1;
+        }
+    }
+    return -1;
+}
+
+/// Where the value string that opens at `open` closes, or -1.
+qsizetype value_closing(const QByteArray& text, qsizetype open) {
+    int depth = 0;
+    for (qsizetype at = open; at < text.size(); ++at) {
+        if (text[at] == '\\')
+            ++at;
+        else if (text[at] == '(')
+            ++depth;
+        else if (text[at] == ')' && --depth == 0)
+            return at;
+    }
+    return -1;
 }
 
 bool open_with_desktop(const QString& path) {
@@ -217,7 +355,8 @@ bool ExportFdf::choose_template(Template& chosen) {
     }
     if (chosen.fdf.isEmpty() || chosen.pdf.isEmpty())
         return fail("Chyba pri načítaní predlohy PDF");
-    return is_fdf(chosen.fdf);
+    return is_fdf(chosen.fdf) && are_entries(chosen.page, "strany") &&
+           are_entries(chosen.record, "záznamu");
 }
 
 bool ExportFdf::is_fdf(const QByteArray& text) {
@@ -225,14 +364,58 @@ bool ExportFdf::is_fdf(const QByteArray& text) {
         return fail("Predloha " + fdf_vzor.trimmed() + " nie je súbor FDF.");
     if (!text.contains("/T"))
         return fail("Predloha " + fdf_vzor.trimmed() + " nemá žiadne polia.");
+    if (const QString fault = fdf_fault(text, false); !fault.isEmpty())
+        return fail("Predloha " + fdf_vzor.trimmed() + " je poškodená (" + fault +
+                    "); tlačivo sa nevyplnilo.");
     return true;
 }
 
+bool ExportFdf::are_entries(const QByteArray& text, const char* what) {
+    if (const QString fault = fdf_fault(text, true); !fault.isEmpty())
+        return fail("Predloha " + QString(what) + " tlačiva " + fdf_vzor.trimmed() +
+                    " je poškodená (" + fault + "); tlačivo sa nevyplnilo.");
+    return true;
+}
+
+void ExportFdf::start_text(const QByteArray& text) {
+    text_ = text;
+    written_.clear();
+}
+
 void ExportFdf::insert_before(const QByteArray& pattern, const QByteArray& value) {
+    // The template's own value gives way to the first one written; a further one follows it.
+    if (!written_.contains(pattern)) {
+        written_.insert(pattern);
+        for (qsizetype at = text_.indexOf(pattern); at >= 0; at = text_.indexOf(pattern, at)) {
+            const qsizetype open = value_opening(text_, at);
+            if (open >= 0) {
+                text_.replace(open + 1, at - open - 1, value);
+                at = open + 1 + value.size();
+            } else {
+                text_.insert(at, value);
+                at += value.size();
+            }
+            at += pattern.size();
+        }
+        return;
+    }
     text_.replace(pattern, value + pattern);
 }
 
 void ExportFdf::insert_after(const QByteArray& pattern, const QByteArray& value) {
+    if (!written_.contains(pattern)) {
+        written_.insert(pattern);
+        for (qsizetype at = text_.indexOf(pattern); at >= 0; at = text_.indexOf(pattern, at)) {
+            const qsizetype open = at + pattern.size() - 1;  // The pattern ends with "/V(".
+            const qsizetype close = value_closing(text_, open);
+            if (close >= 0)
+                text_.replace(open + 1, close - open - 1, value);
+            else
+                text_.insert(open + 1, value);
+            at = open + 1 + value.size();
+        }
+        return;
+    }
     text_.replace(pattern, pattern + value);
 }
 
@@ -400,7 +583,7 @@ bool ExportFdf::fdf_vytvalias() {
     if (!context_.workspace.is_open(aliases.first()))
         return false;
 
-    text_ = chosen.fdf;
+    start_text(chosen.fdf);
     text_.replace(") /T (", ")/T (");
     sign_ = false;
     const bool with_pages = !chosen.page.isEmpty() && chosen.records_per_page >= 0;
@@ -430,6 +613,7 @@ bool ExportFdf::fdf_vytvalias() {
         if (!rows.at_end())
             zapisstring(table);
         const QByteArray head = text_;
+        const std::set<QByteArray> head_written = written_;
         QByteArray pages;
         int page = 0;
         for (rows.first(); !rows.at_end(); rows.next()) {
@@ -440,7 +624,7 @@ bool ExportFdf::fdf_vytvalias() {
                                 .arg(most_pages));
             QByteArray page_text;
             if (per_page == 0) {
-                text_ = chosen.page;
+                start_text(chosen.page);
                 zapisstring(0);
                 page_text = text_;
             } else {
@@ -451,7 +635,7 @@ bool ExportFdf::fdf_vytvalias() {
                         break;
                     if (rows.at_end())
                         break;
-                    text_ = chosen.record;
+                    start_text(chosen.record);
                     zapisstring(0);
                     page_text.replace("<<KID01_" + QByteArray::number(entry) + ">>", text_);
                 }
@@ -468,12 +652,13 @@ bool ExportFdf::fdf_vytvalias() {
                 break;
         }
         text_ = head;
+        written_ = head_written;
         text_.replace(page_placeholder, pages);
     }
     if (chosen.records_per_page == -1 && !chosen.page.isEmpty())
         text_.replace(page_placeholder, chosen.page);
-    text_.replace("(Tla\\226ivo vytla\\226en\\351 z internetu)",
-                  "(Vytla\\226en\\351 do podkladov FS SR - RAVIK)");
+    text_.replace(printed_from_internet,
+                  "(" + upravznaky("Vytlačené do podkladov FS SR - RAVIK") + ")");
     name_print_file();
     return write_files(text_, lfdfvzortable ? &chosen.pdf : nullptr);
 }
@@ -512,7 +697,7 @@ bool ExportFdf::fdf_vytvobj() {
             return other.first.toLower() == companion && !other.second.is_empty();
         });
     };
-    text_ = chosen.fdf;
+    start_text(chosen.fdf);
     for (const auto& [property, value] : *ofdf) {
         const QString lower = property.toLower();
         const QString translation = translated(lower, any_table).first;
@@ -535,9 +720,10 @@ bool ExportFdf::fdf_vytvobj() {
         insert_before(")/T (" + bytes(name) + ")", upravznaky(value_text));
     }
     name_print_file();
-    text_.replace("/V ()/T (print)", "/V (Vytla\\226en\\351 do podkladov DR SR - RAVIK)/T (print)");
-    text_.replace("(Tla\\226ivo vytla\\226en\\351 z internetu)",
-                  "(Generovan\\351 do podkladov DR SR - RAVIK)");
+    text_.replace("/V ()/T (print)",
+                  "/V (" + upravznaky("Vytlačené do podkladov DR SR - RAVIK") + ")/T (print)");
+    text_.replace(printed_from_internet,
+                  "(" + upravznaky("Generované do podkladov DR SR - RAVIK") + ")");
     return write_files(text_, lfdfvzortable ? &chosen.pdf : nullptr);
 }
 

@@ -6,6 +6,7 @@
 #include "frame/context.h"
 
 #include <functional>
+#include <set>
 
 namespace ravik {
 
@@ -69,8 +70,12 @@ private:
         int records_per_page = -1;
     };
     bool choose_template(Template& chosen);
-    /// Says so when the text is not an FDF with field entries.
+    /// Says so when the text is not a whole FDF with field entries.
     bool is_fdf(const QByteArray& text);
+    /// Says so when a page or record template is not a whole run of entries.
+    bool are_entries(const QByteArray& text, const char* what);
+    /// A fresh working text, whose values are all the template's.
+    void start_text(const QByteArray& text);
     void open_translations();
     /// The translation row's name and zero rule for a field of data table `ntable` (-1: of any
     /// table; 0, a page or record entry, takes the rows without a table number); empty name when
@@ -86,6 +91,9 @@ private:
     Context context_;
     bool opened_codes_ = false;
     QByteArray text_;
+    /// The patterns that have had a value written into the working text: the first value
+    /// replaces the template's, and a further one follows it.
+    std::set<QByteArray> written_;
     QString data_alias_;
     bool sign_ = false;
     bool has_translations_ = false;

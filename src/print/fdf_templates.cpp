@@ -11,8 +11,14 @@
 
 namespace ravik {
 
-int load_fdf_vzory(const Context& context, const QString& folder) {
+int load_fdf_vzory(const Context& context, const QString& folder, const QString& category) {
     const QDir files(folder);
+    const QString kategoria =
+        (category.trimmed().isEmpty() ? files.dirName() : category).trimmed().toUpper();
+    if (kategoria.size() > fdf_vzory::kategoria.type().width)
+        throw Error(QString("Kategória „%1“ je dlhšia ako %2 znakov; inú dá --category.")
+                        .arg(kategoria)
+                        .arg(fdf_vzory::kategoria.type().width));
     struct Form {
         QString name;
         QByteArray fdf, pdf, page, record;
@@ -39,7 +45,8 @@ int load_fdf_vzory(const Context& context, const QString& folder) {
     for (const Form& form : forms) {
         if (!rows.find(compare("vzor", Comparison::Equal, form.name)))
             rows.append({{fdf_vzory::vzor, form.name}, {fdf_vzory::nazov, form.name}});
-        rows.set({{fdf_vzory::fdffile, form.fdf},
+        rows.set({{fdf_vzory::kategoria, kategoria},
+                  {fdf_vzory::fdffile, form.fdf},
                   {fdf_vzory::pdffile, form.pdf},
                   {fdf_vzory::fdfkidpage, form.page},
                   {fdf_vzory::fdfsubkid, form.record}});

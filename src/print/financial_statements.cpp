@@ -83,6 +83,15 @@ bool VypVykazy::vyp_komplet(bool lenvysledovka) {
                                "Výpočet výkazov", Icon::Stop});
         return false;
     }
+    if (!unplaced_.isEmpty()) {
+        constexpr qsizetype named = 10;
+        context_.dialogs.warn(
+            QString("%1 riadkov denníka nemá doklad v tabuľke doklady, a tak ani dátum: výkazy ich "
+                    "počítajú do obdobia. %2%3")
+                .arg(unplaced_.size())
+                .arg(unplaced_.mid(0, named).join(", "), unplaced_.size() > named ? ", …" : ""),
+            "Výpočet výkazov");
+    }
     try {
         statement_kind(typuct);
         set_cpopis("Vysledovka");
@@ -116,8 +125,10 @@ bool VypVykazy::vytvoruc() {
     auto line = [](const char* column) { return "l." + quoted(column); };
     const Sql opening("(" + document("zakltyp") + " = 'P' OR " + document("datum") + " < ?)",
                       {zac_ob});
-    const Sql period("(" + document("zakltyp") + " NOT IN ('Z', 'P') AND " + document("datum") +
-                         " >= ? AND " + document("datum") + " <= ?)",
+    // A line whose document is missing has no date to tell, and counts with the period's.
+    const Sql period("((" + document("zakltyp") + " NOT IN ('Z', 'P') AND " + document("datum") +
+                         " >= ? AND " + document("datum") + " <= ?) OR " + document("pdoklad") +
+                         " IS NULL)",
                      {zac_ob, kon_ob});
     const QString columns = quoted(QStringList{"ucet", "stredisko", "mnozina"});
     const Sql lines = "SELECT " +
@@ -125,8 +136,8 @@ bool VypVykazy::vytvoruc() {
                           line("dal") + ", CASE WHEN ") +
                       opening +
                       Sql(" THEN 2 ELSE 1 END AS " + quoted("mnozina") + " FROM " +
-                          quoted(pdennik::table) + " l JOIN " + quoted(doklady::table) + " d ON " +
-                          document("pdoklad") + " = " + line("pdoklad") + " WHERE ") +
+                          quoted(pdennik::table) + " l LEFT JOIN " + quoted(doklady::table) +
+                          " d ON " + document("pdoklad") + " = " + line("pdoklad") + " WHERE ") +
                       opening + " OR " + period;
     const Sql select = Sql("SELECT " + columns + ", ROUND(SUM(" + quoted("ma_dat") +
                            "), 2), ROUND(SUM(" + quoted("dal") + "), 2) FROM (") +
@@ -144,6 +155,17 @@ bool VypVykazy::vytvoruc() {
                 .push_back({row[0].text().trimmed(), opening ? "P" : "", row[1].text().trimmed(),
                             money(row[3]), money(row[4])});
         });
+        // A line takes its date and kind from its document: where that is missing, people are
+        // told which lines were counted without one.
+        unplaced_.clear();
+        database.each_row(Sql("SELECT " + line("pdoklad") + ", " + line("primkey") + " FROM " +
+                              quoted(pdennik::table) + " l LEFT JOIN " + quoted(doklady::table) +
+                              " d ON " + document("pdoklad") + " = " + line("pdoklad") + " WHERE " +
+                              document("pdoklad") + " IS NULL ORDER BY " + line("primkey")),
+                          [&](const Values& row) {
+                              unplaced_ << "doklad „" + row[0].text().trimmed() + "“ (kľúč " +
+                                               row[1].text().trimmed() + ")";
+                          });
     } catch (const Error&) {
         return false;  // The caller tells that the work table is missing.
     }

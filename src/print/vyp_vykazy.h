@@ -20,7 +20,8 @@ public:
     /// Computes the statements of the kind `typuct` over the working period (`zac_ob` to
     /// `kon_ob`), and rounds them to thousands; with `lenvysledovka`, the income statement alone.
     /// False, after a message, when it stopped: what was written before the stop stays, and
-    /// nothing is rounded.
+    /// nothing is rounded. Lines of the journal whose document is missing have no date: they
+    /// count with the period's, and a warning names them.
     bool vyp_komplet(bool lenvysledovka = false);
     /// Fills the thousands columns of the income statement and, when it is open, of the balance
     /// sheet, so that each still adds up. Both names do the same.
@@ -91,6 +92,7 @@ private:
     int nteplomer_ = 0;
     QString cpopis_;
     std::vector<Sums> pden_;
+    QStringList unplaced_;  ///< The journal's lines without a document, as a warning names them.
 };
 
 /// Prints the statements as computed, each into a PDF file of the folder, through the printing

@@ -18,7 +18,7 @@ inline constexpr Column<QString> kategoria{"kategoria", text(6), "Kategória"};
 inline constexpr Column<QString> formular{"formular", text(10), "Formulár"};
 /// The template's name and key; "_PRINT" marks a form composed from page reports, "_xml" an
 /// XML-only form.
-inline constexpr Column<QString> vzor{"vzor", text(30), "Vzor"};
+inline constexpr Column<QString> vzor{"vzor", text(100), "Vzor"};
 /// The program that builds the data tables.
 inline constexpr Column<QString> prgstru{"prgstru", text(15), "Program údajov"};
 /// Pages of the form.

@@ -15,6 +15,7 @@
 #include "schema/charts.h"
 #include "schema/environment.h"
 #include "schema/reports.h"
+#include "schema/tax_forms.h"
 #include "servis/ui/prehlady_dialog.h"
 #include "suite/login_form.h"
 #include "suite/suite_forms.h"
@@ -209,9 +210,30 @@ QMenu* MainWindow::administration_menu() {
     menu->addAction(command("Číslovanie dokladov", "sum", {}, [this] { open(forms::cislovanie); }));
     menu->addAction(command("Používatelia", "users", {}, [this] { open(forms::uzivatelia); }));
     menu->addAction(command("Firmy", "company", {}, [this] { open(forms::firmy); }));
-    menu->addAction(command("Export výkazov", "print", {}, [this] {
-        open("frm_fdf", {"VZOR", ""});
-    }));
+    // One entry for each category of the tax forms, so that the forms that the administrator
+    // loads are listed beside the samples; read when the menu opens, since a load adds some.
+    QMenu* tax_forms = menu->addMenu(line_icon("print"), lncap(oapp_, "Export výkazov"));
+    connect(tax_forms, &QMenu::aboutToShow, this, [this, tax_forms] {
+        for (QAction* old : tax_forms->actions())
+            old->deleteLater();
+        tax_forms->clear();
+        attempt(oapp_.dialogs, [&] {
+            for (const Record& row :
+                 oapp_.database_of(Home::Program)
+                     .query(Sql("SELECT DISTINCT " + quoted("kategoria") + " FROM " +
+                                quoted(fdf_vzory::table) + " ORDER BY 1"))) {
+                const QString category = row.value_at(0).text().trimmed();
+                if (category.isEmpty())
+                    continue;
+                tax_forms->addAction(command("Výkazy " + category, {}, {}, [this, category] {
+                    open("frm_fdf", {category, ""});
+                }));
+            }
+        });
+        if (tax_forms->isEmpty())
+            tax_forms->addAction(lncap(oapp_, "Nie sú načítané žiadne výkazy"))->setEnabled(false);
+        give_mnemonics(*tax_forms);
+    });
     menu->addAction(command("Váhy a terminál", "cash", {}, [this] {
         VahyTerminal devices(oapp_.context(), this);
         devices.run();

@@ -175,5 +175,28 @@ TEST_F(GrafTest, TheUsersIniFileGivesTheChartItsSettings) {
     EXPECT_EQ(chart.format.rotation, 20);  // not in the file: as it was
 }
 
+TEST_F(GrafTest, StoredNumbersAreReadWithinWhatAChartTakes) {
+    const std::optional<GrafFormat> kept =
+        GrafFormat::from_text("type=-2147483648\ncharttype=99999999999\nelevation=-500\n"
+                              "rotation=720\ngapdepth=-1");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->type, -9999);
+    EXPECT_EQ(kept->charttype, 9999);
+    EXPECT_EQ(kept->elevation, -90);
+    EXPECT_EQ(kept->rotation, 360);
+    EXPECT_EQ(kept->gapdepth, 0);
+
+    QDir().mkpath(oapp.profile_folder());
+    write_file(QDir(oapp.profile_folder()).filePath("grafy.ini"),
+               "[zdroj]\r\ntype=-2147483648\r\nperspective=1000\r\n");
+    Graf chart(context, oapp.profile_folder(), "zdroj", {.type = -2147483647 - 1});
+    chart.lulozitgraf = false;
+    chart.nacitajzini();
+    EXPECT_EQ(chart.format.type, -9999);
+    EXPECT_EQ(chart.perspective, 100);
+    chart.resize(400, 300);
+    chart.grab();  // Drawn with the type read: no number of it overflows.
+}
+
 }  // namespace
 }  // namespace ravik

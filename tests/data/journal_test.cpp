@@ -95,6 +95,57 @@ TEST_P(Journal, ACustomerInvoiceCreditsItsVatAtEachRate) {
     }
 }
 
+TEST_P(Journal, SingleEntryBooksGetTheTwoBaseLinesWithTheVatOfTheRecordAndNoRulesOfTheUnion) {
+    JournalDocument supplier = customer(120_d);
+    supplier.vstup = "DOD";
+    supplier.pucet = "501";
+    supplier.psuvucet = "321";
+    const struct {
+        const char* name;
+        JournalDocument doc;
+        Record vat;
+        std::vector<Line> expected;
+        Decimal vat_used;
+    } cases[] = {
+        {"customer",
+         customer(120_d),
+         {{vdan23t, 20_d}},
+         {{"311", "604", 120_d, {}, "Faktúra"}, {"604", "311", {}, 100_d, "Faktúra"}},
+         20_d},
+        // An acquisition within the Union is no reason to drop the VAT here.
+        {"supplier, import VAT added",
+         supplier,
+         {{urc, "E"}, {pdan23t, 20_d}, {pdan23d, 7_d}},
+         {{"501", "321", 93_d, {}, "Faktúra"}, {"321", "501", {}, 120_d, "Faktúra"}},
+         27_d},
+        {"supplier, domestic VAT only",
+         supplier,
+         {{urc, "H"}, {pdan23t, 20_d}, {pdan23d, 7_d}},
+         {{"501", "321", 100_d, {}, "Faktúra"}, {"321", "501", {}, 120_d, "Faktúra"}},
+         20_d},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.name);
+        vat(c.vat);
+        c.doc.p_dan23pr = 1_d;  // Replacing amounts are for the double-entry builder only.
+        data.vytvorjdennik(c.doc);
+        EXPECT_EQ(lines(), c.expected);
+        EXPECT_EQ(c.doc.p_dan23, c.vat_used);
+    }
+
+    // In a foreign currency the base leaves out the foreign VAT.
+    JournalDocument abroad = customer(120_d);
+    abroad.pdevcena = 12_d;
+    abroad.p_dan23dev = 2_d;
+    vat({{vdan23t, 20_d}});
+    data.vytvorjdennik(abroad);
+    Cursor& work = workspace[data.xdennik];
+    ASSERT_TRUE(work.first());
+    EXPECT_EQ(work.get(dev_md), 12_d);
+    ASSERT_TRUE(work.next());
+    EXPECT_EQ(work.get(dev_d), 10_d);
+}
+
 TEST_P(Journal, AContraAccountWiderThanSixIsKeptWhole) {
     workspace.close(data.xdennik);
     context.oapp.npmucet = 9;

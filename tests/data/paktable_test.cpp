@@ -83,15 +83,19 @@ TEST_P(Packing, OnAServerTheStockJournalAndVatLoseTheRowsWhoseDocumentIsGone) {
             ids << row.get(pdennik::pdoklad).trimmed();
         return ids;
     };
-    data.pakreltables("H_DOKLADY");
-    const QStringList both{"D1", "D2"}, kept{"D1"};
     const bool server = GetParam() == Engine::Server;
+    const auto removing = [&](qint64 rows) { return server ? std::optional(rows) : std::nullopt; };
+    EXPECT_EQ(data.pakreltables("H_DOKLADY"), removing(1));
+    const QStringList both{"D1", "D2"}, kept{"D1"};
     EXPECT_EQ(documents("h_dennik"), server ? kept : both);
     EXPECT_EQ(documents("s_dph"), both) << "the assets' clean-up touches no VAT table";
-    data.pakreltables("S_DOKLADY");
+    EXPECT_EQ(data.pakreltables("S_DOKLADY"), removing(2));
     EXPECT_EQ(documents(pdennik::stock_table), server ? kept : both);
     EXPECT_EQ(documents("s_dph"), server ? kept : both);
-    data.pakreltables("DOKLADY");
+    EXPECT_EQ(data.pakreltables("DOKLADY"), std::nullopt) << "nothing done is no count";
+    database.drop_table("s_dph");
+    EXPECT_EQ(data.pakreltables("S_DOKLADY"), std::nullopt) << "nor is a failure";
+    EXPECT_EQ(documents(pdennik::stock_table), server ? kept : both);
     EXPECT_THAT(dialogs.take(), IsEmpty());
 }
 

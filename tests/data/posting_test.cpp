@@ -2,6 +2,7 @@
 #include "schema/books.h"
 #include "schema/stock.h"
 #include "support/frame/company_test.h"
+#include "support/processes.h"
 
 namespace ravik {
 namespace {
@@ -168,6 +169,94 @@ TEST_P(Posting_, ARefusedAmountNamesItsDocumentAndLeavesEverythingAsItWas) {
 TEST_P(Posting_, WithoutPostingsItSaysSo) {
     EXPECT_FALSE(data.vytvordenine());
     EXPECT_THAT(dialogs.notices, testing::Contains("Chýba tabuľka predpisov !"));
+    EXPECT_EQ(dialogs.notice_shown, "Chýba tabuľka predpisov !") << "it stays to be read";
+}
+
+/// Postings handed over in the stored table, as the modules that prepare them leave them.
+void store_postings(Database& database, const QStringList& documents) {
+    for (const QString& document : documents)
+        database.insert(predpis::table, {{predpis::pdoklad, document},
+                                         {predpis::pr_vyd, "P"},
+                                         {predpis::suma, 5_d},
+                                         {predpis::ucet, "132"},
+                                         {predpis::suv_ucet, "321"}});
+}
+
+TEST_P(Posting_, AStoredPostingTakesExactlyTheRowsItReadAndNoneAddedMeanwhile) {
+    store_postings(database, {"A1", "A2"});
+    // Somebody hands over another document once the posting has read what it posts.
+    struct Racing : Progress {
+        void changed() override {
+            if (state().running && state().position == 0)
+                store_postings(*other, {"B1"});
+        }
+        Database* other = nullptr;
+    } racing;
+    Workstation importing{installation(), "jana"};
+    racing.other = &importing.database;
+    const Context raced{oapp, workspace, settings, clock, dialogs, racing};
+    Data posting(raced);
+    posting.erase_posted = true;
+    workspace.open(predpis::table, {.buffering = Buffering::None});
+
+    ASSERT_TRUE(posting.vytvordenine()) << dialogs.take().join('|').toStdString();
+
+    EXPECT_EQ(posting.posted, 2);
+    EXPECT_THAT(column(doklady::table, doklady::pdoklad), ElementsAre("A1", "A2"));
+    EXPECT_THAT(column(predpis::table, predpis::pdoklad), ElementsAre("B1"))
+        << "what came meanwhile waits for the next posting";
+}
+
+TEST_P(Posting_, APostingKilledAtItsCommitLeavesItsRowsEitherAllWaitingOrAllPosted) {
+    const struct {
+        const char* name;
+        bool after_commit;
+    } cases[] = {{"killed before the commit", false}, {"killed right after it", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* table : {predpis::table, doklady::table, pdennik::table})
+            database.clear(table);
+        store_postings(database, {"K1", "K2", "K3"});
+        ChildProcess posting([&](const auto& ready) {
+            Workstation station{installation()};
+            struct AtTheLastRow : Progress {
+                void changed() override {
+                    if (!after_commit && state().total > 0 && state().position == state().total) {
+                        ready();
+                        ChildProcess::sleep_for_ever();
+                    }
+                }
+                std::function<void()> ready;
+                bool after_commit = false;
+            } at_the_last_row;
+            at_the_last_row.ready = ready;
+            at_the_last_row.after_commit = c.after_commit;
+            const Context halting{station.oapp,  station.workspace, station.settings,
+                                  station.clock, station.dialogs,   at_the_last_row};
+            Data theirs(halting);
+            theirs.erase_posted = true;
+            station.workspace.open(predpis::table, {.buffering = Buffering::None});
+            if (!theirs.vytvordenine())
+                throw Error(station.dialogs.take().join('|'));
+            ready();
+            ChildProcess::sleep_for_ever();
+        });
+        ASSERT_TRUE(posting.wait_until_ready());
+        posting.kill();
+
+        const qint64 waiting = database.count(predpis::table);
+        EXPECT_EQ(waiting, c.after_commit ? 0 : 3);
+        EXPECT_EQ(database.count(doklady::table), 3 - waiting);
+        EXPECT_EQ(database.count(pdennik::table), 2 * (3 - waiting));
+        // The next posting takes what waits, and finds nothing posted twice in its way.
+        workspace.close(predpis::table);
+        workspace.open(predpis::table, {.buffering = Buffering::None});
+        data.erase_posted = true;
+        ASSERT_TRUE(data.vytvordenine()) << dialogs.take().join('|').toStdString();
+        workspace.close(predpis::table);
+        EXPECT_EQ(database.count(predpis::table), 0);
+        EXPECT_EQ(database.count(doklady::table), 3);
+    }
 }
 
 }  // namespace

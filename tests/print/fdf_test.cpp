@@ -18,10 +18,17 @@ QByteArray sample(const QString& name) {
     return read_file(source_path("resources/tax_forms/" + name));
 }
 
-/// An FDF whose reference to its PDF form is `pdf`.
+/// An FDF whose reference to its PDF form is `pdf`, with the entries in one field dictionary.
 QByteArray fdf_of(const QByteArray& entries, const QByteArray& pdf = "form.pdf") {
-    return "%FDF-1.2\n1 0 obj\n<< /FDF << /Fields [\n" + entries + "\n] /F (" + pdf +
+    return "%FDF-1.2\n1 0 obj\n<< /FDF << /Fields [\n<< " + entries + " >>\n] /F (" + pdf +
            ") >> >>\nendobj\ntrailer\n<< /Root 1 0 R >>\n%%EOF\n";
+}
+
+/// Whether the independent form filler takes the FDF: it fills a form of its own with it.
+QString unreadable(const QString& fdf, const QString& folder) {
+    const Outcome fill = run("pdftk", {source_path("resources/tax_forms/vzor-c.pdf"), "fill_form",
+                                       fdf, "output", folder + "/read-back.pdf"});
+    return fill.status == 0 ? QString() : fdf + ": " + fill.err;
 }
 
 class Fdf : public LocalCompanyTest {
@@ -33,9 +40,13 @@ protected:
         writer.cspvytv = "A";
         writer.open_file = [this](const QString& path) {
             opened << path;
+            if (const QString fault = unreadable(path, read_back.path()); !fault.isEmpty())
+                faults << fault;
             return true;
         };
     }
+    /// Every FDF written is read back.
+    void TearDown() override { EXPECT_THAT(faults, IsEmpty()); }
 
     void add_template(const QString& name, const QByteArray& fdf) {
         vzory.append({{fdf_vzory::vzor, name},
@@ -68,6 +79,8 @@ protected:
     TempFolder out;
     ExportFdf writer{context};
     QStringList opened;
+    QStringList faults;  ///< What the form filler refused to read.
+    TempFolder read_back;
 };
 
 TEST_F(Fdf, WritesNumbersAndTextsIntoTheirEntries) {
@@ -115,6 +128,12 @@ TEST_F(Fdf, WritesNumbersAndTextsIntoTheirEntries) {
          "/T(r1)/V(125.50)", false, false, false, true},
         {"a split number named first", number(12, 2), "r1", 1234.56_d, "/T(r1)/V()/T(r1d)/V()",
          "/T(r1)/V(1234)/T(r1d)/V(56)", false, false, true, true},
+        {"a value that the template has", date, "datum", QDate(2026, 12, 31),
+         "/V (31.12.2025)/T (datum)", "/V (31.12.2026)/T (datum)"},
+        {"a template value with parentheses", text(30), "meno", "Ján", "/V ((a\\) b))/T (meno)",
+         "/V (J\\341n)/T (meno)"},
+        {"a template value named first", number(12, 2), "r1", 125.5_d, "/T(r1)/V(9.99)",
+         "/T(r1)/V(125.50)", false, false, false, true},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
@@ -170,6 +189,16 @@ TEST_F(Fdf, RefusesWhatItCannotWrite) {
         {"no such template", {}, {}, "Chyba pri načítaní predlohy PDF"},
         {"not an FDF", "%PDF-1.4 /T (r1)", {}, "nie je súbor FDF"},
         {"no field entries", "%FDF-1.2\n%%EOF\n", {}, "nemá žiadne polia"},
+        {"cut in its last field",
+         fdf_of("/V ()/T (r1)").left(fdf_of("").indexOf(" >>") + 13),
+         {},
+         "poškodená (slovník nie je uzavretý)"},
+        {"ending in <<",
+         "%FDF-1.2\n1 0 obj\n<< /FDF << /Fields [\n<< /V ()/T (r1) >>\n<<",
+         {},
+         "poškodená (slovník nie je uzavretý)"},
+        {"a string left open", fdf_of("/V (/T (r1)"), {}, "poškodená (reťazec nie je uzavretý)"},
+        {"without its end", fdf_of("/V ()/T (r1)").chopped(7), {}, "poškodená (nekončí sa"},
         {"an unwritable folder", fdf_of("/V ()/T (r1)"), "missing/", "sa nedá zapísať"},
     };
     for (const Case& each : cases) {
@@ -184,6 +213,15 @@ TEST_F(Fdf, RefusesWhatItCannotWrite) {
         EXPECT_THAT(one_message(), testing::HasSubstr(each.message));
         EXPECT_EQ(out.files(), QStringList());
     }
+    // A damaged page template is refused as the template is.
+    add_template("STRANY-c.fdf", fdf_of("/V ()/T (r1)") + "<<KIDPAGE>>");
+    vzory.set({{fdf_vzory::fdfkidpage, QByteArray("<< /T ()/Kids [<<KID01_1>>")},
+               {fdf_vzory::nsubkids, 1}});
+    vzory.commit();
+    EXPECT_FALSE(writer.fdf_vytvor());
+    EXPECT_THAT(one_message(),
+                testing::HasSubstr("Predloha strany tlačiva STRANY-c.fdf je poškodená"));
+    EXPECT_EQ(out.files(), QStringList());
     EXPECT_TRUE(opened.isEmpty());
 }
 
@@ -193,9 +231,10 @@ TEST_F(Fdf, WritesTheDataObjectAndLeavesSpecialFormsToTheirPrograms) {
     writer.ofdf = std::vector<std::pair<QString, Value>>{
         {"_r1qx2", 1234.5_d}, {"_meno", " Ján (st.) "}, {"_r9", Decimal()}};
     ASSERT_TRUE(writer.fdf_vytvor());
+    // The fixed text is written as the values are, so that č reads as č.
     EXPECT_EQ(read_file(writer.fdf_subor),
-              filled_of("/V (1235)/T (r1-2)/V (J\\341n \\(st.\\))/T (meno)/V ()/T (r9)"
-                        "/V (Vytla\\226en\\351 do podkladov DR SR - RAVIK)/T (print)"));
+              filled_of("/V (1235)/T (r1-2)/V (J\\341n \\(st.\\))/T (meno)/V ()/T (r9)/V (" +
+                        writer.upravznaky("Vytlačené do podkladov DR SR - RAVIK") + ")/T (print)"));
 
     // The payroll module's writer of this form is not in this program: nothing is written.
     remove_file(writer.fdf_subor);
@@ -463,21 +502,35 @@ TEST_F(Fdf, TheInstallationHasTheSamplesAndLoadsAFolderOfTemplates) {
     EXPECT_EQ(vzory.value(fdf_vzory::nsubkids).as<Decimal>(), 2_d);
 
     TempFolder official;
-    official.write("DPFO-c.fdf", fdf_of("/V ()/T (r1)"));
-    official.write("DPFO-c.pdf", "%PDF DPFO");
-    official.write("vzor-c.fdf", fdf_of("/V ()/T (r2)"));
-    official.write("vzor-c.pdf", "%PDF vzor");
-    official.write("bez-c.fdf", fdf_of("/V ()/T (r3)"));  // Without its PDF: left out.
-    EXPECT_EQ(load_fdf_vzory(context, official.path()), 2);
-    vzory.refresh();
-    std::map<QString, QByteArray> loaded;
-    for (Cursor& row : vzory)
-        loaded[row.value(fdf_vzory::vzor).as<QString>()] =
-            row.value(fdf_vzory::pdffile).as<QByteArray>();
-    EXPECT_EQ(loaded, (std::map<QString, QByteArray>{{"DPFO-c.fdf", "%PDF DPFO"},
-                                                     {"vzor-c.fdf", "%PDF vzor"},
-                                                     {"zoznam-c.fdf", sample("zoznam-c.pdf")}}));
-    EXPECT_THROW(load_fdf_vzory(context, TempFolder().path()), Error);
+    const QString long_name = "Danove_priznanie_k_DPH_2026_verzia2-c.fdf";
+    official.write("DPH/" + long_name, fdf_of("/V ()/T (r1)"));
+    official.write("DPH/" + QString(long_name).replace(".fdf", ".pdf"), "%PDF DPH");
+    official.write("DPH/vzor-c.fdf", fdf_of("/V ()/T (r2)"));
+    official.write("DPH/vzor-c.pdf", "%PDF vzor");
+    official.write("DPH/bez-c.fdf", fdf_of("/V ()/T (r3)"));  // Without its PDF: left out.
+    const auto loaded = [&] {
+        vzory.refresh();
+        std::map<QString, QString> forms;
+        for (Cursor& row : vzory)
+            forms[row.value(fdf_vzory::vzor).as<QString>()] =
+                row.value(fdf_vzory::kategoria).as<QString>().trimmed() + ' ' +
+                row.value(fdf_vzory::pdffile).as<QByteArray>();
+        return forms;
+    };
+    // The folder's name is the category of its forms, whole names are kept, and loading the
+    // folder again replaces its templates.
+    EXPECT_EQ(load_fdf_vzory(context, official / "DPH"), 2);
+    official.write("DPH/vzor-c.pdf", "%PDF nova");
+    EXPECT_EQ(load_fdf_vzory(context, official / "DPH"), 2);
+    EXPECT_EQ(loaded(),
+              (std::map<QString, QString>{{long_name, "DPH %PDF DPH"},
+                                          {"vzor-c.fdf", "DPH %PDF nova"},
+                                          {"zoznam-c.fdf", "VZOR " + sample("zoznam-c.pdf")}}));
+    EXPECT_EQ(load_fdf_vzory(context, official / "DPH", "dph-sk"), 2);
+    EXPECT_EQ(loaded()[long_name], "DPH-SK %PDF DPH")
+        << "a category given takes the folder's place";
+    EXPECT_THROW(load_fdf_vzory(context, official / "DPH", "PRILIS_DLHA"), Error);
+    EXPECT_THROW(load_fdf_vzory(context, TempFolder().path(), "DPH"), Error);
 }
 
 }  // namespace

@@ -155,6 +155,20 @@ TEST_P(Statements, RowsCountByTheirDocumentsDateAndKind) {
                   flow("C", "", ""));
 }
 
+TEST_P(Statements, LinesWhoseDocumentIsMissingCountInThePeriodAndAreNamed) {
+    database.insert(pdennik::table, {{pdennik::pdoklad, "STRATENY"},
+                                     {pdennik::ucet, "022"},
+                                     {pdennik::ma_dat, 5000_d},
+                                     {pdennik::primkey, 7}});
+    VypVykazy vykazy(context, QString("N"));
+    ASSERT_TRUE(vykazy.vyp_komplet());
+    EXPECT_THAT(dialogs.take(), ElementsAre(AllOf(Mentions("1 riadkov denníka nemá doklad"),
+                                                  Mentions("doklad „STRATENY“ (kľúč 7)"))));
+    const Record assets = row("n_rozv", 1, "A");
+    EXPECT_EQ(money(assets, rozvaha::ks), 114904.73_d + 5000_d);
+    EXPECT_EQ(money(assets, rozvaha::ps), 71050_d) << "not an opening balance";
+}
+
 TEST_P(Statements, TheIncomeStatementAloneLeavesTheBalanceSheetAndCashFlowAlone) {
     database.update("n_rozv", {{rozvaha::ks, 5_d}, {rozvaha::ks_tis, 5_d}}, {});
     database.update("cashflow", {{cashflow::ks, 5_d}}, {});

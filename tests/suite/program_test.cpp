@@ -2,7 +2,10 @@
 #include "hlavna/grdgrid.h"
 #include "hlavna/look.h"
 #include "install/administration.h"
+#include "platform/os/files.h"
+#include "print/fdf_templates.h"
 #include "schema/service_lists.h"
+#include "schema/tax_forms.h"
 #include "suite/login_form.h"
 #include "suite/servis_shell.h"
 #include "suite/suite_forms.h"
@@ -172,6 +175,39 @@ TEST_F(NewInstallation, TheAdministrationMenuFitsASmallScreenAndHasALetterForEac
     tables->popup({0, 0});
     screenshot(*tables, "code_tables_menu");
     tables->hide();
+}
+
+TEST_F(NewInstallation, TheTaxFormsOfEveryCategoryAreOfferedWithTheirWholeNames) {
+    initialise_installation(oapp);
+    // An installation of an older version kept shorter names: it is widened.
+    Database& program = oapp.program_database();
+    program.change_columns(fdf_vzory::table, {{"vzor", types::text(30)}});
+    initialise_installation(oapp);
+    EXPECT_EQ(program.structure(fdf_vzory::table).field("vzor").type, types::text(100));
+
+    const TempFolder official;
+    official.write("DPH/Danove_priznanie_k_DPH_2026_verzia2-c.fdf",
+                   read_file(source_path("resources/tax_forms/vzor-c.fdf")));
+    official.write("DPH/Danove_priznanie_k_DPH_2026_verzia2-c.pdf", "%PDF");
+    ASSERT_EQ(load_fdf_vzory(oapp.context(), official / "DPH"), 1);
+    ASSERT_TRUE(add_company(oapp, {{firmy::adresar, "FIRMA"}, {firmy::firma, "Servis"}}));
+    add_user(oapp, {{uzivatel::username, "jana"}, {uzivatel::heslo, ""}}, true);
+    ModalUser user;
+    user.types("jana{Return}");
+    ASSERT_TRUE(oapp.login());
+    QMenu* tax_forms = nullptr;
+    for (QAction* menu : shell.window().menuBar()->actions())
+        if (menu->text() == "Sprá&va")
+            for (QAction* item : menu->menu()->actions())
+                if (item->text().remove('&') == "Export výkazov")
+                    tax_forms = item->menu();
+    ASSERT_TRUE(tax_forms);
+    Q_EMIT tax_forms->aboutToShow();
+    QStringList offered;
+    for (QAction* item : tax_forms->actions())
+        offered << item->text().remove('&');
+    EXPECT_EQ(offered, (QStringList{"Výkazy DPH", "Výkazy VZOR"}));
+    EXPECT_THAT(dialogs.take(), IsEmpty());
 }
 
 TEST_F(NewInstallation, ShowsTheMainWindowInTheUsersLanguage) {

@@ -43,6 +43,7 @@ public:
     void notice(const QString& text) override {
         if (!text.isEmpty())
             notices << text;
+        notice_shown = text;
     }
 
     /// The texts of the messages since the last call.
@@ -56,6 +57,7 @@ public:
     std::deque<Answer> answers;
     std::vector<Message> messages;
     QStringList notices;
+    QString notice_shown;  ///< The notice that stands now; empty when it was cleared.
     std::function<void(const Message&)> on_show;  ///< What the person does on seeing it.
 };
 

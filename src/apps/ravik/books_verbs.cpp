@@ -4,10 +4,13 @@
 #include "frame/data_workspace.h"
 #include "frame/opendbf.h"
 #include "frame/startapp.h"
+#include "install/administration.h"
 #include "install/settings_editing.h"
+#include "platform/store/transaction.h"
 #include "print/vyp_vykazy.h"
 #include "schema/books.h"
 #include "schema/environment.h"
+#include "schema/financial_statements.h"
 #include "schema/partner.h"
 
 namespace ravik {
@@ -26,15 +29,15 @@ bool post(const Call& call) {
     if (call.arguments.has("--journal"))
         data.pdennik = call.arguments["--journal"];
     data.lsumvydaj = call.arguments.has("--summed");
+    // What is posted is handed over with its posting, and what was added meanwhile waits.
+    data.erase_posted = true;
     const qint64 lines_before = database.count(data.pdennik);
     const qint64 documents_before = database.count(data.pdoklady);
     context.workspace.open(predpis::table, {.buffering = Buffering::None});
     if (!data.vytvordenine())
         return false;
     context.workspace.close(predpis::table);
-    // What is posted is handed over once.
-    database.erase(predpis::table);
-    print_line("Zaúčtované predpisy: " + QString::number(postings));
+    print_line("Zaúčtované predpisy: " + QString::number(data.posted));
     print_line("Nové doklady: " +
                QString::number(database.count(data.pdoklady) - documents_before));
     print_line("Nové riadky denníka " + data.pdennik + ": " +
@@ -79,8 +82,9 @@ Decimal amount_argument(const Call& call, const QString& name) {
     if (text.isEmpty())
         return {};
     const std::optional<Decimal> amount = Decimal::parse(text);
-    if (!amount)
-        throw UsageError(name + " takes an amount, such as 120.50");
+    // Money has cents and no smaller part: a third decimal would be rounded away unseen.
+    if (!amount || amount->rounded(2) != *amount)
+        throw UsageError(name + " takes an amount of at most two decimals, such as 120.50");
     return *amount;
 }
 
@@ -133,6 +137,11 @@ bool journal(const Call& call) {
                         .txtdatumzdpln = context.clock.now().date()};
     if (call.arguments.has("--difference"))
         doc.nkurzrozdiel = amount_argument(call, "--difference");
+    // The VAT in the foreign currency, without which the foreign base would be the whole total.
+    if (call.arguments.has("--foreign-vat-reduced"))
+        doc.p_dan5dev = amount_argument(call, "--foreign-vat-reduced");
+    if (call.arguments.has("--foreign-vat"))
+        doc.p_dan23dev = amount_argument(call, "--foreign-vat");
     // The retention comes from the document's invoice, when it has one, and the VAT from its VAT
     // record, which it must have: without one its VAT would silently be 0.
     if (!data.vytvorfadokl(side))
@@ -145,7 +154,11 @@ bool journal(const Call& call) {
     }
     data.vytvordphdokl(document);
     context.workspace[data.xdph].first();
-    data.vytvordennik(doc);
+    const bool single_entry = call.arguments.has("--single-entry");
+    if (single_entry)
+        data.vytvorjdennik(doc);
+    else
+        data.vytvordennik(doc);
     std::vector<QStringList> rows{{"Účet", "Súvzťažný", "Má dať", "Dal", "Text"}};
     Decimal debit, credit;
     Cursor& made = context.workspace[data.xdennik];
@@ -157,7 +170,8 @@ bool journal(const Call& call) {
         debit += made.value("ma_dat").as<Decimal>();
         credit += made.value("dal").as<Decimal>();
     }
-    if (debit != credit) {
+    // Single-entry books have no VAT lines, so their two lines differ by the VAT.
+    if (!single_entry && debit != credit) {
         print_line("Doklad " + document + " nie je vyrovnaný: má dať " + debit.text(2) + ", dal " +
                    credit.text(2) + "; nič sa nezapísalo.");
         return false;
@@ -303,10 +317,17 @@ bool pack(const Call& call) {
     const Context& context = workspace;
     Data data(context);
     if (call.arguments.has("--orphans")) {
-        data.pakreltables(call.arguments["--orphans"]);
-        // The clean-up says nothing of how it went, so neither can this.
-        print_line(call.oapp.lsql ? "Odstránenie riadkov denníka a DPH bez dokladu poslané serveru."
-                                  : "Firma nie je na serveri; riadky bez dokladu sa neodstraňujú.");
+        const QString main = call.arguments["--orphans"].trimmed().toUpper();
+        if (main != "S_DOKLADY" && main != "H_DOKLADY")
+            throw UsageError("--orphans takes S_DOKLADY or H_DOKLADY");
+        if (!call.oapp.lsql) {
+            print_line("Firma nie je na serveri; riadky bez dokladu sa neodstraňujú.");
+        } else if (const std::optional<qint64> removed = data.pakreltables(main)) {
+            print_line("Odstránené riadky denníka a DPH bez dokladu: " + QString::number(*removed));
+        } else {
+            context.dialogs.stop("Riadky denníka a DPH bez dokladu sa nepodarilo odstrániť.");
+            return false;
+        }
     }
     const QString tables = call.arguments["TABLES"];
     if (tables.trimmed().isEmpty())
@@ -371,6 +392,30 @@ bool statements(const Call& call) {
     return counted.dialogs.failures == 0;
 }
 
+/// The rows of a statement layout, replaced whole by those of a file: all of them or, after a
+/// failure, none.
+bool layout(const Call& call) {
+    const QString table = call.arguments["TABLE"].trimmed().toLower();
+    QStringList layouts;
+    for (const StatementKind& kind : statement_kinds)
+        layouts << kind.vysled << kind.rozvaha << (kind.cashflow ? kind.cashflow : QString());
+    layouts.removeAll(QString());
+    layouts.removeDuplicates();
+    if (!layouts.contains(table))
+        throw UsageError("TABLE is the layout of a statement: " + layouts.join(", "));
+    Database& database = call.oapp.database_of(Home::Company);
+    Transaction replacing(database);
+    const qint64 replaced = database.count(table);
+    database.clear(table);
+    const qint64 rows = import_file(call.oapp, table, call.arguments["FILE"]);
+    if (rows == 0)
+        throw Error("Súbor " + call.arguments["FILE"] + " nemá žiadne riadky; výkaz " + table +
+                    " zostáva, ako bol.");
+    replacing.commit();
+    print_line(QString("Výkaz %1: %2 riadkov nahradilo %3.").arg(table).arg(replaced).arg(rows));
+    return true;
+}
+
 /// A verb of the books, which all work on a company's tables: without a company it says so
 /// instead of failing on a table that it cannot find.
 template <bool (*verb)(const Call&)>
@@ -398,10 +443,12 @@ Verbs books_verbs() {
          of_company<vat>},
         {"books journal",
          "[--company FOLDER] DOCUMENT --side SIDE --total AMOUNT --account ACCOUNT --contra "
-         "ACCOUNT [--text TEXT] [--foreign AMOUNT] [--currency CODE] [--difference AMOUNT] "
-         "[--journal TABLE]",
+         "ACCOUNT [--text TEXT] [--foreign AMOUNT] [--foreign-vat-reduced AMOUNT] [--foreign-vat "
+         "AMOUNT] [--currency CODE] [--difference AMOUNT] [--journal TABLE] [--single-entry]",
          "Build the journal lines of a document of doklady (SIDE ODB customer, DOD supplier), "
-         "with the VAT of its record, in place of its stored ones.",
+         "with the VAT of its record, in place of its stored ones; --foreign gives the total in "
+         "the currency, --foreign-vat its VAT at the standard rate and --foreign-vat-reduced at the "
+         "reduced one; --single-entry builds the two base lines of single-entry books alone.",
          of_company<journal>},
         {"books balance",
          "[--company FOLDER] [PARTNER] [--customers] [--overdue] [--tolerance DAYS] "
@@ -423,6 +470,10 @@ Verbs books_verbs() {
          "Pack the tables of a list divided by commas, queueing those in use; --orphans S_DOKLADY "
          "or H_DOKLADY removes journal and VAT rows without a document on a server.",
          of_company<pack>},
+        {"books layout", "[--company FOLDER] TABLE FILE",
+         "Replace the rows of a statement layout (n_vysled, n_rozv, cashflow, p_vysled, ...) "
+         "with the rows of FILE, DBF or UTF-8 CSV with a header row, as import reads it.",
+         of_company<layout>},
         {"books statements", "[--company FOLDER] YEAR KIND [--income-only] [--pdf FOLDER]",
          "Compute the financial statements of KIND (N, P, T or R) for the accounting year YEAR "
          "into their layout tables, in full and in thousands; --pdf prints them into FOLDER.",

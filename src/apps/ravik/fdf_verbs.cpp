@@ -39,9 +39,13 @@ bool fdf(const Call& call) {
         writer.npoctables = rows.value(fdf_vzory::npocalias).as<Decimal>().to_int();
         writer.cspvytv = "A";
     }
-    // A form without data tables takes its data from a form of the accounting or payroll module.
-    if (writer.cspvytv != "A")
+    // A form without data tables takes its data from a form of the accounting or payroll module;
+    // one that has no data program either, as a form loaded by the user, is written as its
+    // template stands, to be filled in the PDF reader.
+    if (writer.cspvytv != "A" && !program.isEmpty())
         throw Error(without_data_object(form));
+    if (writer.cspvytv != "A")
+        writer.ofdf.emplace();
     if (!program.isEmpty())
         registry.open(program, context, {true});
     if (writer.cspvytv == "A" && !context.workspace.is_open(writer.calias))
@@ -62,7 +66,7 @@ bool fdf(const Call& call) {
 /// The official templates, which the user has, into the template table.
 bool load(const Call& call) {
     const QString folder = call.arguments["FOLDER"];
-    const int loaded = load_fdf_vzory(call.oapp.context(), folder);
+    const int loaded = load_fdf_vzory(call.oapp.context(), folder, call.arguments["--category"]);
     print_line(QString("Načítané predlohy: %1").arg(loaded));
     return true;
 }
@@ -71,14 +75,16 @@ bool load(const Call& call) {
 
 Verbs fdf_verbs() {
     return {
-        {"fdf load", "FOLDER",
+        {"fdf load", "FOLDER [--category CATEGORY]",
          "Load the tax-form templates of FOLDER, each NAME.fdf with its printable NAME.pdf (and "
-         "NAME.page, NAME.record of a form with pages), into the templates of the installation.",
+         "NAME.page, NAME.record of a form with pages), into the templates of the installation, "
+         "in the category of the folder's name or CATEGORY, whose export dialog lists them; "
+         "loading a folder again replaces its templates.",
          load},
         {"fdf", "[--company FOLDER] [--files] FORM FILE",
          "Fill the tax form FORM from its data program into the FDF file FILE, with its printable "
-         "PDF beside it; with --files from the template file FORM of the program's DRSR_VZORY, "
-         "naming the PDF there.",
+         "PDF beside it (a loaded form, which has none, as its template stands); with --files "
+         "from the template file FORM of the program's DRSR_VZORY, naming the PDF there.",
          fdf},
     };
 }

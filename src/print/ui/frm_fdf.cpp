@@ -541,6 +541,11 @@ bool Frm_fdf::akcia() {
             fdf_before();
         if (exp_fdf.cspvytv == "A" && data_table().isEmpty())
             return false;
+        // A form with neither data tables nor a data program, as one that the user loaded, is
+        // written as its template stands, to be filled in the PDF reader.
+        const bool as_it_stands = exp_fdf.cspvytv != "A" && !exp_fdf.ofdf && cprgtable.isEmpty();
+        if (as_it_stands)
+            exp_fdf.ofdf.emplace();
         if (exp_fdf.cspvytv != "A" && !exp_fdf.ofdf) {
             context().dialogs.stop(without_data_object(cbovykaz_->currentText()), title);
             return false;
@@ -548,7 +553,10 @@ bool Frm_fdf::akcia() {
         exp_fdf.fdf_subor = with_extension(folder, name, "fdf");
         if (exp_fdf.lfdfvzortable)
             exp_fdf.fdf_print = QDir(folder).filePath(QFileInfo(exp_fdf.fdf_print).fileName());
-        return exp_fdf.fdf_vytvor();
+        const bool written = exp_fdf.fdf_vytvor();
+        if (as_it_stands)
+            exp_fdf.ofdf.reset();
+        return written;
     }
     const Notice notice(context().dialogs, "Generovanie XML súboru...");
     // Without its text nothing is written, and the user is told why.

@@ -208,7 +208,7 @@ void register_print_forms(FormRegistry& registry) {
         return true;
     });
     registry.add("fdf_nacitaj", [](const Context& context, const Values& arguments) -> Value {
-        return load_fdf_vzory(context, argument_text(arguments, 0));
+        return load_fdf_vzory(context, argument_text(arguments, 0), argument_text(arguments, 1));
     });
     registry.add("e_reposa", [](const Context& context, const Values& arguments) -> Value {
         const QString alias = arguments.size() > 2 ? arguments[2].as<QString>() : QString();

@@ -4,6 +4,8 @@
 #include "support/processes.h"
 #include "support/testing.h"
 
+#include <QRegularExpression>
+
 namespace ravik {
 namespace {
 
@@ -77,6 +79,32 @@ TEST_F(BooksCommand, ADocumentsVatRecordGivesItsJournalLinesWhichARebuildReplace
               2);
 }
 
+TEST_F(BooksCommand, AJournalTakesCentsTheForeignVatAndSingleEntryBooks) {
+    sql("INSERT INTO doklady (pdoklad, typobratu) VALUES ('F1', 'OF')");
+    ASSERT_EQ(demo({"books", "vat", "F1", "--kind", "A", "vdan23t=20", "vsum23t=100"}).status, 0);
+    const QStringList build{"books", "journal",   "F1",  "--side",   "ODB", "--total",
+                            "120",   "--account", "311", "--contra", "604"};
+    for (const char* total : {"100.005", "1e3"})
+        EXPECT_EQ(
+            demo(QStringList(build).replaceInStrings(QRegularExpression("^120$"), total)).status, 2)
+            << total;
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM pdennik"), "0");
+
+    const Outcome abroad =
+        demo(build + QStringList{"--foreign", "12", "--foreign-vat", "2", "--currency", "EUR"});
+    ASSERT_EQ(abroad.status, 0) << abroad.err;
+    EXPECT_EQ(sql("SELECT ucet || ' ' || ROUND(dev_md, 2) || ' ' || ROUND(dev_d, 2) FROM pdennik "
+                  "ORDER BY primkey"),
+              "311 12.0 0.0\n604 0.0 10.0\n343 0.0 2.0");
+
+    const Outcome single = demo(build + QStringList{"--single-entry"});
+    ASSERT_EQ(single.status, 0) << single.err;
+    EXPECT_THAT(single.out, Mentions("Riadky dokladu F1: 2, nahradili 3"));
+    EXPECT_EQ(sql("SELECT ucet || ' ' || ROUND(ma_dat, 2) || ' ' || ROUND(dal, 2) FROM pdennik "
+                  "ORDER BY primkey"),
+              "311 120.0 0.0\n604 0.0 100.0");
+}
+
 TEST_F(BooksCommand, NumbersARowFromItsTemplateAndRecordsTheNumber) {
     const Outcome numbered = demo({"books", "number", "zakazka"});
     ASSERT_EQ(numbered.status, 0) << numbered.err;
@@ -112,6 +140,10 @@ TEST_F(BooksCommand, TellsBalancesUninvoicedSumsAndArchives) {
     EXPECT_THAT(archives.out, Mentions("Archívy modulu S: 2"));
     EXPECT_LT(archives.out.indexOf("12/2024"), archives.out.indexOf("01/2025"));
 
+    const Outcome unknown = demo({"books", "pack", "--orphans", "FOO"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_THAT(unknown.out, Not(Mentions("poslané"))) << "nothing was sent";
+
     sql("DROP TABLE odb_fakt");
     EXPECT_EQ(demo({"books", "balance"}).status, 1) << "an unknown balance is no success";
 }
@@ -135,6 +167,21 @@ TEST_F(BooksCommand, ComputesAndPrintsTheStatementsOfAYear) {
     EXPECT_THAT(sheet, Mentions("SPOLU MAJETOK"));
     EXPECT_THAT(sheet, Mentions("234,56"));
     EXPECT_EQ(demo({"books", "statements", "2025", "X"}).status, 2);
+
+    // The sample layout is replaced by the accounting module's, whole or not at all.
+    program.write("n_vysled.csv", "riadok,nazov,ucty,nakl,ozn_1\n"
+                                  "1,Tržby,602,V,\n2,Náklady,5,N,\n60,Výsledok,,,***\n");
+    const Outcome replaced = demo({"books", "layout", "n_vysled", program / "n_vysled.csv"});
+    ASSERT_EQ(replaced.status, 0) << replaced.err;
+    EXPECT_EQ(sql("SELECT GROUP_CONCAT(CAST(riadok AS INTEGER)) FROM n_vysled"), "1,2,60");
+    program.write("zly.csv", "riadok,nic\n1,x\n");
+    EXPECT_EQ(demo({"books", "layout", "n_vysled", program / "zly.csv"}).status, 1);
+    program.write("prazdny.csv", "riadok,nazov\n");
+    EXPECT_EQ(demo({"books", "layout", "n_vysled", program / "prazdny.csv"}).status, 1);
+    EXPECT_EQ(sql("SELECT GROUP_CONCAT(CAST(riadok AS INTEGER)) FROM n_vysled"), "1,2,60")
+        << "kept whole";
+    EXPECT_EQ(demo({"books", "layout", "doklady", program / "n_vysled.csv"}).status, 2);
+    EXPECT_EQ(demo({"books", "statements", "2025", "N"}).status, 0);
     const Outcome no_company = ravik({"books", "statements", "2025", "N"});
     EXPECT_NE(no_company.status, 0);
     EXPECT_THAT(no_company.err, Mentions("treba uviesť, ktorej"));

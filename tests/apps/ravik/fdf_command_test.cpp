@@ -54,19 +54,45 @@ TEST(FdfCommand, FillsAFormThroughItsDataProgramAndRefusesOneWithoutDataOrUnknow
                 testing::AllOf(Mentions("/F (" + program / "DRSR_VZORY/vzor-print.pdf" + ")"),
                                Mentions("/V (1250.50)/T (R1)")));
 
-    // The official templates are loaded by the user; a folder without any says so.
+    // The official templates are loaded by the user, under their whole names, in the category
+    // of their folder; loading them again replaces them. A folder without any says so.
     const TempFolder official;
-    official.write("DPFO-c.fdf", "%FDF-1.2\n<< /V ()/T (r1)>>\n%%EOF\n");
-    official.write("DPFO-c.pdf", "%PDF");
-    const Outcome loaded = ravik({"fdf", "load", official.path()});
-    ASSERT_EQ(loaded.status, 0) << loaded.err.toStdString();
-    EXPECT_THAT(loaded.out, Mentions("Načítané predlohy: 1"));
+    const QString form = "Danove_priznanie_k_DPH_2026_verzia2-c.fdf";
+    official.write("DPH/" + form, read_file(source_path("resources/tax_forms/vzor-c.fdf")));
+    official.write("DPH/" + QString(form).replace(".fdf", ".pdf"),
+                   read_file(source_path("resources/tax_forms/vzor-c.pdf")));
+    for (int time = 0; time < 2; ++time) {
+        const Outcome loaded = ravik({"fdf", "load", official / "DPH"});
+        ASSERT_EQ(loaded.status, 0) << loaded.err.toStdString();
+        EXPECT_THAT(loaded.out, Mentions("Načítané predlohy: 1"));
+    }
+    EXPECT_EQ(run("sqlite3", {program / "ravik.db",
+                              "SELECT kategoria FROM fdf_vzory WHERE vzor = '" + form + "'"})
+                  .out.trimmed(),
+              "DPH");
     const Outcome none = ravik({"fdf", "load", out / "nic"});
     EXPECT_EQ(none.status, 1);
     EXPECT_THAT(none.err, Mentions("nie je žiadna predloha FDF"));
-    const Outcome refused = ravik({"fdf", "--company", "DEMO", "DPFO-c.fdf", out / "b.fdf"});
+    // A loaded form has no data program: it is written as its template stands.
+    const Outcome blank = ravik({"fdf", "--company", "DEMO", form, out / "b.fdf"});
+    ASSERT_EQ(blank.status, 0) << blank.err.toStdString();
+    // One whose data program belongs to the accounting module is refused.
+    run("sqlite3", {program / "ravik.db",
+                    "UPDATE fdf_vzory SET prgstru = 'u_dph_data' WHERE vzor = '" + form + "'"});
+    const Outcome refused = ravik({"fdf", "--company", "DEMO", form, out / "r.fdf"});
     EXPECT_EQ(refused.status, 1);
     EXPECT_THAT(refused.err, Mentions("formulár účtovníctva alebo miezd"));
+
+    // Every FDF written is read by the independent form filler.
+    for (const auto& [fdf, pdf] : {std::pair{"a.fdf", "vzor-print.pdf"},
+                                   {"z.fdf", "zoznam-print.pdf"},
+                                   {"c.fdf", "vzor-print.pdf"},
+                                   {"b.fdf", "Danove_priznanie_k_DPH_2026_verzia2-print.pdf"}}) {
+        const Outcome read_back =
+            run("pdftk", {out / pdf, "fill_form", out / fdf, "output", out / "filled.pdf"});
+        EXPECT_EQ(read_back.status, 0) << fdf << ": " << read_back.err.toStdString();
+    }
+    EXPECT_EQ(ravik({"--help"}).out.count("fdf load FOLDER"), 1);
 }
 
 }  // namespace

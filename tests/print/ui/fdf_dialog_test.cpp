@@ -24,7 +24,7 @@ namespace {
 class FdfDialog : public LocalCompanyTest {
 protected:
     FdfDialog() {
-        load_fdf_vzory(context, source_path("resources/tax_forms"));
+        load_fdf_vzory(context, source_path("resources/tax_forms"), "VZOR");
         register_print_forms(registry);
         registry.add("vzor_xml", [this](const Context&, const Values&) -> Value { return xml; });
         Workspace own(oapp.database_of(Home::Program), oapp.scope());
@@ -271,6 +271,34 @@ TEST_F(FdfDialog, ThePrintButtonOffersTheReportsOfTheFormOverItsData) {
     // A form without reports has no print button.
     window->choose_form("zoznam-c.fdf");
     EXPECT_FALSE(print->isVisible());
+}
+
+TEST_F(FdfDialog, AFormThatTheUserLoadedIsListedInItsCategoryAndWrittenAsItsTemplateStands) {
+    const TempFolder official;
+    const QString name = "Danove_priznanie_k_DPH_2026_verzia2-c.fdf";
+    official.write("DPH/" + name, read_file(source_path("resources/tax_forms/vzor-c.fdf")));
+    official.write("DPH/" + QString(name).replace(".fdf", ".pdf"),
+                   read_file(source_path("resources/tax_forms/vzor-c.pdf")));
+    ASSERT_EQ(load_fdf_vzory(context, official / "DPH"), 1);
+    Frm_fdf window(context, registry, "DPH", "");
+    ASSERT_FALSE(window.lukonc) << dialogs.take().join("\n").toStdString();
+    auto* forms = window.findChild<QComboBox*>("cbovykaz");
+    ASSERT_EQ(forms->count(), 1);
+    EXPECT_EQ(forms->currentData().toString(), name);
+    window.exp_fdf.open_file = [this](const QString& path) {
+        opened << path;
+        return true;
+    };
+    window.choose_folder = [this](const QString&) { return out.path(); };
+    show_window(window);
+    click(window, "...");
+    click(window, "Export PDF");
+    ASSERT_TRUE(window.retval) << dialogs.take().join("\n").toStdString();
+    const QString fdf = out / "Danove_priznanie_k_DPH_2026_verzia2_.fdf";
+    const QString pdf = out / "Danove_priznanie_k_DPH_2026_verzia2-print.pdf";
+    EXPECT_EQ(opened, QStringList{fdf});
+    const Outcome read_back = run("pdftk", {pdf, "fill_form", fdf, "output", out / "filled.pdf"});
+    EXPECT_EQ(read_back.status, 0) << read_back.err.toStdString();
 }
 
 TEST_F(FdfDialog, AnEmptyCategoryClosesWithTheMessage) {
