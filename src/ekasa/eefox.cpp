@@ -1,5 +1,7 @@
 #include "ekasa/eefox.h"
 
+#include "ekasa/device_reply.h"
+
 #include "ekasa/receipt_settings.h"
 #include "ekasa/s_posden.h"
 #include "frame/startapp.h"
@@ -232,7 +234,9 @@ bool Eefox::set_property(const QString& number, const QString& value) {
 }
 
 bool Eefox::zisti_info_maxpocznakov() {
-    _pocetznakov = Decimal::leading(get_property("15").value_or(QString())).to_int();
+    const QString width = get_property("15").value_or(QString());
+    _pocetznakov =
+        width.isEmpty() ? 0 : reply_int(width, "Počet znakov riadku (15)", ReplyReading::Leading);
     return _pocetznakov > 0;
 }
 
@@ -371,18 +375,20 @@ void Eefox::ukonc_err() {
 }
 
 bool Eefox::getstate(Ekasa& ekasa) {
-    if (!open_link())
-        return false;
-    efox_protocolversion = get_property("8").value_or(QString());
-    efox_firmwareversion = get_property("9").value_or(QString());
-    efox_productmodeldescription = get_property("10").value_or(QString());
-    efox_serialnumber = get_property("11").value_or(QString());
-    efox_printvariant = get_property("33").value_or(QString());
-    efox_chduversion = get_property("79").value_or(QString());
-    ekasa.model = efox_productmodeldescription;
-    ekasa.fw = efox_firmwareversion;
-    ekasa.sn = efox_serialnumber;
-    return true;
+    return operation([&]() -> bool {
+        if (!open_link())
+            return false;
+        efox_protocolversion = get_property("8").value_or(QString());
+        efox_firmwareversion = get_property("9").value_or(QString());
+        efox_productmodeldescription = get_property("10").value_or(QString());
+        efox_serialnumber = get_property("11").value_or(QString());
+        efox_printvariant = get_property("33").value_or(QString());
+        efox_chduversion = get_property("79").value_or(QString());
+        ekasa.model = efox_productmodeldescription;
+        ekasa.fw = efox_firmwareversion;
+        ekasa.sn = efox_serialnumber;
+        return true;
+    });
 }
 
 }  // namespace ravik

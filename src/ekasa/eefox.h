@@ -15,7 +15,9 @@ public:
     explicit Eefox(FiskInputs inputs);
     ~Eefox() override;
 
-    bool test_pripojenia(bool report = true) override { return port_open(report); }
+    bool test_pripojenia(bool report = true) override {
+        return operation([&] { return port_open(report); });
+    }
     bool tlacfis(bool reprint = false) override;
     bool uhrada_fa(const QString& popis, const Decimal& suma, const QString& typ = "H") override;
     bool vklad(const Decimal& suma, const QString& popis = {}) override;

@@ -248,7 +248,8 @@ TEST_F(Efoxes, TakesPaymentsAndCashAndRecordsTheirMovements) {
     EXPECT_THAT(closing, testing::Contains("PrintNormal|10.3.2026 Preddavok 000123    50.00 EUR"));
     EXPECT_THAT(closing, testing::Contains("EndNonFiscal|true"));
     EXPECT_TRUE(ekasa::open_day(context, "1").empty());
-    EXPECT_THAT(dialogs.take(), ElementsAre("Denná uzávierka bola vykonaná."));
+    EXPECT_THAT(dialogs.take(), ElementsAre("Suma musí byť väčšia ako nula, vklad sa neuskutočnil.",
+                                            "Denná uzávierka bola vykonaná."));
 }
 
 TEST_F(Efoxes, APaymentTheRegisterTookStaysTakenWhenItsMovementCannotBeRecorded) {

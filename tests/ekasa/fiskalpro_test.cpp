@@ -235,7 +235,9 @@ TEST_F(Fiskalpros, ReadAReplyWholeAndNeverTakeALateOneForTheNextCommands) {
     EXPECT_TRUE(driver.z_duzaver());
     for (int tick = 0; tick < 50; ++tick)
         device.tick();
-    EXPECT_THAT(dialogs.take(), ElementsAre());
+    // A failure says so even when the register said nothing.
+    const QString silent = "Pokladnica neodpovedala na príkaz %1, operácia sa neuskutočnila.";
+    EXPECT_THAT(dialogs.take(), ElementsAre(silent.arg("FXREPF")));
 
     const struct {
         QByteArray reply;
@@ -247,9 +249,9 @@ TEST_F(Fiskalpros, ReadAReplyWholeAndNeverTakeALateOneForTheNextCommands) {
             {.command = "FZREP", .reply = b.reply, .hang_up = b.hang_up, .silent = b.silent});
         EXPECT_FALSE(driver.z_duzaver());
         EXPECT_EQ(driver.winsock_stav, 0);
+        EXPECT_THAT(dialogs.take(), ElementsAre(silent.arg("FZREP")));
     }
     served();
-    EXPECT_THAT(dialogs.take(), ElementsAre());
     EXPECT_EQ(device.connections(), 7);
 }
 
@@ -384,7 +386,9 @@ TEST_F(Fiskalpros, ReadTheStateAndTheDaysFigures) {
     EXPECT_EQ(driver.x.x_hot, Decimal());
     EXPECT_EQ(driver.x.x_trzba, Decimal());
     EXPECT_EQ(driver.x_lastzreport, "");
-    EXPECT_THAT(dialogs.take(), ElementsAre());
+    EXPECT_THAT(dialogs.take(),
+                ElementsAre("Pokladnica neodpovedala na príkaz FRMONEYIX0, operácia sa "
+                            "neuskutočnila."));
 
     // A register that answers once and then cannot be reached: no reply is no reply, whatever
     // the request before it got.

@@ -3,6 +3,7 @@
 #include "ekasa/ui/waiting.h"
 #include "hlavna/editors.h"
 #include "hlavna/look.h"
+#include "hlavna/window_dialogs.h"
 #include "schema/cash_registers.h"
 #include "schema/zakazka.h"
 
@@ -63,7 +64,7 @@ QWidget* RegisterWindow::buttons_of(const RegisterOperations& operations, unsign
             continue;
         QPushButton* button = make_button(operation.caption);
         button->setToolTip(translated(operation.tooltip));
-        connect(button, &QPushButton::clicked, this, [this, operation] {
+        connect_guarded(button, &QPushButton::clicked, this, context_.dialogs, [this, operation] {
             if (fields().finish())
                 perform(operation);
         });
@@ -151,9 +152,11 @@ void RegisterWindow::perform(const RegisterOperation& operation) {
         return context_.dialogs.inform("Pokladnica tohto počítača nemá fiškálne zariadenie.",
                                        windowTitle());
     setEnabled(false);
+    const auto usable = qScopeGuard([this] {
+        setEnabled(true);
+        fields().refresh();
+    });
     const OperationOutcome outcome = operation.run(*driver, context_, given_);
-    setEnabled(true);
-    fields().refresh();
     if (outcome && !outcome->isEmpty())
         answer_->setText(translated(*outcome));
 }
