@@ -218,10 +218,17 @@ std::optional<QString> Eefox::get_property(const QString& number) {
         dialogs().stop(popis_chybu(result), "Chyba pri načítaní hodnôt z FP !!! [get_property]");
         return QString();
     }
-    const QString text = reply().value_or(QString()).remove(u'\t').trimmed();
-    if (text.isEmpty())
-        return QString();
-    return text.mid(number.size());
+    return property_value(reply().value_or(QString()), number);
+}
+
+QString Eefox::property_value(QString reply, const QString& number) {
+    const QString text = reply.remove(u'\t').trimmed();
+    return text.isEmpty() ? QString() : text.mid(number.size());
+}
+
+int Eefox::read_line_width(const QString& value) {
+    return value.isEmpty() ? 0
+                           : reply_int(value, "Počet znakov riadku (15)", ReplyReading::Leading);
 }
 
 bool Eefox::set_property(const QString& number, const QString& value) {
@@ -234,9 +241,7 @@ bool Eefox::set_property(const QString& number, const QString& value) {
 }
 
 bool Eefox::zisti_info_maxpocznakov() {
-    const QString width = get_property("15").value_or(QString());
-    _pocetznakov =
-        width.isEmpty() ? 0 : reply_int(width, "Počet znakov riadku (15)", ReplyReading::Leading);
+    _pocetznakov = read_line_width(get_property("15").value_or(QString()));
     return _pocetznakov > 0;
 }
 

@@ -1,5 +1,6 @@
 // The EFOX register's reports, journals, clock, customer display and drawer figures.
 
+#include "ekasa/device_reply.h"
 #include "ekasa/eefox.h"
 #include "ekasa/s_posden.h"
 #include "platform/core/text.h"
@@ -23,16 +24,15 @@ QString day(const QDate& date) {
     return date.toString("ddMMyyyy");
 }
 
-/// The last 14 digits DDMMYYYYhhmmss of a reply, as "DD.MM.YYYY hh:mm:ss".
-QString shown_clock(const QString& reply) {
+}  // namespace
+
+QString Eefox::shown_clock(const QString& reply) {
     const QString d = reply.right(14);
     if (d.size() < 14)
         return {};
     return d.mid(0, 2) + "." + d.mid(2, 2) + "." + d.mid(4, 4) + " " + d.mid(8, 2) + ":" +
            d.mid(10, 2) + ":" + d.mid(12, 2);
 }
-
-}  // namespace
 
 bool Eefox::x_duzaver() {
     return operation([&]() -> bool {
@@ -157,7 +157,12 @@ bool Eefox::rozpis_platidiel() {
 Decimal Eefox::figure(const char* name, const QStringList& fields) {
     if (send(name, fields) != 0)
         return {};
-    return Decimal::parse(reply().value_or(QString())).value_or(Decimal());
+    return read_figure(reply().value_or(QString()), QString(name) + " " + fields.join(u' '));
+}
+
+Decimal Eefox::read_figure(const QString& answer, const QString& field) {
+    // An empty answer is a figure the device has not counted yet.
+    return answer.trimmed().isEmpty() ? Decimal() : reply_number(answer, field.trimmed());
 }
 
 bool Eefox::stav_zasuvky(DrawerFigures& efox_rozpis) {

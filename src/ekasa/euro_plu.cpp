@@ -197,7 +197,8 @@ QString Euro::predaj_poloziek() {
         // would be lost, so such a record stops the readout before it.
         std::optional<PluSale> sale;
         try {
-            if (record.size() >= buffer_size)
+            // The library ends what it gives with a zero: a record that fills the buffer was cut.
+            if (record.size() >= buffer_size - 1)
                 throw BadValue("Záznam je dlhší, ako sa dá načítať.");
             sale = read_sale_record(decode(record));
         } catch (const BadValue& error) {

@@ -191,7 +191,7 @@ QByteArray Fiskalpro::collect_reply() {
         if (reply.size() > reply_limit)
             return {};
     }
-    return reply;
+    return reply.size() > reply_limit ? QByteArray() : reply;
 }
 
 bool Fiskalpro::winsock_read() {
