@@ -19,9 +19,9 @@ constexpr int buttons_in_row = 4;
 }  // namespace
 
 RegisterWindow::RegisterWindow(const Context& context, QWidget* parent)
-    : Frm_dialog(context, "Fiškálna pokladnica", parent),
-      waiting_(new Waiting), context_{context.oapp,  context.workspace, context.settings,
-                                      context.clock, context.dialogs,   *waiting_},
+    : Frm_dialog(context, "Fiškálna pokladnica", parent), waiting_(new Waiting),
+      dialogs_(context.dialogs), context_{context.oapp,  context.workspace, context.settings,
+                                          context.clock, dialogs_,          *waiting_},
       answer_(make_label({})) {
     const std::optional<Record> row = register_row(context_);
     const QString typfm = row ? row->get(s_kasy::typfm).trimmed() : QString();
@@ -156,9 +156,16 @@ void RegisterWindow::perform(const RegisterOperation& operation) {
         setEnabled(true);
         fields().refresh();
     });
+    const int told = dialogs_.told;
     const OperationOutcome outcome = operation.run(*driver, context_, given_);
     if (outcome && !outcome->isEmpty())
         answer_->setText(translated(*outcome));
+    // Every failed operation says something, also where the device gave nothing to tell.
+    if (!outcome && dialogs_.told == told)
+        context_.dialogs.stop(QString("Operácia „%1“ sa neuskutočnila, pokladnica neoznámila "
+                                      "dôvod. Skontrolujte jej stav.")
+                                  .arg(translated(operation.caption)),
+                              windowTitle());
 }
 
 }  // namespace ravik

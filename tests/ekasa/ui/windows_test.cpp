@@ -80,6 +80,28 @@ TEST_F(RegisterWindows, TheDepositDialogStaysOpenWhenTheStoreOrTheRegisterFails)
     EXPECT_TRUE(agent.received().empty());
 }
 
+/// A device that fails every operation without a word.
+class Mute : public FiskZariadenie {
+public:
+    using FiskZariadenie::FiskZariadenie;
+    bool test_pripojenia(bool) override { return false; }
+};
+
+TEST_F(RegisterWindows, AnOperationThatFailsWithoutAWordIsToldAsFailed) {
+    set_register({{s_kasy::typfm, "VAR4000"}});
+    plug_in_driver("VAR4000", [](FiskInputs inputs) -> std::unique_ptr<FiskZariadenie> {
+        return std::make_unique<Mute>(std::move(inputs));
+    });
+    const auto unplugged = qScopeGuard([] { plug_in_driver("VAR4000", nullptr); });
+    RegisterWindow window(context);
+    show_window(window);
+    click(window, "Test pripojenia");
+    EXPECT_THAT(dialogs.take(),
+                testing::ElementsAre("Operácia „Test pripojenia“ sa neuskutočnila, pokladnica "
+                                     "neoznámila dôvod. Skontrolujte jej stav."));
+    EXPECT_TRUE(window.isEnabled());
+}
+
 TEST_F(RegisterWindows, TheOrderWindowsDepositButtonStoresWhatTheRegisterTook) {
     database.insert(zakazka::table, {{zakazka::zakazka, "000123"},
                                      {zakazka::partner, "0001"},
@@ -345,6 +367,7 @@ TEST_F(FiskalproWindows, EveryButtonSurvivesARegisterThatAnswersAnOversizedNumbe
             << button->text().toStdString();
     }
     EXPECT_GE(pressed, 15);
+    screenshot(window, "ekasa_register_after_failures");
     // The figures that do not read are named.
     click(window, "Stav pokladnice");
     EXPECT_THAT(dialogs.take().join('|').toStdString(),
