@@ -1,5 +1,7 @@
 #include "ekasa/llarik.h"
 
+#include "ekasa/device_reply.h"
+
 #include "frame/startapp.h"
 #include "platform/core/code_page.h"
 #include "platform/core/text.h"
@@ -235,8 +237,10 @@ bool Llarik::x_datastate() {
                 .join(crlf);
         if (!registered(request))
             return false;
+        // A figure that the agent leaves out has nothing counted; one that is there must read.
         const auto number = [this](const QString& key) {
-            return Decimal::parse(reply_value(key)).value_or(Decimal());
+            const QString value = reply_value(key);
+            return value.trimmed().isEmpty() ? Decimal() : reply_number(value, key);
         };
         x.x_trzba = number("TOTAL_POSITIVE");
         x.x_refund = number("TOTAL_NEGATIVE");
