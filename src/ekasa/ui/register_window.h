@@ -2,26 +2,11 @@
 
 #include "ekasa/register_operations.h"
 #include "hlavna/frm_dialog.h"
+#include "platform/core/counting_dialogs.h"
 
 namespace ravik {
 
 class Waiting;
-
-/// Passes every message on, and counts them: a window learns whether an operation told anything.
-class CountedDialogs : public Dialogs {
-public:
-    explicit CountedDialogs(Dialogs& shown) : shown_(shown) {}
-    Answer show(const Message& message) override {
-        ++told;
-        return shown_.show(message);
-    }
-    void notice(const QString& text) override { shown_.notice(text); }
-
-    int told = 0;
-
-private:
-    Dialogs& shown_;
-};
 
 /// The register's operations for the cash desk: one button for each operation that its device
 /// type offers, the fields those operations read, and what the device answered. Each press makes
@@ -37,7 +22,7 @@ private:
     void perform(const RegisterOperation& operation);
 
     Waiting* waiting_;
-    CountedDialogs dialogs_;
+    CountingDialogs dialogs_;
     Context context_;
     OperationInputs given_;
     QLabel* answer_;
