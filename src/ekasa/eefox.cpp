@@ -1,5 +1,7 @@
 #include "ekasa/eefox.h"
 
+#include "ekasa/device_reply.h"
+
 #include "ekasa/receipt_settings.h"
 #include "ekasa/s_posden.h"
 #include "frame/startapp.h"
@@ -216,10 +218,17 @@ std::optional<QString> Eefox::get_property(const QString& number) {
         dialogs().stop(popis_chybu(result), "Chyba pri načítaní hodnôt z FP !!! [get_property]");
         return QString();
     }
-    const QString text = reply().value_or(QString()).remove(u'\t').trimmed();
-    if (text.isEmpty())
-        return QString();
-    return text.mid(number.size());
+    return property_value(reply().value_or(QString()), number);
+}
+
+QString Eefox::property_value(QString reply, const QString& number) {
+    const QString text = reply.remove(u'\t').trimmed();
+    return text.isEmpty() ? QString() : text.mid(number.size());
+}
+
+int Eefox::read_line_width(const QString& value) {
+    return value.isEmpty() ? 0
+                           : reply_int(value, "Počet znakov riadku (15)", ReplyReading::Leading);
 }
 
 bool Eefox::set_property(const QString& number, const QString& value) {
@@ -232,7 +241,7 @@ bool Eefox::set_property(const QString& number, const QString& value) {
 }
 
 bool Eefox::zisti_info_maxpocznakov() {
-    _pocetznakov = Decimal::leading(get_property("15").value_or(QString())).to_int();
+    _pocetznakov = read_line_width(get_property("15").value_or(QString()));
     return _pocetznakov > 0;
 }
 
@@ -371,18 +380,20 @@ void Eefox::ukonc_err() {
 }
 
 bool Eefox::getstate(Ekasa& ekasa) {
-    if (!open_link())
-        return false;
-    efox_protocolversion = get_property("8").value_or(QString());
-    efox_firmwareversion = get_property("9").value_or(QString());
-    efox_productmodeldescription = get_property("10").value_or(QString());
-    efox_serialnumber = get_property("11").value_or(QString());
-    efox_printvariant = get_property("33").value_or(QString());
-    efox_chduversion = get_property("79").value_or(QString());
-    ekasa.model = efox_productmodeldescription;
-    ekasa.fw = efox_firmwareversion;
-    ekasa.sn = efox_serialnumber;
-    return true;
+    return operation([&]() -> bool {
+        if (!open_link())
+            return false;
+        efox_protocolversion = get_property("8").value_or(QString());
+        efox_firmwareversion = get_property("9").value_or(QString());
+        efox_productmodeldescription = get_property("10").value_or(QString());
+        efox_serialnumber = get_property("11").value_or(QString());
+        efox_printvariant = get_property("33").value_or(QString());
+        efox_chduversion = get_property("79").value_or(QString());
+        ekasa.model = efox_productmodeldescription;
+        ekasa.fw = efox_firmwareversion;
+        ekasa.sn = efox_serialnumber;
+        return true;
+    });
 }
 
 }  // namespace ravik

@@ -15,7 +15,9 @@ public:
     explicit Eefox(FiskInputs inputs);
     ~Eefox() override;
 
-    bool test_pripojenia(bool report = true) override { return port_open(report); }
+    bool test_pripojenia(bool report = true) override {
+        return operation([&] { return port_open(report); });
+    }
     bool tlacfis(bool reprint = false) override;
     bool uhrada_fa(const QString& popis, const Decimal& suma, const QString& typ = "H") override;
     bool vklad(const Decimal& suma, const QString& popis = {}) override;
@@ -36,6 +38,15 @@ public:
     void port_close();
     /// The property's value; nothing when the link cannot be opened, "" when the command fails.
     std::optional<QString> get_property(const QString& number);
+    // Readers of the device's answers, which are outside bytes.
+    /// The value of property `number` in the answer to "getProperty", which repeats the number.
+    static QString property_value(QString reply, const QString& number);
+    /// The characters of a printed line, from property 15; 0 for none.
+    static int read_line_width(const QString& value);
+    /// A figure of "getData", "getTotalizer" or "getCounter"; throws `BadValue` naming `field`.
+    static Decimal read_figure(const QString& answer, const QString& field);
+    /// The last 14 digits DDMMYYYYhhmmss of an answer, as "DD.MM.YYYY hh:mm:ss".
+    static QString shown_clock(const QString& reply);
     bool set_property(const QString& number, const QString& value);
     bool resetprinter();
     bool pipnutie();

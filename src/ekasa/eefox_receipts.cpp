@@ -158,207 +158,217 @@ bool Eefox::tlacfis_dph(const Skv& skv) {
 }
 
 bool Eefox::tlacfis(bool) {
-    if (in.n_karta < Decimal()) {
-        dialogs().stop("Vrátenie cez platbu kartou nie je možné !", "EFox - platba kartou");
-        return false;
-    }
-    Skv skv = inputs().skv;
-    for (ReceiptLine& line : skv)
-        line.celkomsdph = line_total(line);
-    set_skv(skv);
-    const bool discounted = !in.n_zlavasdph.is_zero() && !in.n_zlavaperc.is_zero();
-    if (discounted) {
-        Decimal sharing;
-        for (const ReceiptLine& line : skv)
-            if (!line.zakazzlavy)
-                sharing += line.celkomsdph;
-        if (sharing.is_zero()) {
-            dialogs().stop("Zľavu na doklad nemožno rozpočítať: žiadna položka sa na nej "
-                           "nepodieľa. Doklad sa nevytlačil.",
-                           "EFox - zľava na doklad");
+    return operation([&]() -> bool {
+        if (in.n_karta < Decimal()) {
+            dialogs().stop("Vrátenie cez platbu kartou nie je možné !", "EFox - platba kartou");
             return false;
         }
-    }
-    if (!open_link())
-        return false;
-    zisti_info_c_doklad();
-    const QString number_before = info_c_doklad;
-    if (!state_check())
-        return false;
-    if (skv.empty()) {
-        dialogs().stop("Nenašiel som zdroj dát ...", "Otvorenie SKV");
-        port_close();
-        return false;
-    }
-    int logo_result = 0;
-    if (!cglogoh.isEmpty())
-        logo_result = send("setProperty", {"28", cglogoh});
-    if (!cglogod.isEmpty())
-        logo_result = send("setProperty", {"29", cglogod});
-    if (logo_result != 0)
-        dialogs().stop(popis_chybu(logo_result));
-    if (!command("beginFiscalReceipt", {"1", "1", gettranasactionid()})) {
-        ukonc_err();
-        return false;
-    }
-    platena_suma = Decimal();
-    if (!in.text_header.trimmed().isEmpty()) {
-        message(3, "");
-        lines(2, in.text_header);
-    }
-    message(3, "");
-    message(2, _pocetznakov < 48 ? "Názov/kód množstvo jed.cena celk.cena"
-                                 : "Názov/kód  množstvo   jed.cena       celk.cena ");
-    message(1, stars(_pocetznakov));
-    const QString recycling = context()[s_rpeskl].trimmed();
-    for (const ReceiptLine& line : skv) {
-        if (line.sklcis.trimmed() == recycling && line.typprace == "Y") {
-            message(1, " " + line.druh.trimmed() + " " + money(line.cenasdph).trimmed());
-            continue;
-        }
-        if (line.cenasdph.is_zero()) {
-            message(2, line.druh);
-            continue;
-        }
-        QString name;
-        if (tl_typdokl == 2) {
-            name = vol_telo(line, 40);
-        } else {
-            name = line.druh.left(40);
-            if (doplnujuci && !line.dopl_text.isEmpty())
-                name = line.dopl_text.left(40);
-            if (ltextecr && !line.textecr.isEmpty())
-                name = line.textecr.left(40);
-            name = name.left(37);
-        }
-        name = name.trimmed();
-        const QString code = vat_code(line.dan);
-        const QString note = !line.p_zl.is_zero() && context()[s_zltl]
-                                 ? "(zľava " + line.p_zl.rounded().text() + "% z ceny " +
-                                       money(line.stcenadph) + "/" + line.mer_jed.trimmed() + ")"
-                                 : QString();
-        const QString price = line.cenasdph.text(context()[s_pmcd]);
-        const QString unit = line.mer_jed.trimmed();
-        const char* name_of_command = "printRecItem";
-        QStringList fields;
-        if (line.mnozstvo > Decimal()) {
-            platena_suma += line.celkomsdph.rounded(2);
-            fields = {
-                name, money(line.celkomsdph), line.mnozstvo.text(3), code, "", price, unit, "", "",
-                note};
-        } else if (line.mnozstvo < Decimal()) {
-            platena_suma += line.celkomsdph.rounded(2);
-            name_of_command = "printRecItemRefund";
-            fields = {name,
-                      money(-line.celkomsdph),
-                      (-line.mnozstvo).text(2),
-                      code,
-                      "",
-                      price,
-                      unit,
-                      in.uid_ret,
-                      " ",
-                      note};
-        } else {
-            fields = {name, "0.0", "0", code, "", price, unit, "", "", note};
-        }
-        if (send(name_of_command, fields) != 0) {
-            const QString arguments = fields.join(u'\t');
-            try {
-                write_file(QDir(context()[e_cesta]).filePath("err_skv.txt"),
-                           encode(arguments).bytes);
-            } catch (const Error&) {  // The copy is for the service; the message says it all.
+        Skv skv = inputs().skv;
+        for (ReceiptLine& line : skv)
+            line.celkomsdph = line_total(line);
+        set_skv(skv);
+        const bool discounted = !in.n_zlavasdph.is_zero() && !in.n_zlavaperc.is_zero();
+        if (discounted) {
+            Decimal sharing;
+            for (const ReceiptLine& line : skv)
+                if (!line.zakazzlavy)
+                    sharing += line.celkomsdph;
+            if (sharing.is_zero()) {
+                dialogs().stop("Zľavu na doklad nemožno rozpočítať: žiadna položka sa na nej "
+                               "nepodieľa. Doklad sa nevytlačil.",
+                               "EFox - zľava na doklad");
+                return false;
             }
-            copy_refused_lines(context(), skv);
-            dialogs().stop(arguments, "Chyba pri spracovaní položiek");
+        }
+        if (!open_link())
+            return false;
+        zisti_info_c_doklad();
+        const QString number_before = info_c_doklad;
+        if (!state_check())
+            return false;
+        if (skv.empty()) {
+            dialogs().stop("Nenašiel som zdroj dát ...", "Otvorenie SKV");
             port_close();
             return false;
         }
-        if (efox_printvariant == "2")
-            context().clock.pause(10ms);
-    }
-    celkova_zlava = Decimal();
-    if (discounted && !tlacfis_dph(skv)) {
-        ukonc_err();
-        return false;
-    }
-    platena_suma -= celkova_zlava;
-    Decimal cash = platena_suma;
-    const auto pay = [&](const Decimal& paid, int code, const char* failure) {
-        const int result =
-            send("printRecTotal", {money(platena_suma), money(paid), means(code), "", ""});
-        if (result == 0)
-            return true;
-        dialogs().stop(QString(failure) + "\n" + popis_chybu(result));
-        ukonc_err();
-        return false;
-    };
-    if (!in.n_sek.is_zero()) {
-        read_state();
-        cash -= in.n_sek;
-        if (!pay(in.n_sek, 2, "Chyba pri zadaní platby šekom !!!"))
-            return false;
-    }
-    if (!in.n_karta.is_zero()) {
-        read_state();
-        cash -= in.n_karta;
-        if (!pay(in.n_karta, 3, "Chyba pri zadaní platby kartou !!!"))
-            return false;
-    }
-    if (in.n_prijate > Decimal())
-        cash = in.n_prijate;
-    if (cash > Decimal()) {
-        if (!pay(cash, 1, "Chyba pri zadaní platby hotovosti !!!"))
-            return false;
-    } else if (platena_suma < Decimal()) {
-        const int result = dll_->PaymentNum(hndl_fp, (platena_suma * 1000).rounded().to_int64(),
-                                            (cash * 1000).rounded().to_int64(), "1", "", "");
-        if (result != 0) {
-            dialogs().stop("Chyba pri zadaní platby hotovosti !!!\n" + popis_chybu(result));
+        int logo_result = 0;
+        if (!cglogoh.isEmpty())
+            logo_result = send("setProperty", {"28", cglogoh});
+        if (!cglogod.isEmpty())
+            logo_result = send("setProperty", {"29", cglogod});
+        if (logo_result != 0)
+            dialogs().stop(popis_chybu(logo_result));
+        if (!command("beginFiscalReceipt", {"1", "1", gettranasactionid()})) {
             ukonc_err();
             return false;
         }
-    }
-    if (!in.text_footer.trimmed().isEmpty()) {
-        message(3, "");
-        lines(2, in.text_footer);
-        message(3, "");
-    }
-    if (const int result = dll_->EndFiscalReceipt(hndl_fp, ""); result != 0) {
-        dialogs().stop("Chyba pri ukončení dokladu !!!\n" + popis_chybu(result),
-                       "Ukončenie dokladu");
-        ukonc_err();
-        return false;
-    }
-    std::optional<QString> registration;
-    if (send("getLastRegisteredReceiptInfo", {""}) == 0)
-        registration = reply(registration_size);
-    QStringList fields;
-    if (registration && !registration->isEmpty()) {
-        try {
-            write_file(QDir(context()[e_cesta]).filePath("efoxresp.txt"),
-                       encode(*registration).bytes);
-        } catch (const Error&) {  // A copy for people to read; the properties hold the result.
+        platena_suma = Decimal();
+        if (!in.text_header.trimmed().isEmpty()) {
+            message(3, "");
+            lines(2, in.text_header);
         }
-        fields = registration->split(u'\t');
-    }
-    // Without a result that could be read, nothing of the previous receipt's stands for this one.
-    QString* const results[] = {&reg_datcas, &reg_dokl, &reg_fsstatus, &out.uid,
-                                &out.okp,    &out.pkp,  &ekasa_err,    &ekasa_errtxt};
-    for (std::size_t at = 0; at < std::size(results); ++at)
-        *results[at] = fields.value(static_cast<qsizetype>(at)).trimmed();
-    out.cdoklad = reg_dokl;
-    read_state();
-    zisti_info_c_doklad();
-    otvor_zasuvku("1");
-    port_close();
-    if (info_c_doklad == number_before) {
-        dialogs().stop("Nesúlad v číslach dokladoch z FP", "Kontrola zápisu v FP");
-        return false;
-    }
-    in.n_zlavasdph = Decimal();
-    in.n_zlavaperc = Decimal();
-    return true;
+        message(3, "");
+        message(2, _pocetznakov < 48 ? "Názov/kód množstvo jed.cena celk.cena"
+                                     : "Názov/kód  množstvo   jed.cena       celk.cena ");
+        message(1, stars(_pocetznakov));
+        const QString recycling = context()[s_rpeskl].trimmed();
+        for (const ReceiptLine& line : skv) {
+            if (line.sklcis.trimmed() == recycling && line.typprace == "Y") {
+                message(1, " " + line.druh.trimmed() + " " + money(line.cenasdph).trimmed());
+                continue;
+            }
+            if (line.cenasdph.is_zero()) {
+                message(2, line.druh);
+                continue;
+            }
+            QString name;
+            if (tl_typdokl == 2) {
+                name = vol_telo(line, 40);
+            } else {
+                name = line.druh.left(40);
+                if (doplnujuci && !line.dopl_text.isEmpty())
+                    name = line.dopl_text.left(40);
+                if (ltextecr && !line.textecr.isEmpty())
+                    name = line.textecr.left(40);
+                name = name.left(37);
+            }
+            name = name.trimmed();
+            const QString code = vat_code(line.dan);
+            const QString note = !line.p_zl.is_zero() && context()[s_zltl]
+                                     ? "(zľava " + line.p_zl.rounded().text() + "% z ceny " +
+                                           money(line.stcenadph) + "/" + line.mer_jed.trimmed() +
+                                           ")"
+                                     : QString();
+            const QString price = line.cenasdph.text(context()[s_pmcd]);
+            const QString unit = line.mer_jed.trimmed();
+            const char* name_of_command = "printRecItem";
+            QStringList fields;
+            if (line.mnozstvo > Decimal()) {
+                platena_suma += line.celkomsdph.rounded(2);
+                fields = {name,
+                          money(line.celkomsdph),
+                          line.mnozstvo.text(3),
+                          code,
+                          "",
+                          price,
+                          unit,
+                          "",
+                          "",
+                          note};
+            } else if (line.mnozstvo < Decimal()) {
+                platena_suma += line.celkomsdph.rounded(2);
+                name_of_command = "printRecItemRefund";
+                fields = {name,
+                          money(-line.celkomsdph),
+                          (-line.mnozstvo).text(2),
+                          code,
+                          "",
+                          price,
+                          unit,
+                          in.uid_ret,
+                          " ",
+                          note};
+            } else {
+                fields = {name, "0.0", "0", code, "", price, unit, "", "", note};
+            }
+            if (send(name_of_command, fields) != 0) {
+                const QString arguments = fields.join(u'\t');
+                try {
+                    write_file(QDir(context()[e_cesta]).filePath("err_skv.txt"),
+                               encode(arguments).bytes);
+                } catch (const Error&) {  // The copy is for the service; the message says it all.
+                }
+                copy_refused_lines(context(), skv);
+                dialogs().stop(arguments, "Chyba pri spracovaní položiek");
+                port_close();
+                return false;
+            }
+            if (efox_printvariant == "2")
+                context().clock.pause(10ms);
+        }
+        celkova_zlava = Decimal();
+        if (discounted && !tlacfis_dph(skv)) {
+            ukonc_err();
+            return false;
+        }
+        platena_suma -= celkova_zlava;
+        Decimal cash = platena_suma;
+        const auto pay = [&](const Decimal& paid, int code, const char* failure) {
+            const int result =
+                send("printRecTotal", {money(platena_suma), money(paid), means(code), "", ""});
+            if (result == 0)
+                return true;
+            dialogs().stop(QString(failure) + "\n" + popis_chybu(result));
+            ukonc_err();
+            return false;
+        };
+        if (!in.n_sek.is_zero()) {
+            read_state();
+            cash -= in.n_sek;
+            if (!pay(in.n_sek, 2, "Chyba pri zadaní platby šekom !!!"))
+                return false;
+        }
+        if (!in.n_karta.is_zero()) {
+            read_state();
+            cash -= in.n_karta;
+            if (!pay(in.n_karta, 3, "Chyba pri zadaní platby kartou !!!"))
+                return false;
+        }
+        if (in.n_prijate > Decimal())
+            cash = in.n_prijate;
+        if (cash > Decimal()) {
+            if (!pay(cash, 1, "Chyba pri zadaní platby hotovosti !!!"))
+                return false;
+        } else if (platena_suma < Decimal()) {
+            const int result = dll_->PaymentNum(hndl_fp, (platena_suma * 1000).rounded().to_int64(),
+                                                (cash * 1000).rounded().to_int64(), "1", "", "");
+            if (result != 0) {
+                dialogs().stop("Chyba pri zadaní platby hotovosti !!!\n" + popis_chybu(result));
+                ukonc_err();
+                return false;
+            }
+        }
+        if (!in.text_footer.trimmed().isEmpty()) {
+            message(3, "");
+            lines(2, in.text_footer);
+            message(3, "");
+        }
+        if (const int result = dll_->EndFiscalReceipt(hndl_fp, ""); result != 0) {
+            dialogs().stop("Chyba pri ukončení dokladu !!!\n" + popis_chybu(result),
+                           "Ukončenie dokladu");
+            ukonc_err();
+            return false;
+        }
+        std::optional<QString> registration;
+        if (send("getLastRegisteredReceiptInfo", {""}) == 0)
+            registration = reply(registration_size);
+        QStringList fields;
+        if (registration && !registration->isEmpty()) {
+            try {
+                write_file(QDir(context()[e_cesta]).filePath("efoxresp.txt"),
+                           encode(*registration).bytes);
+            } catch (const Error&) {  // A copy for people to read; the properties hold the result.
+            }
+            fields = registration->split(u'\t');
+        }
+        // Without a result that could be read, nothing of the previous receipt's stands for this one.
+        QString* const results[] = {&reg_datcas, &reg_dokl, &reg_fsstatus, &out.uid,
+                                    &out.okp,    &out.pkp,  &ekasa_err,    &ekasa_errtxt};
+        for (std::size_t at = 0; at < std::size(results); ++at)
+            *results[at] = fields.value(static_cast<qsizetype>(at)).trimmed();
+        out.cdoklad = reg_dokl;
+        read_state();
+        zisti_info_c_doklad();
+        otvor_zasuvku("1");
+        port_close();
+        if (info_c_doklad == number_before) {
+            dialogs().stop("Nesúlad v číslach dokladoch z FP", "Kontrola zápisu v FP");
+            return false;
+        }
+        in.n_zlavasdph = Decimal();
+        in.n_zlavaperc = Decimal();
+        return true;
+    });
 }
 
 QString Eefox::vat_code(const Decimal& rate) const {
@@ -372,52 +382,54 @@ QString Eefox::vat_code(const Decimal& rate) const {
 }
 
 bool Eefox::uhrada_fa(const QString& popis, const Decimal& suma, const QString& typ) {
-    if (suma.is_zero()) {
-        dialogs().stop("Chýba suma úhrady faktúry...");
-        return false;
-    }
-    const bool opened_here = hndl_fp == 0;
-    if (!open_link())
-        return false;
-    const auto finish = [&](bool answer) {
-        if (opened_here)
-            port_close();
-        return answer;
-    };
-    if (!state_check())
-        return finish(false);
-    if (!command("beginFiscalReceipt", {"5", "1", gettranasactionid()}))
-        return finish(false);
-    if (!in.text_header.trimmed().isEmpty()) {
+    return operation([&]() -> bool {
+        if (suma.is_zero()) {
+            dialogs().stop("Chýba suma úhrady faktúry...");
+            return false;
+        }
+        const bool opened_here = hndl_fp == 0;
+        if (!open_link())
+            return false;
+        const auto finish = [&](bool answer) {
+            if (opened_here)
+                port_close();
+            return answer;
+        };
+        if (!state_check())
+            return finish(false);
+        if (!command("beginFiscalReceipt", {"5", "1", gettranasactionid()}))
+            return finish(false);
+        if (!in.text_header.trimmed().isEmpty()) {
+            message(3, "");
+            lines(2, in.text_header);
+        }
         message(3, "");
-        lines(2, in.text_header);
-    }
-    message(3, "");
-    message(2, "Číslo faktúry                    Suma");
-    message(1, stars(efox_printvariant == "2" ? 38 : 40));
-    const QString text = QString(popis).replace(u'\t', u' ').replace(QChar(0), u' ').trimmed();
-    const QStringList empty(6);
-    if (!command(suma > Decimal() ? "printRecItem" : "printRecItemRefund",
-                 QStringList{text, money(suma.abs()), "1", "5"} + empty, "Uhrada FA"))
-        return finish(false);
-    if (!command("printRecTotal", {money(suma), money(suma), means(typ == "K" ? 3 : 1), "", ""},
-                 "Uhrada FA celkom"))
-        return finish(false);
-    if (!in.text_footer.trimmed().isEmpty()) {
-        message(3, "");
-        lines(2, in.text_footer);
-        message(3, "");
-    }
-    read_state();
-    if (const int result = dll_->EndFiscalReceipt(hndl_fp, ""); result != 0) {
-        dialogs().stop(popis_chybu(result));
-        return finish(false);
-    }
-    zisti_info_c_doklad();
-    otvor_zasuvku("1");
-    record_movement(movement::invoice_payment, info_c_doklad, suma, text, "");
-    read_state();
-    return finish(true);
+        message(2, "Číslo faktúry                    Suma");
+        message(1, stars(efox_printvariant == "2" ? 38 : 40));
+        const QString text = QString(popis).replace(u'\t', u' ').replace(QChar(0), u' ').trimmed();
+        const QStringList empty(6);
+        if (!command(suma > Decimal() ? "printRecItem" : "printRecItemRefund",
+                     QStringList{text, money(suma.abs()), "1", "5"} + empty, "Uhrada FA"))
+            return finish(false);
+        if (!command("printRecTotal", {money(suma), money(suma), means(typ == "K" ? 3 : 1), "", ""},
+                     "Uhrada FA celkom"))
+            return finish(false);
+        if (!in.text_footer.trimmed().isEmpty()) {
+            message(3, "");
+            lines(2, in.text_footer);
+            message(3, "");
+        }
+        read_state();
+        if (const int result = dll_->EndFiscalReceipt(hndl_fp, ""); result != 0) {
+            dialogs().stop(popis_chybu(result));
+            return finish(false);
+        }
+        zisti_info_c_doklad();
+        otvor_zasuvku("1");
+        record_movement(movement::invoice_payment, info_c_doklad, suma, text, "");
+        read_state();
+        return finish(true);
+    });
 }
 
 bool Eefox::cash_receipt(const char* kind, const Decimal& amount, const QString& popis) {
@@ -460,39 +472,49 @@ void Eefox::record_movement(int kind, const QString& receipt, const Decimal& amo
 }
 
 bool Eefox::vklad(const Decimal& suma, const QString& popis) {
-    if (suma <= Decimal())
-        return false;
-    return cash_receipt("3", suma, popis);
+    return operation([&]() -> bool {
+        if (!cash_amount_given(dialogs(), suma, true))
+            return false;
+        if (suma <= Decimal())
+            return false;
+        return cash_receipt("3", suma, popis);
+    });
 }
 
 bool Eefox::vyber(const Decimal& suma, const QString& popis) {
-    return cash_receipt("4", -suma, popis);
+    return operation([&]() -> bool {
+        if (!cash_amount_given(dialogs(), suma, false))
+            return false;
+        return cash_receipt("4", -suma, popis);
+    });
 }
 
 bool Eefox::tlacnonfiskal() {
-    if (!open_link() || !state_check())
-        return false;
-    if (const int result = dll_->BeginNonFiscal(hndl_fp)) {
-        dialogs().stop(popis_chybu(result));
-        ukonc_err();
-        return false;
-    }
-    if (!in.text_header.isEmpty())
-        for (const QString& line : in.text_header.split('\n'))
-            dll_->PrintNormal(hndl_fp, bytes(QString(line).remove('\r')).constData());
-    for (const NonFiscalLine& line : inputs().skvnonfis) {
-        QString text = line.druh.trimmed();
-        if (line.mnozstvo > Decimal())
-            text = text.left(30) + " " + pad_left(line.mnozstvo.text(3), 9);
-        dll_->PrintNormal(hndl_fp, bytes(text).constData());
-    }
-    if (const int result = dll_->EndNonFiscal(hndl_fp, "")) {
-        dialogs().stop("Chyba pri ukončení dokladu !!!\n" + popis_chybu(result),
-                       "Ukončenie dokladu");
-        ukonc_err();
-        return false;
-    }
-    return true;
+    return operation([&]() -> bool {
+        if (!open_link() || !state_check())
+            return false;
+        if (const int result = dll_->BeginNonFiscal(hndl_fp)) {
+            dialogs().stop(popis_chybu(result));
+            ukonc_err();
+            return false;
+        }
+        if (!in.text_header.isEmpty())
+            for (const QString& line : in.text_header.split('\n'))
+                dll_->PrintNormal(hndl_fp, bytes(QString(line).remove('\r')).constData());
+        for (const NonFiscalLine& line : inputs().skvnonfis) {
+            QString text = line.druh.trimmed();
+            if (line.mnozstvo > Decimal())
+                text = text.left(30) + " " + pad_left(line.mnozstvo.text(3), 9);
+            dll_->PrintNormal(hndl_fp, bytes(text).constData());
+        }
+        if (const int result = dll_->EndNonFiscal(hndl_fp, "")) {
+            dialogs().stop("Chyba pri ukončení dokladu !!!\n" + popis_chybu(result),
+                           "Ukončenie dokladu");
+            ukonc_err();
+            return false;
+        }
+        return true;
+    });
 }
 
 }  // namespace ravik

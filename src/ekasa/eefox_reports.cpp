@@ -1,5 +1,6 @@
 // The EFOX register's reports, journals, clock, customer display and drawer figures.
 
+#include "ekasa/device_reply.h"
 #include "ekasa/eefox.h"
 #include "ekasa/s_posden.h"
 #include "platform/core/text.h"
@@ -23,8 +24,9 @@ QString day(const QDate& date) {
     return date.toString("ddMMyyyy");
 }
 
-/// The last 14 digits DDMMYYYYhhmmss of a reply, as "DD.MM.YYYY hh:mm:ss".
-QString shown_clock(const QString& reply) {
+}  // namespace
+
+QString Eefox::shown_clock(const QString& reply) {
     const QString d = reply.right(14);
     if (d.size() < 14)
         return {};
@@ -32,30 +34,32 @@ QString shown_clock(const QString& reply) {
            d.mid(10, 2) + ":" + d.mid(12, 2);
 }
 
-}  // namespace
-
 bool Eefox::x_duzaver() {
-    if (!open_link() || !state_check())
-        return false;
-    if (!command("printXReport", {""})) {
+    return operation([&]() -> bool {
+        if (!open_link() || !state_check())
+            return false;
+        if (!command("printXReport", {""})) {
+            port_close();
+            return false;
+        }
+        rozpis_platidiel();
         port_close();
-        return false;
-    }
-    rozpis_platidiel();
-    port_close();
-    return true;
+        return true;
+    });
 }
 
 bool Eefox::z_duzaver() {
-    if (!open_link() || !state_check())
-        return false;
-    if (!command("printZReport", {""}, "Denná uzávierka"))
-        return false;
-    dialogs().show({"Denná uzávierka bola vykonaná.", "Denná uzávierka", Icon::Information,
-                    Buttons::Ok, Answer::Ok, 3000ms});
-    if (rozpis_platidiel())
-        record_movement(movement::closure, "", 0, "", "");
-    return true;
+    return operation([&]() -> bool {
+        if (!open_link() || !state_check())
+            return false;
+        if (!command("printZReport", {""}, "Denná uzávierka"))
+            return false;
+        dialogs().show({"Denná uzávierka bola vykonaná.", "Denná uzávierka", Icon::Information,
+                        Buttons::Ok, Answer::Ok, 3000ms});
+        if (rozpis_platidiel())
+            record_movement(movement::closure, "", 0, "", "");
+        return true;
+    });
 }
 
 bool Eefox::period_obdobie(const QDate& od, const QDate& po) {
@@ -76,139 +80,154 @@ bool Eefox::period_obdobie(const QDate& od, const QDate& po) {
 }
 
 bool Eefox::kopia_doklad() {
-    if (!open_link())
-        return false;
-    const bool ok = command("printDuplicateReceipt", {""});
-    port_close();
-    return ok;
+    return operation([&]() -> bool {
+        if (!open_link())
+            return false;
+        const bool ok = command("printDuplicateReceipt", {""});
+        port_close();
+        return ok;
+    });
 }
 
 bool Eefox::otvor_zasuvku(const QString& zasuvka) {
-    const bool opened_here = hndl_fp == 0;
-    if (!open_link())
-        return false;
-    const bool ok = command("openDrawer", {zasuvka == "2" ? "2" : "1"});
-    if (opened_here)
-        port_close();
-    return ok;
+    return operation([&]() -> bool {
+        const bool opened_here = hndl_fp == 0;
+        if (!open_link())
+            return false;
+        const bool ok = command("openDrawer", {zasuvka == "2" ? "2" : "1"});
+        if (opened_here)
+            port_close();
+        return ok;
+    });
 }
 
 bool Eefox::rozpis_platidiel() {
-    Records day_rows;
-    try {
-        day_rows = ekasa::open_day(context(), _r_kasa);
-    } catch (const Error&) {  // Without the log there is nothing to list; the caller is told.
-        return false;
-    }
-    bool begun = false;
-    const auto print = [&](const QString& line) {
-        if (!begun) {
-            dll_->BeginNonFiscal(hndl_fp);
-            begun = true;
+    return operation([&]() -> bool {
+        Records day_rows;
+        try {
+            day_rows = ekasa::open_day(context(), _r_kasa);
+        } catch (const Error&) {  // Without the log there is nothing to list; the caller is told.
+            return false;
         }
-        dll_->PrintNormal(hndl_fp, bytes(line).constData());
-    };
-    const QString stars(40, u'*');
-    Decimal card, voucher;
-    bool listed = false;
-    for (const Record& row : day_rows) {
-        card += row.get(s_posden::karta);
-        voucher += row.get(s_posden::sek);
-        if (row.get(s_posden::typ_dokl) != movement::invoice_payment)
-            continue;
-        if (!listed) {
-            print(QString(13, u' ') + "Úhrady faktúr ");
+        bool begun = false;
+        const auto print = [&](const QString& line) {
+            if (!begun) {
+                dll_->BeginNonFiscal(hndl_fp);
+                begun = true;
+            }
+            dll_->PrintNormal(hndl_fp, bytes(line).constData());
+        };
+        const QString stars(40, u'*');
+        Decimal card, voucher;
+        bool listed = false;
+        for (const Record& row : day_rows) {
+            card += row.get(s_posden::karta);
+            voucher += row.get(s_posden::sek);
+            if (row.get(s_posden::typ_dokl) != movement::invoice_payment)
+                continue;
+            if (!listed) {
+                print(QString(13, u' ') + "Úhrady faktúr ");
+                print(stars);
+                listed = true;
+            }
+            print(row.get(s_posden::datum).date().toString("d.M.yyyy") + " " +
+                  pad_right(row.get(s_posden::faktura).trimmed(), 17) +
+                  pad_left(money(row.get(s_posden::celkom)), 8) + " EUR");
+        }
+        if (listed)
             print(stars);
-            listed = true;
+        if (!platidla && (!card.is_zero() || !voucher.is_zero())) {
+            print(QString(10, u' ') + "Rozpis platidiel");
+            print(stars);
+            if (!card.is_zero())
+                print(pad_right("Platba kartou", 28) + pad_left(money(card), 8) + " EUR");
+            if (!voucher.is_zero())
+                print(pad_right("Platba šekom", 28) + pad_left(money(voucher), 8) + " EUR");
+            print(stars);
         }
-        print(row.get(s_posden::datum).date().toString("d.M.yyyy") + " " +
-              pad_right(row.get(s_posden::faktura).trimmed(), 17) +
-              pad_left(money(row.get(s_posden::celkom)), 8) + " EUR");
-    }
-    if (listed)
-        print(stars);
-    if (!platidla && (!card.is_zero() || !voucher.is_zero())) {
-        print(QString(10, u' ') + "Rozpis platidiel");
-        print(stars);
-        if (!card.is_zero())
-            print(pad_right("Platba kartou", 28) + pad_left(money(card), 8) + " EUR");
-        if (!voucher.is_zero())
-            print(pad_right("Platba šekom", 28) + pad_left(money(voucher), 8) + " EUR");
-        print(stars);
-    }
-    if (begun) {
-        for (int line = 0; line < 10; ++line)
-            dll_->PrintRecMessage(hndl_fp, 3, "");
-        dll_->EndNonFiscal(hndl_fp, "true");
-    }
-    return true;
+        if (begun) {
+            for (int line = 0; line < 10; ++line)
+                dll_->PrintRecMessage(hndl_fp, 3, "");
+            dll_->EndNonFiscal(hndl_fp, "true");
+        }
+        return true;
+    });
 }
 
 Decimal Eefox::figure(const char* name, const QStringList& fields) {
     if (send(name, fields) != 0)
         return {};
-    return Decimal::parse(reply().value_or(QString())).value_or(Decimal());
+    return read_figure(reply().value_or(QString()), QString(name) + " " + fields.join(u' '));
+}
+
+Decimal Eefox::read_figure(const QString& answer, const QString& field) {
+    // An empty answer is a figure the device has not counted yet.
+    return answer.trimmed().isEmpty() ? Decimal() : reply_number(answer, field.trimmed());
 }
 
 bool Eefox::stav_zasuvky(DrawerFigures& efox_rozpis) {
-    if (!open_link())
-        return false;
-    DrawerFigures f;
-    f.podpora = platidla;
-    const Decimal total = figure("getData", {"2", ""});
-    if (platidla) {
-        f.n_hot = figure("getData", {"62", "1"});
-        f.d_sek = figure("getData", {"11", "2"});
-        f.n_sek = figure("getData", {"62", "2"});
-        f.d_karta = figure("getData", {"11", "3"});
-        f.n_karta = figure("getData", {"62", "3"});
-        f.vklad = figure("getData", {"8", ""});
-        f.n_vklad = figure("getData", {"41", ""});
-        f.vyber = figure("getData", {"9", ""});
-        f.n_vyber = figure("getData", {"42", ""});
-        f.d_fakt = figure("getTotalizer", {"1", "0", "16"});
-        f.d_refund = figure("getTotalizer", {"1", "0", "7"});
-        f.n_fakt = figure("getCounter", {"1", "0", "16"});
-        f.d_hot = total - f.d_sek - f.d_karta;
-        f.zasuvka = f.d_hot + f.vklad - f.vyber;
-    } else {
-        f.d_hot = total;
-        Records day_rows;
-        try {
-            day_rows = ekasa::open_day(context(), _r_kasa);
-        } catch (const Error&) {  // No row, as when the log cannot be read.
-            port_close();
-            efox_rozpis = {};
-            return true;
-        }
-        for (const Record& row : day_rows) {
-            f.d_karta += row.get(s_posden::karta);
-            f.d_sek += row.get(s_posden::sek);
-            if (row.get(s_posden::typ_dokl) == movement::cash) {
-                const Decimal amount = row.get(s_posden::celkom);
-                (amount > Decimal() ? f.vklad : f.vyber) += amount;
+    return operation([&]() -> bool {
+        if (!open_link())
+            return false;
+        DrawerFigures f;
+        f.podpora = platidla;
+        const Decimal total = figure("getData", {"2", ""});
+        if (platidla) {
+            f.n_hot = figure("getData", {"62", "1"});
+            f.d_sek = figure("getData", {"11", "2"});
+            f.n_sek = figure("getData", {"62", "2"});
+            f.d_karta = figure("getData", {"11", "3"});
+            f.n_karta = figure("getData", {"62", "3"});
+            f.vklad = figure("getData", {"8", ""});
+            f.n_vklad = figure("getData", {"41", ""});
+            f.vyber = figure("getData", {"9", ""});
+            f.n_vyber = figure("getData", {"42", ""});
+            f.d_fakt = figure("getTotalizer", {"1", "0", "16"});
+            f.d_refund = figure("getTotalizer", {"1", "0", "7"});
+            f.n_fakt = figure("getCounter", {"1", "0", "16"});
+            f.d_hot = total - f.d_sek - f.d_karta;
+            f.zasuvka = f.d_hot + f.vklad - f.vyber;
+        } else {
+            f.d_hot = total;
+            Records day_rows;
+            try {
+                day_rows = ekasa::open_day(context(), _r_kasa);
+            } catch (const Error&) {  // No row, as when the log cannot be read.
+                port_close();
+                efox_rozpis = {};
+                return true;
             }
+            for (const Record& row : day_rows) {
+                f.d_karta += row.get(s_posden::karta);
+                f.d_sek += row.get(s_posden::sek);
+                if (row.get(s_posden::typ_dokl) == movement::cash) {
+                    const Decimal amount = row.get(s_posden::celkom);
+                    (amount > Decimal() ? f.vklad : f.vyber) += amount;
+                }
+            }
+            f.zasuvka = f.d_hot + f.vklad - f.d_karta - f.d_sek + f.vyber;
         }
-        f.zasuvka = f.d_hot + f.vklad - f.d_karta - f.d_sek + f.vyber;
-    }
-    efox_rozpis = f;
-    port_close();
-    return true;
+        efox_rozpis = f;
+        port_close();
+        return true;
+    });
 }
 
 bool Eefox::nastav_cas() {
-    if (!open_link())
-        return false;
-    const DateTime moment = context().clock.now();
-    const int result =
-        send("setDate", {moment.date().toString("ddMMyyyy") + moment.time().toString("hhmmss")});
-    port_close();
-    if (result != 0) {
-        dialogs().stop(popis_chybu(result));
-        return false;
-    }
-    dialogs().inform("Dátum a čas bol úspešne zapísaný", "Zmena dátumu v eKase EFox");
-    return true;
+    return operation([&]() -> bool {
+        if (!open_link())
+            return false;
+        const DateTime moment = context().clock.now();
+        const int result = send(
+            "setDate", {moment.date().toString("ddMMyyyy") + moment.time().toString("hhmmss")});
+        port_close();
+        if (result != 0) {
+            dialogs().stop(popis_chybu(result));
+            return false;
+        }
+        dialogs().inform("Dátum a čas bol úspešne zapísaný", "Zmena dátumu v eKase EFox");
+        return true;
+    });
 }
 
 bool Eefox::nacitaj_datum() {
@@ -336,15 +355,17 @@ bool Eefox::read_zurnal_sd(const QDate& datum_zurnal) {
 }
 
 bool Eefox::display_text(const QStringList& rows) {
-    const bool opened_here = hndl_fp == 0;
-    if (!open_link())
-        return false;
-    send("clearDisplay", {"0"});
-    send("displayTextAt", {"1", "1", rows.value(0)});
-    send("displayTextAt", {"2", "1", rows.value(1)});
-    if (opened_here)
-        port_close();
-    return true;
+    return operation([&]() -> bool {
+        const bool opened_here = hndl_fp == 0;
+        if (!open_link())
+            return false;
+        send("clearDisplay", {"0"});
+        send("displayTextAt", {"1", "1", rows.value(0)});
+        send("displayTextAt", {"2", "1", rows.value(1)});
+        if (opened_here)
+            port_close();
+        return true;
+    });
 }
 
 bool Eefox::display_xy(std::optional<int> riadok, std::optional<int> stlpec, const QString& text) {

@@ -1,5 +1,7 @@
 #include "ekasa/euro.h"
 
+#include "ekasa/device_reply.h"
+
 #include "ekasa/receipt_settings.h"
 #include "frame/startapp.h"
 #include "platform/core/code_page.h"
@@ -7,6 +9,7 @@
 #include "schema/cash_registers.h"
 #include "schema/environment.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace ravik {
@@ -95,9 +98,11 @@ RegisterOperations Euro::operations() {
                        Decimal total;
                        for (const ReceiptLine& line : euro.skv())
                            total += line.cenasdph * line.mnozstvo;
-                       return QString("Načítaný predaj %1 položiek za %2.")
+                       return QString("Načítaný predaj %1 položiek za %2.\nPredaj je uložený v "
+                                      "súbore %3.")
                            .arg(euro.skv().size())
-                           .arg(total.text(2).replace('.', ','));
+                           .arg(total.text(2).replace('.', ','))
+                           .arg(QDir::toNativeSeparators(euro.backup_file));
                    }});
     return all;
 }
@@ -175,67 +180,71 @@ QString Euro::device_info(const char* key) {
 }
 
 bool Euro::tlacfis(bool) {
-    Connection link(*this);
-    if (!link || inputs().skv.empty())
-        return false;
-    Skv lines;
-    for (const ReceiptLine& line : inputs().skv)
-        if (!line.mnozstvo.is_zero())
-            lines.push_back(line);
-    const bool refund = !in.uid_ret.isEmpty();
-    const auto failed = [this](const char* text) {
-        erp_zisti_err(nvysl);
-        dialogs().stop(QString(text) + "\n" + (err_name.isEmpty() ? err_text : err_name),
-                       title_sale);
-        return false;
-    };
-    if ((nvysl = dll_->OpenReceipt("registration", refund ? "refund" : "sale")) != 0)
-        return failed("Chyba pri otváraní dokladu, predaj sa neuskutoční...");
-    link.receipt_open = true;
-    dll_->ReceiptCommand("BR", field(in.uid_ret).constData());
-    const bool packaging_sold = context()[s_eob] && !context()[s_cob].trimmed().isEmpty();
-    const QString packaging_group = context()[s_cob].trimmed();
-    QByteArray code = "1";
-    for (const ReceiptLine& line : lines) {
-        code = vat_code(line, context(), code);
-        const QString name =
-            doplnujuci && !line.dopl_text.trimmed().isEmpty() ? line.dopl_text : line.druh;
-        const bool returned = line.mnozstvo < Decimal();
-        const bool packaging = packaging_sold && line.skupina.left(1) == packaging_group.left(1);
-        // A returned line is given back also on a sale: it is never charged.
-        const char* command = packaging            ? (returned ? "RC" : "SC")
-                              : refund || returned ? "RI"
-                                                   : "SI";
-        const QByteArray data =
-            field(name.left(pocet_znakov).trimmed()) + ";" + amount(line.cenasdph) + ";" + code +
-            ";;" + line.mnozstvo.abs().text(3).toLatin1() + ";*;1;" + field(line.mer_jed.trimmed());
-        if ((nvysl = dll_->ReceiptCommand(command, data.constData())) != 0)
-            return failed("Chyba pri predaji položky, predaj sa uzatvorí...");
-    }
-    if (in.n_zlavasdph > Decimal() && in.n_zlavaperc > Decimal()) {
-        dll_->ReceiptCommand("ST", "");
-        dll_->ReceiptCommand("-%", amount(in.n_zlavaperc).constData());
-    }
-    Decimal cash = in.n_prijate;
-    if (cash.is_zero())
-        cash = in.n_celkomsdph - in.n_sek - in.n_karta;
-    QByteArray payment;
-    if (cash != in.n_celkomsdph) {
-        payment = !in.n_karta.is_zero() ? amount(in.n_karta) + ";card"
-                  : !in.n_sek.is_zero() ? amount(in.n_sek) + ";check"
-                                        : amount(cash) + ";cash";
-    }
-    dll_->ReceiptCommand("PV", payment.constData());
-    dll_->CloseReceipt();
-    link.receipt_open = false;
-    const QString status = device_info("fiscalinfo\\status");
-    if (!status.startsWith("Registered") && !status.startsWith("Suspended")) {
-        dialogs().stop("Problém so zápisom dokladu - " + status, "Doklad EURO eKasa");
-        return false;
-    }
-    out.uid = device_info("fiscalinfo\\reference_id");
-    out.cdoklad = device_info("fiscalinfo\\receiptnum");
-    return true;
+    return operation([&]() -> bool {
+        Connection link(*this);
+        if (!link || inputs().skv.empty())
+            return false;
+        Skv lines;
+        for (const ReceiptLine& line : inputs().skv)
+            if (!line.mnozstvo.is_zero())
+                lines.push_back(line);
+        const bool refund = !in.uid_ret.isEmpty();
+        const auto failed = [this](const char* text) {
+            erp_zisti_err(nvysl);
+            dialogs().stop(QString(text) + "\n" + (err_name.isEmpty() ? err_text : err_name),
+                           title_sale);
+            return false;
+        };
+        if ((nvysl = dll_->OpenReceipt("registration", refund ? "refund" : "sale")) != 0)
+            return failed("Chyba pri otváraní dokladu, predaj sa neuskutoční...");
+        link.receipt_open = true;
+        dll_->ReceiptCommand("BR", field(in.uid_ret).constData());
+        const bool packaging_sold = context()[s_eob] && !context()[s_cob].trimmed().isEmpty();
+        const QString packaging_group = context()[s_cob].trimmed();
+        QByteArray code = "1";
+        for (const ReceiptLine& line : lines) {
+            code = vat_code(line, context(), code);
+            const QString name =
+                doplnujuci && !line.dopl_text.trimmed().isEmpty() ? line.dopl_text : line.druh;
+            const bool returned = line.mnozstvo < Decimal();
+            const bool packaging =
+                packaging_sold && line.skupina.left(1) == packaging_group.left(1);
+            // A returned line is given back also on a sale: it is never charged.
+            const char* command = packaging            ? (returned ? "RC" : "SC")
+                                  : refund || returned ? "RI"
+                                                       : "SI";
+            const QByteArray data = field(name.left(pocet_znakov).trimmed()) + ";" +
+                                    amount(line.cenasdph) + ";" + code + ";;" +
+                                    line.mnozstvo.abs().text(3).toLatin1() + ";*;1;" +
+                                    field(line.mer_jed.trimmed());
+            if ((nvysl = dll_->ReceiptCommand(command, data.constData())) != 0)
+                return failed("Chyba pri predaji položky, predaj sa uzatvorí...");
+        }
+        if (in.n_zlavasdph > Decimal() && in.n_zlavaperc > Decimal()) {
+            dll_->ReceiptCommand("ST", "");
+            dll_->ReceiptCommand("-%", amount(in.n_zlavaperc).constData());
+        }
+        Decimal cash = in.n_prijate;
+        if (cash.is_zero())
+            cash = in.n_celkomsdph - in.n_sek - in.n_karta;
+        QByteArray payment;
+        if (cash != in.n_celkomsdph) {
+            payment = !in.n_karta.is_zero() ? amount(in.n_karta) + ";card"
+                      : !in.n_sek.is_zero() ? amount(in.n_sek) + ";check"
+                                            : amount(cash) + ";cash";
+        }
+        dll_->ReceiptCommand("PV", payment.constData());
+        dll_->CloseReceipt();
+        link.receipt_open = false;
+        const QString status = device_info("fiscalinfo\\status");
+        if (!status.startsWith("Registered") && !status.startsWith("Suspended")) {
+            dialogs().stop("Problém so zápisom dokladu - " + status, "Doklad EURO eKasa");
+            return false;
+        }
+        out.uid = device_info("fiscalinfo\\reference_id");
+        out.cdoklad = device_info("fiscalinfo\\receiptnum");
+        return true;
+    });
 }
 
 bool Euro::receipt(const char* kind,
@@ -260,42 +269,55 @@ bool Euro::receipt(const char* kind,
 }
 
 bool Euro::uhrada_fa(const QString& popis, const Decimal& suma, const QString& typ) {
-    if (suma.is_zero()) {
-        dialogs().stop("Chýba suma úhrady faktúry...", "Pokladnica");
-        return false;
-    }
-    return receipt("invoice", {{"INV", field(popis.trimmed()) + ";" + amount(suma)},
-                               {"PV", typ == "K" ? amount(suma) + ";card" : QByteArray()}});
+    return operation([&]() -> bool {
+        if (suma.is_zero()) {
+            dialogs().stop("Chýba suma úhrady faktúry...", "Pokladnica");
+            return false;
+        }
+        return receipt("invoice", {{"INV", field(popis.trimmed()) + ";" + amount(suma)},
+                                   {"PV", typ == "K" ? amount(suma) + ";card" : QByteArray()}});
+    });
 }
 
 bool Euro::vklad(const Decimal& suma, const QString& popis) {
-    return receipt("inout", {{"RA", amount(suma) + ";" + field(context().oapp.cuzivatel.trimmed()) +
-                                        ";" + field(popis.trimmed())}});
+    return operation([&]() -> bool {
+        if (!cash_amount_given(dialogs(), suma, true))
+            return false;
+        return receipt("inout",
+                       {{"RA", amount(suma) + ";" + field(context().oapp.cuzivatel.trimmed()) +
+                                   ";" + field(popis.trimmed())}});
+    });
 }
 
 bool Euro::vyber(const Decimal& suma, const QString& popis) {
-    return receipt("inout",
-                   {{"PO", ";;" + amount(-suma) + ";" + field(context().oapp.cuzivatel.trimmed()) +
-                               ";" + field(popis.trimmed())}});
+    return operation([&]() -> bool {
+        if (!cash_amount_given(dialogs(), suma, false))
+            return false;
+        return receipt("inout", {{"PO", ";;" + amount(-suma) + ";" +
+                                            field(context().oapp.cuzivatel.trimmed()) + ";" +
+                                            field(popis.trimmed())}});
+    });
 }
 
 bool Euro::kopia_doklad() {
-    return receipt("sale", {{"PD", {}}});
+    return operation([&]() -> bool { return receipt("sale", {{"PD", {}}}); });
 }
 
 bool Euro::otvor_zasuvku(const QString&) {
-    return receipt("sale", {{"OD", {}}});
+    return operation([&]() -> bool { return receipt("sale", {{"OD", {}}}); });
 }
 
 bool Euro::z_duzaver() {
-    Connection link(*this);
-    if (!link)
-        return false;
-    if (dll_->MakeReport("FINREPORT", "day;Z_Report;print;Mode_R", "", "") != 0) {
-        dialogs().stop("Chyba pri Z-finančnej uzávierke na ECR...", title_closure);
-        return false;
-    }
-    return true;
+    return operation([&]() -> bool {
+        Connection link(*this);
+        if (!link)
+            return false;
+        if (dll_->MakeReport("FINREPORT", "day;Z_Report;print;Mode_R", "", "") != 0) {
+            dialogs().stop("Chyba pri Z-finančnej uzávierke na ECR...", title_closure);
+            return false;
+        }
+        return true;
+    });
 }
 
 int Euro::plu_table_size() {
@@ -305,21 +327,26 @@ int Euro::plu_table_size() {
     dll_->CloseTable("PLU");
     if (result != 0)
         return -1;
-    return Decimal::leading(
-               decode(answer.left(qstrnlen(answer.constData(), buffer_size))).trimmed())
-        .to_int();
+    return read_table_size(decode(answer.left(qstrnlen(answer.constData(), buffer_size))));
+}
+
+int Euro::read_table_size(const QString& answer) {
+    const QString size = answer.trimmed();
+    return size.isEmpty() ? 0 : reply_int(size, "Počet PLU", ReplyReading::Leading);
 }
 
 bool Euro::getstate(Ekasa& ekasa) {
-    Connection link(*this);
-    if (!link)
-        return false;
-    ekasa.model = device_info("ecr_name");
-    ekasa.fw = device_info("sw_version");
-    ekasa.sn = device_info("serial_num");
-    const int size = plu_table_size();
-    ekasa.plucount = size < 0 ? QString() : QString::number(size);
-    return true;
+    return operation([&]() -> bool {
+        Connection link(*this);
+        if (!link)
+            return false;
+        ekasa.model = device_info("ecr_name");
+        ekasa.fw = device_info("sw_version");
+        ekasa.sn = device_info("serial_num");
+        const int size = plu_table_size();
+        ekasa.plucount = size < 0 ? QString() : QString::number(size);
+        return true;
+    });
 }
 
 bool Euro::getplucount() {

@@ -13,7 +13,9 @@ class Euro : public FiskZariadenie {
 public:
     explicit Euro(FiskInputs inputs);
 
-    bool test_pripojenia(bool report = true) override { return connect_euro(report); }
+    bool test_pripojenia(bool report = true) override {
+        return operation([&] { return connect_euro(report); });
+    }
     bool tlacfis(bool reprint = false) override;
     bool uhrada_fa(const QString& popis, const Decimal& suma, const QString& typ = "H") override;
     bool vklad(const Decimal& suma, const QString& popis = {}) override;
@@ -34,12 +36,21 @@ public:
     /// Loads the register's PLU table with `euro_te`, or with the stock cards when that is empty.
     /// False when a card was refused: the cards before it are loaded.
     bool posli_polozky();
-    /// Reads the PLU sales into `akt_eute` and `skv`, and clears the register's PLU counters:
-    /// "OK", "EMPTY" when nothing was sold, "ERR" when the sales could not all be read (then the
-    /// counters stay, and so does `skv`) or the counters could not be cleared.
+    /// Reads the PLU sales into `akt_eute` and `skv`, keeps a copy of them in `backup_file`, and
+    /// then clears the register's PLU counters: "OK", "EMPTY" when nothing was sold, "ERR" when
+    /// the sales could not all be read or kept (then the counters stay, and so does `skv`) or
+    /// the counters could not be cleared.
     QString predaj_poloziek();
-    /// Turns `akt_eute` into the lines of `skv`, after a copy of it in BACKUP_PLU_Z.
+    /// Turns `akt_eute` into the lines of `skv`.
     void prev_skv();
+    /// Writes `akt_eute` into a new table of BACKUP_PLU_Z and answers its path; throws when it
+    /// cannot.
+    QString keep_copy() const;
+    /// One PLU's sales from the register's readout record (name; EAN; tax id; quantity; amount);
+    /// nothing when none was sold. A record that does not read whole throws `BadValue`.
+    static std::optional<PluSale> read_sale_record(const QString& record);
+    /// The size of the PLU table in the register's answer to "programmable"; 0 for none.
+    static int read_table_size(const QString& answer);
     /// The card's promotional price; this register knows none.
     Decimal zistiakccenu(const QString&) const { return {}; }
 
@@ -59,8 +70,10 @@ public:
     bool lposliskup = false;  ///< The item group's first digit is the PLU's department.
     int cenuroven = 1;        ///< The price level loaded: 1, 2 or 3.
     int pocet_plu = 0;        ///< The cards taken from the stock: 0 is `nplucount`.
+    QString pfilter;          ///< Narrows the cards taken from the stock, an expression over them.
     std::vector<PluCard> euro_te;
     std::vector<PluSale> akt_eute;
+    QString backup_file;  ///< Where the last readout's sales were kept.
 
 private:
     /// The link of one operation: connected at its start, and at its end the open receipt closed
@@ -90,8 +103,10 @@ private:
     void refused();
     QString device_info(const char* key);
     int plu_table_size();
+    /// The stock cards by their number; `filtered`, only those of `pfilter`.
+    Records stock_cards(bool filtered) const;
     /// The stock cards whose PLU number lies between 1 and `limit`, with that number.
-    std::vector<std::pair<int, PluCard>> numbered_cards(int limit) const;
+    std::vector<std::pair<int, PluCard>> numbered_cards(int limit, bool filtered = false) const;
     QByteArray plu_record(const PluCard& card) const;
 
     std::unique_ptr<EuroLibrary> dll_;

@@ -1,6 +1,7 @@
 // The EURO register's table of articles (PLU): loading it from the stock cards, and reading back
 // what was sold of each.
 
+#include "ekasa/device_reply.h"
 #include "ekasa/euro.h"
 #include "ekasa/receipt_settings.h"
 #include "frame/opendbf.h"
@@ -49,10 +50,26 @@ QString level_of(const Decimal& rate, const Context& context) {
 
 }  // namespace
 
-std::vector<std::pair<int, PluCard>> Euro::numbered_cards(int limit) const {
+Records Euro::stock_cards(bool filtered) const {
+    using namespace druh_skl;
+    Database& database = database_of(context(), table);
+    // A filter that mentions "PR_VYD" is meant for the cash desk's issues, not for the cards, and
+    // is left out here.
+    if (!filtered || pfilter.trimmed().isEmpty() || pfilter.toUpper().contains("PR_VYD"))
+        return database.select(table, {}, skl_cislo.name());
+    Cursor cards(database, table, {.buffering = Buffering::None});
+    cards.set_filter(pfilter);
+    cards.set_order(skl_cislo.name());
+    Records rows;
+    for (const Cursor& card : cards)
+        rows.push_back(card.to_record());
+    return rows;
+}
+
+std::vector<std::pair<int, PluCard>> Euro::numbered_cards(int limit, bool filtered) const {
     using namespace druh_skl;
     std::vector<std::pair<int, PluCard>> cards;
-    for (const Record& row : database_of(context(), table).select(table, {}, skl_cislo.name())) {
+    for (const Record& row : stock_cards(filtered)) {
         PluCard card{.skl_cislo = row.get(skl_cislo),
                      .jkpov = row.get(jkpov),
                      .druh = row.get(druh),
@@ -60,8 +77,8 @@ std::vector<std::pair<int, PluCard>> Euro::numbered_cards(int limit) const {
                      .skupina = row.get(skupina),
                      .dph_hlad = level_of(row.get(dan), context()),
                      .p_cdi = row.get(p_cdi),
-                     .p_cdii = row.get(p_cdi),
-                     .p_cdiii = row.get(p_cdi),
+                     .p_cdii = row.get(p_cdii),
+                     .p_cdiii = row.get(p_cdiii),
                      .mer_jed = row.get(mer_jed)};
         const int number = whole_number(lparujean ? card.jkpov : card.skl_cislo);
         if (number >= 1 && number <= limit)
@@ -110,7 +127,7 @@ bool Euro::posli_polozky() {
     if (nplucount == 0)
         nplucount = std::max(plu_table_size(), 0);
     if (euro_te.empty())
-        for (auto& [number, card] : numbered_cards(pocet_plu > 0 ? pocet_plu : nplucount))
+        for (auto& [number, card] : numbered_cards(pocet_plu > 0 ? pocet_plu : nplucount, true))
             euro_te.push_back(std::move(card));
     std::erase_if(euro_te, [this](const PluCard& card) {
         return whole_number(lparujean ? card.jkpov : card.skl_cislo) > nplucount;
@@ -170,60 +187,101 @@ QString Euro::predaj_poloziek() {
                 "Chyba pri čítaní PLU z ECR");
             return "ERR";
         }
-        const QString values = decode(answer.left(qstrnlen(answer.constData(), buffer_size)));
-        if (values.trimmed().isEmpty()) {
+        const QByteArray record = answer.left(qstrnlen(answer.constData(), buffer_size));
+        if (decode(record).trimmed().isEmpty()) {
             if (!std::exchange(told_empty, true))
                 dialogs().inform("Ziadne data");
             continue;
         }
-        const QStringList parts = values.split(u';');
-        const Decimal quantity = Decimal::parse(parts.value(3).trimmed()).value_or(Decimal());
-        if (quantity.is_zero())
+        // The closure clears every counter of the register: a sale that is not read whole here
+        // would be lost, so such a record stops the readout before it.
+        std::optional<PluSale> sale;
+        try {
+            // The library ends what it gives with a zero: a record that fills the buffer was cut.
+            if (record.size() >= buffer_size - 1)
+                throw BadValue("Záznam je dlhší, ako sa dá načítať.");
+            sale = read_sale_record(decode(record));
+        } catch (const BadValue& error) {
+            dll_->CloseTable("PLU");
+            akt_eute.clear();
+            dialogs().stop(
+                QString("Predaj PLU %1 sa nedal načítať celý, PLU uzávierka sa nevykonala.\n%2")
+                    .arg(number)
+                    .arg(error.text()),
+                "Chyba pri čítaní PLU z ECR");
+            return "ERR";
+        }
+        if (!sale)
             continue;
-        akt_eute.push_back({.skl_cislo = card.skl_cislo,
-                            .plu = QString::number(number).left(5),
-                            .nazov = parts.value(0).trimmed().left(24),
-                            .priznak = parts.value(2).trimmed(),
-                            .ean = parts.value(1).trimmed().left(13),
-                            .trzba = Decimal::parse(parts.value(4).trimmed()).value_or(Decimal()),
-                            .mnozstvo = quantity});
+        sale->skl_cislo = card.skl_cislo;
+        sale->plu = QString::number(number).left(5);
+        akt_eute.push_back(std::move(*sale));
     }
     dll_->CloseTable("PLU");
     if (akt_eute.empty())
         return "EMPTY";
-    QString answer = "OK";
+    // The copy is the only record of the sales once the counters are cleared: without it the
+    // counters stay.
+    try {
+        backup_file = keep_copy();
+    } catch (const Error& error) {
+        dialogs().stop(QString("Predaj PLU sa nepodarilo uložiť, PLU uzávierka sa nevykonala a "
+                               "predaj zostáva v pokladnici.\n%1")
+                           .arg(error.text()),
+                       "Chyba uzávierky");
+        return "ERR";
+    }
+    QString result = "OK";
     if (dll_->MakeReport("PLU", "day;Z_Report;no_print;Mode_R", "", "") != 0) {
         dialogs().stop("Chyba pri Z-uzávierke PLU na ECR...", "Chyba uzávierky");
-        answer = "ERR";
+        result = "ERR";
     }
     prev_skv();
-    return answer;
+    return result;
+}
+
+std::optional<PluSale> Euro::read_sale_record(const QString& record) {
+    const QStringList parts = record.split(u';');
+    if (parts.size() < 5)
+        throw BadValue(QString("Záznam má %1 z 5 polí.").arg(parts.size()));
+    if (parts[3].trimmed().isEmpty() && parts[4].trimmed().isEmpty())
+        return std::nullopt;  // A PLU that has no counts yet.
+    const Decimal quantity = reply_number(parts[3], "PLU_QUANTITY");
+    if (quantity.is_zero())
+        return std::nullopt;
+    return PluSale{.nazov = parts[0].trimmed().left(24),
+                   .priznak = parts[2].trimmed(),
+                   .ean = parts[1].trimmed().left(13),
+                   .trzba = reply_number(parts[4], "PLU_AMOUNT"),
+                   .mnozstvo = quantity};
+}
+
+QString Euro::keep_copy() const {
+    const QString folder = QDir(context()[e_cesta]).filePath("BACKUP_PLU_Z");
+    if (!QDir().mkpath(folder))
+        throw FileError(QString("Priečinok %1 sa nedá vytvoriť.").arg(folder));
+    const DateTime now = context().clock.now();
+    const QString unique = QString::number(now.time().msecsSinceStartOfDay(), 36).toUpper();
+    const QString path =
+        QDir(folder).filePath("ETE_" + ckasy.trimmed() + "_" + now.date().toString("yyyyMMdd") +
+                              "_" + pad_left(unique, 5, u'0').right(5) + ".dbf");
+    DbfWriter copy(path, {{"skl_cislo", types::stock_key},
+                          {"plu", types::text(5)},
+                          {"nazov", types::text(24)},
+                          {"cena", types::number(10, 3)},
+                          {"priznak", types::text(12)},
+                          {"ean", types::text(13)},
+                          {"trzba", types::number(10, 3)},
+                          {"mnozstvo", types::number(10, 3)},
+                          {"zasoba", types::text(14)}});
+    for (const PluSale& sale : akt_eute)
+        copy.add({sale.skl_cislo, sale.plu, sale.nazov, sale.cena, sale.priznak, sale.ean,
+                  sale.trzba, sale.mnozstvo, sale.zasoba});
+    copy.commit();
+    return path;
 }
 
 void Euro::prev_skv() {
-    try {
-        const QString folder = QDir(context()[e_cesta]).filePath("BACKUP_PLU_Z");
-        QDir().mkpath(folder);
-        const DateTime now = context().clock.now();
-        const QString unique = QString::number(now.time().msecsSinceStartOfDay(), 36).toUpper();
-        DbfWriter copy(QDir(folder).filePath("ETE_" + ckasy.trimmed() + "_" +
-                                             now.date().toString("yyyyMMdd") + "_" +
-                                             pad_left(unique, 5, u'0').right(5) + ".dbf"),
-                       {{"skl_cislo", types::stock_key},
-                        {"plu", types::text(5)},
-                        {"nazov", types::text(24)},
-                        {"cena", types::number(10, 3)},
-                        {"priznak", types::text(12)},
-                        {"ean", types::text(13)},
-                        {"trzba", types::number(10, 3)},
-                        {"mnozstvo", types::number(10, 3)},
-                        {"zasoba", types::text(14)}});
-        for (const PluSale& sale : akt_eute)
-            copy.add({sale.skl_cislo, sale.plu, sale.nazov, sale.cena, sale.priznak, sale.ean,
-                      sale.trzba, sale.mnozstvo, sale.zasoba});
-        copy.commit();
-    } catch (const Error&) {  // The copy is a safeguard; the sales are read all the same.
-    }
     std::map<int, PluCard> by_number;
     for (auto& [number, card] : numbered_cards(std::numeric_limits<int>::max()))
         by_number.emplace(number, std::move(card));

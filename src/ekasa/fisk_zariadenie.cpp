@@ -103,6 +103,15 @@ bool FiskZariadenie::not_offered() {
     return false;
 }
 
+bool FiskZariadenie::operation(const std::function<bool()>& work) {
+    try {
+        return work();
+    } catch (const Error& error) {
+        dialogs().stop(error.text(), "Pokladnica");
+        return false;
+    }
+}
+
 bool FiskZariadenie::test_pripojenia(bool) {
     return not_offered();
 }
@@ -150,6 +159,15 @@ bool FiskZariadenie::display_text(const QStringList&) {
 }
 bool FiskZariadenie::rozpis_platidiel() {
     return not_offered();
+}
+
+bool cash_amount_given(Dialogs& dialogs, const Decimal& suma, bool deposit) {
+    if (suma > Decimal())
+        return true;
+    dialogs.stop(QString("Suma musí byť väčšia ako nula, %1 sa neuskutočnil.")
+                     .arg(deposit ? "vklad" : "výber"),
+                 "Pokladnica");
+    return false;
 }
 
 DeviceKind device_kind(const QString& typfm) {

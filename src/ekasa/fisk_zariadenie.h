@@ -7,6 +7,7 @@
 #include "platform/core/decimal.h"
 #include "platform/store/record.h"
 
+#include <functional>
 #include <memory>
 
 namespace ravik {
@@ -197,6 +198,10 @@ public:
 protected:
     /// The message for what this device does not offer, and false.
     bool not_offered();
+    /// Every public operation of a driver runs through here: an `Error` that its work raises (a
+    /// reply that does not read, a file that cannot be written) is told and answers false, so
+    /// that no operation raises to its caller.
+    bool operation(const std::function<bool()>& work);
 
     const FiskInputs& inputs() const { return inputs_; }
     const Context& context() const { return inputs_.context; }
@@ -205,6 +210,11 @@ protected:
 private:
     FiskInputs inputs_;
 };
+
+/// A deposit or a withdrawal moves a positive amount of cash; with zero or a negative amount
+/// (letters typed into the amount leave zero) this tells the user and answers false, before
+/// anything is sent to the device.
+bool cash_amount_given(Dialogs& dialogs, const Decimal& suma, bool deposit);
 
 /// What a register's device type means to a caller.
 enum class DeviceKind {

@@ -20,6 +20,8 @@ constexpr auto poll = 100ms;
 /// A reply that has begun and then stays silent this long is taken as whole.
 constexpr auto quiet_limit = 1s;
 constexpr int items_without_reply = 30;
+/// The longest reply a frame can carry, with its head and tail; anything longer is no reply.
+constexpr qsizetype reply_limit = 65535 + 8;
 
 /// Lines that go without a reply, by the tag that they begin with.
 constexpr const char* unanswered_tags[] = {"FSRST", "FITEM", "FTEXT", "FTSIGNAL"};
@@ -186,20 +188,24 @@ QByteArray Fiskalpro::collect_reply() {
             reply += piece;
             last_piece = clock.uptime();
         }
+        if (reply.size() > reply_limit)
+            return {};
     }
-    return reply;
+    return reply.size() > reply_limit ? QByteArray() : reply;
 }
 
 bool Fiskalpro::winsock_read() {
     replied_ = false;
     if (!link_ || link_->look() != TcpLink::State::Connected) {
         close_link();
+        tell_lost_reply();
         return false;
     }
     const QByteArray reply = collect_reply();
     if (reply.size() < 2) {
         // A reply that comes after this must not be taken for the next command's.
         close_link();
+        tell_lost_reply();
         return false;
     }
     replied_ = true;
@@ -237,6 +243,20 @@ bool Fiskalpro::winsock_read() {
     }
     close_link();
     return ok;
+}
+
+void Fiskalpro::tell_lost_reply() {
+    if (fispro_request == "FTCLOSE")
+        // The register may have made the receipt and only the answer was lost: taking the money
+        // again on the strength of a failure would charge the customer twice.
+        dialogs().stop("Pokladnica neodpovedala na uzavretie dokladu, nie je známe, či doklad "
+                       "zaevidovala. Skontrolujte posledný doklad v pokladnici skôr, než budete "
+                       "platbu prijímať znova.",
+                       title);
+    else if (fispro_request != "FTCLOSED")  // The payment terminal's wait tells its own.
+        dialogs().stop(QString("Pokladnica neodpovedala na príkaz %1, operácia sa neuskutočnila.")
+                           .arg(fispro_request.left(14)),
+                       title);
 }
 
 bool Fiskalpro::send_to_fispro() {

@@ -4,6 +4,7 @@
 #include "ekasa/register_operations.h"
 
 #include <QDate>
+#include <QJsonObject>
 
 namespace ravik {
 
@@ -18,7 +19,9 @@ public:
     explicit Fiskalpro(FiskInputs inputs);
     ~Fiskalpro() override;
 
-    bool test_pripojenia(bool report = true) override { return winsock_pripoj(report); }
+    bool test_pripojenia(bool report = true) override {
+        return operation([&] { return winsock_pripoj(report); });
+    }
     bool tlacfis(bool reprint = false) override;
     bool uhrada_fa(const QString& popis, const Decimal& suma, const QString& typ = "H") override;
     bool vklad(const Decimal& suma, const QString& popis = {}) override;
@@ -67,6 +70,17 @@ public:
     bool api_sendplu();
     bool api_getsales();
     bool api_getsaleitems(qint64 lnid);
+
+    // Readers of the register's replies, which are outside bytes: a field that does not read
+    // throws `BadValue` naming it.
+    /// The receipt's number, OKP and UID from the reply to "FTDOCINFO"; nothing for another form.
+    static std::optional<ReceiptResults> read_document_info(const QByteArray& reply);
+    /// The state of the eKasa from the reply to "FTEKASASTATE".
+    static void read_state(const QByteArray& reply, Ekasa& ekasa);
+    /// The fields of a reply to "FRMONEY…" or "FTGETLASTZDATA".
+    static QStringList read_figures(const QByteArray& reply);
+    /// The amount in the field at `place` (from 1) of the reply to `command`; 0 when empty.
+    static Decimal read_figure(const QStringList& fields, int place, const QString& command);
 
     /// What the register's window offers for this device.
     static RegisterOperations operations();
@@ -120,6 +134,10 @@ public:
         QDate datum;
     };
     std::vector<ApiItem> apiitems;
+    /// The items of a document of the cloud's answer to "GetDocument".
+    static std::vector<ApiItem> read_document_items(const QJsonObject& document);
+    /// The day that the cloud's document was made; invalid when it does not say.
+    static QDate document_day(const QJsonObject& document);
     std::vector<PluSale> akt_eute;
 
 private:
@@ -137,8 +155,11 @@ private:
     void open_progress(const QString& text);
     void release_progress();
     void close_link();
-    /// Waits for the first byte and then for the rest; empty on a time-out or a hang-up.
+    /// Waits for the first byte and then for the rest; empty on a time-out, a hang-up or a reply
+    /// longer than a frame can be.
     QByteArray collect_reply();
+    /// Tells that the last command got no reply, and what that means for its document.
+    void tell_lost_reply();
     /// The VAT code of an article, empty for a rate that has none.
     QString article_vat(const Decimal& dan) const;
     Decimal article_price(const PluCard& card) const;

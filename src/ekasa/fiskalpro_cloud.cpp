@@ -1,6 +1,7 @@
 // The FiskalPro cloud service: sign-in, the upload of the articles and the readout of the sales.
 // Neither the password nor the token is ever written to a log.
 
+#include "ekasa/device_reply.h"
 #include "ekasa/fiskalpro.h"
 #include "frame/opendbf.h"
 #include "frame/startapp.h"
@@ -247,39 +248,59 @@ bool Fiskalpro::api_getsaleitems(qint64 lnid) {
     if (answer["message"].toString() != "OK")
         return false;
     const QJsonObject document = answer["document"].toObject();
-    const QString created = document["createdDate"].toString();
-    const QDate day = QDate::fromString(created.left(10), "yyyy-MM-dd");
+    const QDate day = document_day(document);
     // Only the sales of the period asked for.
     if (!day.isValid() || day < dsalesfrom || day > dsalesto)
         return true;
+    // A document whose items do not read is told and missing; the readout says it is incomplete.
+    return operation([&] {
+        for (ApiItem& item : read_document_items(document))
+            apiitems.push_back(std::move(item));
+        return true;
+    });
+}
+
+QDate Fiskalpro::document_day(const QJsonObject& document) {
+    return QDate::fromString(document["createdDate"].toString().left(10), "yyyy-MM-dd");
+}
+
+std::vector<Fiskalpro::ApiItem> Fiskalpro::read_document_items(const QJsonObject& document) {
+    const QString created = document["createdDate"].toString();
+    const QDate day = document_day(document);
     const auto text = [](const QJsonValue& value) {
         return value.isString() ? value.toString() : QString::number(value.toDouble(), 'f', 0);
     };
-    const auto number = [](const QJsonValue& value, int decimals) {
-        return value.isString() ? Decimal::leading(value.toString())
-                                : Decimal::from_double(value.toDouble(), decimals);
+    // Every amount of the cloud's answer goes through the reader of device replies, so a figure
+    // that no sale can have is refused by name rather than overflowing a sum.
+    const auto number = [](const QJsonValue& value, const char* field, int decimals) {
+        const QString shown =
+            value.isString() ? value.toString() : QString::number(value.toDouble(), 'f', decimals);
+        if (value.isString() && shown.trimmed().isEmpty())
+            return Decimal();
+        return reply_number(shown, field, ReplyReading::Leading).rounded(decimals);
     };
+    std::vector<ApiItem> items;
     for (const QJsonValue& value : document["items"].toArray()) {
         const QJsonObject item = value.toObject();
-        apiitems.push_back({.doc_id = document["id"].toInteger(),
-                            .doc_uid = document["uId"].toString().left(40),
-                            .docnumber = text(document["documentNumber"]).left(5),
-                            .doctype = document["documentType"].toInt(),
-                            .shop_id = text(document["shopId"]).left(5),
-                            .pos_id = text(document["posId"]).left(5),
-                            .uid = document["eet2"].toString().left(40),
-                            .created = created.left(20),
-                            .plu = item["id"].toInteger(),
-                            .article = text(item["article"]).left(20),
-                            .ean = text(item["ean"]).left(20),
-                            .nazov = item["name"].toString().left(40),
-                            .dan = number(item["vatRate"], 0),
-                            .mnozstvo = number(item["quantity"], 3),
-                            .cenasdph = number(item["priceInclVat"], 2),
-                            .celkomsdph = number(item["priceTotalInclVat"], 2),
-                            .datum = day});
+        items.push_back({.doc_id = document["id"].toInteger(),
+                         .doc_uid = document["uId"].toString().left(40),
+                         .docnumber = text(document["documentNumber"]).left(5),
+                         .doctype = document["documentType"].toInt(),
+                         .shop_id = text(document["shopId"]).left(5),
+                         .pos_id = text(document["posId"]).left(5),
+                         .uid = document["eet2"].toString().left(40),
+                         .created = created.left(20),
+                         .plu = item["id"].toInteger(),
+                         .article = text(item["article"]).left(20),
+                         .ean = text(item["ean"]).left(20),
+                         .nazov = item["name"].toString().left(40),
+                         .dan = number(item["vatRate"], "vatRate", 0),
+                         .mnozstvo = number(item["quantity"], "quantity", 3),
+                         .cenasdph = number(item["priceInclVat"], "priceInclVat", 2),
+                         .celkomsdph = number(item["priceTotalInclVat"], "priceTotalInclVat", 2),
+                         .datum = day});
     }
-    return true;
+    return items;
 }
 
 bool Fiskalpro::api_getsales() {

@@ -182,11 +182,12 @@ void Fiskalpro::fill_euro_te() {
 void Fiskalpro::offline_plu() {
     stav_percenta = 0;
     const QString folder = inputs().kasa.get(s_kasy::rport).trimmed();
-    QStringList failed, left_out;
+    QStringList failed, left_out, stale;
     QString last;
     std::size_t next = 0;
     bool netto = true;
-    for (int number = 1; number <= files; ++number) {
+    int number = 1;
+    for (; number <= files; ++number) {
         const QString path = resolve_path(folder, QString("plu_z%1.csv").arg(number));
         QStringList lines{plu_header};
         for (int written = 0; written < items_per_file && next < euro_te.size(); ++next) {
@@ -228,9 +229,25 @@ void Fiskalpro::offline_plu() {
         if (next >= euro_te.size())
             break;
     }
+    // The register imports every file of the series it finds: an earlier, larger export's files
+    // that this one did not write would bring their items back.
+    for (++number; number <= files; ++number) {
+        const QString path = resolve_path(folder, QString("plu_z%1.csv").arg(number));
+        try {
+            if (file_exists(path))
+                remove_file(path);
+        } catch (const Error&) {
+            stale << QDir::toNativeSeparators(path);
+        }
+    }
     const std::size_t beyond = euro_te.size() - next;
     tell_left_out(left_out, "Export PLU FiskalPro");
-    if (!failed.isEmpty())
+    if (!stale.isEmpty())
+        dialogs().stop("Súbor " + stale.join(", ") +
+                           " z predchádzajúceho exportu sa nepodarilo odstrániť, pokladnica by z "
+                           "neho načítala staré položky.",
+                       "Export PLU FiskalPro");
+    else if (!failed.isEmpty())
         dialogs().stop("Súbor " + failed.join(", ") +
                            " sa nepodarilo zapísať, jeho položky v pokladnici nebudú.",
                        "Export PLU FiskalPro");

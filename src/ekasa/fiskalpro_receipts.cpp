@@ -1,6 +1,7 @@
 // The FiskalPro register's documents: receipts, invoices' payments, deposits and withdrawals,
 // reports, its state and the day's figures.
 
+#include "ekasa/device_reply.h"
 #include "ekasa/fiskalpro.h"
 #include "ekasa/receipt_settings.h"
 #include "platform/core/code_page.h"
@@ -22,11 +23,6 @@ QString amount(const Decimal& value) {
 /// A value inside a command line: a line break would end the command.
 QString value(QString text) {
     return text.replace(u'\r', u' ').replace(u'\n', u' ');
-}
-
-/// The whole signed number at the start of `text`, 0 when there is none.
-int leading_number(QStringView text) {
-    return Decimal::leading(text).to_int();
 }
 
 const std::pair<int, const char*> state_texts[] = {
@@ -114,14 +110,21 @@ void Fiskalpro::start_document() {
 }
 
 void Fiskalpro::receipt_data() {
-    const QList<QByteArray> parts = fullresponse.split('\n');
+    if (const std::optional<ReceiptResults> read = read_document_info(fullresponse))
+        out = *read;
+}
+
+std::optional<ReceiptResults> Fiskalpro::read_document_info(const QByteArray& reply) {
+    const QList<QByteArray> parts = reply.split('\n');
     if (parts.size() != 6)
-        return;
-    out.cdoklad = decode(parts[3]).trimmed();
-    out.okp = decode(parts[4]).trimmed();
+        return std::nullopt;
+    ReceiptResults read;
+    read.cdoklad = decode(parts[3]).trimmed();
+    read.okp = decode(parts[4]).trimmed();
     QByteArray uid = parts[5];
     uid.chop(1);
-    out.uid = decode(uid).trimmed();
+    read.uid = decode(uid).trimmed();
+    return read;
 }
 
 bool Fiskalpro::registered_without_data() {
@@ -181,180 +184,195 @@ bool Fiskalpro::finish_document(bool terminal) {
 }
 
 bool Fiskalpro::tlacfis(bool) {
-    start_document();
-    getuniqnumber();
-    const ReceiptInputs& given = in;
-    QStringList lines{"FTUID" + uniqnumber};
-    if (!email.isEmpty())
-        lines << "FTEKASAEMAIL" + value(email);
-    lines << "FTOPEN0";
-    if (!given.paragon.isEmpty())
-        lines << "FTEXTČ.dokladu " + value(given.paragon.trimmed()) << separator << "FTSIGNAL2";
-    else
-        lines << separator;
-    const bool show_discounts = context()[s_zltl];
-    for (const ReceiptLine& line : inputs().skv) {
-        const QString level = line.dph_hlad.trimmed();
-        const QString code = level == "1"                  ? "2"
-                             : level == "0"                ? "3"
-                             : !level.isEmpty()            ? "1"
-                             : line.dan == context()[dph2] ? "1"
-                             : line.dan == context()[dph1] ? "2"
-                             : line.dan.is_zero()          ? "3"
-                                                           : "1";
-        QString extra;
-        if (polia_tl.contains(u'S')) {
-            extra = value(line.sklcis);
-            if (polia_tl.contains(u'E')) {
-                const int room = std::max<int>(0, 42 - extra.size());
-                extra += pad_left(value(line.jkpov.trimmed()).left(room), room);
-            }
-        } else if (polia_tl.contains(u'E')) {
-            extra = pad_left(value(line.jkpov.trimmed()).left(42), 42);
-        }
-        Decimal before = line.stcenadph * line.mnozstvo;
-        Decimal after = line.celkomsdph;
-        const bool discounted = !line.p_zl.is_zero() && show_discounts;
-        if (discounted)
-            after = line.cenasdph * line.mnozstvo;
+    return operation([&]() -> bool {
+        start_document();
+        getuniqnumber();
+        const ReceiptInputs& given = in;
+        QStringList lines{"FTUID" + uniqnumber};
+        if (!email.isEmpty())
+            lines << "FTEKASAEMAIL" + value(email);
+        lines << "FTOPEN0";
+        if (!given.paragon.isEmpty())
+            lines << "FTEXTČ.dokladu " + value(given.paragon.trimmed()) << separator << "FTSIGNAL2";
         else
-            before = after;
-        QString text = value(line.druh.trimmed());
-        if (polia_tl.contains(u'T'))
-            text += " " + value(line.dopl_text.trimmed());
-        lines << "FITEMA" + amount(before) << "FITEMT" + text
-              << "FITEMU" + value(line.mer_jed.trimmed());
-        if (!extra.trimmed().isEmpty())
-            lines << "FTEXT" + extra;
-        if (line.mnozstvo < Decimal()) {
-            if (given.uid_ret.isEmpty())
-                lines << "FITEMHVO";
+            lines << separator;
+        const bool show_discounts = context()[s_zltl];
+        for (const ReceiptLine& line : inputs().skv) {
+            const QString level = line.dph_hlad.trimmed();
+            const QString code = level == "1"                  ? "2"
+                                 : level == "0"                ? "3"
+                                 : !level.isEmpty()            ? "1"
+                                 : line.dan == context()[dph2] ? "1"
+                                 : line.dan == context()[dph1] ? "2"
+                                 : line.dan.is_zero()          ? "3"
+                                                               : "1";
+            QString extra;
+            if (polia_tl.contains(u'S')) {
+                extra = value(line.sklcis);
+                if (polia_tl.contains(u'E')) {
+                    const int room = std::max<int>(0, 42 - extra.size());
+                    extra += pad_left(value(line.jkpov.trimmed()).left(room), room);
+                }
+            } else if (polia_tl.contains(u'E')) {
+                extra = pad_left(value(line.jkpov.trimmed()).left(42), 42);
+            }
+            Decimal before = line.stcenadph * line.mnozstvo;
+            Decimal after = line.celkomsdph;
+            const bool discounted = !line.p_zl.is_zero() && show_discounts;
+            if (discounted)
+                after = line.cenasdph * line.mnozstvo;
             else
-                lines << "FITEMHV"
-                      << "FITEMO" + value(given.uid_ret);
+                before = after;
+            QString text = value(line.druh.trimmed());
+            if (polia_tl.contains(u'T'))
+                text += " " + value(line.dopl_text.trimmed());
+            lines << "FITEMA" + amount(before) << "FITEMT" + text
+                  << "FITEMU" + value(line.mer_jed.trimmed());
+            if (!extra.trimmed().isEmpty())
+                lines << "FTEXT" + extra;
+            if (line.mnozstvo < Decimal()) {
+                if (given.uid_ret.isEmpty())
+                    lines << "FITEMHVO";
+                else
+                    lines << "FITEMHV"
+                          << "FITEMO" + value(given.uid_ret);
+            }
+            lines << "FITEMQ" + line.mnozstvo.text(3) << "FITEMV" + code;
+            if (discounted)
+                lines << "FIDISA" + amount(before - after)
+                      << "FIDIST" + QString("Zľava %1%").arg(line.p_zl.rounded().to_int())
+                      << "FIDISV" + code;
         }
-        lines << "FITEMQ" + line.mnozstvo.text(3) << "FITEMV" + code;
-        if (discounted)
-            lines << "FIDISA" + amount(before - after)
-                  << "FIDIST" + QString("Zľava %1%").arg(line.p_zl.rounded().to_int())
-                  << "FIDISV" + code;
-    }
-    lines << separator;
-    if (!given.n_zlavasdph.is_zero())
-        lines << "FSUBA" + amount(given.n_celkombezzlsdph)
-              << "FDDISTZľava na doklad " + pad_left(given.n_zlavaperc.rounded().text(), 2) + "%"
-              << "FDDISA" + amount(given.n_zlavasdph);
-    lines << "FTOTA" + amount(given.n_celkomsdph);
-    // Worked out for this receipt alone: the next one must not pay this one's cash.
-    Decimal cash = given.n_prijate;
-    if (cash.is_zero())
-        cash = given.n_celkomsdph - given.n_sek - given.n_karta;
-    lkarta = !given.n_karta.is_zero();
-    if (!cash.is_zero())
-        lines << "FPAYRHotovosť"
-              << "FPAYI1"
-              << "FPAYA" + amount(cash) << "FPAYE";
-    const bool terminal = lkarta && payuse;
-    if (!lkarta)
-        lines << "FTCLOSE"
-              << "FTDOCINFO";
-    else
-        lines << "FPAYRPlatba kartou"
-              << "FPAYI2"
-              << "FPAYA" + amount(given.n_karta);
-    if (lkarta && !payuse)
-        lines << "FTCLOSE"
-              << "FTDOCINFO";
-    if (terminal)
-        lines << "FPAYCVSplatby"
-              << "FTCLOSED";
-    txtbatch = lines.join("\r\n");
-    const bool ok = finish_document(terminal);
-    if (ok && !out.cdoklad.isEmpty())
-        id_dl = uniqnumber + "_" + out.cdoklad.trimmed();
-    close_link();
-    return ok;
+        lines << separator;
+        if (!given.n_zlavasdph.is_zero())
+            lines << "FSUBA" + amount(given.n_celkombezzlsdph)
+                  << "FDDISTZľava na doklad " + pad_left(given.n_zlavaperc.rounded().text(), 2) +
+                         "%"
+                  << "FDDISA" + amount(given.n_zlavasdph);
+        lines << "FTOTA" + amount(given.n_celkomsdph);
+        // Worked out for this receipt alone: the next one must not pay this one's cash.
+        Decimal cash = given.n_prijate;
+        if (cash.is_zero())
+            cash = given.n_celkomsdph - given.n_sek - given.n_karta;
+        lkarta = !given.n_karta.is_zero();
+        if (!cash.is_zero())
+            lines << "FPAYRHotovosť"
+                  << "FPAYI1"
+                  << "FPAYA" + amount(cash) << "FPAYE";
+        const bool terminal = lkarta && payuse;
+        if (!lkarta)
+            lines << "FTCLOSE"
+                  << "FTDOCINFO";
+        else
+            lines << "FPAYRPlatba kartou"
+                  << "FPAYI2"
+                  << "FPAYA" + amount(given.n_karta);
+        if (lkarta && !payuse)
+            lines << "FTCLOSE"
+                  << "FTDOCINFO";
+        if (terminal)
+            lines << "FPAYCVSplatby"
+                  << "FTCLOSED";
+        txtbatch = lines.join("\r\n");
+        const bool ok = finish_document(terminal);
+        if (ok && !out.cdoklad.isEmpty())
+            id_dl = uniqnumber + "_" + out.cdoklad.trimmed();
+        close_link();
+        return ok;
+    });
 }
 
 bool Fiskalpro::uhrada_fa(const QString& popis, const Decimal& suma, const QString& typ) {
-    start_document();
-    const QString means = typ.isEmpty() ? "H" : typ;
-    const QString reference = value(popis.trimmed());
-    if (suma.is_zero()) {
-        dialogs().stop("Chýba suma úhrady faktúry...", "Pokladnica");
-        return false;
-    }
-    QStringList customer{"FTSIGNAL2"};
-    if (!in.ctextdole.isEmpty()) {
-        customer << "FTEXTOdberateľ:";
-        for (const QString& line : in.ctextdole.mid(11).split("\r\n"))
-            customer << "FTEXT" + value(line.trimmed());
-    }
-    customer << separator;
-    getuniqnumber();
-    QStringList lines{"FTUID" + uniqnumber,
-                      "FTOPEN10",
-                      "FTREFNR" + reference,
-                      "FITEMA" + amount(suma),
-                      "FITEMTČ. faktúry  " + reference,
-                      "FTEXTÚhrada faktúry",
-                      "FITEMV5"};
-    lines << customer << "FTOTA" + amount(suma);
-    const bool card = means == "K";
-    if (card)
-        lines << "FPAYRPlatba kartou"
-              << "FPAYI2"
-              << "FPAYA" + amount(suma);
-    else
-        lines << "FPAYRHotovosť"
-              << "FPAYI1"
-              << "FPAYA" + amount(suma);
-    if (card && payuse)
-        lines << "FPAYCVSplatby"
-              << "FTCLOSED";
-    else
-        lines << "FTCLOSE"
-              << "FTDOCINFO";
-    txtbatch = lines.join("\r\n");
-    const bool ok = finish_document(card);
-    close_link();
-    return ok;
+    return operation([&]() -> bool {
+        start_document();
+        const QString means = typ.isEmpty() ? "H" : typ;
+        const QString reference = value(popis.trimmed());
+        if (suma.is_zero()) {
+            dialogs().stop("Chýba suma úhrady faktúry...", "Pokladnica");
+            return false;
+        }
+        QStringList customer{"FTSIGNAL2"};
+        if (!in.ctextdole.isEmpty()) {
+            customer << "FTEXTOdberateľ:";
+            for (const QString& line : in.ctextdole.mid(11).split("\r\n"))
+                customer << "FTEXT" + value(line.trimmed());
+        }
+        customer << separator;
+        getuniqnumber();
+        QStringList lines{"FTUID" + uniqnumber,
+                          "FTOPEN10",
+                          "FTREFNR" + reference,
+                          "FITEMA" + amount(suma),
+                          "FITEMTČ. faktúry  " + reference,
+                          "FTEXTÚhrada faktúry",
+                          "FITEMV5"};
+        lines << customer << "FTOTA" + amount(suma);
+        const bool card = means == "K";
+        if (card)
+            lines << "FPAYRPlatba kartou"
+                  << "FPAYI2"
+                  << "FPAYA" + amount(suma);
+        else
+            lines << "FPAYRHotovosť"
+                  << "FPAYI1"
+                  << "FPAYA" + amount(suma);
+        if (card && payuse)
+            lines << "FPAYCVSplatby"
+                  << "FTCLOSED";
+        else
+            lines << "FTCLOSE"
+                  << "FTDOCINFO";
+        txtbatch = lines.join("\r\n");
+        const bool ok = finish_document(card);
+        close_link();
+        return ok;
+    });
 }
 
 bool Fiskalpro::vklad(const Decimal& suma, const QString&) {
-    getuniqnumber();
-    const QString total = amount(suma).trimmed();
-    txtbatch =
-        QStringList{
-            "FTUID" + uniqnumber, "FTOPEN20", "FTSIGNAL2",     "FTEXTVklad", "FTOTA" + total,
-            "FPAYRHotovost",      "FPAYI1",   "FPAYA" + total, "FTCLOSE"}
-            .join("\r\n");
-    log("fisproreq.txt", encode(txtbatch).bytes);
-    return send_to_fispro();
+    return operation([&]() -> bool {
+        if (!cash_amount_given(dialogs(), suma, true))
+            return false;
+        getuniqnumber();
+        const QString total = amount(suma).trimmed();
+        txtbatch =
+            QStringList{
+                "FTUID" + uniqnumber, "FTOPEN20", "FTSIGNAL2",     "FTEXTVklad", "FTOTA" + total,
+                "FPAYRHotovost",      "FPAYI1",   "FPAYA" + total, "FTCLOSE"}
+                .join("\r\n");
+        log("fisproreq.txt", encode(txtbatch).bytes);
+        return send_to_fispro();
+    });
 }
 
 bool Fiskalpro::vyber(const Decimal& suma, const QString&) {
-    getuniqnumber();
-    const QString total = pad_left(amount(-suma), 10);
-    return send_batch({"FTUID" + uniqnumber, "FTOPEN21", "FTSIGNAL2", "FTEXTVýber", "FTOTA" + total,
-                       "FPAYRHotovost", "FPAYI1", "FPAYA" + total, "FTCLOSE"});
+    return operation([&]() -> bool {
+        if (!cash_amount_given(dialogs(), suma, false))
+            return false;
+        getuniqnumber();
+        const QString total = pad_left(amount(-suma), 10);
+        return send_batch({"FTUID" + uniqnumber, "FTOPEN21", "FTSIGNAL2", "FTEXTVýber",
+                           "FTOTA" + total, "FPAYRHotovost", "FPAYI1", "FPAYA" + total, "FTCLOSE"});
+    });
 }
 
 bool Fiskalpro::x_duzaver() {
-    return winsock_send("FXREPF");
+    return operation([&]() -> bool { return winsock_send("FXREPF"); });
 }
 
 bool Fiskalpro::z_duzaver() {
-    return winsock_send("FZREP");
+    return operation([&]() -> bool { return winsock_send("FZREP"); });
 }
 
 bool Fiskalpro::kopia_doklad() {
-    return send_batch({"FDCOPY"});
+    return operation([&]() -> bool { return send_batch({"FDCOPY"}); });
 }
 
 bool Fiskalpro::otvor_zasuvku(const QString&) {
-    winsock_send("FTSIGNAL2");
-    return true;
+    return operation([&]() -> bool {
+        winsock_send("FTSIGNAL2");
+        return true;
+    });
 }
 
 bool Fiskalpro::resetfpro() {
@@ -378,16 +396,23 @@ bool Fiskalpro::setuploc(const std::optional<QString>& textloc) {
 }
 
 bool Fiskalpro::getstate(Ekasa& ekasa) {
-    const bool ok = send_batch({"FTEKASASTATE"});
-    if (!ok)
-        return false;
-    QByteArray body = fullresponse.mid(1);
+    return operation([&]() -> bool {
+        if (!send_batch({"FTEKASASTATE"}))
+            return false;
+        read_state(fullresponse, ekasa);
+        return true;
+    });
+}
+
+void Fiskalpro::read_state(const QByteArray& reply, Ekasa& ekasa) {
+    QByteArray body = reply.mid(1);
     body.chop(1);
     const QString text = decode(body);
-    const int status = leading_number(QStringView(text).mid(2));
+    const QStringView code = QStringView(text).mid(2).trimmed();
+    const int status = code.isEmpty() ? 0 : reply_int(code, "Stav eKasy", ReplyReading::Leading);
     ekasa.cstatus = QString("Neznámy stav (%1)").arg(status);
-    for (const auto& [code, words] : state_texts)
-        if (code == status)
+    for (const auto& [known, words] : state_texts)
+        if (known == status)
             ekasa.cstatus = words;
     const QStringList fields = text.split(u'\\');
     ekasa.certdays = fields.value(1).trimmed();
@@ -396,54 +421,69 @@ bool Fiskalpro::getstate(Ekasa& ekasa) {
     ekasa.model = fields.value(4).trimmed();
     ekasa.offline = fields.value(5).trimmed();
     ekasa.chdufree = fields.value(6).trimmed();
-    return true;
+}
+
+QStringList Fiskalpro::read_figures(const QByteArray& reply) {
+    QByteArray body = reply.mid(2);
+    body.chop(1);
+    return decode(body).split(u';');
+}
+
+Decimal Fiskalpro::read_figure(const QStringList& fields, int place, const QString& command) {
+    // A field that the register leaves out, or leaves empty, has nothing to count.
+    const QString field = fields.value(place - 1).trimmed();
+    return field.isEmpty() ? Decimal()
+                           : reply_number(field, QString("%1 %2").arg(command).arg(place),
+                                          ReplyReading::Leading);
 }
 
 bool Fiskalpro::x_datastate() {
-    const bool earlier = std::exchange(ltermnoclear, true);
-    x = {};
-    x_cvklad = x_cvyber = {};
-    x_lastzreport.clear();
-    bool answered = true;
-    // The figures of a request that failed stay 0.
-    const auto request = [&](const QString& command) -> std::optional<QStringList> {
-        if (!answered)  // A register that did not answer is not asked again.
-            return std::nullopt;
-        const bool ok = send_batch({command});
-        answered = replied_;
-        if (!ok)
-            return std::nullopt;
-        QByteArray body = fullresponse.mid(2);
-        body.chop(1);
-        return decode(body).split(u';');
-    };
-    const auto number = [](const QStringList& fields, int place) {
-        return Decimal::leading(fields.value(place - 1).trimmed());
-    };
-    if (const auto io = request("FRMONEYIO")) {
-        x_cvklad = number(*io, 1);
-        x.x_vklad = number(*io, 2);
-        x_cvyber = number(*io, 3);
-        x.x_vyber = number(*io, 4);
-    }
-    if (const auto cash = request("FRMONEYIX0"))
-        x.x_hot = number(*cash, 1);
-    if (!llenzasuvka) {
-        if (const auto card = request("FRMONEYIX1"))
-            x.x_karta = number(*card, 1);
-        if (const auto vouchers = request("FRMONEYIX2"))
-            x.x_sek = number(*vouchers, 1);
-        if (const auto z = request("FTGETLASTZDATA")) {
-            x_lastzreport = z->value(0).trimmed();
-            x.x_doklady = number(*z, 5);
-            x.x_trzba = number(*z, 6);
-            x.x_refund = number(*z, 7);
-            x.x_faktury = number(*z, 10);
+    return operation([&]() -> bool {
+        const bool earlier = std::exchange(ltermnoclear, true);
+        x = {};
+        x_cvklad = x_cvyber = {};
+        x_lastzreport.clear();
+        bool answered = true;
+        QString asked;
+        // The figures of a request that failed stay 0.
+        const auto request = [&](const QString& command) -> std::optional<QStringList> {
+            if (!answered)  // A register that did not answer is not asked again.
+                return std::nullopt;
+            const bool ok = send_batch({command});
+            answered = replied_;
+            if (!ok)
+                return std::nullopt;
+            asked = command;
+            return read_figures(fullresponse);
+        };
+        const auto number = [&asked](const QStringList& fields, int place) {
+            return read_figure(fields, place, asked);
+        };
+        if (const auto io = request("FRMONEYIO")) {
+            x_cvklad = number(*io, 1);
+            x.x_vklad = number(*io, 2);
+            x_cvyber = number(*io, 3);
+            x.x_vyber = number(*io, 4);
         }
-    }
-    ltermnoclear = earlier;
-    release_progress();
-    return answered;
+        if (const auto cash = request("FRMONEYIX0"))
+            x.x_hot = number(*cash, 1);
+        if (!llenzasuvka) {
+            if (const auto card = request("FRMONEYIX1"))
+                x.x_karta = number(*card, 1);
+            if (const auto vouchers = request("FRMONEYIX2"))
+                x.x_sek = number(*vouchers, 1);
+            if (const auto z = request("FTGETLASTZDATA")) {
+                x_lastzreport = z->value(0).trimmed();
+                x.x_doklady = number(*z, 5);
+                x.x_trzba = number(*z, 6);
+                x.x_refund = number(*z, 7);
+                x.x_faktury = number(*z, 10);
+            }
+        }
+        ltermnoclear = earlier;
+        release_progress();
+        return answered;
+    });
 }
 
 }  // namespace ravik

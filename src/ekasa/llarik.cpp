@@ -1,5 +1,7 @@
 #include "ekasa/llarik.h"
 
+#include "ekasa/device_reply.h"
+
 #include "frame/startapp.h"
 #include "platform/core/code_page.h"
 #include "platform/core/text.h"
@@ -95,117 +97,130 @@ RegisterOperations Llarik::operations() {
 }
 
 bool Llarik::tlacfis(bool reprint) {
-    const ReceiptInputs& i = in;
-    // A new receipt names only a number that the caller gave it; a reprint names the last one.
-    const QString paragon = reprint && i.paragon.isEmpty() ? out.cdoklad : i.paragon;
-    QString request = QStringList{head(reprint ? "PRINT_RECEIPT" : "REGISTER_RECEIPT"),
-                                  "AMOUNT;" + amount(i.n_celkomsdph),
-                                  "CREATE_DATE;" + now(),
-                                  "ISSUE_DATE;" + now(),
-                                  "TYPE;PD",
-                                  "PARAGON_NUMBER;" + field(paragon),
-                                  "TAX_BASE_BASIC;" + amount(i.n_cena2),
-                                  "BASIC_VAT_AMOUNT;" + amount(i.n_dan2),
-                                  "TAX_BASE_REDUCED;" + amount(i.n_cena1),
-                                  "REDUCED_VAT_AMOUNT;" + amount(i.n_dan1),
-                                  "TAX_FREE_AMOUNT;" + amount(i.n_cena0),
-                                  "CASH_AMOUNT;" + amount(i.n_prijate),
-                                  "CARD_AMOUNT;" + amount(i.n_karta),
-                                  "VOUCHER_AMOUNT;" + amount(i.n_sek),
-                                  "EXPENSE_AMOUNT;" + amount(i.n_vratit)}
-                          .join(crlf) +
-                      crlf;
-    const int stock_width = context().oapp.npmsklcis;
-    for (const ReceiptLine& line : inputs().skv) {
-        const bool returned = line.mnozstvo < Decimal();
-        const QString type = !returned ? "K" : i.uid_ret.isEmpty() ? "VO" : "V";
-        QString name = line.druh.trimmed().remove(u'"');
-        if (polia_tl.contains(u'T'))
-            name += " " + line.dopl_text.trimmed();
-        const Decimal quantity = returned ? -line.mnozstvo : line.mnozstvo;
-        request += QStringList{"ITEM",
-                               type,
-                               field(name),
-                               line.dan.rounded().text(),
-                               amount(quantity),
-                               amount(line.mnozstvo * line.cenasdph),
-                               field(line.mer_jed.trimmed()),
-                               returned ? field(i.uid_ret) : QString()}
-                       .join(';') +
-                   crlf;
-        QString after;
-        if (polia_tl.contains(u'S') || polia_tl.contains(u'E')) {
-            after = "ITEM-AFTER;";
-            if (polia_tl.contains(u'S'))
-                after += pad_right(field(line.sklcis), stock_width);
-            if (polia_tl.contains(u'E'))
-                after += pad_left(field(line.jkpov.trimmed()), 42 - after.size());
+    return operation([&]() -> bool {
+        const ReceiptInputs& i = in;
+        // A new receipt names only a number that the caller gave it; a reprint names the last one.
+        const QString paragon = reprint && i.paragon.isEmpty() ? out.cdoklad : i.paragon;
+        QString request = QStringList{head(reprint ? "PRINT_RECEIPT" : "REGISTER_RECEIPT"),
+                                      "AMOUNT;" + amount(i.n_celkomsdph),
+                                      "CREATE_DATE;" + now(),
+                                      "ISSUE_DATE;" + now(),
+                                      "TYPE;PD",
+                                      "PARAGON_NUMBER;" + field(paragon),
+                                      "TAX_BASE_BASIC;" + amount(i.n_cena2),
+                                      "BASIC_VAT_AMOUNT;" + amount(i.n_dan2),
+                                      "TAX_BASE_REDUCED;" + amount(i.n_cena1),
+                                      "REDUCED_VAT_AMOUNT;" + amount(i.n_dan1),
+                                      "TAX_FREE_AMOUNT;" + amount(i.n_cena0),
+                                      "CASH_AMOUNT;" + amount(i.n_prijate),
+                                      "CARD_AMOUNT;" + amount(i.n_karta),
+                                      "VOUCHER_AMOUNT;" + amount(i.n_sek),
+                                      "EXPENSE_AMOUNT;" + amount(i.n_vratit)}
+                              .join(crlf) +
+                          crlf;
+        const int stock_width = context().oapp.npmsklcis;
+        for (const ReceiptLine& line : inputs().skv) {
+            const bool returned = line.mnozstvo < Decimal();
+            const QString type = !returned ? "K" : i.uid_ret.isEmpty() ? "VO" : "V";
+            QString name = line.druh.trimmed().remove(u'"');
+            if (polia_tl.contains(u'T'))
+                name += " " + line.dopl_text.trimmed();
+            const Decimal quantity = returned ? -line.mnozstvo : line.mnozstvo;
+            request += QStringList{"ITEM",
+                                   type,
+                                   field(name),
+                                   line.dan.rounded().text(),
+                                   amount(quantity),
+                                   amount(line.mnozstvo * line.cenasdph),
+                                   field(line.mer_jed.trimmed()),
+                                   returned ? field(i.uid_ret) : QString()}
+                           .join(';') +
+                       crlf;
+            QString after;
+            if (polia_tl.contains(u'S') || polia_tl.contains(u'E')) {
+                after = "ITEM-AFTER;";
+                if (polia_tl.contains(u'S'))
+                    after += pad_right(field(line.sklcis), stock_width);
+                if (polia_tl.contains(u'E'))
+                    after += pad_left(field(line.jkpov.trimmed()), 42 - after.size());
+            }
+            request += after + crlf;
         }
-        request += after + crlf;
-    }
-    if (i.n_zlavasdph != Decimal() && i.n_zlavaperc != Decimal()) {
-        request += "ADDCS-ITEMS;Celkom bez zľavy" + QString(15, u' ') +
-                   pad_left(amount(i.n_celkombezzlsdph), 10) + crlf;
-        request += "ADDCS-ITEMS;Zľava na doklad " + pad_left(i.n_zlavaperc.rounded().text(), 2) +
-                   "%" + QString(7, u' ') + pad_left(amount(-i.n_zlavasdph), 10) + crlf;
-        request += "ADDCS-ITEMS;" + dashes + crlf;
-    }
-    if (!pata1.isEmpty() || !pata2.isEmpty()) {
-        request += QString("ADDCS-PAY; ") + crlf;
-        for (const QString& footer : {pata1, pata2})
-            if (!footer.isEmpty())
-                request += "ADDCS-PAY; " + centred(field(footer), 40) + crlf;
-        request += QString("ADDCS-PAY; ") + crlf;
-    }
-    if (!reprint && i.ncopies > 0)
-        request += QString(crlf) + "COPIES;1" + crlf;
-    if (!registered(request))
-        return false;
-    out.okp = reply_value("OKP");
-    out.uid = reply_value("UID");
-    out.cdoklad = reply_value("NUMBER");
-    if (!reprint)
-        in.paragon.clear();
-    return true;
+        if (i.n_zlavasdph != Decimal() && i.n_zlavaperc != Decimal()) {
+            request += "ADDCS-ITEMS;Celkom bez zľavy" + QString(15, u' ') +
+                       pad_left(amount(i.n_celkombezzlsdph), 10) + crlf;
+            request += "ADDCS-ITEMS;Zľava na doklad " +
+                       pad_left(i.n_zlavaperc.rounded().text(), 2) + "%" + QString(7, u' ') +
+                       pad_left(amount(-i.n_zlavasdph), 10) + crlf;
+            request += "ADDCS-ITEMS;" + dashes + crlf;
+        }
+        if (!pata1.isEmpty() || !pata2.isEmpty()) {
+            request += QString("ADDCS-PAY; ") + crlf;
+            for (const QString& footer : {pata1, pata2})
+                if (!footer.isEmpty())
+                    request += "ADDCS-PAY; " + centred(field(footer), 40) + crlf;
+            request += QString("ADDCS-PAY; ") + crlf;
+        }
+        if (!reprint && i.ncopies > 0)
+            request += QString(crlf) + "COPIES;1" + crlf;
+        if (!registered(request))
+            return false;
+        out.okp = reply_value("OKP");
+        out.uid = reply_value("UID");
+        out.cdoklad = reply_value("NUMBER");
+        if (!reprint)
+            in.paragon.clear();
+        return true;
+    });
 }
 
 bool Llarik::uhrada_fa(const QString& popis, const Decimal& suma, const QString& typ) {
-    if (suma == Decimal()) {
-        dialogs().stop("Chýba suma úhrady faktúry...", "Pokladnica");
-        return false;
-    }
-    QStringList lines{head("REGISTER_RECEIPT"), "AMOUNT;" + amount(suma),
-                      "CARD_AMOUNT;" + (typ == "K" ? amount(suma) : QString("0")),
-                      "INVOICE_NUMBER;" + field(popis.trimmed())};
-    const std::optional<Record>& customer = inputs().partner;
-    if (!in.ctextdole.isEmpty() && customer) {
-        lines << "CUS-ADR;" + field(customer->get(partner::psc)) + ";" +
-                     field(customer->get(partner::mesto).trimmed()) + ";" +
-                     field(customer->get(partner::adresa).trimmed()) + ";;"
-              << "CUS-IC_DPH;" + field(customer->get(partner::drc))
-              << "CUS-ICO;" + field(customer->get(partner::ico))
-              << "CUS-NAME;" + field(customer->get(partner::nazov).trimmed());
-    } else {
-        lines << QString();
-    }
-    lines << "CREATE_DATE;" + now() << "ISSUE_DATE;" + now() << "TYPE;UF";
-    return registered(lines.join(crlf));
+    return operation([&]() -> bool {
+        if (suma == Decimal()) {
+            dialogs().stop("Chýba suma úhrady faktúry...", "Pokladnica");
+            return false;
+        }
+        QStringList lines{head("REGISTER_RECEIPT"), "AMOUNT;" + amount(suma),
+                          "CARD_AMOUNT;" + (typ == "K" ? amount(suma) : QString("0")),
+                          "INVOICE_NUMBER;" + field(popis.trimmed())};
+        const std::optional<Record>& customer = inputs().partner;
+        if (!in.ctextdole.isEmpty() && customer) {
+            lines << "CUS-ADR;" + field(customer->get(partner::psc)) + ";" +
+                         field(customer->get(partner::mesto).trimmed()) + ";" +
+                         field(customer->get(partner::adresa).trimmed()) + ";;"
+                  << "CUS-IC_DPH;" + field(customer->get(partner::drc))
+                  << "CUS-ICO;" + field(customer->get(partner::ico))
+                  << "CUS-NAME;" + field(customer->get(partner::nazov).trimmed());
+        } else {
+            lines << QString();
+        }
+        lines << "CREATE_DATE;" + now() << "ISSUE_DATE;" + now() << "TYPE;UF";
+        return registered(lines.join(crlf));
+    });
 }
 
 bool Llarik::vklad(const Decimal& suma, const QString&) {
-    return registered(QStringList{head("REGISTER_RECEIPT"), "AMOUNT;" + amount(suma),
-                                  "CREATE_DATE;" + now(), "ISSUE_DATE;" + now(), "TYPE;VK"}
-                          .join(crlf));
+    return operation([&]() -> bool {
+        if (!cash_amount_given(dialogs(), suma, true))
+            return false;
+        return registered(QStringList{head("REGISTER_RECEIPT"), "AMOUNT;" + amount(suma),
+                                      "CREATE_DATE;" + now(), "ISSUE_DATE;" + now(), "TYPE;VK"}
+                              .join(crlf));
+    });
 }
 
 bool Llarik::vyber(const Decimal& suma, const QString&) {
-    return registered(QStringList{head("REGISTER_RECEIPT"), "AMOUNT;" + amount(-suma),
-                                  "CREATE_DATE;" + now(), "ISSUE_DATE;" + now(), "TYPE;VY"}
-                          .join(crlf));
+    return operation([&]() -> bool {
+        if (!cash_amount_given(dialogs(), suma, false))
+            return false;
+        return registered(QStringList{head("REGISTER_RECEIPT"), "AMOUNT;" + amount(-suma),
+                                      "CREATE_DATE;" + now(), "ISSUE_DATE;" + now(), "TYPE;VY"}
+                              .join(crlf));
+    });
 }
 
 bool Llarik::otvor_zasuvku(const QString&) {
-    return registered(head("OPEN_DRAWER") + crlf + "PIN;2");
+    return operation([&]() -> bool { return registered(head("OPEN_DRAWER") + crlf + "PIN;2"); });
 }
 
 bool Llarik::closure(const QString& type) {
@@ -215,54 +230,60 @@ bool Llarik::closure(const QString& type) {
 }
 
 bool Llarik::x_datastate() {
-    const QString request =
-        QStringList{head("CLOSURE_REPORT"), "TYPE;X",
-                    "CREATED-BY;" + field(context().oapp.cuzivatel), "NOPRINT;1"}
-            .join(crlf);
-    if (!registered(request))
-        return false;
-    const auto number = [this](const QString& key) {
-        return Decimal::parse(reply_value(key)).value_or(Decimal());
-    };
-    x.x_trzba = number("TOTAL_POSITIVE");
-    x.x_refund = number("TOTAL_NEGATIVE");
-    x.x_doklady = number("COUNT");
-    x.x_faktury = number("INVOICE");
-    x.x_karta = number("CARD");
-    x.x_sek = number("VOUCHER");
-    x.x_zasuvka_ps = number("INITIAL");
-    x.x_zasuvka_ks = number("BALANCE");
-    x.x_vklad = number("DEPOSIT");
-    x.x_vyber = number("WITHDRAWAL");
-    // Agents differ in the sign of the refunds; either way they are taken out of the cash.
-    const Decimal refunds = x.x_refund < Decimal() ? -x.x_refund : x.x_refund;
-    x.x_hot = x.x_trzba - refunds - x.x_karta - x.x_sek;
-    return true;
+    return operation([&]() -> bool {
+        const QString request =
+            QStringList{head("CLOSURE_REPORT"), "TYPE;X",
+                        "CREATED-BY;" + field(context().oapp.cuzivatel), "NOPRINT;1"}
+                .join(crlf);
+        if (!registered(request))
+            return false;
+        // A figure that the agent leaves out has nothing counted; one that is there must read.
+        const auto number = [this](const QString& key) {
+            const QString value = reply_value(key);
+            return value.trimmed().isEmpty() ? Decimal() : reply_number(value, key);
+        };
+        x.x_trzba = number("TOTAL_POSITIVE");
+        x.x_refund = number("TOTAL_NEGATIVE");
+        x.x_doklady = number("COUNT");
+        x.x_faktury = number("INVOICE");
+        x.x_karta = number("CARD");
+        x.x_sek = number("VOUCHER");
+        x.x_zasuvka_ps = number("INITIAL");
+        x.x_zasuvka_ks = number("BALANCE");
+        x.x_vklad = number("DEPOSIT");
+        x.x_vyber = number("WITHDRAWAL");
+        // Agents differ in the sign of the refunds; either way they are taken out of the cash.
+        const Decimal refunds = x.x_refund < Decimal() ? -x.x_refund : x.x_refund;
+        x.x_hot = x.x_trzba - refunds - x.x_karta - x.x_sek;
+        return true;
+    });
 }
 
 bool Llarik::tlacnonfiskal() {
-    const DateTime moment = context().clock.now();
-    QStringList text{context()[f_nazov].trimmed(),
-                     "DOKLAD c. " + inputs().doklad.trimmed() + " " +
-                         moment.date().toString("dd.MM.yyyy") + " " +
-                         moment.time().toString("hh:mm:ss"),
-                     "", dashes};
-    Decimal total;
-    for (const NonFiscalLine& line : inputs().skvnonfis) {
-        text << pad_right(line.druh.left(25), 25) + " " + pad_left(line.mnozstvo.text(1), 5) +
-                    "  " + pad_left(line.cenasdph.text(2), 7);
-        total += line.mnozstvo * line.cenasdph;
-    }
-    text << dashes << pad_right("Cena celkom", 30) + pad_left(total.text(2), 10) << ""
-         << "";
-    QString request = head("PRINT_CONTENT") + crlf;
-    for (const QString& line :
-         {dashes, QString("           NEFISKALNY DOKLAD"), dashes, QString(" ")})
-        request += "ADD-TEXT;" + line + crlf;
-    for (const QString& line : text)
-        request += "ADD-TEXT;" + field(line) + crlf;
-    request += QString(crlf) + "CUT;2";
-    return registered(request);
+    return operation([&]() -> bool {
+        const DateTime moment = context().clock.now();
+        QStringList text{context()[f_nazov].trimmed(),
+                         "DOKLAD c. " + inputs().doklad.trimmed() + " " +
+                             moment.date().toString("dd.MM.yyyy") + " " +
+                             moment.time().toString("hh:mm:ss"),
+                         "", dashes};
+        Decimal total;
+        for (const NonFiscalLine& line : inputs().skvnonfis) {
+            text << pad_right(line.druh.left(25), 25) + " " + pad_left(line.mnozstvo.text(1), 5) +
+                        "  " + pad_left(line.cenasdph.text(2), 7);
+            total += line.mnozstvo * line.cenasdph;
+        }
+        text << dashes << pad_right("Cena celkom", 30) + pad_left(total.text(2), 10) << ""
+             << "";
+        QString request = head("PRINT_CONTENT") + crlf;
+        for (const QString& line :
+             {dashes, QString("           NEFISKALNY DOKLAD"), dashes, QString(" ")})
+            request += "ADD-TEXT;" + line + crlf;
+        for (const QString& line : text)
+            request += "ADD-TEXT;" + field(line) + crlf;
+        request += QString(crlf) + "CUT;2";
+        return registered(request);
+    });
 }
 
 bool Llarik::print_content() {

@@ -21,13 +21,19 @@ public:
     /// What the register's window offers for this device.
     static RegisterOperations operations();
 
-    bool test_pripojenia(bool report = true) override { return device_status(report); }
+    bool test_pripojenia(bool report = true) override {
+        return operation([&] { return device_status(report); });
+    }
     bool tlacfis(bool reprint = false) override;
     bool uhrada_fa(const QString& popis, const Decimal& suma, const QString& typ = "H") override;
     bool vklad(const Decimal& suma, const QString& popis = {}) override;
     bool vyber(const Decimal& suma, const QString& popis = {}) override;
-    bool x_duzaver() override { return closure("X"); }
-    bool z_duzaver() override { return closure("Z"); }
+    bool x_duzaver() override {
+        return operation([&] { return closure("X"); });
+    }
+    bool z_duzaver() override {
+        return operation([&] { return closure("Z"); });
+    }
     bool kopia_doklad() override { return tlacfis(true); }
     bool otvor_zasuvku(const QString& zasuvka = {}) override;
     bool x_datastate() override;

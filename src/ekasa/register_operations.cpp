@@ -66,14 +66,8 @@ RegisterOperations common_operations() {
          [](FiskZariadenie& d, const Context&, OperationInputs&) {
              return done(d.kopia_doklad(), "Kópia dokladu bola vytlačená.");
          }},
-        {"Vklad", "Vloží sumu do zásuvky.", needs_suma,
-         [](FiskZariadenie& d, const Context&, OperationInputs& given) {
-             return done(d.vklad(given.suma), "Vklad bol zaevidovaný.");
-         }},
-        {"Výber", "Vyberie sumu zo zásuvky.", needs_suma,
-         [](FiskZariadenie& d, const Context&, OperationInputs& given) {
-             return done(d.vyber(given.suma), "Výber bol zaevidovaný.");
-         }},
+        cash_deposit(),
+        cash_withdrawal(),
         {"Predaj v hotovosti", "Zaeviduje doklad o predaji položiek zákazky, platba v hotovosti.",
          needs_zakazka,
          [](FiskZariadenie& d, const Context& c, OperationInputs& given) {
@@ -90,6 +84,22 @@ RegisterOperations common_operations() {
              return order_receipt(d, c, given, false, true);
          }},
     };
+}
+
+RegisterOperation cash_deposit() {
+    return {"Vklad", "Vloží sumu do zásuvky.", needs_suma,
+            [](FiskZariadenie& d, const Context& c, OperationInputs& given) {
+                return done(cash_amount_given(c.dialogs, given.suma, true) && d.vklad(given.suma),
+                            "Vklad bol zaevidovaný.");
+            }};
+}
+
+RegisterOperation cash_withdrawal() {
+    return {"Výber", "Vyberie sumu zo zásuvky.", needs_suma,
+            [](FiskZariadenie& d, const Context& c, OperationInputs& given) {
+                return done(cash_amount_given(c.dialogs, given.suma, false) && d.vyber(given.suma),
+                            "Výber bol zaevidovaný.");
+            }};
 }
 
 RegisterOperations closures() {

@@ -60,6 +60,10 @@ RegisterOperations register_operations(const QString& typfm);
 /// The operations that every driver offers: connection test, copy, deposit, withdrawal, and the
 /// sale and the refund of an order's lines. A driver's list begins with them.
 RegisterOperations common_operations();
+/// "Vklad" and "Výber" of the window's Suma; zero or a negative amount is refused before the
+/// driver is asked.
+RegisterOperation cash_deposit();
+RegisterOperation cash_withdrawal();
 /// The X report and the daily closure, for the drivers that offer both.
 RegisterOperations closures();
 /// "Stav zásuvky" through `x_datastate`.

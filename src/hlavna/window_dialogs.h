@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <functional>
+#include <type_traits>
 
 class QLabel;
 class QProgressBar;
@@ -59,5 +60,22 @@ public:
 
 /// Runs what a user asked for. An `Error` is shown to them, and the answer is false.
 bool attempt(Dialogs& dialogs, const std::function<void()>& action);
+
+/// Connects a window's `signal` (a click, a menu item, a shortcut, a timer) to `action` through
+/// `attempt`: Qt's event loop cannot carry an exception, so what the action raises is told and
+/// the window stays as usable as before. The action takes the signal's arguments or none.
+template <class Sender, class Signal, class Action>
+QMetaObject::Connection connect_guarded(Sender* sender, Signal signal, QObject* receiver,
+                                        Dialogs& dialogs, Action action) {
+    return QObject::connect(
+        sender, signal, receiver, [&dialogs, action = std::move(action)](auto... arguments) {
+            attempt(dialogs, [&] {
+                if constexpr (std::is_invocable_v<Action&, decltype(arguments)...>)
+                    action(arguments...);
+                else
+                    action();
+            });
+        });
+}
 
 }  // namespace ravik

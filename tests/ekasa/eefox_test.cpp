@@ -248,7 +248,8 @@ TEST_F(Efoxes, TakesPaymentsAndCashAndRecordsTheirMovements) {
     EXPECT_THAT(closing, testing::Contains("PrintNormal|10.3.2026 Preddavok 000123    50.00 EUR"));
     EXPECT_THAT(closing, testing::Contains("EndNonFiscal|true"));
     EXPECT_TRUE(ekasa::open_day(context, "1").empty());
-    EXPECT_THAT(dialogs.take(), ElementsAre("Denná uzávierka bola vykonaná."));
+    EXPECT_THAT(dialogs.take(), ElementsAre("Suma musí byť väčšia ako nula, vklad sa neuskutočnil.",
+                                            "Denná uzávierka bola vykonaná."));
 }
 
 TEST_F(Efoxes, APaymentTheRegisterTookStaysTakenWhenItsMovementCannotBeRecorded) {
@@ -461,6 +462,55 @@ TEST_F(Efoxes, NamesAnErrorFromTheCompanysTableOfThem) {
                                  {Column<QString>{"err_note", types::text(60)}, "Došiel papier "}});
     EXPECT_EQ(driver.popis_chybu(12), "Došiel papier (12)");
     EXPECT_EQ(driver.popis_chybu(13), "Neznáma chyba (13)");
+}
+
+TEST_F(Efoxes, RefuseAnAnswerThatIsNoNumberByTheFieldsName) {
+    const std::string oversized(50, '9');
+    const struct {
+        std::string call, answer;
+        std::function<bool(Eefox&)> operation;
+        const char* field;
+    } cases[] = {
+        {"SendCommand|getProperty|15", "15\t" + oversized, [](Eefox& d) { return d.x_duzaver(); },
+         "„Počet znakov riadku (15)“"},
+        {"SendCommand|getData|2\t", oversized,
+         [](Eefox& d) {
+             DrawerFigures figures;
+             return d.stav_zasuvky(figures);
+         },
+         "„getData 2“"},
+        {"SendCommand|getData|11\t3", "12 EUR",
+         [](Eefox& d) {
+             DrawerFigures figures;
+             return d.stav_zasuvky(figures);
+         },
+         "„getData 11 3“"},
+    };
+    for (const auto& c : cases) {
+        healthy(41, 42);
+        device().always(c.call, {0, c.answer});
+        Eefox driver{inputs()};
+        EXPECT_FALSE(c.operation(driver)) << c.field;
+        EXPECT_THAT(dialogs.take().join('|').toStdString(),
+                    testing::HasSubstr(std::string("Pokladnica vrátila neplatnú hodnotu v poli ") +
+                                       c.field));
+    }
+}
+
+TEST_F(Efoxes, SplitADiscountOverTheRatesWithoutMovingTheMissingCent) {
+    Eefox driver{inputs({
+        {.druh = "Práca", .mnozstvo = 1, .cenasdph = 10, .celkomsdph = 10, .dan = 20},
+        {.druh = "Kniha", .mnozstvo = 1, .cenasdph = 10, .celkomsdph = 10, .dan = 10},
+        {.druh = "Poplatok", .mnozstvo = 1, .cenasdph = 10, .celkomsdph = 10, .dan = 0},
+    })};
+    driver.in.n_celkomsdph = 29;
+    driver.in.n_zlavasdph = 1;
+    driver.in.n_zlavaperc = 3;
+    device().answer("SendCommand|getLastRegisteredReceiptInfo|",
+                    {0, "10032026093000\t42\tRegistered\tO-UID-5\tOKP-1\tPKP-1\t0\t"});
+    ASSERT_TRUE(driver.tlacfis());
+    EXPECT_THAT(commands(), testing::Contains("SendCommand|printRecPackageAdjustment|1\t         "
+                                              "3%\t1,0.33;2,0.33;3,0.33\t\t"));
 }
 
 }  // namespace

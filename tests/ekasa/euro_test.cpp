@@ -304,5 +304,119 @@ TEST_F(EuroPlus, AddressPlusKeyedByEanCodeByThatCode) {
     EXPECT_EQ(driver.skv()[0].sklcis, "X1");
 }
 
+TEST_F(EuroPlus, StopTheReadoutBeforeTheClosureAtARecordThatDoesNotReadWhole) {
+    const struct {
+        std::string record;
+        const char* told;
+    } cases[] = {
+        {"Bat\xe9ria;;1;3 ks;9.00", "PLU_QUANTITY"},
+        {"Bat\xe9ria;;1;3.000", "4 z 5 polí"},
+        {"Bat\xe9ria;;1;3.000;" + std::string(300, '9'), "dlhší"},
+        {"Bat\xe9ria;;1;3.000;" + std::string(50, '9'), "PLU_AMOUNT"},
+    };
+    for (const auto& c : cases) {
+        Euro driver{inputs()};
+        device().answer("GetRecord|1", {0, "K\xe1"
+                                           "bel;85900000001;1;2.000;25.00"});
+        device().answer("GetRecord|3", {0, c.record});
+        EXPECT_EQ(driver.predaj_poloziek(), "ERR") << c.told;
+        EXPECT_EQ(calls(), with_link({"OpenTable|PLU", "GetHeader", reading, "GetRecord|1",
+                                      "GetRecord|2", "GetRecord|3", "CloseTable|PLU"}))
+            << c.told;
+        const std::string told = dialogs.take().join('|').toStdString();
+        EXPECT_THAT(told, testing::HasSubstr("Predaj PLU 3 sa nedal načítať "
+                                             "celý, PLU uzávierka sa nevykonala"));
+        EXPECT_THAT(told, testing::HasSubstr(c.told));
+        EXPECT_TRUE(driver.akt_eute.empty());
+    }
+    EXPECT_FALSE(QDir(QDir(settings[e_cesta]).filePath("BACKUP_PLU_Z")).exists());
+}
+
+TEST_F(EuroPlus, KeepTheSalesBeforeClearingTheCountersAndSayWhere) {
+    const RegisterOperations offered = Euro::operations();
+    const auto sale =
+        std::ranges::find(offered, QString("Predaj PLU"), &RegisterOperation::caption);
+    ASSERT_NE(sale, offered.end());
+    OperationInputs given;
+
+    // Where the copy cannot be written, the counters stay.
+    const QString blocked = QDir(settings[e_cesta]).filePath("BACKUP_PLU_Z");
+    write_file(blocked, "not a folder");
+    device().answer("GetRecord|1", {0, "K\xe1"
+                                       "bel;85900000001;1;2.000;25.00"});
+    Euro driver{inputs()};
+    EXPECT_FALSE(sale->run(driver, context, given));
+    EXPECT_EQ(calls(), with_link({"OpenTable|PLU", "GetHeader", reading, "GetRecord|1",
+                                  "GetRecord|2", "GetRecord|3", "CloseTable|PLU"}));
+    EXPECT_THAT(dialogs.take().join('|').toStdString(),
+                testing::HasSubstr("Predaj PLU sa nepodarilo uložiť, PLU "
+                                   "uzávierka sa nevykonala"));
+
+    remove_file(blocked);
+    device().answer("GetRecord|1", {0, "K\xe1"
+                                       "bel;85900000001;1;2.000;25.00"});
+    Euro again{inputs()};
+    const OperationOutcome shown = sale->run(again, context, given);
+    ASSERT_TRUE(shown);
+    const QStringList kept = list_files(blocked, "ETE_1_*.dbf");
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_THAT(shown->toStdString(),
+                testing::HasSubstr(QDir::toNativeSeparators(again.backup_file).toStdString()));
+    EXPECT_TRUE(again.backup_file.endsWith(kept[0]));
+    EXPECT_THAT(calls(), testing::Contains("MakeReport|PLU|day;Z_Report;no_print;Mode_R||"));
+}
+
+TEST_F(EuroPlus, BuildTheCardListByTheFilterAtThePriceLevelChosen) {
+    database.update(druh_skl::table,
+                    {{druh_skl::p_cdii, Decimal::scaled(1100, 2)},
+                     {druh_skl::p_cdiii, Decimal::scaled(1000, 2)}},
+                    druh_skl::skl_cislo == QString("000001"));
+    const struct {
+        const char* filter;
+        int level;
+        Calls records;
+    } cases[] = {
+        {"skupina='35'",
+         2,
+         {"SetRecord|000001|11.00;K\xe1"
+          "bel;85900000001;1;0;1;1;0;0;0;0"}},
+        {"",
+         3,
+         {"SetRecord|000001|10.00;K\xe1"
+          "bel;85900000001;1;0;1;1;0;0;0;0",
+          "SetRecord|000002|0.00;Kniha  2. vyd.;85900000002;2;0;1;1;0;0;0;0",
+          "SetRecord|000003|0.00;Bat\xe9ria;85900000003;3;0;1;1;0;0;0;0"}},
+        // A filter on the cash desk's issues does not narrow the cards.
+        {"PR_VYD.mnozstvo>0",
+         1,
+         {"SetRecord|000001|12.50;K\xe1"
+          "bel;85900000001;1;0;1;1;0;0;0;0",
+          "SetRecord|000002|11.00;Kniha  2. vyd.;85900000002;2;0;1;1;0;0;0;0",
+          "SetRecord|000003|3.00;Bat\xe9ria;85900000003;3;0;1;1;0;0;0;0"}},
+    };
+    for (const auto& c : cases) {
+        Euro driver{inputs()};
+        driver.pfilter = c.filter;
+        driver.cenuroven = c.level;
+        EXPECT_TRUE(driver.posli_polozky()) << c.filter;
+        Calls sent;
+        for (const std::string& call : calls())
+            if (call.starts_with("SetRecord"))
+                sent.push_back(call);
+        EXPECT_EQ(sent, c.records) << c.filter;
+    }
+    EXPECT_THAT(dialogs.take(), ElementsAre());
+}
+
+TEST_F(EuroPlus, RefuseATableSizeThatIsNoNumberByName) {
+    device().answer("GetTableInfo|programmable", {0, std::string(50, '9')});
+    Euro driver{inputs()};
+    Ekasa state;
+    EXPECT_FALSE(driver.getstate(state));
+    EXPECT_THAT(dialogs.take().join('|').toStdString(),
+                testing::HasSubstr("Pokladnica vrátila neplatnú hodnotu v poli "
+                                   "„Počet PLU“"));
+}
+
 }  // namespace
 }  // namespace ravik

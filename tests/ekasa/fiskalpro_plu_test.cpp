@@ -116,5 +116,20 @@ TEST_F(FiskalproPlu, FillTenFilesOfNineHundredNinetyEightAndSayWhatDidNotFit) {
                                             "zapísať, jeho položky v pokladnici nebudú."));
 }
 
+TEST_F(FiskalproPlu, ASmallerExportLeavesNoFileOfTheLargerOneBefore) {
+    Fiskalpro driver(inputs());
+    for (int i = 1; i <= 2500; ++i)
+        driver.euro_te.push_back(item(QString::number(i), "Vec", 20));
+    driver.offline_plu();
+    ASSERT_EQ(plu_folder.files().size(), 3);
+    // A file of the series in other letters is the same file to the register.
+    QFile::rename(plu_folder / "plu_z3.csv", plu_folder / "PLU_Z3.CSV");
+    driver.euro_te = {item("1", "Vec", 20)};
+    driver.offline_plu();
+    EXPECT_THAT(plu_folder.files(), ElementsAre("plu_z1.csv"));
+    EXPECT_EQ(read_csv({plu_folder / "plu_z1.csv"})[0].toArray().size(), 2);
+    dialogs.take();
+}
+
 }  // namespace
 }  // namespace ravik

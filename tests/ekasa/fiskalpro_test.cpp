@@ -235,7 +235,9 @@ TEST_F(Fiskalpros, ReadAReplyWholeAndNeverTakeALateOneForTheNextCommands) {
     EXPECT_TRUE(driver.z_duzaver());
     for (int tick = 0; tick < 50; ++tick)
         device.tick();
-    EXPECT_THAT(dialogs.take(), ElementsAre());
+    // A failure says so even when the register said nothing.
+    const QString silent = "Pokladnica neodpovedala na príkaz %1, operácia sa neuskutočnila.";
+    EXPECT_THAT(dialogs.take(), ElementsAre(silent.arg("FXREPF")));
 
     const struct {
         QByteArray reply;
@@ -247,9 +249,9 @@ TEST_F(Fiskalpros, ReadAReplyWholeAndNeverTakeALateOneForTheNextCommands) {
             {.command = "FZREP", .reply = b.reply, .hang_up = b.hang_up, .silent = b.silent});
         EXPECT_FALSE(driver.z_duzaver());
         EXPECT_EQ(driver.winsock_stav, 0);
+        EXPECT_THAT(dialogs.take(), ElementsAre(silent.arg("FZREP")));
     }
     served();
-    EXPECT_THAT(dialogs.take(), ElementsAre());
     EXPECT_EQ(device.connections(), 7);
 }
 
@@ -384,7 +386,9 @@ TEST_F(Fiskalpros, ReadTheStateAndTheDaysFigures) {
     EXPECT_EQ(driver.x.x_hot, Decimal());
     EXPECT_EQ(driver.x.x_trzba, Decimal());
     EXPECT_EQ(driver.x_lastzreport, "");
-    EXPECT_THAT(dialogs.take(), ElementsAre());
+    EXPECT_THAT(dialogs.take(),
+                ElementsAre("Pokladnica neodpovedala na príkaz FRMONEYIX0, operácia sa "
+                            "neuskutočnila."));
 
     // A register that answers once and then cannot be reached: no reply is no reply, whatever
     // the request before it got.
@@ -411,6 +415,94 @@ TEST_F(Fiskalpros, TestTheConnectionAndInstallNothing) {
     EXPECT_THAT(told[2].toStdString(), testing::HasSubstr("nič sa neinštaluje"));
     EXPECT_THAT(dialogs.notices, ElementsAre("Test komunikácie...", "Test komunikácie..."));
     EXPECT_EQ(device.waiting(), 0u);
+}
+
+TEST_F(Fiskalpros, RefuseAStateOrAFigureThatIsNoNumberByName) {
+    Fiskalpro driver(inputs());
+    const QByteArray oversized(50, '9');
+    device.expect({"FTEKASASTATE", "\x02\x06" + oversized + "\\" + QByteArray(50, ' ') + "\x04"});
+    Ekasa state;
+    EXPECT_FALSE(driver.getstate(state));
+    device.expect({"FRMONEYIO", "\x02\x06"
+                                "1;" +
+                                    oversized + ";0;0\x04"});
+    EXPECT_FALSE(driver.x_datastate());
+    served();
+    const QStringList told = dialogs.take();
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_TRUE(told[0].startsWith("Pokladnica vrátila neplatnú hodnotu v poli „Stav eKasy“"))
+        << told[0].toStdString();
+    EXPECT_TRUE(told[1].startsWith("Pokladnica vrátila neplatnú hodnotu v poli „FRMONEYIO 2“"))
+        << told[1].toStdString();
+}
+
+TEST_F(Fiskalpros, SayThatAReceiptsStateIsUnknownWhenItsClosingGetsNoReply) {
+    Fiskalpro driver(inputs({line("Kniha", 1, 10, 10, "1")}));
+    driver.in.n_celkomsdph = 10;
+    driver.winsock_maxreadtime = 1;
+    const QByteArrayList receipt{"FTUID*",
+                                 "FTOPEN0",
+                                 "FTEXT" + QByteArray(42, '-'),
+                                 "FITEMA10.00",
+                                 "FITEMTKniha",
+                                 "FITEMUks",
+                                 "FITEMQ1.000",
+                                 "FITEMV2",
+                                 separator,
+                                 "FTOTA10.00",
+                                 "FPAYRHotovos\x9d",
+                                 "FPAYI1",
+                                 "FPAYA10.00",
+                                 "FPAYE"};
+    for (const QByteArray& command : receipt)
+        device.expect({command, command.startsWith("FITEM") || command.startsWith("FTEXT")
+                                    ? QByteArray()
+                                    : Register::answer(6)});
+    device.expect({.command = "FTCLOSE", .silent = true});
+    EXPECT_FALSE(driver.tlacfis());
+    served();
+    EXPECT_THAT(dialogs.take(),
+                ElementsAre("Pokladnica neodpovedala na uzavretie dokladu, nie je známe, či doklad "
+                            "zaevidovala. Skontrolujte posledný doklad v pokladnici skôr, než "
+                            "budete platbu prijímať znova."));
+}
+
+TEST_F(Fiskalpros, TakeNoReplyLongerThanAFrameCanBe) {
+    Fiskalpro driver(inputs());
+    device.expect({"FZREP", "\x02" + QByteArray(70'000, ' ') + "\x06\x04"});
+    EXPECT_FALSE(driver.z_duzaver());
+    device.expect({"FZREP", "\x02" + QByteArray(60'000, ' ') + "\x06\x04"});
+    EXPECT_TRUE(driver.z_duzaver());
+    served();
+    EXPECT_THAT(dialogs.take(),
+                ElementsAre("Pokladnica neodpovedala na príkaz FZREP, operácia sa neuskutočnila."));
+}
+
+TEST_F(Fiskalpros, RefuseADepositOrWithdrawalOfNothingBeforeSendingIt) {
+    const RegisterOperations offered = Fiskalpro::operations();
+    const struct {
+        const char* caption;
+        Decimal suma;
+        const char* told;
+    } cases[] = {
+        {"Vklad", 0, "Suma musí byť väčšia ako nula, vklad sa neuskutočnil."},
+        {"Vklad", -5, "Suma musí byť väčšia ako nula, vklad sa neuskutočnil."},
+        {"Výber", -20, "Suma musí byť väčšia ako nula, výber sa neuskutočnil."},
+        {"Výber", 0, "Suma musí byť väčšia ako nula, výber sa neuskutočnil."},
+    };
+    for (const auto& c : cases) {
+        const auto operation =
+            std::ranges::find(offered, QString(c.caption), &RegisterOperation::caption);
+        ASSERT_NE(operation, offered.end());
+        Fiskalpro driver(inputs());
+        OperationInputs given{.suma = c.suma};
+        EXPECT_FALSE(operation->run(driver, context, given)) << c.caption;
+        // A caller that goes past the window meets the same refusal.
+        EXPECT_FALSE(QString(c.caption) == "Vklad" ? driver.vklad(c.suma) : driver.vyber(c.suma));
+        EXPECT_THAT(dialogs.take(), ElementsAre(c.told, c.told));
+    }
+    EXPECT_EQ(device.connections(), 0);
+    EXPECT_TRUE(device.received.empty());
 }
 
 }  // namespace

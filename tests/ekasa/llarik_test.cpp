@@ -187,6 +187,13 @@ TEST_F(Llariks, ReadsTheDaysFiguresWhateverTheLineEnds) {
     EXPECT_EQ(driver.x.x_zasuvka_ks, Decimal(360));
     EXPECT_EQ(driver.x.x_vyber, Decimal::scaled(250, 2));
     EXPECT_EQ(driver.x.x_hot, Decimal(350));  // 500 - 20 - 100 - 30
+
+    // A figure that does not read fails the whole, rather than passing as nothing.
+    agent.expect({head("CLOSURE_REPORT") + "\r\nTYPE;X\r\nCREATED-BY;Jana\r\nNOPRINT;1",
+                  "OK\r\nTOTAL_POSITIVE;500,00 EUR\r\nCOUNT;7"});
+    EXPECT_FALSE(driver.x_datastate());
+    EXPECT_THAT(dialogs.take(), ElementsAre("Pokladnica vrátila neplatnú hodnotu v poli "
+                                            "„TOTAL_POSITIVE“: „500,00 EUR“."));
 }
 
 TEST(LlarikReply, AValueIsItsLineWithoutTheLineEnd) {

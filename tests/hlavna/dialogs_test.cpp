@@ -1,4 +1,5 @@
 #include "hlavna/frm_vypocet.h"
+#include "hlavna/guarded_application.h"
 #include "hlavna/look.h"
 #include "hlavna/window_dialogs.h"
 #include "support/frame/company_test.h"
@@ -111,6 +112,40 @@ TEST(WindowDialogs, QtsOwnDialogsSpeakSlovakOnTheirStandardButtons) {
     };
     for (const auto& [which, slovak] : cases)
         EXPECT_EQ(buttons.addButton(which)->text().remove(u'&'), slovak);
+}
+
+/// An object whose handling of every event fails.
+class Failing : public QObject {
+public:
+    bool event(QEvent*) override { throw FileError("Súbor sa nedá otvoriť."); }
+};
+
+TEST(Guards, AWindowsSignalAndTheLastNetTellWhatEscapesAndGoOn) {
+    ScriptedDialogs dialogs;
+    QPushButton button;
+    int runs = 0;
+    connect_guarded(&button, &QPushButton::clicked, &button, dialogs, [&](bool) {
+        ++runs;
+        throw Damaged("Záznam je poškodený.");
+    });
+    button.click();
+    button.click();
+    EXPECT_EQ(runs, 2);
+    EXPECT_THAT(dialogs.take(),
+                testing::ElementsAre("Záznam je poškodený.", "Záznam je poškodený."));
+
+    // What no window caught goes to the program's handler, and the event counts as handled.
+    Failing failing;
+    QEvent event(QEvent::User);
+    QStringList escaped;
+    const EscapeHandler handler = [&](const std::exception& error) { escaped << error.what(); };
+    EXPECT_TRUE(
+        deliver_guarded([&] { return QApplication::sendEvent(&failing, &event); }, handler));
+    EXPECT_THAT(escaped, testing::ElementsAre("Súbor sa nedá otvoriť."));
+    EXPECT_FALSE(deliver_guarded([] { return false; }, handler));
+    // Without a handler nothing is caught: tests and the command line see the error.
+    EXPECT_THROW(deliver_guarded([&] { return QApplication::sendEvent(&failing, &event); }, {}),
+                 FileError);
 }
 
 }  // namespace

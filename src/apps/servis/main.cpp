@@ -3,9 +3,11 @@
 #include "forms/order_dialogs.h"
 #include "forms/ui/order_forms.h"
 #include "frame/command_line.h"
+#include "frame/error_handling.h"
 #include "frame/messages.h"
 #include "frame/startapp.h"
 #include "frame/ui/about_window.h"
+#include "hlavna/guarded_application.h"
 #include "hlavna/look.h"
 #include "hlavna/window_dialogs.h"
 #include "platform/os/system.h"
@@ -16,7 +18,6 @@
 #include "suite/servis_shell.h"
 #include "suite/suite_forms.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 
 namespace ravik {
@@ -81,7 +82,7 @@ int run(const CommandLine& line, int argc, char** argv) {
         throw UsageError("unknown argument " + line.arguments.first());
     if (line.batch)
         throw Error("servis needs a display; the command line program is ravik.");
-    QApplication application(argc, argv);
+    GuardedApplication application(argc, argv);
     apply_look(application);
     DriverKeys keys;
     application.installEventFilter(&keys);
@@ -91,6 +92,8 @@ int run(const CommandLine& line, int argc, char** argv) {
     WindowDialogs dialogs;
     Frm_tepl progress;
     Startapp oapp(line.program_folder, "SERVIS", clock, dialogs, progress);
+    application.on_escape = [&oapp](const std::exception& error) { e_errhand(oapp, error); };
+    const auto unguarded = qScopeGuard([&application] { application.on_escape = {}; });
     FormRegistry registry;
     OrderDialogs dialogs_of_orders;
     register_forms(registry, dialogs_of_orders);

@@ -3,6 +3,7 @@
 #include "ekasa/ui/waiting.h"
 #include "hlavna/editors.h"
 #include "hlavna/look.h"
+#include "hlavna/window_dialogs.h"
 #include "schema/cash_registers.h"
 #include "schema/zakazka.h"
 
@@ -18,9 +19,9 @@ constexpr int buttons_in_row = 4;
 }  // namespace
 
 RegisterWindow::RegisterWindow(const Context& context, QWidget* parent)
-    : Frm_dialog(context, "Fiškálna pokladnica", parent),
-      waiting_(new Waiting), context_{context.oapp,  context.workspace, context.settings,
-                                      context.clock, context.dialogs,   *waiting_},
+    : Frm_dialog(context, "Fiškálna pokladnica", parent), waiting_(new Waiting),
+      dialogs_(context.dialogs), context_{context.oapp,  context.workspace, context.settings,
+                                          context.clock, dialogs_,          *waiting_},
       answer_(make_label({})) {
     const std::optional<Record> row = register_row(context_);
     const QString typfm = row ? row->get(s_kasy::typfm).trimmed() : QString();
@@ -63,7 +64,7 @@ QWidget* RegisterWindow::buttons_of(const RegisterOperations& operations, unsign
             continue;
         QPushButton* button = make_button(operation.caption);
         button->setToolTip(translated(operation.tooltip));
-        connect(button, &QPushButton::clicked, this, [this, operation] {
+        connect_guarded(button, &QPushButton::clicked, this, context_.dialogs, [this, operation] {
             if (fields().finish())
                 perform(operation);
         });
@@ -151,11 +152,20 @@ void RegisterWindow::perform(const RegisterOperation& operation) {
         return context_.dialogs.inform("Pokladnica tohto počítača nemá fiškálne zariadenie.",
                                        windowTitle());
     setEnabled(false);
+    const auto usable = qScopeGuard([this] {
+        setEnabled(true);
+        fields().refresh();
+    });
+    const int told = dialogs_.told;
     const OperationOutcome outcome = operation.run(*driver, context_, given_);
-    setEnabled(true);
-    fields().refresh();
     if (outcome && !outcome->isEmpty())
         answer_->setText(translated(*outcome));
+    // Every failed operation says something, also where the device gave nothing to tell.
+    if (!outcome && dialogs_.told == told)
+        context_.dialogs.stop(QString("Operácia „%1“ sa neuskutočnila, pokladnica neoznámila "
+                                      "dôvod. Skontrolujte jej stav.")
+                                  .arg(translated(operation.caption)),
+                              windowTitle());
 }
 
 }  // namespace ravik

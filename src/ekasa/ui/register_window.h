@@ -2,6 +2,7 @@
 
 #include "ekasa/register_operations.h"
 #include "hlavna/frm_dialog.h"
+#include "platform/core/counting_dialogs.h"
 
 namespace ravik {
 
@@ -21,6 +22,7 @@ private:
     void perform(const RegisterOperation& operation);
 
     Waiting* waiting_;
+    CountingDialogs dialogs_;
     Context context_;
     OperationInputs given_;
     QLabel* answer_;

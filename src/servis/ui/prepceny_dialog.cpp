@@ -5,6 +5,7 @@
 #include "frame/opendbf.h"
 #include "hlavna/editors.h"
 #include "hlavna/layout.h"
+#include "hlavna/window_dialogs.h"
 #include "platform/core/text.h"
 #include "schema/order_lines.h"
 #include "schema/service_staff.h"
@@ -52,9 +53,9 @@ PrepcenyDialog::PrepcenyDialog(OrderSession& order, std::shared_ptr<PortalModule
     picking->setToolTip("Vybrať kód položky");
     add(strip(
         {Placed("Diel", registering), Placed(returning), Placed("Kód", cco_), Placed(picking)}));
-    connect(registering, &QPushButton::clicked, this, [this] { reg(); });
-    connect(returning, &QPushButton::clicked, this, [this] { rma(); });
-    connect(picking, &QPushButton::clicked, this, [this] { pick_code(); });
+    connect_guarded(registering, &QPushButton::clicked, this, dialogs(), [this] { reg(); });
+    connect_guarded(returning, &QPushButton::clicked, this, dialogs(), [this] { rma(); });
+    connect_guarded(picking, &QPushButton::clicked, this, dialogs(), [this] { pick_code(); });
     add_button(
         "Nákupné ceny", [this] { zistincopol(); }, "sum")
         ->setToolTip("Zistiť nákupné ceny materiálu z výdajov na zákazku");

@@ -73,7 +73,7 @@ VydajslDialog::VydajslDialog(const Context& caller, const Values& arguments, QWi
     add_cancel("Zavrieť");
 
     // Under a storno each picker stands for the other field of the document.
-    connect(source_, &QComboBox::activated, this, [this] {
+    connect_guarded(source_, &QComboBox::activated, this, dialogs(), [this] {
         const QString code = source_->currentData().toString();
         if (document_.lstorno)
             document_.fa.csklad = code;
@@ -81,22 +81,21 @@ VydajslDialog::VydajslDialog(const Context& caller, const Values& arguments, QWi
             document_.choose_source(code);
         fill_pickers();
     });
-    connect(target_, &QComboBox::activated, this, [this] {
+    connect_guarded(target_, &QComboBox::activated, this, dialogs(), [this] {
         (document_.lstorno ? document_.fa.sklad : document_.fa.csklad) =
             target_->currentData().toString();
     });
-    connect(order_, &QLineEdit::editingFinished, this, [this] {
+    connect_guarded(order_, &QLineEdit::editingFinished, this, dialogs(), [this] {
+        const auto seen = qScopeGuard([this] { order_->setModified(false); });
         if (order_->isModified())
-            attempt(dialogs(), [this] { take_order(); });
-        order_->setModified(false);
+            take_order();
     });
-    connect(picking, &QPushButton::clicked, this,
-            [this] { attempt(dialogs(), [this] { pick_order(); }); });
-    connect(storno_, &QCheckBox::toggled, this, [this](bool on) {
+    connect_guarded(picking, &QPushButton::clicked, this, dialogs(), [this] { pick_order(); });
+    connect_guarded(storno_, &QCheckBox::toggled, this, dialogs(), [this](bool on) {
         document_.set_storno(on);
         fill_pickers();
     });
-    connect(lines_, &QTableWidget::itemChanged, this, [this] {
+    connect_guarded(lines_, &QTableWidget::itemChanged, this, dialogs(), [this] {
         if (!filling_)
             take_quantities();
     });

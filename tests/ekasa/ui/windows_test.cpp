@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <gmock/gmock.h>
 
 namespace ravik {
@@ -64,6 +65,41 @@ TEST_F(RegisterWindows, TheDepositDialogShowsThatItWaitsAndHandsTheAmountBack) {
     EXPECT_EQ(dialog.result(), Value(Decimal(50)));
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(database.select_first(s_peniaze::table)->get(s_peniaze::zaloha), Decimal(50));
+}
+
+TEST_F(RegisterWindows, TheDepositDialogStaysOpenWhenTheStoreOrTheRegisterFails) {
+    database.insert(zakazka::table, {{zakazka::zakazka, "000123"}});
+    PaymentDialog dialog(context, [](const QString&, const Values&) -> Value { return {}; },
+                         {"ZALOHA", 0, "0001", "000123"});
+    show_window(dialog);
+    type_keys("{Ctrl+A}50");
+    database.drop_table(s_peniaze::table);
+    click(dialog, "Hotovosť");
+    EXPECT_TRUE(dialog.isVisible() && dialog.isEnabled());
+    EXPECT_THAT(dialogs.take(), testing::SizeIs(1));
+    EXPECT_TRUE(agent.received().empty());
+}
+
+/// A device that fails every operation without a word.
+class Mute : public FiskZariadenie {
+public:
+    using FiskZariadenie::FiskZariadenie;
+    bool test_pripojenia(bool) override { return false; }
+};
+
+TEST_F(RegisterWindows, AnOperationThatFailsWithoutAWordIsToldAsFailed) {
+    set_register({{s_kasy::typfm, "VAR4000"}});
+    plug_in_driver("VAR4000", [](FiskInputs inputs) -> std::unique_ptr<FiskZariadenie> {
+        return std::make_unique<Mute>(std::move(inputs));
+    });
+    const auto unplugged = qScopeGuard([] { plug_in_driver("VAR4000", nullptr); });
+    RegisterWindow window(context);
+    show_window(window);
+    click(window, "Test pripojenia");
+    EXPECT_THAT(dialogs.take(),
+                testing::ElementsAre("Operácia „Test pripojenia“ sa neuskutočnila, pokladnica "
+                                     "neoznámila dôvod. Skontrolujte jej stav."));
+    EXPECT_TRUE(window.isEnabled());
 }
 
 TEST_F(RegisterWindows, TheOrderWindowsDepositButtonStoresWhatTheRegisterTook) {
@@ -296,6 +332,49 @@ TEST_F(FiskalproWindows, SellAnOrdersLinesAndExportTheWarehousesCards) {
     EXPECT_THAT(dialogs.take(),
                 testing::ElementsAre("Súbor " + plu_folder / "plu_z1.csv" + " bol vytvorený..."));
     EXPECT_EQ(plu_folder.read("plu_z1.csv").count("\r\n"), 2);
+}
+
+TEST_F(FiskalproWindows, EveryButtonSurvivesARegisterThatAnswersAnOversizedNumber) {
+    database.insert(o_polozky::table, {{o_polozky::zakazka, "000123"},
+                                       {o_polozky::druh, "Práca"},
+                                       {o_polozky::mnozstvo, 1},
+                                       {o_polozky::cenasdph, 24},
+                                       {o_polozky::dan, 20}});
+    database.insert(druh_skl::table, {{druh_skl::skl_cislo, "1"},
+                                      {druh_skl::druh, "Kábel"},
+                                      {druh_skl::dan, Decimal(20)},
+                                      {druh_skl::p_cdi, Decimal(3)}});
+    const QByteArray oversized = QByteArray(50, '9');
+    device.otherwise = "\x02\x06" + oversized + ";" + oversized + "\\" + oversized + "\n\x04";
+    RegisterWindow window(context);
+    show_window(window);
+    window.fields()["suma"].widget->setFocus();
+    type_keys("{Ctrl+A}5{Tab}");
+    window.fields()["zakazka"].widget->setFocus();
+    type_keys("000123{Tab}");
+    window.fields()["uid_ret"].widget->setFocus();
+    type_keys("O-UID-1{Tab}");
+    int pressed = 0;
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->text() == "Zavrieť")
+            continue;
+        ++pressed;
+        button->click();
+        EXPECT_TRUE(window.isVisible() && window.isEnabled()) << button->text().toStdString();
+        // The drawer's signal goes without a reply, so nothing can come back to tell.
+        const QStringList told = dialogs.take();
+        EXPECT_TRUE(!told.isEmpty() || button->text() == "Otvoriť zásuvku")
+            << button->text().toStdString();
+    }
+    EXPECT_GE(pressed, 15);
+    screenshot(window, "ekasa_register_after_failures");
+    // The figures that do not read are named.
+    click(window, "Stav pokladnice");
+    EXPECT_THAT(dialogs.take().join('|').toStdString(),
+                testing::HasSubstr("Pokladnica vrátila neplatnú hodnotu v poli „Stav eKasy“"));
+    click(window, "Stav zásuvky");
+    EXPECT_THAT(dialogs.take().join('|').toStdString(),
+                testing::HasSubstr("Pokladnica vrátila neplatnú hodnotu v poli „FRMONEYIO 1“"));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -128,6 +129,27 @@ TEST_P(OrderStock, TheLinesPricesShowTheCardsRateAndPickCodes) {
         database.select_first(o_polozky::table, o_polozky::id_obj == "1")->get(o_polozky::ir_sym),
         "E07");
     EXPECT_EQ(cell(prices.grid(), 0, 8), "E07");
+}
+
+TEST_P(OrderStock, TheStockDialogsStayUsableWhenTheStoreOrAPickerFails) {
+    VydajslDialog issue(context, {"1"});
+    show_window(issue);
+    database.drop_table(sklady::table);
+    issue.findChild<QCheckBox*>()->click();
+    EXPECT_TRUE(issue.isVisible());
+    EXPECT_THAT(dialogs.take(), testing::SizeIs(1));
+    issue.close();
+
+    auto portal = std::make_shared<AnsweringPortal>();
+    PrepcenyDialog prices(order, portal);
+    show_window(prices);
+    prices.code_kinds().setCurrentIndex(prices.code_kinds().findData("ETA"));
+    host.on_run = [](const QString&, const Values&) -> Value {
+        throw FileError("Číselník kódov sa nedá otvoriť.");
+    };
+    click(prices, "Vybrať kód položky");
+    EXPECT_TRUE(prices.isVisible() && prices.isEnabled());
+    EXPECT_THAT(dialogs.take(), ElementsAre("Číselník kódov sa nedá otvoriť."));
 }
 
 TEST_P(OrderStock, TheRatingIsSentAndItsAnswerRead) {

@@ -67,6 +67,10 @@ void FiskalproRegister::take(Connection& connection) {
         connection.buffer.remove(0, length + 6);
         const QByteArray text = framed.mid(4, length);
         received.emplace_back(connection.number, text);
+        if (turns_.empty() && otherwise) {
+            pending_.push_back({connection.socket, *otherwise, 0, 1, 0, false, false});
+            continue;
+        }
         if (turns_.empty()) {
             faults << "unexpected: " + QString::fromLatin1(text);
             continue;

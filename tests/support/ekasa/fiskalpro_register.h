@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <vector>
 
 namespace ravik {
@@ -49,6 +50,8 @@ public:
     QStringList faults;       ///< What came that no turn expected, or in a wrong frame.
     QStringList identifiers;  ///< The request identifiers that came in place of "*".
     bool fiscalized = false;  ///< The frames begin with 00 00.
+    /// When set, the reply to every command that no turn expects, which is then no fault.
+    std::optional<QByteArray> otherwise;
     std::size_t waiting() const { return turns_.size(); }
     int connections() const { return connection_count_; }
 
