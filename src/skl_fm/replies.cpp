@@ -25,7 +25,7 @@ const std::pair<const char*, Failure> refusals[] = {
 QStringList reply_lines(const QByteArray& reply) {
     QStringList lines = decode(reply).split('\n');
     for (QString& line : lines)
-        if (line.endsWith('\r'))
+        while (line.endsWith('\r'))
             line.chop(1);
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
