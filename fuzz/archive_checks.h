@@ -24,14 +24,12 @@ inline void check_unpacked(const QString& name, const QStringList& paths) {
     const QString target = QDir(scratch() + "/out").canonicalPath() + '/';
     for (const QString& path : paths)
         must(QFileInfo(path).absoluteFilePath().startsWith(target), "an entry stays inside", path);
-    QDirIterator everything(scratch(),
-                            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QDirIterator everything(scratch(), QDir::AllEntries | QDir::Hidden | QDir::System |
+                                           QDir::NoDotAndDotDot);
     while (everything.hasNext()) {
         const QString found = everything.next();
-        must(everything.fileName() == name || everything.fileName() == "out",
-             "nothing is left "
-             "beside the target",
-             found);
+        must(everything.fileName() == name || everything.fileName() == "out", "nothing is left "
+             "beside the target", found);
     }
 }
 

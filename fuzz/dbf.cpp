@@ -16,17 +16,13 @@ const QByteArray divider = "\n--memo--\n";
 }  // namespace
 
 std::vector<QByteArray> seeds() {
-    const Fields fields = {{"meno", text(12)},  {"cena", number(9, 2)}, {"kusy", integer},
-                           {"hotovo", logical}, {"datum", date},        {"kedy", date_time},
+    const Fields fields = {{"meno", text(12)}, {"cena", number(9, 2)}, {"kusy", integer},
+                           {"hotovo", logical}, {"datum", date},       {"kedy", date_time},
                            {"popis", memo},     {"foto", blob}};
-    const Values row = {"Ľuboš Ťažký",
-                        -1234.5_d,
-                        -7,
-                        true,
-                        QDate(2026, 12, 31),
-                        DateTime({2026, 3, 29}, {2, 30, 5}),
-                        "Prvý\r\ndruhý ",
-                        QByteArray("\0\x1A\xFF ", 4)};
+    const Values row = {"Ľuboš Ťažký",      -1234.5_d,
+                        -7,                 true,
+                        QDate(2026, 12, 31), DateTime({2026, 3, 29}, {2, 30, 5}),
+                        "Prvý\r\ndruhý ",    QByteArray("\0\x1A\xFF ", 4)};
     std::vector<QByteArray> made;
     for (int rows : {0, 1, 3}) {
         DbfWriter writer(scratch() + "/seed.dbf", fields);

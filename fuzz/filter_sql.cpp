@@ -13,7 +13,7 @@ namespace {
 
 using namespace types;
 
-const Fields fields{{"stav", text(1)},       {"kod", text(8)},    {"datum", date},
+const Fields fields{{"stav", text(1)}, {"kod", text(8)},       {"datum", date},
                     {"cena", number(10, 2)}, {"hotovo", logical}, {"kedy", date_time},
                     {"popis", memo}};
 
@@ -49,15 +49,16 @@ void take(const QByteArray& input) {
     static const SystemClock clock;
     const SettingsScope scope(settings, clock);
     const SplitFilter split =
-        split_filter(Expression(QString::fromUtf8(input)),
-                     {"zakazka", fields, "id_riadok", Sql("\"zmazany\" = 1")}, scope);
+        split_filter(Expression(QString::fromUtf8(input)), {"zakazka", fields, "id_riadok",
+                                                            Sql("\"zmazany\" = 1")},
+                     scope);
     if (split.sql.is_empty())
         return;
     const QByteArray statement = "SELECT 1 FROM zakazka WHERE " + split.sql.text.toUtf8();
     sqlite3_stmt* prepared = nullptr;
     const char* rest = nullptr;
-    const int status = sqlite3_prepare_v2(database(), statement.constData(), int(statement.size()),
-                                          &prepared, &rest);
+    const int status = sqlite3_prepare_v2(database(), statement.constData(),
+                                          int(statement.size()), &prepared, &rest);
     const QString detail = QString::fromUtf8(statement) + " " + sqlite3_errmsg(database());
     must(status == SQLITE_OK && prepared, "the condition prepares", detail);
     must(QByteArray(rest).trimmed().isEmpty(), "the condition is one statement", detail);
