@@ -220,9 +220,17 @@ std::optional<Varos::DiscountSplit> Varos::discount_split() {
                 "Tlač dokladu", Icon::Stop);
         return std::nullopt;
     }
-    for (int rate = 0; rate < 3; ++rate)
-        if (sums[rate])
-            split[rate] = discount / 100 * (*sums[rate] / whole * 100);
+    // Each share is rounded as the device prints it, and the last takes what the others left, so
+    // that the shares make the discount to the cent.
+    const int last = sums[2] ? 2 : sums[1] ? 1 : 0;
+    Decimal shared;
+    for (int rate = 0; rate < 3; ++rate) {
+        if (!sums[rate])
+            continue;
+        split[rate] =
+            rate == last ? discount - shared : (discount * *sums[rate] / whole).rounded(2);
+        shared += *split[rate];
+    }
     return split;
 }
 
