@@ -726,6 +726,10 @@ bool Varos::info_read() {
         if (!rdp)
             wait_for_pickup(201, 500ms, "čakám na ukončenie bločku...", true);
         zrus_pomocne_subory();
+        // The clean-up leaves the client's files of a remote desktop alone, but a record left
+        // there by an earlier request must not pass for the answer to this one.
+        if (rdp)
+            folder_remove(info_ful);
         if (my_strtofile(fm::escape("I"))) {
             for (int pause = 0; !folder_has(info_ful) && pause < 201; ++pause) {
                 if (folder_has(info_txt)) {
