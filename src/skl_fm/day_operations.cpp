@@ -3,6 +3,7 @@
 #include "ekasa/s_posden.h"
 #include "platform/core/text.h"
 #include "schema/cash_movements.h"
+#include "skl_fm/replies.h"
 #include "skl_fm/varos.h"
 
 namespace ravik {
@@ -31,11 +32,6 @@ QByteArray feed_and_cut(int lines) {
 /// Eight digits: year, month and day.
 QByteArray digits_of(QDate date) {
     return date.toString("yyyyMMdd").toLatin1();
-}
-
-/// The number that a line of a reply begins with; 0 when there is none.
-Decimal leading_number(const QStringList& lines, int line, int skip = 0) {
-    return Decimal::leading(lines.value(line).mid(skip));
 }
 
 }  // namespace
@@ -86,56 +82,61 @@ void Varos::discard_input() {
 // --- Money -----------------------------------------------------------------------------------
 
 bool Varos::uhrada_fa(const QString& popis, const Decimal& suma, const QString& typ) {
-    if (model_ != FmModel::Ft4000)
-        return not_offered();
-    const QString amount = fixed_number(suma, 8, 2).replace('.', ',');
-    if (amount.size() > 8) {
-        message(QString(too_wide).arg(amount), "Úhrada FA ", Icon::Stop);
-        return false;
-    }
-    read_row();
-    QByteArray text = fm::escape("B");
-    const QString header = fm::without_controls(in.text_header, true);
-    if (!is_blank(header))
-        text += crlf + winxasc(header) + crlf + crlf;
-    text += winxasc("Číslo faktúry                 Suma") + crlf + QByteArray(40, '-') + crlf;
-    text += "^B" + winxasc(pad_right(fm::without_controls(popis, false), 23)) +
-            fm::escape(suma < 0 ? "9A " : "0 ") + amount.toLatin1() + " EUR^N" + crlf;
-    text += fm::escape("k") + amount.toLatin1() + crlf;
-    const QString footer = fm::without_controls(in.text_footer, true);
-    if (!is_blank(footer))
-        text += crlf + winxasc(footer) + crlf + crlf;
-    if (typ.trimmed() == "K")
-        text += fm::escape("P2") + "  " + amount.toLatin1() + crlf;
-    text += fm::escape("e");
-    const bool sent = send_command(text, {"Chyba pri úhrade FA...", "Úhrada FA ", Icon::Stop});
-    if (!share)
-        port_close();
-    if (!sent)
-        return false;
-    try {
-        // The receipt's number is not known without another info request.
-        ekasa::s_posden(context(), r_kasa, movement::invoice_payment, {}, suma, 0, 0, popis, {});
-    } catch (const Error& error) {
-        dialogs().stop(error.text());
-    }
-    return true;
+    return guarded([&] {
+        if (model_ != FmModel::Ft4000)
+            return not_offered();
+        const QString amount = fixed_number(suma, 8, 2).replace('.', ',');
+        if (amount.size() > 8) {
+            message(QString(too_wide).arg(amount), "Úhrada FA ", Icon::Stop);
+            return false;
+        }
+        read_row();
+        QByteArray text = fm::escape("B");
+        const QString header = fm::without_controls(in.text_header, true);
+        if (!is_blank(header))
+            text += crlf + winxasc(header) + crlf + crlf;
+        text += winxasc("Číslo faktúry                 Suma") + crlf + QByteArray(40, '-') + crlf;
+        text += "^B" + winxasc(pad_right(fm::without_controls(popis, false), 23)) +
+                fm::escape(suma < 0 ? "9A " : "0 ") + amount.toLatin1() + " EUR^N" + crlf;
+        text += fm::escape("k") + amount.toLatin1() + crlf;
+        const QString footer = fm::without_controls(in.text_footer, true);
+        if (!is_blank(footer))
+            text += crlf + winxasc(footer) + crlf + crlf;
+        if (typ.trimmed() == "K")
+            text += fm::escape("P2") + "  " + amount.toLatin1() + crlf;
+        text += fm::escape("e");
+        const bool sent = send_command(text, {"Chyba pri úhrade FA...", "Úhrada FA ", Icon::Stop});
+        if (!share)
+            port_close();
+        if (!sent)
+            return false;
+        try {
+            // The receipt's number is not known without another info request.
+            ekasa::s_posden(context(), r_kasa, movement::invoice_payment, {}, suma, 0, 0, popis,
+                            {});
+        } catch (const Error& error) {
+            dialogs().stop(error.text());
+        }
+        return true;
+    });
 }
 
 bool Varos::vklad(const Decimal& hodnota, const QString&) {
-    if (model_ != FmModel::Ft4000)
-        return not_offered();
-    if (hodnota.is_zero())
-        return false;
-    const QByteArray amount = fixed_number(hodnota, 8, 2).toLatin1();
-    if (amount.size() > 8) {
-        message(QString(too_wide).arg(QString::fromLatin1(amount)), "Vklad", Icon::Stop);
-        return false;
-    }
-    read_row();
-    const QByteArray text = fm::escape(hodnota > 0 ? "V" : "v") + crlf + fm::escape("P1") + amount +
-                            crlf + fm::escape("e");
-    return send_command(text, {});
+    return guarded([&] {
+        if (model_ != FmModel::Ft4000)
+            return not_offered();
+        if (hodnota.is_zero())
+            return false;
+        const QByteArray amount = fixed_number(hodnota, 8, 2).toLatin1();
+        if (amount.size() > 8) {
+            message(QString(too_wide).arg(QString::fromLatin1(amount)), "Vklad", Icon::Stop);
+            return false;
+        }
+        read_row();
+        const QByteArray text = fm::escape(hodnota > 0 ? "V" : "v") + crlf + fm::escape("P1") +
+                                amount + crlf + fm::escape("e");
+        return send_command(text, {});
+    });
 }
 
 bool Varos::vyber(const Decimal& suma, const QString& popis) {
@@ -146,194 +147,199 @@ bool Varos::vyber(const Decimal& suma, const QString& popis) {
 }
 
 bool Varos::otvor_zasuvku(const QString&) {
-    if (model_ == FmModel::Fm2000)
-        return not_offered();  // It opens the drawer only with a receipt.
-    read_row();
-    QByteArray command = fm::escape("o");
-    if (tl_printer == "TM300")
-        command = pass_through(fm::escape("p") + "\x01\x14\x50" + fm::escape("p") +
-                               QByteArray("\x00\x14\x50", 3)) +
-                  command;
-    if (share) {
-        if (model_ == FmModel::Fm3000)
-            folder_write("blocek.txt", command);
-        else
-            send_command(command, {});  // A drawer must not open later, when nobody waits.
+    return guarded([&] {
+        if (model_ == FmModel::Fm2000)
+            return not_offered();  // It opens the drawer only with a receipt.
+        read_row();
+        QByteArray command = fm::escape("o");
+        if (tl_printer == "TM300")
+            command = pass_through(fm::escape("p") + "\x01\x14\x50" + fm::escape("p") +
+                                   QByteArray("\x00\x14\x50", 3)) +
+                      command;
+        if (share) {
+            if (model_ == FmModel::Fm3000)
+                folder_write("blocek.txt", command);
+            else
+                send_command(command, {});  // A drawer must not open later, when nobody waits.
+            return true;
+        }
+        if (port_is_open() || port_open())
+            write_port(command);
+        port_close();
         return true;
-    }
-    if (port_is_open() || port_open())
-        write_port(command);
-    port_close();
-    return true;
+    });
 }
 
 bool Varos::stav_zasuvky(DrawerFigures& efox_rozpis) {
-    if (model_ != FmModel::Ft4000)
-        return not_offered();
-    read_row();
-    const bool opened_here = !share && !port_is_open();
-    const auto ask_figures = [&](const char* command, const QString& text) -> QByteArray {
-        if (share) {
-            // A reply of the other request, or of an earlier day, must not pass for this one.
-            folder_remove("fm_sts.bin");
-            if (!my_strtofile(fm::escape(command)))
+    return guarded([&] {
+        if (model_ != FmModel::Ft4000)
+            return not_offered();
+        read_row();
+        const bool opened_here = !share && !port_is_open();
+        const auto ask_figures = [&](const char* command, const QString& text) -> QByteArray {
+            if (share) {
+                // A reply of the other request, or of an earlier day, must not pass for this one.
+                folder_remove("fm_sts.bin");
+                if (!my_strtofile(fm::escape(command)))
+                    return {};
+                for (int pause = 0; !folder_has("fm_sts.bin") && pause < 11; ++pause)
+                    spomal(900ms, text);
+                return folder_read("fm_sts.bin");
+            }
+            if (!port_is_open() && !port_open())
                 return {};
-            for (int pause = 0; !folder_has("fm_sts.bin") && pause < 11; ++pause)
-                spomal(900ms, text);
-            return folder_read("fm_sts.bin");
+            discard_input();
+            if (!write_port(fm::escape(command)))
+                return {};
+            spomal(300ms, text);
+            return read_port();
+        };
+        const QByteArray counts =
+            ask_figures("!V", "Vyčítanie vkladov,výberov a neplatných dokladov ...");
+        const QByteArray turnover =
+            counts.isEmpty() ? QByteArray() : ask_figures("!P", "Vyčítanie obratov platidiel ...");
+        const bool read = !counts.isEmpty() && !turnover.isEmpty() && info_read();
+        if (opened_here)
+            port_close();
+        if (!read) {
+            message("Pokladnica neoznámila stav zásuvky.", "Stav zásuvky", Icon::Stop);
+            return false;
         }
-        if (!port_is_open() && !port_open())
-            return {};
-        discard_input();
-        if (!write_port(fm::escape(command)))
-            return {};
-        spomal(300ms, text);
-        return read_port();
-    };
-    const QByteArray counts =
-        ask_figures("!V", "Vyčítanie vkladov,výberov a neplatných dokladov ...");
-    const QByteArray turnover =
-        counts.isEmpty() ? QByteArray() : ask_figures("!P", "Vyčítanie obratov platidiel ...");
-    const bool read = !counts.isEmpty() && !turnover.isEmpty() && info_read();
-    if (opened_here)
-        port_close();
-    if (!read) {
-        message("Pokladnica neoznámila stav zásuvky.", "Stav zásuvky", Icon::Stop);
-        return false;
-    }
-    const QStringList v = decode(counts).split("\r\n");
-    const QStringList p = decode(turnover).split("\r\n");
-    DrawerFigures f;
-    f.podpora = true;
-    f.n_vklad = leading_number(v, 1);
-    f.n_vyber = leading_number(v, 2);
-    f.vklad = leading_number(v, 3);
-    f.vyber = leading_number(v, 4);
-    f.zasuvka = p.value(0).size() > 2 ? leading_number(p, 0, 2) : Decimal();
-    f.d_karta = leading_number(p, 1);
-    f.d_sek = leading_number(p, 3);
-    f.d_hot = f.zasuvka - f.vklad - f.vyber;
-    f.d_fakt = Decimal::leading(info.odan4);
-    efox_rozpis = f;
-    return true;
+        const DrawerFigures f = drawer_figures_of(counts, turnover, info.odan4);
+        efox_rozpis = f;
+        return true;
+    });
 }
 
 bool Varos::rozpis_platidiel() {
-    if (model_ != FmModel::Ft4000)
-        return not_offered();
-    Records payments;
-    try {
-        for (Record& row : ekasa::open_day(context(), r_kasa))
-            if (row.get(s_posden::typ_dokl) == movement::invoice_payment)
-                payments.push_back(std::move(row));
-    } catch (const Error&) {
-        return false;
-    }
-    if (payments.empty())
+    return guarded([&] {
+        if (model_ != FmModel::Ft4000)
+            return not_offered();
+        Records payments;
+        try {
+            for (Record& row : ekasa::open_day(context(), r_kasa))
+                if (row.get(s_posden::typ_dokl) == movement::invoice_payment)
+                    payments.push_back(std::move(row));
+        } catch (const Error&) {
+            return false;
+        }
+        if (payments.empty())
+            return true;
+        QByteArray text =
+            QByteArray(12, ' ') + winxasc("Úhrady faktúr") + crlf + QByteArray(40, '*') + crlf;
+        for (const Record& row : payments)
+            text += date_text(row.get(s_posden::datum).date()).toLatin1() + ' ' +
+                    winxasc(pad_right(
+                        fm::without_controls(row.get(s_posden::faktura), false).trimmed(), 17)) +
+                    fixed_number(row.get(s_posden::celkom), 8, 2).toLatin1() + " EUR";
+        text += crlf + QByteArray(40, '*');
+        for (int line = 0; line < 12; ++line)
+            text += crlf;
+        const QByteArray document = fm::escape("n") + text + fm::cr + fm::ff;
+        send_command(document, {});
+        print_strih();
         return true;
-    QByteArray text =
-        QByteArray(12, ' ') + winxasc("Úhrady faktúr") + crlf + QByteArray(40, '*') + crlf;
-    for (const Record& row : payments)
-        text += date_text(row.get(s_posden::datum).date()).toLatin1() + ' ' +
-                winxasc(pad_right(fm::without_controls(row.get(s_posden::faktura), false).trimmed(),
-                                  17)) +
-                fixed_number(row.get(s_posden::celkom), 8, 2).toLatin1() + " EUR";
-    text += crlf + QByteArray(40, '*');
-    for (int line = 0; line < 12; ++line)
-        text += crlf;
-    const QByteArray document = fm::escape("n") + text + fm::cr + fm::ff;
-    send_command(document, {});
-    print_strih();
-    return true;
+    });
 }
 
 bool Varos::display_text(const QStringList& rows) {
-    if (model_ != FmModel::Ft4000)
-        return not_offered();
-    read_row();
-    if (rdp)
+    return guarded([&] {
+        if (model_ != FmModel::Ft4000)
+            return not_offered();
+        read_row();
+        if (rdp)
+            return true;
+        // Only the bytes that end the text or start a command are kept out of it.
+        QString text = rows.join(' ');
+        text.replace(QChar(fm::esc), u' ').replace(QChar(fm::etx), u' ');
+        const QByteArray command = fm::escape(">") + winxasc(text) + fm::etx;
+        if (share) {
+            send_command(command, {});
+            return true;
+        }
+        const bool opened_here = !port_is_open();
+        if (port_is_open() || port_open()) {
+            discard_input();
+            write_port(command);
+        }
+        if (opened_here)
+            port_close();
         return true;
-    // Only the bytes that end the text or start a command are kept out of it.
-    QString text = rows.join(' ');
-    text.replace(QChar(fm::esc), u' ').replace(QChar(fm::etx), u' ');
-    const QByteArray command = fm::escape(">") + winxasc(text) + fm::etx;
-    if (share) {
-        send_command(command, {});
-        return true;
-    }
-    const bool opened_here = !port_is_open();
-    if (port_is_open() || port_open()) {
-        discard_input();
-        write_port(command);
-    }
-    if (opened_here)
-        port_close();
-    return true;
+    });
 }
 
 bool Varos::nastav_cas() {
-    if (model_ == FmModel::Fm2000)
-        return not_offered();
-    read_row();
-    const DateTime now = context().clock.now();
-    const auto units = [](int value) { return QByteArray::number(value % 10); };
-    const auto tens = [](int value) { return QByteArray::number(value / 10 % 10); };
-    const int day = now.date().day(), month = now.date().month(), year = now.date().year() - 2000;
-    const int hour = now.time().hour(), minute = now.time().minute();
-    const QByteArray command = fm::escape("t111116") + units(day) + "7" + tens(day) + "8" +
-                               units(month) + "9" + tens(month) + ":" + units(year) + ";" +
-                               tens(year) + "4" + units(hour) + "5" + tens(hour) + "2" +
-                               units(minute) + "3" + tens(minute) + fm::cr;
-    const Failure failure{"Chyba pri nastavení času ..."};
-    if (model_ == FmModel::Fm3000)
-        return serial_command(command, failure);
-    return send_command(command, failure);
+    return guarded([&] {
+        if (model_ == FmModel::Fm2000)
+            return not_offered();
+        read_row();
+        const DateTime now = context().clock.now();
+        const auto units = [](int value) { return QByteArray::number(value % 10); };
+        const auto tens = [](int value) { return QByteArray::number(value / 10 % 10); };
+        const int day = now.date().day(), month = now.date().month(),
+                  year = now.date().year() - 2000;
+        const int hour = now.time().hour(), minute = now.time().minute();
+        const QByteArray command = fm::escape("t111116") + units(day) + "7" + tens(day) + "8" +
+                                   units(month) + "9" + tens(month) + ":" + units(year) + ";" +
+                                   tens(year) + "4" + units(hour) + "5" + tens(hour) + "2" +
+                                   units(minute) + "3" + tens(minute) + fm::cr;
+        const Failure failure{"Chyba pri nastavení času ..."};
+        if (model_ == FmModel::Fm3000)
+            return serial_command(command, failure);
+        return send_command(command, failure);
+    });
 }
 
 bool Varos::zapis_funkciu() {
-    if (model_ != FmModel::Ft4000 || !share)
+    return guarded([&] {
+        if (model_ != FmModel::Ft4000 || !share)
+            return true;
+        wait_for_pickup(201, 500ms, "čakám na ukončenie bločku...", true);
+        folder_remove("info.ful");
+        if (my_strtofile(fm::escape("I")))
+            for (int pause = 0; !folder_has("info.ful") && pause < 201; ++pause)
+                spomal(500ms, "čítam info");
         return true;
-    wait_for_pickup(201, 500ms, "čakám na ukončenie bločku...", true);
-    folder_remove("info.ful");
-    if (my_strtofile(fm::escape("I")))
-        for (int pause = 0; !folder_has("info.ful") && pause < 201; ++pause)
-            spomal(500ms, "čítam info");
-    return true;
+    });
 }
 
 // --- Reports and closures --------------------------------------------------------------------
 
 bool Varos::x_duzaver() {
-    const Failure failure{"Chyba pri vykonaní priebežnej X uzávierky ..."};
-    if (model_ != FmModel::Ft4000) {
-        if (!stav_tlaciarne())
+    return guarded([&] {
+        const Failure failure{"Chyba pri vykonaní priebežnej X uzávierky ..."};
+        if (model_ != FmModel::Ft4000) {
+            if (!stav_tlaciarne())
+                return false;
+            return serial_command(fm::escape("x"), failure);
+        }
+        read_row();
+        if (!send_command(fm::escape("x"), failure))
             return false;
-        return serial_command(fm::escape("x"), failure);
-    }
-    read_row();
-    if (!send_command(fm::escape("x"), failure))
-        return false;
-    rozpis_platidiel();
-    return true;
+        rozpis_platidiel();
+        return true;
+    });
 }
 
 bool Varos::kontrola_den() {
-    if (model_ != FmModel::Fm2000)
-        read_row();
-    const Failure failure{"Chyba pri vykonaní priebežnej X uzávierky ..."};
-    if (model_ != FmModel::Ft4000) {
-        if (!serial_command(fm::escape("x"), failure))
+    return guarded([&] {
+        if (model_ != FmModel::Fm2000)
+            read_row();
+        const Failure failure{"Chyba pri vykonaní priebežnej X uzávierky ..."};
+        if (model_ != FmModel::Ft4000) {
+            if (!serial_command(fm::escape("x"), failure))
+                return false;
+            if (model_ == FmModel::Fm3000)
+                write_port(page_end() + feed_and_cut(8));
+            return true;
+        }
+        if (!send_command(fm::escape("x"), failure))
             return false;
-        if (model_ == FmModel::Fm3000)
-            write_port(page_end() + feed_and_cut(8));
+        if (!share)
+            write_port(page_end());
+        rozpis_platidiel();
         return true;
-    }
-    if (!send_command(fm::escape("x"), failure))
-        return false;
-    if (!share)
-        write_port(page_end());
-    rozpis_platidiel();
-    return true;
+    });
 }
 
 bool Varos::serial_command(const QByteArray& command, const Failure& failure) {
@@ -355,27 +361,29 @@ QByteArray Varos::closing_text(const QByteArray& command) const {
 }
 
 bool Varos::zatvor_den() {
-    if (model_ == FmModel::Fm2000) {
-        if (!send_command(fm::escape("d"), {"Chyba pri vykonaní dennej Z uzávierky ..."}))
-            return false;
-        write_port(page_end());
-        return true;
-    }
-    read_row();
-    const bool sent = send_command(
-        closing_text(fm::escape("d Yes")),
-        {"Chyba pri vykonaní dennej Z uzávierky ...", "Denná Z uzávierka", Icon::Stop}, true);
-    port_close();
-    if (!sent)
-        return false;
-    if (model_ == FmModel::Ft4000 && rozpis_platidiel()) {
-        try {
-            ekasa::s_posden(context(), r_kasa, movement::closure, {}, 0, 0, 0, {}, {});
-        } catch (const Error& error) {
-            dialogs().stop(error.text());
+    return guarded([&] {
+        if (model_ == FmModel::Fm2000) {
+            if (!send_command(fm::escape("d"), {"Chyba pri vykonaní dennej Z uzávierky ..."}))
+                return false;
+            write_port(page_end());
+            return true;
         }
-    }
-    return true;
+        read_row();
+        const bool sent = send_command(
+            closing_text(fm::escape("d Yes")),
+            {"Chyba pri vykonaní dennej Z uzávierky ...", "Denná Z uzávierka", Icon::Stop}, true);
+        port_close();
+        if (!sent)
+            return false;
+        if (model_ == FmModel::Ft4000 && rozpis_platidiel()) {
+            try {
+                ekasa::s_posden(context(), r_kasa, movement::closure, {}, 0, 0, 0, {}, {});
+            } catch (const Error& error) {
+                dialogs().stop(error.text());
+            }
+        }
+        return true;
+    });
 }
 
 bool Varos::z_duzaver() {
@@ -383,88 +391,103 @@ bool Varos::z_duzaver() {
 }
 
 bool Varos::zatvor_mesiac() {
-    if (model_ == FmModel::Ft4000)
-        return not_offered();
-    if (model_ == FmModel::Fm2000) {
-        if (!send_command(fm::escape("m"), {"Chyba pri vykonaní mesačnej Z uzávierky ..."}))
-            return false;
-        write_port(page_end());
-        return true;
-    }
-    read_row();
-    const bool sent = send_command(
-        closing_text(fm::escape("m Yes")),
-        {"Chyba pri vykonaní mesačnej Z uzávierky ...", "Mesačná Z uzávierka", Icon::Stop}, true);
-    port_close();
-    return sent;
+    return guarded([&] {
+        if (model_ == FmModel::Ft4000)
+            return not_offered();
+        if (model_ == FmModel::Fm2000) {
+            if (!send_command(fm::escape("m"), {"Chyba pri vykonaní mesačnej Z uzávierky ..."}))
+                return false;
+            write_port(page_end());
+            return true;
+        }
+        read_row();
+        const bool sent = send_command(
+            closing_text(fm::escape("m Yes")),
+            {"Chyba pri vykonaní mesačnej Z uzávierky ...", "Mesačná Z uzávierka", Icon::Stop},
+            true);
+        port_close();
+        return sent;
+    });
 }
 
 bool Varos::zatvor_rok() {
-    if (model_ != FmModel::Fm3000)
-        return not_offered();
-    read_row();
-    const bool sent = send_command(
-        closing_text(fm::escape("y Yes")),
-        {"Chyba pri vykonaní ročnej Z uzávierky ...", "Ročná Z uzávierka", Icon::Stop}, true);
-    port_close();
-    return sent;
+    return guarded([&] {
+        if (model_ != FmModel::Fm3000)
+            return not_offered();
+        read_row();
+        const bool sent = send_command(
+            closing_text(fm::escape("y Yes")),
+            {"Chyba pri vykonaní ročnej Z uzávierky ...", "Ročná Z uzávierka", Icon::Stop}, true);
+        port_close();
+        return sent;
+    });
 }
 
 bool Varos::kopia_den() {
-    if (model_ != FmModel::Fm2000)
-        read_row();
-    const Failure failure{"Chyba pri vykonaní kópie dennej Z uzávierky ..."};
-    if (model_ == FmModel::Ft4000 && share)
-        return send_command(fm::escape("D"), failure);
-    if (!serial_command(fm::escape("D"), failure))
-        return false;
-    if (model_ != FmModel::Fm2000)
-        write_port(page_end() + feed_and_cut(8));
-    return true;
+    return guarded([&] {
+        if (model_ != FmModel::Fm2000)
+            read_row();
+        const Failure failure{"Chyba pri vykonaní kópie dennej Z uzávierky ..."};
+        if (model_ == FmModel::Ft4000 && share)
+            return send_command(fm::escape("D"), failure);
+        if (!serial_command(fm::escape("D"), failure))
+            return false;
+        if (model_ != FmModel::Fm2000)
+            write_port(page_end() + feed_and_cut(8));
+        return true;
+    });
 }
 
 bool Varos::kopia_mesiac() {
-    if (model_ == FmModel::Fm2000)
-        return not_offered();
-    read_row();
-    if (!serial_command(fm::escape("M"), {"Chyba pri vykonaní kópie mesačnej Z uzávierky ..."}))
-        return false;
-    write_port(page_end() + feed_and_cut(8));
-    return true;
+    return guarded([&] {
+        if (model_ == FmModel::Fm2000)
+            return not_offered();
+        read_row();
+        if (!serial_command(fm::escape("M"), {"Chyba pri vykonaní kópie mesačnej Z uzávierky ..."}))
+            return false;
+        write_port(page_end() + feed_and_cut(8));
+        return true;
+    });
 }
 
 bool Varos::kopia_doklad() {
-    if (model_ == FmModel::Ft4000)
-        read_row();
-    const Failure failure{"Chyba pri vykonaní kópie posledneho dokladu  ..."};
-    if (model_ == FmModel::Ft4000)
-        return send_command(fm::escape("c"), failure);
-    return serial_command(fm::escape("c"), failure);
+    return guarded([&] {
+        if (model_ == FmModel::Ft4000)
+            read_row();
+        const Failure failure{"Chyba pri vykonaní kópie posledneho dokladu  ..."};
+        if (model_ == FmModel::Ft4000)
+            return send_command(fm::escape("c"), failure);
+        return serial_command(fm::escape("c"), failure);
+    });
 }
 
 bool Varos::kopia_dokladu(QDate datum, const QString& cislo) {
-    if (model_ == FmModel::Fm2000)
-        return not_offered();
-    read_row();
-    // A control byte in the number would end the command or start another one.
-    const QByteArray command =
-        fm::escape("C B") + digits_of(datum) + winxasc(fm::without_controls(cislo, false)) + fm::cr;
-    const bool sent = send_command(command, {"Chyba pri tlačení kópie dokladu ..."}, true);
-    port_close();
-    return sent;
+    return guarded([&] {
+        if (model_ == FmModel::Fm2000)
+            return not_offered();
+        read_row();
+        // A control byte in the number would end the command or start another one.
+        const QByteArray command = fm::escape("C B") + digits_of(datum) +
+                                   winxasc(fm::without_controls(cislo, false)) + fm::cr;
+        const bool sent = send_command(command, {"Chyba pri tlačení kópie dokladu ..."}, true);
+        port_close();
+        return sent;
+    });
 }
 
 bool Varos::intervalova_uzavierka(QDate zac_datum, QDate kon_datum) {
-    if (model_ != FmModel::Ft4000)
-        return not_offered();
-    read_row();
-    const QByteArray command =
-        fm::escape("XD") + digits_of(zac_datum) + fm::cr + digits_of(kon_datum) + fm::cr;
-    const bool sent =
-        send_command(command, {"Chyba pri vykonaní intervalovej uzávierky za obdobie...",
-                               "Intervalová uzávierka ", Icon::Stop});
-    port_close();
-    return sent;
+    return guarded([&] {
+        if (model_ != FmModel::Ft4000)
+            return not_offered();
+        read_row();
+        const QByteArray command =
+            fm::escape("XD") + digits_of(zac_datum) + fm::cr + digits_of(kon_datum) + fm::cr;
+        const bool sent =
+            send_command(command, {"Chyba pri vykonaní intervalovej uzávierky za obdobie...",
+                                   "Intervalová uzávierka ", Icon::Stop});
+        port_close();
+        return sent;
+    });
 }
 
 }  // namespace ravik

@@ -63,13 +63,19 @@ QByteArray trim_blanks(QByteArray text) {
     return text;
 }
 
-int decimals_of(int ndesm) {
-    return std::clamp(ndesm, 0, 3);
+/// The decimals that a quantity is printed with: those of the register's setting, or more, up to
+/// the three that the devices take, where the quantity has them: half an hour of work is 0.5 and
+/// never 1.
+int places(const Decimal& value, int ndesm) {
+    int decimals = std::clamp(ndesm, 0, 3);
+    while (decimals < 3 && value.rounded(decimals) != value)
+        ++decimals;
+    return decimals;
 }
 
-/// The quantity of an item, by the decimals of quantities, in `widths[ndesm]` places.
+/// The quantity of an item in `widths[places]` characters.
 QByteArray quantity(const Decimal& value, int ndesm, std::array<int, 4> widths) {
-    const int decimals = decimals_of(ndesm);
+    const int decimals = places(value, ndesm);
     return number(value, widths[decimals], decimals);
 }
 
@@ -238,7 +244,7 @@ std::optional<QByteArray> Fmvaros2000::compose_receipt() {
             continue;
         }
         const bool underlined = tm_zahus && at + 1 == skv.size();
-        const int place = decimals_of(ndesm);
+        const int place = places(line.mnozstvo, ndesm);
         const QByteArray q = quantity(line.mnozstvo, ndesm, {4, 6, 7, 7});
         if (tl_typdokl == 2) {
             text += conv(pad_right(clean(line.druh), 26)) + blanks(6) + amount(line.cenasdph, 8) +
@@ -379,7 +385,7 @@ std::optional<QByteArray> Fmvaros3000::tm_telo() {
         }
         scitane_hodnoty(line, line.celkomsdph);
         const QByteArray code = escape(QByteArray(1, digit)) + ' ';
-        const int place = decimals_of(ndesm);
+        const int place = places(line.mnozstvo, ndesm);
         QByteArray item;
         QByteArray row;
         if (two_lines) {
@@ -591,7 +597,7 @@ std::optional<QByteArray> Ft4000::tm_telo() {
             message(QString(too_wide).arg(QString::fromLatin1(value)), "Tlač dokladu", Icon::Stop);
             return std::nullopt;
         }
-        const int place = decimals_of(ndesm);
+        const int place = places(line.mnozstvo, ndesm);
         const QByteArray q = quantity(line.mnozstvo, ndesm, {4, 5, 6, 7});
         const bool noted = !line.p_zl.is_zero() && context()[s_zltl];
         const QByteArray note = noted

@@ -1,5 +1,7 @@
 #include "skl_fm/varos.h"
 
+#include "skl_fm/replies.h"
+
 #include "platform/core/text.h"
 #include "platform/os/files.h"
 #include "schema/cash_registers.h"
@@ -28,13 +30,6 @@ constexpr auto info_txt = "info.txt";
 constexpr auto lock_file = "tlacim_doklad.txt";
 
 const char* const zapis_erp = "Chyba pri zápise do ERP,skontrolujte si tlačiareň !!!";
-
-QStringList lines_of(const QByteArray& reply) {
-    QStringList lines = decode(reply).split("\r\n");
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
 
 }  // namespace
 
@@ -225,9 +220,17 @@ std::optional<Varos::DiscountSplit> Varos::discount_split() {
                 "Tlač dokladu", Icon::Stop);
         return std::nullopt;
     }
-    for (int rate = 0; rate < 3; ++rate)
-        if (sums[rate])
-            split[rate] = discount / 100 * (*sums[rate] / whole * 100);
+    // Each share is rounded as the device prints it, and the last takes what the others left, so
+    // that the shares make the discount to the cent.
+    const int last = sums[2] ? 2 : sums[1] ? 1 : 0;
+    Decimal shared;
+    for (int rate = 0; rate < 3; ++rate) {
+        if (!sums[rate])
+            continue;
+        split[rate] =
+            rate == last ? discount - shared : (discount * *sums[rate] / whole).rounded(2);
+        shared += *split[rate];
+    }
     return split;
 }
 
@@ -251,6 +254,19 @@ QByteArray Varos::weight_block() const {
 }
 
 // --- Messages and pauses ---------------------------------------------------------------------
+
+bool Varos::guarded(const std::function<bool()>& operation) {
+    try {
+        return operation();
+    } catch (const Error& error) {
+        zrus_progres();
+        if (tlacim_doklad_)
+            set_tlacim_doklad(false);
+        port_close();
+        dialogs().stop(error.text());
+        return false;
+    }
+}
 
 void Varos::message(const QString& text, const QString& title, Icon icon) {
     dialogs().show({text, title, icon});
@@ -398,7 +414,7 @@ bool Varos::stav_tlaciarne() {
         }
         spomal(900ms, "kontrolujem stav tlačiarne");
     }
-    return lines_of(folder_read(info_txt)).value(0).trimmed() == "9999";
+    return printer_ready(folder_read(info_txt));
 }
 
 bool Varos::write_port(QByteArrayView text) {
@@ -679,20 +695,8 @@ bool Varos::set_tlacim_doklad(bool value) {
 // --- Info record and status ------------------------------------------------------------------
 
 bool Varos::read_info_reply(const QByteArray& reply) {
-    const QStringList lines = lines_of(reply);
-    if (lines.size() >= 10) {
-        info.kod_fm = lines[0];
-        info.c_doklad = lines[1].trimmed();
-        if (info.c_doklad.size() < 4)
-            info.c_doklad = pad_left(info.c_doklad, 4, u'0');
-        info.c_duzaver = lines[2];
-        info.c_muzaver = lines[3];
-        info.odan1 = lines[4];
-        info.odan2 = lines[5];
-        info.odan3 = lines[6];
-        info.odan4 = lines[7];
-        info.zapor = lines[8];
-        info.datumcas = lines[9];
+    if (const std::optional<InfoRecord> record = info_record_of(reply)) {
+        info = *record;
         return true;
     }
     if (model_ == FmModel::Ft4000 && test)
@@ -722,6 +726,10 @@ bool Varos::info_read() {
         if (!rdp)
             wait_for_pickup(201, 500ms, "čakám na ukončenie bločku...", true);
         zrus_pomocne_subory();
+        // The clean-up leaves the client's files of a remote desktop alone, but a record left
+        // there by an earlier request must not pass for the answer to this one.
+        if (rdp)
+            folder_remove(info_ful);
         if (my_strtofile(fm::escape("I"))) {
             for (int pause = 0; !folder_has(info_ful) && pause < 201; ++pause) {
                 if (folder_has(info_txt)) {
@@ -749,7 +757,7 @@ bool Varos::info_read() {
             reply = read_port();
             if (model_ == FmModel::Ft4000) {
                 spomal(300ms, "čítam info súbor ...");
-                if (lines_of(reply).size() < 10)
+                if (reply_lines(reply).size() < 10)
                     reply += read_port();
             }
         }
@@ -785,7 +793,7 @@ bool Varos::stav_ft() {
             return false;
         for (int pause = 0; !folder_has(info_txt) && pause < 201; ++pause)
             spomal(500ms, "čítam info o vystavenom doklade");
-        return lines_of(folder_read(info_txt)).value(0).trimmed() == "9999";
+        return printer_ready(folder_read(info_txt));
     }
     if (!port_->is_open() && !port_open())
         return false;
@@ -821,23 +829,10 @@ bool Varos::skontroluj_odpoved() {
             return false;
         spomal(500ms, "čítam info");
     }
-    const QStringList lines = lines_of(folder_read(info_txt));
-    if (lines.value(0).trimmed() == "0")
-        return true;
-    const QString code = lines.value(1).trimmed();
-    if (code == "1" || code == "2049")
-        return true;
-    if (code == "6145")
-        message("Skontrolujte si tlaciareň !");
-    else if (code == "17409")
-        message("Treba vykonať DÚ + čaká sa na stlačenie klávesy");
-    else if (code == "32769")
-        message("Práve je rozpracovaný bloček. Doklad sa nevytlačí.");
-    else if (code == "18433")
-        message("Vykonajte dennú uzávierku", "Denná uzávierka", Icon::Stop);
-    else
-        message("Máme to s chybou - " + lines.value(1));
-    return false;
+    const std::optional<Failure> refusal = receipt_refusal(folder_read(info_txt));
+    if (refusal)
+        message(refusal->text, refusal->title, refusal->icon);
+    return !refusal;
 }
 
 namespace {
@@ -886,49 +881,58 @@ QString Varos::dectobit8(qint64 byte) {
 // --- The operations --------------------------------------------------------------------------
 
 bool Varos::test_pripojenia(bool) {
-    // The connection test of these devices is the opening of the link; the FT4000 also asks for
-    // its status. The link's own messages say what failed.
-    if (model_ != FmModel::Fm2000)
-        read_row();
-    bool connected = port_open();
-    if (connected && model_ == FmModel::Ft4000)
-        connected = stav_ft();
-    port_close();
-    return connected;
+    return guarded([&] {
+        // The connection test of these devices is the opening of the link; the FT4000 also asks for
+        // its status. The link's own messages say what failed.
+        if (model_ != FmModel::Fm2000)
+            read_row();
+        bool connected = port_open();
+        if (connected && model_ == FmModel::Ft4000)
+            connected = stav_ft();
+        port_close();
+        return connected;
+    });
 }
 
 bool Varos::tlacnonfiskal() {
-    QStringList lines;
-    for (const NonFiscalLine& line : inputs().skvnonfis)
-        lines << pad_right(fm::without_controls(line.druh, false), 20) + " " +
-                     fixed_number(line.mnozstvo, 7, 2) + " " + fixed_number(line.cenasdph, 10, 2);
-    return tlac_nedanovy(lines.join("\r\n"));
+    return guarded([&] {
+        QStringList lines;
+        for (const NonFiscalLine& line : inputs().skvnonfis)
+            lines << pad_right(fm::without_controls(line.druh, false), 20) + " " +
+                         fixed_number(line.mnozstvo, 7, 2) + " " +
+                         fixed_number(line.cenasdph, 10, 2);
+        return tlac_nedanovy(lines.join("\r\n"));
+    });
 }
 
 bool Varos::tlac_nedanovy(const QString& text) {
-    bool sent = false;
-    if (model_ == FmModel::Fm2000 && !port_->is_open() && !port_open())
-        return false;
-    const QByteArray command = nedanovy_doklad(text, &sent);
-    if (model_ == FmModel::Fm3000)
-        sent = share ? my_strtofile(command) : (port_open() && write_port(command));
-    return sent;
+    return guarded([&] {
+        bool sent = false;
+        if (model_ == FmModel::Fm2000 && !port_->is_open() && !port_open())
+            return false;
+        const QByteArray command = nedanovy_doklad(text, &sent);
+        if (model_ == FmModel::Fm3000)
+            sent = share ? my_strtofile(command) : (port_open() && write_port(command));
+        return sent;
+    });
 }
 
 bool Varos::tlacfis(bool) {
-    skv_ = inputs().skv;
-    read_row();
-    const std::optional<QByteArray> text = compose_receipt();
-    if (!text) {
-        zrus_progres();
-        if (tlacim_doklad_)
-            set_tlacim_doklad(false);
-        return false;
-    }
-    if (!send_receipt(*text))
-        return false;
-    out.cdoklad = info.c_doklad;
-    return true;
+    return guarded([&] {
+        skv_ = inputs().skv;
+        read_row();
+        const std::optional<QByteArray> text = compose_receipt();
+        if (!text) {
+            zrus_progres();
+            if (tlacim_doklad_)
+                set_tlacim_doklad(false);
+            return false;
+        }
+        if (!send_receipt(*text))
+            return false;
+        out.cdoklad = info.c_doklad;
+        return true;
+    });
 }
 
 bool Varos::send_receipt(const QByteArray& text) {

@@ -61,6 +61,11 @@ public:
 
     FmModel model() const { return model_; }
 
+    /// Runs one operation: an error that it raises, such as a reply that does not read, is told
+    /// to the user, the link is closed, the print lock freed, and the answer is false. The callers
+    /// of a driver never expect it to raise.
+    bool guarded(const std::function<bool()>& operation);
+
     // The operations of every register's device.
     bool test_pripojenia(bool report = true) override;
     bool tlacfis(bool reprint = false) override;

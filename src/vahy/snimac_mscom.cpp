@@ -1,5 +1,6 @@
 #include "vahy/snimac_mscom.h"
 
+#include "ekasa/device_reply.h"
 #include "platform/core/code_page.h"
 #include "platform/core/text.h"
 #include "schema/channels.h"
@@ -161,17 +162,29 @@ void Snimac_mscom::ean_assign(const QString& text) {
 }
 
 void Snimac_mscom::scale_answered(const QString& text) {
-    scale_asked_.reset();
-    if (text.front() == QChar(ack))
+    // One deadline holds for the whole exchange: a scale that acknowledges every request and
+    // never weighs is given up as one that stays silent.
+    const bool in_time = scale_asked_ && clock_.uptime() - *scale_asked_ < scale_answer;
+    if (text.front() == QChar(ack) && in_time)
         return void(cas_vahawrite(QByteArray(1, dc1)));
+    scale_asked_.reset();
     // A frame too short to hold a weight is no better than a refusal.
-    if (text.front() == QChar(nak) || text.size() < shortest_weight_frame) {
+    if (text.front() == QChar(ack) || text.front() == QChar(nak) ||
+        text.size() < shortest_weight_frame) {
         ukonc();
         return dialogs_.warn("Problém s komunikáciou s váhou...");
     }
-    cvaha_ = text.mid(weight_from, weight_length);
+    const QString weight = text.mid(weight_from, weight_length);
     ukonc();
-    cvaha_assign(cvaha_);
+    if (!weight.startsWith('F')) {
+        try {
+            reply_number(weight, "váha");
+        } catch (const BadValue& error) {
+            cvaha_.clear();
+            return dialogs_.warn(error.text());
+        }
+    }
+    cvaha_assign(weight);
 }
 
 void Snimac_mscom::cvaha_assign(const QString& weight) {
@@ -185,6 +198,7 @@ void Snimac_mscom::cvaha_assign(const QString& weight) {
 }
 
 void Snimac_mscom::odvaz() {
+    scale_asked_.reset();  // A new exchange, with a deadline of its own.
     cvaha_assign({});
     cas_vahawrite(QByteArray(1, enq));
 }
@@ -194,7 +208,7 @@ bool Snimac_mscom::cas_vahawrite(const QByteArray& bytes) {
     inicializacia();
     if (!comm_io_.isopen() || !comm_io_.write(bytes))
         return false;
-    if (crezim == "CAS")
+    if (crezim == "CAS" && !scale_asked_)
         scale_asked_ = clock_.uptime();
     return true;
 }

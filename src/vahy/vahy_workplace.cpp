@@ -1,5 +1,7 @@
 #include "vahy/vahy_workplace.h"
 
+#include "ekasa/device_reply.h"
+
 #include <QFile>
 
 namespace ravik {
@@ -62,7 +64,7 @@ std::optional<QString> Zobraz::stable_part(const QByteArray& block, int n) {
 }
 
 Decimal Zobraz::weight_of(const QString& part) {
-    return Decimal::leading(part.mid(1)).rounded(2);
+    return reply_number(QStringView(part).mid(1), "váha", ReplyReading::Whole, 6).rounded(2);
 }
 
 bool Zobraz::citaj_z_vahy(int n) {
@@ -97,10 +99,19 @@ bool Zobraz::citaj_z_vahy(int n) {
             set_back();
             continue;
         }
+        // A weight that does not read is refused before anything records it.
+        Decimal weight;
+        try {
+            weight = weight_of(*part);
+        } catch (const BadValue& error) {
+            dialogs_.warn(error.text());
+            set_back();
+            return false;
+        }
         rccharsread = *part;
         riadok = *stable_line(*block);
         odvazene_assign(true);
-        stav_vaha_assign(n, weight_of(*part));
+        stav_vaha_assign(n, weight);
     }
     return true;
 }

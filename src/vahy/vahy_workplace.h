@@ -57,7 +57,8 @@ public:
     static std::optional<QByteArray> stable_line(const QByteArray& block);
     /// The part of scale `n` of the first line in `block` on which both scales are stable.
     static std::optional<QString> stable_part(const QByteArray& block, int n);
-    /// The weight of a stable part, such as "P  12.34", in kg.
+    /// The weight of a stable part, such as "P  12.34" or "P  12,34", in kg; `BadValue` for a part
+    /// whose weight is not a number.
     static Decimal weight_of(const QString& part);
 
 private:

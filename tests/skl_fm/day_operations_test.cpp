@@ -151,6 +151,53 @@ TEST_F(DayOperations, TheDrawersFiguresComeFromTwoFreshRepliesOrNotAtAll) {
     EXPECT_FALSE(none.podpora);
 }
 
+TEST_F(DayOperations, DrawersRepliesThatDoNotReadAreToldAndNeverTakenForFigures) {
+    const QByteArray fifty(50, '9');
+    const QByteArray counts = "V\r\n3\r\n1\r\n150.00\r\n-20.00\r\n";
+    const QByteArray turnover = "P:480.50\r\n75.00\r\nx\r\n12.00\r\n";
+    QByteArray info = PrintManager::info_record(41);
+    info.replace("0.00\r\n0.00\r\n-5.00", "0.00\r\n" + fifty + "\r\n-5.00");
+    const struct {
+        QByteArray counts, turnover, info;
+        const char* field;
+    } cases[] = {
+        {"V\r\n" + fifty + "\r\n1\r\n150.00\r\n-20.00\r\n", turnover, {}, "počet vkladov"},
+        {counts, "P:" + fifty + "\r\n75.00\r\nx\r\n12.00\r\n", {}, "v zásuvke"},
+        {counts, "P:480.50\r\n75.00\r\n", {}, "šekmi"},
+        {"V\r\n3\r\n1\r\n", turnover, {}, "vklady"},
+        {counts, turnover, info, "úhrady faktúr"},
+    };
+    for (const auto& [v, p, record, field] : cases) {
+        manager.answers["\x1b!V"] = {{"fm_sts.bin", v}};
+        manager.answers["\x1b!P"] = {{"fm_sts.bin", p}};
+        if (!record.isEmpty())
+            manager.answers["\x1bI"] = {{"info.ful", record}};
+        auto d = driver<Ft4000>(shared("VAR4000"));
+        DrawerFigures f;
+        EXPECT_FALSE(d->stav_zasuvky(f)) << field;
+        EXPECT_FALSE(f.podpora) << field;
+        const QStringList told = dialogs.take();
+        ASSERT_EQ(told.size(), 1) << field;
+        EXPECT_THAT(told[0].toStdString(),
+                    testing::StartsWith(QString("Pokladnica vrátila neplatnú hodnotu v poli „%1“")
+                                            .arg(field)
+                                            .toStdString()));
+        manager.answers.clear();
+    }
+
+    // Replies whose lines end in LF alone read as those that end in CR LF.
+    manager.answers["\x1b!V"] = {{"fm_sts.bin", QByteArray(counts).replace("\r\n", "\n")}};
+    manager.answers["\x1b!P"] = {{"fm_sts.bin", QByteArray(turnover).replace("\r\n", "\n")}};
+    auto d = driver<Ft4000>(shared("VAR4000"));
+    DrawerFigures f;
+    ASSERT_TRUE(d->stav_zasuvky(f));
+    EXPECT_EQ(f.n_vklad, 3);
+    EXPECT_EQ(f.vyber, -20);
+    EXPECT_EQ(f.zasuvka, 480.5_d);
+    EXPECT_EQ(f.d_sek, 12);
+    EXPECT_THAT(dialogs.take(), ElementsAre());
+}
+
 }  // namespace
 }  // namespace ravik
 

@@ -150,6 +150,35 @@ TEST_F(FiscalModules, ThroughTheFolderTheFt4000CopiesItsReceiptAndChecksItsNumbe
     EXPECT_THAT(dialogs.take(), IsEmpty());
 }
 
+TEST_F(FiscalModules, OnARemoteDesktopARecordLeftByAnEarlierRequestDoesNotPassForANewOne) {
+    // The client's print manager answers an info request a little after it took it.
+    const QString client = folder.path() + "/TSCLIENT";
+    ASSERT_TRUE(QDir().mkpath(client));
+    PrintManager late{client};
+    late.answers["\x1bI"] = {};
+    int answer_in = 0;
+    QByteArray answer;
+    clock.on_pause = [&] {
+        const qsizetype taken = late.taken.size();
+        late.tick();
+        if (late.taken.size() > taken && late.taken.last() == "\x1bI") {
+            answer = PrintManager::info_record(late.receipt);
+            answer_in = 3;
+        }
+        if (answer_in > 0 && --answer_in == 0)
+            write_file(client + "/info.ful", answer);
+    };
+    write_file(client + "/info.ful", PrintManager::info_record(41));  // Of the last receipt.
+    auto d = driver<Ft4000>(row("VAR4000", {{s_kasy::rport, client}, {s_kasy::share, true}}),
+                            two_lines());
+    amounts(*d);
+    ASSERT_TRUE(d->rdp);
+    EXPECT_TRUE(d->tlacfis());
+    EXPECT_EQ(d->info.c_doklad, "0042");
+    EXPECT_EQ(late.receipt, 42);
+    EXPECT_THAT(dialogs.take(), IsEmpty());
+}
+
 TEST_F(FiscalModules, AReceiptThatIsNeverTakenIsRemovedAndFails) {
     manager.answers["\x1b\x11"] = {{"info.txt", "9999\r\n1\r\n"}};
     auto d = driver<Ft4000>(shared("VAR4000"), two_lines());

@@ -61,6 +61,72 @@ TEST_F(Layouts, ADocumentDiscountIsSplitOverTheRatesOfTheLinesThatTakeIt) {
     EXPECT_EQ(device->heard, "");
 }
 
+TEST_F(Layouts, TheSharesOfADiscountMakeTheDiscountToTheCent) {
+    // 3.00 at the standard rate and 5.00 at the reduced one: the shares of 1.00 are 0.375 and
+    // 0.625, and rounded each alone they would make 1.01.
+    const Skv skv = {{.druh = "Práca", .mnozstvo = 1, .cenasdph = 3, .celkomsdph = 3, .dan = 20},
+                     {.druh = "Kniha", .mnozstvo = 1, .cenasdph = 5, .celkomsdph = 5, .dan = 10}};
+    const auto discounted = [](Varos& d) {
+        d.in.n_cena2 = 2.25_d;
+        d.in.n_dan2 = 0.45_d;
+        d.in.n_cena1 = 3.95_d;
+        d.in.n_dan1 = 0.35_d;
+        d.in.n_zlavaperc = 12.5_d;
+        d.in.n_zlavasdph = 1;
+    };
+    auto ft = driver<Ft4000>(row("VAR4000"), skv);
+    discounted(*ft);
+    ASSERT_TRUE(ft->tlacfis());
+    EXPECT_TRUE(device->heard.contains("\x1b"
+                                       "5B     0.38 EUR\r\n"
+                                       "Z\xbe"
+                                       "ava : 13%            \x1b"
+                                       "4B     0.62 EUR\r\n"))
+        << device->heard.toStdString();
+
+    auto fm = driver<Fmvaros3000>(row("FM3000"), skv);
+    discounted(*fm);
+    ASSERT_TRUE(fm->tlacfis());
+    EXPECT_TRUE(device->heard.contains("\x1b"
+                                       "5B     0.38\r\n"))
+        << device->heard.toStdString();
+    EXPECT_TRUE(device->heard.contains("\x1b"
+                                       "4B     0.62\r\n"))
+        << device->heard.toStdString();
+}
+
+TEST_F(Layouts, AQuantityKeepsTheDecimalsThatItHasBeyondTheRegistersSetting) {
+    const Skv skv = {{.druh = "Práca",
+                      .mnozstvo = 0.5_d,
+                      .mer_jed = "h",
+                      .cenasdph = 30,
+                      .celkomsdph = 15,
+                      .dan = 20},
+                     {.druh = "Kábel",
+                      .mnozstvo = 1.25_d,
+                      .mer_jed = "m",
+                      .cenasdph = 4,
+                      .celkomsdph = 5,
+                      .dan = 20}};
+    for (const char* typfm : {"FM3000", "VAR4000"}) {
+        const Record kasa = row(typfm, {{s_kasy::pocdesm, 0}});
+        std::unique_ptr<Varos> d;
+        if (QString(typfm) == "FM3000")
+            d = driver<Fmvaros3000>(kasa, skv);
+        else
+            d = driver<Ft4000>(kasa, skv);
+        d->in.n_cena2 = 16.67_d;
+        d->in.n_dan2 = 3.33_d;
+        ASSERT_TRUE(d->tlacfis()) << typfm;
+        EXPECT_TRUE(device->heard.contains(" 0.5 \x1b"
+                                           "2    15.00"))
+            << typfm << device->heard.toStdString();
+        EXPECT_TRUE(device->heard.contains(" 1.25 \x1b"
+                                           "2     5.00"))
+            << typfm << device->heard.toStdString();
+    }
+}
+
 TEST_F(Layouts, TheFm3000AlignsItsAmountsRightAndUnderlinesItsLastItem) {
     Skv skv = {{.sklcis = "123",
                 .druh = "Kábel",

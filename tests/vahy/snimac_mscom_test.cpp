@@ -148,6 +148,38 @@ TEST_F(Device, AScaleThatFallsSilentIsToldAndCanBeAskedAgain) {
     EXPECT_TRUE(dialogs.take().isEmpty());
 }
 
+TEST_F(Device, AScaleThatOnlyAcknowledgesIsGivenUpWithinTheDeadlineOfTheExchange) {
+    component.crezim = "CAS";
+    port.on_write = [&](const QByteArray&) { port.feed(ack, 20ms); };
+    component.odvaz();
+    const auto began = clock.uptime();
+    for (int poll = 0; poll < 100 && port.is_open(); ++poll) {
+        clock.pause(200ms);
+        component.poll();
+    }
+    EXPECT_FALSE(port.is_open() || component.lportopen());
+    EXPECT_LE(clock.uptime() - began, 3400ms);
+    EXPECT_THAT(dialogs.take(), ElementsAre("Problém s komunikáciou s váhou..."));
+    EXPECT_TRUE(lines.isEmpty());
+}
+
+TEST_F(Device, AScaleFrameWhoseWeightIsNoNumberIsRefused) {
+    component.crezim = "CAS";
+    port.on_write = [&](const QByteArray& bytes) {
+        port.feed(bytes == enq ? ack : QByteArray("AB 01x.345kg\r\n"), 20ms);
+    };
+    component.odvaz();
+    for (int poll = 0; poll < 3 && port.is_open(); ++poll) {
+        clock.pause(200ms);
+        component.poll();
+    }
+    EXPECT_TRUE(lines.isEmpty());
+    EXPECT_EQ(component.cvaha(), "");
+    const QStringList told = dialogs.take();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains(u"„váha“"));
+}
+
 TEST_F(Device, ThePaymentTerminalIsSentTheAmountAtSevenEvenOne) {
     const struct {
         const char* amount;

@@ -139,5 +139,30 @@ TEST_F(Workplace, AMissingPortIsToldAndReadsNothing) {
     EXPECT_EQ(weight(1), "3.00");
 }
 
+TEST_F(Workplace, AWeightIsReadWithADecimalCommaAndOneThatIsNoNumberIsRefused) {
+    const struct {
+        QByteArray line;
+        QString weight;  ///< Of scale 1 after the weighing; "none" when it was refused.
+        bool recorded;
+    } cases[] = {
+        {"P  12,34 P   5.60\r\n", "12.34", true}, {"P  12.34 P   5.60\r\n", "12.34", true},
+        {"P  12.3x P   5.60\r\n", "none", false}, {"P 999999 P   5.60\r\n", "999999.00", true},
+        {"P  --.-- P   5.60\r\n", "none", false}, {"P        P   5.60\r\n", "none", false},
+    };
+    for (const auto& [line, expected, records] : cases) {
+        clock.pause(3s);  // What is left of the last case arrives, and the reading drops it.
+        display._stav_vaha = {};
+        recorded.clear();
+        scales_send(line);
+        EXPECT_EQ(display.citaj_z_vahy(1), records) << line.constData();
+        EXPECT_EQ(weight(1), expected) << line.constData();
+        EXPECT_EQ(recorded.size(), records ? 1 : 0) << line.constData();
+        const QStringList told = dialogs.take();
+        EXPECT_EQ(told.size(), records ? 0 : 1) << line.constData();
+        for (const QString& text : told)
+            EXPECT_TRUE(text.contains(u"„váha“")) << text.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace ravik

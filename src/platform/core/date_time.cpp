@@ -1,5 +1,7 @@
 #include "platform/core/date_time.h"
 
+#include "platform/core/error.h"
+
 #include <QRegularExpression>
 
 namespace ravik {
@@ -93,6 +95,17 @@ QString iso_text(QDate date) {
     put_digits(text + 7, month, 2);
     put_digits(text + 10, day, 2);
     return QString::fromLatin1(text, sizeof text - 1);
+}
+
+QDate within_calendar(QDate date) {
+    if (date.isValid() && (date.year() < 1 || date.year() > 9999))
+        throw BadValue("Dátum je mimo rozsahu.");
+    return date;
+}
+
+DateTime within_calendar(DateTime moment) {
+    within_calendar(moment.date());
+    return moment;
 }
 
 QString iso_text(DateTime moment) {

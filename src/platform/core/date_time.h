@@ -44,6 +44,11 @@ QString date_time_text(DateTime moment, bool century = true);  ///< "31.12.2026 
 QString iso_text(QDate date);                                  ///< "2026-12-31"
 QString iso_text(DateTime moment);                             ///< "2026-12-31 08:05:00"
 
+/// `date` when it lies in the years 1 to 9999, which the store and the literals hold; otherwise
+/// `BadValue` "Dátum je mimo rozsahu.". An empty date is left as it is.
+QDate within_calendar(QDate date);
+DateTime within_calendar(DateTime moment);
+
 /// Day, month and year, divided by ".", "/" or "-". A two-digit year above 80 is in the 1900s.
 std::optional<QDate> parse_date(QStringView text);
 /// Such a date, then optionally hours, minutes and seconds.

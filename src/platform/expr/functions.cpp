@@ -206,8 +206,8 @@ constexpr BuiltIn built_ins[] = {
     {"mod",       "NN",   [](A a) -> Value { return operate(a[0], Operator::Modulo, a[1]); }},
 
     // Dates. DATE() and DATETIME() without arguments need a clock, so the scope answers them.
-    {"date",      "NNN",  [](A a) -> Value { return QDate(a.whole(0), a.whole(1), a.whole(2)); }},
-    {"datetime",  "NNNnnn", [](A a) -> Value { return DateTime({a.whole(0), a.whole(1), a.whole(2)}, {a.whole(3), a.whole(4), a.whole(5)}); }},
+    {"date",      "NNN",  [](A a) -> Value { return within_calendar(QDate(a.whole(0), a.whole(1), a.whole(2))); }},
+    {"datetime",  "NNNnnn", [](A a) -> Value { return within_calendar(DateTime({a.whole(0), a.whole(1), a.whole(2)}, {a.whole(3), a.whole(4), a.whole(5)})); }},
     {"ctod",      "C",    [](A a) -> Value { return parse_date_time(a.text(0)).value_or(DateTime()).date(); }},
     {"ctot",      "C",    [](A a) -> Value { return parse_date_time(a.text(0)).value_or(DateTime()); }},
     {"dtoc",      "Dn",   date_as_text},
@@ -224,7 +224,7 @@ constexpr BuiltIn built_ins[] = {
     {"dow",       "Dn",   day_of_week},
     {"cdow",      "D",    [](A a) -> Value { return slovak().standaloneDayName(a.date(0).dayOfWeek()); }},
     {"cmonth",    "D",    [](A a) -> Value { return slovak().standaloneMonthName(a.date(0).month()); }},
-    {"gomonth",   "DN",   [](A a) -> Value { return a.date(0).addMonths(std::clamp(a.whole(1), -120'000, 120'000)); }},
+    {"gomonth",   "DN",   [](A a) -> Value { return within_calendar(a.date(0).addMonths(std::clamp(a.whole(1), -120'000, 120'000))); }},
 
     // Any type. IIF is not here, because it evaluates only the branch it takes.
     {"empty",     "X",    [](A a) -> Value { return a[0].is_empty(); }},

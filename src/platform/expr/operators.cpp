@@ -49,8 +49,8 @@ Value moved(const Value& moment, Decimal steps) {
     if (steps.abs() > (by_days ? max_days : max_days * seconds_a_day))
         throw BadValue("Dátum je mimo rozsahu.");
     if (by_days)
-        return moment.as<QDate>().addDays(steps.to_int64());
-    return moment.as<DateTime>() + std::chrono::seconds(steps.to_int64());
+        return within_calendar(moment.as<QDate>().addDays(steps.to_int64()));
+    return within_calendar(moment.as<DateTime>() + std::chrono::seconds(steps.to_int64()));
 }
 
 Value span_between(const Value& later, const Value& earlier) {

@@ -140,19 +140,31 @@ QString length_text(int length) {
     return (Decimal(length) / units_per_mm).text();
 }
 
-QString option_text(QString option) {
-    // The quotes that hold an option together cannot stand inside it.
-    option.replace(u'"', u'\'');
-    if (!option.contains(u' ') && !option.contains(u':'))
-        return option;
-    return option.insert(option.indexOf(u'=') + 1, u'"') + u'"';
+/// Whether a word must be quoted to be read back as one word: it is empty, or holds what ends a
+/// word, or what the reading of a line trims.
+bool needs_quotes(QStringView word) {
+    return word.isEmpty() ||
+           std::ranges::any_of(word, [](QChar c) { return c.isSpace() || c == u':'; });
+}
+
+/// A name or an option as one word of the line, quoted where it must be: an option from its value
+/// on, where its name allows.
+QString word_text(QString word) {
+    // The quotes that hold a word together cannot stand inside it.
+    word.replace(u'"', u'\'');
+    if (!needs_quotes(word))
+        return word;
+    const qsizetype value = word.indexOf(u'=') + 1;
+    if (value > 0 && !needs_quotes(QStringView(word).first(value)))
+        return word.insert(value, u'"') + u'"';
+    return u'"' + word + u'"';
 }
 
 void write_line(QStringList& lines, QString head, const LayoutLine& line) {
     for (const QString& option : line.options)
-        head += ' ' + option_text(option);
+        head += ' ' + word_text(option);
     if (!line.expr.isEmpty())
-        head += " : " + QString(line.expr).remove(u'\r').replace(u'\n', "\n    | ");
+        head += " : " + QString(line.expr).replace("\r\n", "\n").replace(u'\n', "\n    | ");
     lines << line.comment << head;
 }
 
@@ -216,9 +228,9 @@ QString layout_text(const ReportLayout& layout) {
     QStringList lines;
     write_header(lines, layout.header);
     for (const NamedLine& style : layout.styles)
-        write_line(lines, "style " + style.name, style);
+        write_line(lines, "style " + word_text(style.name), style);
     for (const NamedLine& total : layout.totals)
-        write_line(lines, "total " + total.name, total);
+        write_line(lines, "total " + word_text(total.name), total);
     for (const ReportBand& band : layout.bands) {
         write_line(lines, keyword_of(band.type) + ' ' + length_text(band.height), band);
         for (const ReportObject& object : band.objects) {

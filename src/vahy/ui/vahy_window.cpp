@@ -3,6 +3,7 @@
 #include "frame/getsystem.h"
 #include "frame/startapp.h"
 #include "hlavna/editors.h"
+#include "hlavna/window_dialogs.h"
 #include "platform/serial/system_port.h"
 #include "schema/channels.h"
 #include "schema/service_types.h"
@@ -89,8 +90,8 @@ private:
 
 Frm_vahawork::Frm_vahawork(SerialPort& port, Clock& clock, Dialogs& dialogs, QWidget* parent)
     : QDialog(parent, Qt::FramelessWindowHint), waiting_(std::make_unique<OperatorKeys>()),
-      zobraz_(port, clock, dialogs, *waiting_), keys_(clock), text_vaha_(new QLineEdit),
-      check_vazit_(new QPushButton) {
+      zobraz_(port, clock, dialogs, *waiting_), keys_(clock), dialogs_(dialogs),
+      text_vaha_(new QLineEdit), check_vazit_(new QPushButton) {
     setWindowTitle("Pracovisko váženia");
     auto* top = new QHBoxLayout;
     top->setSpacing(24);
@@ -111,7 +112,7 @@ Frm_vahawork::Frm_vahawork(SerialPort& port, Clock& clock, Dialogs& dialogs, QWi
     check_vazit_->setFocusPolicy(Qt::NoFocus);
     QObject::connect(check_vazit_, &QPushButton::clicked, this, [this] {
         check_vazit_->setChecked(zobraz_.check_vazit);
-        zobraz_.vazit();
+        attempt(dialogs_, [this] { zobraz_.vazit(); });
     });
     top->addStretch(1);
     top->addWidget(text_vaha_, 3);
@@ -126,7 +127,8 @@ Frm_vahawork::Frm_vahawork(SerialPort& port, Clock& clock, Dialogs& dialogs, QWi
         key->setFocusPolicy(Qt::NoFocus);
         key->setStyleSheet(key_style(false));
         const QString name = key_names[n];
-        QObject::connect(key, &QPushButton::clicked, this, [this, name] { keys_.pushkey(name); });
+        QObject::connect(key, &QPushButton::clicked, this,
+                         [this, name] { attempt(dialogs_, [&] { keys_.pushkey(name); }); });
         tl_.at(n) = key;
         keypad->addWidget(key, n / 3, n % 3);
     }
@@ -176,7 +178,7 @@ int Frm_vahawork::key_code(const QKeyEvent& event) {
 bool Frm_vahawork::event(QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         if (const int code = key_code(static_cast<const QKeyEvent&>(*event)))
-            keys_.kontrol_key(code);
+            attempt(dialogs_, [&] { keys_.kontrol_key(code); });
         return true;
     }
     return QDialog::event(event);
@@ -185,7 +187,7 @@ bool Frm_vahawork::event(QEvent* event) {
 bool Frm_vahawork::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease &&
         std::ranges::find(lamps_, watched) != lamps_.end()) {
-        zobraz_.prepni();
+        attempt(dialogs_, [this] { zobraz_.prepni(); });
         return true;
     }
     return QDialog::eventFilter(watched, event);
@@ -219,13 +221,17 @@ VahyTerminal::VahyTerminal(const Context& context, QWidget* parent)
     amount_->set_characters(12);
     lines_->setMinimumSize(520, 260);
 
-    QObject::connect(switch_, &QPushButton::clicked, this, [this] { prepni_snimac(); });
+    const auto on_click = [this](QPushButton* button, void (VahyTerminal::*action)()) {
+        QObject::connect(button, &QPushButton::clicked, this,
+                         [this, action] { attempt(context_.dialogs, [&] { (this->*action)(); }); });
+    };
+    on_click(switch_, &VahyTerminal::prepni_snimac);
     auto* weigh = make_button("Odvážiť");
-    QObject::connect(weigh, &QPushButton::clicked, this, [this] { odvaz(); });
+    on_click(weigh, &VahyTerminal::odvaz);
     auto* pay = make_button("Poslať na terminál");
-    QObject::connect(pay, &QPushButton::clicked, this, [this] { zaplat(); });
+    on_click(pay, &VahyTerminal::zaplat);
     auto* workplace = make_button("Pracovisko váženia");
-    QObject::connect(workplace, &QPushButton::clicked, this, [this] { pracovisko(); });
+    on_click(workplace, &VahyTerminal::pracovisko);
 
     add(side_by_side(
         {stacked({make_label(QString("Snímač na COM%1").arg(scanner_.komunikacny_port)), switch_}),

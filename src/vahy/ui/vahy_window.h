@@ -42,6 +42,7 @@ private:
     std::unique_ptr<OperatorKeys> waiting_;
     Zobraz zobraz_;
     Vahafscr keys_;
+    Dialogs& dialogs_;
     std::array<QPushButton*, 6> tl_{};
     std::array<QLabel*, 2> lamps_{};
     QLineEdit* text_vaha_;

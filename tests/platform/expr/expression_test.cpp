@@ -113,6 +113,17 @@ TEST_F(Expressions, LiteralsReadBackAsTheirValues) {
     EXPECT_EQ(literal("P"), "'P'");
 }
 
+TEST_F(Expressions, ADateOutsideTheCalendarIsAnErrorAndNeverAnEmptyDate) {
+    for (const char* text :
+         {"{^2026-02-03}---1--5-2----5-2-----0--2---2222225", "{^0001-01-01} - 1",
+          "{^9999-12-31} + 1", "{^2026-02-03 10:00:00} - 70000000000", "DATE(10000, 1, 1)",
+          "DATE(-5, 1, 1)", "GOMONTH({^9999-01-01}, 12)", "DATETIME(10000, 1, 1, 0, 0, 0)"})
+        EXPECT_THAT(error_of([&] { value_of(text); }), Mentions("mimo rozsahu")) << text;
+    EXPECT_EQ(value_of("{^9999-12-30} + 1"), Value(QDate(9999, 12, 31)));
+    EXPECT_EQ(value_of("{^0001-01-02} - 1"), Value(QDate(1, 1, 1)));
+    EXPECT_EQ(value_of(literal(QDate(1, 1, 1))), Value(QDate(1, 1, 1)));
+}
+
 TEST_F(Expressions, FiltersGoToSqlAsFarAsTheyCan) {
     const auto [sql, rest] =
         split("STAV='P' .AND. (100/cena > 2 OR nula=1) .AND. (zakazka.datum>=zac_ob AND "

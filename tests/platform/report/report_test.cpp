@@ -189,6 +189,39 @@ TEST_F(Reports, SavingChangesOnlyWhatWasEdited) {
     EXPECT_NO_THROW(load_layout(folder / "A.FRX"));
 }
 
+TEST_F(Reports, WhatIsSavedReadsBackAsItWas) {
+    // Each line of a layout as it was read: its name, its options and its expression.
+    const auto read_lines = [](const ReportLayout& layout) {
+        QStringList lines;
+        const auto add = [&](const QString& name, const LayoutLine& line) {
+            lines << name + " [" + line.options.join("] [") + "] : " + line.expr;
+        };
+        for (const NamedLine& style : layout.styles)
+            add("style " + style.name, style);
+        for (const ReportBand& band : layout.bands) {
+            add(keyword_of(band.type), band);
+            for (const ReportObject& object : band.objects)
+                add(keyword_of(object.objtype), object);
+        }
+        return lines;
+    };
+    const char* const layouts[] = {
+        "style \"a i<\" bold\ndetail 1 \"a i<\"\n",
+        "style \"p q=r\" bold\ndetail 1 \"p q=r\"\n",
+        "style \"\" bold\ndetail 1\n",
+        "style x \"when=cena > 1 .AND. cena < 9\"\ndetail 1 x\n",
+        "detail 1 \"when=cena\t>1\"\n",
+        "detail 1\nfield 0 0 10 1 \"when=cena>1 \" : 'a'\r+'b'\n",
+    };
+    for (const char* text : layouts) {
+        const ReportLayout layout = parse_layout(text, "T.FRX");
+        const QString saved = layout_text(layout);
+        ReportLayout again;
+        ASSERT_NO_THROW(again = parse_layout(saved, "T.FRX")) << saved.toStdString();
+        EXPECT_EQ(read_lines(again), read_lines(layout)) << saved.toStdString();
+    }
+}
+
 TEST_F(Reports, FaultsNameTheLayoutAndTheLine) {
     add_row({{"meno", "Žofia"}});
     const std::pair<const char*, const char*> cases[] = {

@@ -115,5 +115,22 @@ TEST_F(FiscalPrinterWindow, CopiesAReceiptByItsDayAndNumberAndPrintsANonFiscalTe
                                                     "akujeme\r\nDruh\xfd riadok\x0c"));
 }
 
+TEST_F(FiscalPrinterWindow, AnOversizedFigureOfTheDrawerIsToldAndTheWindowStaysUsable) {
+    manager.answers["\x1b!V"] = {{"fm_sts.bin", "V\r\n" + QByteArray(50, '9') + "\r\n1\r\n"}};
+    manager.answers["\x1b!P"] = {{"fm_sts.bin", "P:480.50\r\n75.00\r\nx\r\n12.00\r\n"}};
+    RegisterWindow window(context);
+    show_window(window);
+    click(window, "Stav zásuvky");
+    const QStringList told = dialogs.take();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_THAT(told[0].toStdString(), testing::StartsWith("Pokladnica vrátila neplatnú hodnotu "
+                                                           "v poli „počet vkladov“"));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.isEnabled());
+    click(window, "Info záznam");
+    EXPECT_THAT(visible_text(window).toStdString(),
+                testing::HasSubstr("Číslo pokladničného dokladu: 0041"));
+}
+
 }  // namespace
 }  // namespace ravik

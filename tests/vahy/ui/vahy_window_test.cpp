@@ -3,6 +3,7 @@
 #include "schema/channels.h"
 #include "support/frame/company_test.h"
 #include "support/serial/pty.h"
+#include "support/serial/scripted_port.h"
 #include "support/ui/windows.h"
 #include "vahy/ui/vahy_window.h"
 
@@ -94,6 +95,27 @@ TEST_F(DevicesWindow, ReadsTheScannerAndRecordsTheWorkplacesWeighings) {
     });
     devices.pracovisko();
     EXPECT_EQ(covered, devices.screen()->geometry());
+}
+
+TEST_F(DevicesWindow, AWeighingWhoseOtherScaleDoesNotReadIsToldAndTheWorkplaceGoesOn) {
+    VahyTerminal devices(context);
+    ScriptedPort port(clock);
+    Frm_vahawork workplace(port, clock, dialogs);
+    workplace.zobraz().zapisvahy = [&] { devices.zapisvahy(workplace.zobraz()); };
+    show_window(workplace);
+    port.feed("P  12.34 P  --.--\r\n", 300ms);  // Once the reading has begun.
+    QTest::keyClick(&workplace, Qt::Key_J);
+    const QStringList told = dialogs.take();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains(u"„váha“")) << told[0].toStdString();
+    EXPECT_TRUE(workplace.isVisible());
+    EXPECT_TRUE(lines_of(devices.lines()).filter("Vážené").isEmpty());
+
+    port.feed("P  12.34 P   5.60\r\n", 300ms);
+    QTest::keyClick(&workplace, Qt::Key_J);
+    EXPECT_THAT(lines_of(devices.lines()).filter("Vážené"),
+                ElementsAre("Vážené na váhe 1: W1 12.34 kg, W2 5.60 kg"));
+    EXPECT_TRUE(dialogs.take().isEmpty());
 }
 
 }  // namespace
