@@ -187,7 +187,7 @@ TEST_P(Backup, AFailedRestoreLeavesTheCompanyAsItWas) {
     const std::tuple<Packing, std::function<void()>, const char*> cases[] = {
         {Packing::None, [&] { cut("dabacis.dbf"); }, "dabacis"},
         {Packing::Cab, [&] { cut("*.cab"); }, ".cab"},
-        {Packing::Cab, [&] { remove_file(list_files(target, "*.cab").value(0)); }, "žiadny archív"},
+        {Packing::Cab, [&] { remove_file(list_files(target, "*.cab").value(0)); }, "nie je celá"},
         {Packing::Zip, [] {}, "eslo"},
         {Packing::None,
          [&] { opendbf(reception.emplace(installation(), "jana").context, v_garkat::table); },
@@ -204,9 +204,12 @@ TEST_P(Backup, AFailedRestoreLeavesTheCompanyAsItWas) {
         EXPECT_THAT(order_numbers(), ElementsAre("old", "new")) << message;
     }
 
+    // A backup that lacks a file of its list is refused, whatever the answers.
     reception.reset();
     remove_file(target + "/zakazka.dbf");
-    EXPECT_TRUE(restore());
+    dialogs.answers = {Answer::Yes};
+    EXPECT_FALSE(restore());
+    EXPECT_THAT(dialogs.take(), Contains(Mentions("nie je celá, chýba v nej zakazka.dbf")));
     EXPECT_THAT(order_numbers(), ElementsAre("old", "new"));
 }
 
@@ -295,9 +298,11 @@ TEST_F(LocalBackup, AsksBeforeItOverwritesAndLeavesNoMarkerAfterAFailure) {
     EXPECT_EQ(disk.files(), first);
 
     dialogs.answers = {Answer::Yes};
+    const QByteArray archive = disk.read(first.front());
     const FullDisk full(4000);
     EXPECT_FALSE(back_up_company(context, disk.path(), Packing::None));
-    EXPECT_THAT(disk.files(), IsEmpty());
+    EXPECT_EQ(disk.files(), first) << "the last whole backup stays, and nothing beside it";
+    EXPECT_TRUE(disk.read(first.front()) == archive);
 }
 
 TEST_F(LocalBackup, AValueThatCannotBeWrittenLeavesNoBackupBehind) {
@@ -307,8 +312,10 @@ TEST_F(LocalBackup, AValueThatCannotBeWrittenLeavesNoBackupBehind) {
     // Only the file itself can hold a number wider than its column.
     database.execute("UPDATE zakazka SET cena = 1e20");
     dialogs.answers = {Answer::Yes};
+    const QStringList whole = disk.files();
     EXPECT_FALSE(back_up_company(context, disk.path(), Packing::None));
-    EXPECT_THAT(disk.files(), IsEmpty()) << "neither the marker nor half of the tables";
+    EXPECT_EQ(disk.files(), whole) << "the last whole backup, and not half of the new one";
+    EXPECT_THAT(Marker::read(disk / "DATZAL.MEM")->missing_beside(disk / "DATZAL.MEM"), IsEmpty());
 }
 
 TEST_F(LocalBackup, AWholeFolderHoldsItsFilesAndTablesButNoDatabase) {

@@ -235,16 +235,29 @@ TEST_P(Remote, ABackupGoesToTransferTablesAndComesBack) {
     ASSERT_TRUE(restore(server)) << dialogs.take().join('\n');
     expect_restored();
 
-    // A transfer table that cannot be made: none of the run's stay.
-    tables->execute("DROP TABLE exp_zakazka");
-    tables->execute("CREATE VIEW exp_zakazka AS SELECT 1 AS x");
+    // A transfer table that cannot be replaced half-way: the earlier set stays whole.
+    change();
+    tables->execute("CREATE VIEW zavisi AS SELECT * FROM exp_zakazka");
     EXPECT_FALSE(back_up_company(context, server, Packing::None));
     EXPECT_THAT(dialogs.take(), Contains(Mentions("záloha sa neuskutočnila")));
-    EXPECT_THAT(tables->table_names(), IsEmpty());
-    tables->execute("DROP VIEW exp_zakazka");
-    EXPECT_FALSE(restore(server));
-    EXPECT_THAT(dialogs.take(), Contains(Mentions("nie sú prenosové tabuľky")));
+    tables->execute("DROP VIEW zavisi");
+    EXPECT_EQ(tables->query_value("SELECT COUNT(*) FROM exp_zakazka").as<int>(), 1);
+    ASSERT_TRUE(restore(server)) << dialogs.take().join('\n');
     expect_restored();
+
+    // A set that is not whole is refused, and nothing changes.
+    change();
+    const std::pair<const char*, const char*> cuts[] = {
+        {"DELETE FROM exp_druh_skl_obr", "tabuľka exp_druh_skl_obr nemá všetky riadky"},
+        {"DROP TABLE exp_datzal", "chýba jej zoznam tabuliek"},
+    };
+    for (const auto& [cut, told] : cuts) {
+        tables->execute(cut);
+        EXPECT_FALSE(restore(server));
+        EXPECT_THAT(dialogs.take(), Contains(Mentions(told)));
+        EXPECT_EQ(database.count(druh_skl_obr::table), 0) << cut;
+    }
+    ASSERT_TRUE(back_up_company(context, server, Packing::None));
 
     // A server that refuses: the connection's messages, and nothing changed.
     change();
