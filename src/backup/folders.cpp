@@ -52,13 +52,13 @@ void replace_with_new_set(const QString& folder) {
     remove_folder(staged);
 }
 
-void settle_new_set(const QString& folder) {
+void settle_new_set(const QString& folder, bool keep_unmarked) {
     const QString staged = new_set_folder(folder);
     if (!folder_exists(staged))
         return;
     if (file_exists(resolve_path(staged, Marker::file_name)))
         replace_with_new_set(folder);
-    else
+    else if (!keep_unmarked)
         remove_folder(staged);
 }
 

@@ -18,7 +18,8 @@ void remove_files(const QString& folder, const QStringList& spared);
 QString new_set_folder(const QString& folder);
 /// Puts the marked new backup in the place of the older one. Its marker goes last.
 void replace_with_new_set(const QString& folder);
-/// After a run that was cut short: a marked new backup is put in place, any other is dropped.
-void settle_new_set(const QString& folder);
+/// After a run that was cut short: a marked new backup is put in place, and any other is dropped
+/// unless `keep_unmarked`, for a restore, which must not take a backup that is being written.
+void settle_new_set(const QString& folder, bool keep_unmarked = false);
 
 }  // namespace ravik

@@ -327,8 +327,7 @@ std::map<QString, qint64> Zalohy::sql_whole_set() {
     std::map<QString, qint64> listed;
     for (const Record& row : sql_handle->query(Sql(
              "SELECT " + quoted(QStringList{"tabulka", "riadkov"}) + " FROM " + quoted(set_table))))
-        listed[lower(row.cells().at(0).value.text().trimmed())] =
-            row.cells().at(1).value.as<qint64>();
+        listed[lower(row.value("tabulka").text().trimmed())] = row.value("riadkov").as<qint64>();
     for (const auto& [table, rows] : listed) {
         const bool is_there = !server_columns(table).isEmpty();
         if (!is_there || sql_handle->count(table) != rows)

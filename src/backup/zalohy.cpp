@@ -113,7 +113,7 @@ bool Zalohy::kontrolazalohy(bool before_restore) {
 
 void Zalohy::settle_backup_folder() {
     if (!cadrzaloha.trimmed().isEmpty() && !is_diskette(cadrzaloha))
-        settle_new_set(cadrzaloha);
+        settle_new_set(cadrzaloha, !lzaloha);
 }
 
 void Zalohy::zapisoznzal(const QString& diskette, bool more_follow) {

@@ -1,5 +1,6 @@
 #include "autkom/channels/mymail.h"
 #include "backup/company_backup.h"
+#include "backup/folders.h"
 #include "backup/zalohy.h"
 #include "platform/os/files.h"
 #include "schema/channels.h"
@@ -316,6 +317,48 @@ TEST_F(LocalBackup, AValueThatCannotBeWrittenLeavesNoBackupBehind) {
     EXPECT_FALSE(back_up_company(context, disk.path(), Packing::None));
     EXPECT_EQ(disk.files(), whole) << "the last whole backup, and not half of the new one";
     EXPECT_THAT(Marker::read(disk / "DATZAL.MEM")->missing_beside(disk / "DATZAL.MEM"), IsEmpty());
+}
+
+TEST(NewSet, ACutRunLeavesTheOlderBackupOrFinishesTheNewOne) {
+    // A set of files with its marker, which names it by its time.
+    const auto write_set = [](const QString& folder, const QStringList& names, const char* time) {
+        for (const QString& name : names)
+            write_file(make_folder(folder) + '/' + name, time);
+        const QString marker = folder + "/DATZAL.MEM";
+        Marker{.datcas = time, .files = Marker::files_beside(marker)}.write(marker);
+    };
+    // Where the run was cut: what it left in the new set's folder and what it had moved.
+    const std::tuple<const char*, std::function<void(const QString&)>, const char*> cases[] = {
+        {"while writing", [](const QString& staged) { write_file(staged + "/a.dbf", "half"); },
+         "old"},
+        {"once whole",
+         [&](const QString& staged) {
+             write_set(staged, {"a.dbf", "c.dbf"}, "new");
+         },
+         "new"},
+        {"while moving",
+         [&](const QString& staged) {
+             write_set(staged, {"a.dbf", "c.dbf"}, "new");
+             const QString folder = QFileInfo(staged).path();
+             remove_file(folder + "/DATZAL.MEM");
+             remove_file(folder + "/b.dbf");
+             move_file(staged + "/a.dbf", folder + "/a.dbf");
+         },
+         "new"},
+    };
+    for (const auto& [moment, cut, kept] : cases) {
+        SCOPED_TRACE(moment);
+        const TempFolder disk;
+        write_set(disk.path(), {"a.dbf", "b.dbf"}, "old");
+        cut(make_folder(new_set_folder(disk.path())));
+        settle_new_set(disk.path());
+        const auto marker = Marker::read(disk / "DATZAL.MEM");
+        ASSERT_TRUE(marker);
+        EXPECT_EQ(marker->datcas, kept);
+        EXPECT_THAT(marker->missing_beside(disk / "DATZAL.MEM"), IsEmpty());
+        EXPECT_EQ(disk.files().size(), 3) << disk.files().join(' ');
+        EXPECT_EQ(disk.read("a.dbf"), kept);
+    }
 }
 
 TEST_F(LocalBackup, AWholeFolderHoldsItsFilesAndTablesButNoDatabase) {

@@ -1,6 +1,7 @@
 #include "autkom/channels/ftp_internet.h"
 #include "backup/company_backup.h"
 #include "backup/zalohy.h"
+#include "frame/error_handling.h"
 #include "platform/core/text.h"
 #include "platform/dbf/dbf.h"
 #include "platform/os/files.h"
@@ -457,7 +458,15 @@ TEST_F(TransferTable, TheStatementsForSqlServerAreTSql) {
         table_file_of({{"A';", QDate(2026, 1, 2), DateTime(), true, "x", QByteArray("b"), 1}}),
         "exp_t", true));
     EXPECT_TRUE(engine.sql_tvor_prikaz("exp_t", "exp_t2"));
+    // A set with its list, and the list's check before a restore.
+    EXPECT_TRUE(engine.sql_write_set(
+        {{table_file_of({{"B", QDate(), DateTime(), false, "", QByteArray(), 1}}), "exp_t"}}));
+    quietly(oapp, [&] { engine.sql_whole_set(); });
     EXPECT_EQ(server.parse_errors(), "");
+    EXPECT_THAT(
+        server.statements->join('\n'),
+        AllOf(Mentions(R"(CREATE TABLE "exp_datzal" ("tabulka" CHAR (40), "riadkov" INTEGER))"),
+              Mentions(R"(SELECT "tabulka", "riadkov" FROM "exp_datzal")")));
     const QString statements = server.statements->join('\n');
     EXPECT_THAT(statements, Mentions("SERVERPROPERTY('collation')"));
     EXPECT_THAT(statements, Mentions(R"("kod" CHAR (4), "den" DATETIME, "cas" DATETIME, "ok" BIT, )"
