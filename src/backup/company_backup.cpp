@@ -13,6 +13,7 @@
 #include "platform/dbf/dbf.h"
 #include "platform/os/files.h"
 #include "platform/store/locks.h"
+#include "platform/store/transaction.h"
 
 namespace ravik {
 namespace {
@@ -41,28 +42,34 @@ public:
 
 protected:
     bool sql_tmpexp() override {
+        std::vector<std::pair<QString, QString>> tables;
         for (const ListedTable& table : datalist) {
-            const QString file = table_file(cadrzapak, table.file_name());
-            if (file_exists(file) && !sql_tmpsql(file, transfer_table(table), true)) {
-                // Half of a backup, or half of it and half of the last one, must not pass for one.
-                drop_transfer_tables();
-                rvmessagebox(context_,
-                             "Tabuľku " + table.alias + " sa nepodarilo zapísať na server do " +
-                                 transfer_table(table) + ", záloha sa neuskutočnila.",
-                             Icon::Stop, "Zálohovanie údajov");
-                return false;
-            }
+            if (const QString file = table_file(cadrzapak, table.file_name()); file_exists(file))
+                tables.emplace_back(file, transfer_table(table));
         }
-        return true;
+        if (sql_write_set(tables))
+            return true;
+        rvmessagebox(context_,
+                     "Zálohu sa nepodarilo zapísať na server do databázy " + sql_data.trimmed() +
+                         ", záloha sa neuskutočnila. Posledná celá záloha na serveri ostala.",
+                     Icon::Stop, "Zálohovanie údajov");
+        return false;
     }
 
     bool sql_tmpimp() override {
         try {
             vytvorzoznamdbf();
             make_folder(cadrzaloha);
+            // Read in one transaction, so that a backup made meanwhile is not half of it.
+            Transaction reading(*sql_handle);
+            const std::map<QString, qint64> whole = sql_whole_set();
             int written = 0;
-            for (const ListedTable& table : datalist)
-                written += write_from_server(table);
+            for (const ListedTable& table : datalist) {
+                const auto rows = whole.find(transfer_table(table));
+                if (rows != whole.end())
+                    written += write_from_server(table, rows->second);
+            }
+            reading.commit();
             if (written == 0)
                 throw NotFound("V databáze " + sql_data.trimmed() +
                                " nie sú prenosové tabuľky žiadnej zálohy.");
@@ -75,19 +82,8 @@ protected:
     }
 
 private:
-    void drop_transfer_tables() {
-        for (const ListedTable& table : datalist) {
-            try {
-                if (!server_columns(transfer_table(table)).isEmpty())
-                    sql_handle->execute(Sql("DROP TABLE " + quoted(transfer_table(table))));
-            } catch (const Error& error) {
-                log_error(context_.oapp, error.text());
-            }
-        }
-    }
-
-    /// False when the server has no transfer table for it.
-    bool write_from_server(const ListedTable& table) {
+    /// False when the server has no transfer table for it. Throws unless it has `count` rows.
+    bool write_from_server(const ListedTable& table, qint64 count) {
         const QStringList on_server = server_columns(transfer_table(table));
         if (on_server.isEmpty() || !table_exists(context_, table.alias))
             return false;
@@ -100,6 +96,8 @@ private:
         }
         const Records rows = sql_handle->query(
             Sql("SELECT " + quoted(names_of(fields)) + " FROM " + quoted(transfer_table(table))));
+        if (std::ssize(rows) != count)
+            throw NotFound("Tabuľka " + transfer_table(table) + " nemá všetky riadky zálohy.");
         DbfWriter file(table_file(cadrzaloha, table.file_name()), fields);
         for (const Record& row : rows) {
             Values values;
@@ -181,6 +179,14 @@ bool back_up_company(const Context& context, const BackupEnd& target, Packing pa
     }();
     if (!on_diskette)
         return false;
+    // What a backup that was cut short left there is finished or dropped first.
+    try {
+        if (!is_remote)
+            settle_new_set(*on_diskette);
+    } catch (const Error& error) {
+        rvmessagebox(context, error.text(), Icon::Stop, "Zálohovanie údajov");
+        return false;
+    }
     if (!is_remote && std::ranges::any_of(list_files(*on_diskette), is_in_the_way) &&
         !find_path(*on_diskette, Marker::file_name)) {
         rvmessagebox(

@@ -11,6 +11,7 @@
 #include "schema/backups.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QStorageInfo>
 
 namespace ravik {
@@ -23,6 +24,15 @@ constexpr char nbsp[] = "\u00a0";
 
 const Fields file_list_fields{
     {"subor", types::text(40)}, {"velkost", types::number(14)}, {"disk", types::text(1)}};
+
+/// Only a person can change a diskette: the answer Yes of a command line must not loop.
+Message with_person(Message message) {
+    message.needs_person = true;
+    return message;
+}
+
+/// What a formatted diskette holds.
+constexpr qint64 diskette_bytes = 1'457'664;
 
 QChar drive_of(const QString& path) {
     return path.at(0).toUpper();
@@ -41,6 +51,16 @@ QString Zalohy::diskette_path(const QString& path) const {
     while (rest.startsWith('/') || rest.startsWith('\\'))
         rest.remove(0, 1);
     return rest.isEmpty() ? folder : resolve_path(folder, rest);
+}
+
+/// A folder that stands for a drive takes what a diskette would, so that its sets can be copied
+/// onto diskettes.
+qint64 Zalohy::diskette_free(QChar drive) const {
+    const QString root = diskette_path(QString(drive) + ':');
+    qint64 used = 0;
+    for (QDirIterator file(root, QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
+        used += file.nextFileInfo().size();
+    return std::min(QStorageInfo(root).bytesFree(), std::max<qint64>(diskette_bytes - used, 0));
 }
 
 int Zalohy::testfdd(QChar drive) {
@@ -78,9 +98,9 @@ bool Zalohy::zapisdiskiet() {
         context_.progress.advance("Disketa č. " + cdiskety);
         const QString target = resolve_path(diskette_path(cadrzaloha), names[next]);
         remove_file(target);
-        const qint64 free = (free_space ? free_space(diskette_path(QString(drive) + ':'))
-                                        : QStorageInfo(diskette_path(cadrzaloha)).bytesFree()) /
-                            1000;
+        const qint64 free =
+            (free_space ? free_space(diskette_path(QString(drive) + ':')) : diskette_free(drive)) /
+            1000;
         const qint64 need = (sizes[next] + 999) / 1000;
         if (need > diskette_capacity) {
             // The set would lack this file and every later one, so it is not closed as whole.
@@ -109,12 +129,13 @@ bool Zalohy::zapisdiskiet() {
             return false;
         }
         cdiskety = QString::number(cdiskety.toInt() + 1);
-        rvmessagebox(context_,
-                     QString("Vložte do mechaniky %1 disketu,\n\rktorú označte ako záložnú "
-                             "disketu č. %2")
-                         .arg(drive)
-                         .arg(cdiskety),
-                     Icon::Warning, "Zálohovanie údajov");
+        const Message insert{QString("Vložte do mechaniky %1 disketu,\n\rktorú označte ako "
+                                     "záložnú disketu č. %2")
+                                 .arg(drive)
+                                 .arg(cdiskety),
+                             "Zálohovanie údajov", Icon::Warning};
+        if (rvmessagebox(context_, with_person(insert)) == Answer::Cancel)
+            return false;
         for (int state = testfdd(drive); state != 0; state = testfdd(drive)) {
             const QString why =
                 state == 1 ? QString("Disketa v disketovej mechanike %1 je chránená proti zápisu.")
@@ -122,7 +143,7 @@ bool Zalohy::zapisdiskiet() {
             const Message retry{why.arg(drive) + "\n\rVložíte inú disketu a vyskúšate znovu ?",
                                 "Zálohovanie údajov", Icon::Warning, Buttons::RetryCancel,
                                 Answer::Retry};
-            if (rvmessagebox(context_, retry) != Answer::Retry)
+            if (rvmessagebox(context_, with_person(retry)) != Answer::Retry)
                 return false;
         }
         open_diskette();
@@ -171,11 +192,18 @@ bool Zalohy::zmenadiskety() {
         vldisketa = marker ? marker->datcdi : QString();
         cidalsia = marker && marker->datnex;
     };
+    const auto given_up = [&] {
+        rvmessagebox(context_, {QString("Obnova údajov z diskety bola prerušená") + nbsp + "...",
+                                "Koniec obnovy", Icon::Warning});
+        return false;
+    };
     take(inserted_marker());
     while (vldisketa != cdiskety) {
-        rvmessagebox(context_, {"Vložte disketu označenú ako\rzáložná disketa č. " + cdiskety +
-                                    " do mechaniky " + drive,
-                                "Výmena diskety", Icon::Warning});
+        const Message insert{"Vložte disketu označenú ako\rzáložná disketa č. " + cdiskety +
+                                 " do mechaniky " + drive,
+                             "Výmena diskety", Icon::Warning};
+        if (rvmessagebox(context_, with_person(insert)) == Answer::Cancel)
+            return given_up();
         const auto marker = inserted_marker();
         take(marker);
         if (vldisketa == cdiskety)
@@ -185,12 +213,8 @@ bool Zalohy::zmenadiskety() {
                     : "Vložená disketa nie je disketa č. " + cdiskety + ",ale č. " + vldisketa;
         const Message again{question + "\rvymeníte disketu a skúsite znovu ?", "kontrola diskety",
                             Icon::Question, Buttons::YesNo, Answer::Yes};
-        if (rvmessagebox(context_, again) != Answer::Yes) {
-            rvmessagebox(context_,
-                         {QString("Obnova údajov z diskety bola prerušená") + nbsp + "...",
-                          "Koniec obnovy", Icon::Warning});
-            return false;
-        }
+        if (rvmessagebox(context_, with_person(again)) != Answer::Yes)
+            return given_up();
     }
 
     diskette_files.clear();

@@ -86,6 +86,8 @@ bool Zalohy::zalohadat() {
                // Before anything of the target is touched: a backup of nothing replaces a good one.
                require_company_tables(context_.database(), true);
                cpadr = resolve_path(diskette_path(cadrzaloha), Marker::file_name);
+               if (!lsql && !lftp && !lemail)
+                   settle_backup_folder();
                done = choose_medium() && export_and_deliver();
            }) &&
            done;
@@ -112,7 +114,10 @@ bool Zalohy::export_and_deliver() {
 
     const bool ends_in_folder = !ldisketa && !lftp && !lemail && !lsql;
     const bool is_direct = ends_in_folder && !lcipak;
-    cadrzapak = is_direct ? cadrzaloha : cadrzdroj;
+    // A backup to a folder is written beside the older one, which stays until the new one is whole.
+    writes_new_set_ = ends_in_folder;
+    const auto forget_new_set = qScopeGuard([&] { writes_new_set_ = false; });
+    cadrzapak = is_direct ? new_set_folder(cadrzaloha) : cadrzdroj;
     if (!vymazzazal())
         return false;
     // A CAB set for a folder is packed on other cores, each table as soon as it is written, into
@@ -123,12 +128,12 @@ bool Zalohy::export_and_deliver() {
             path_inside(make_folder(cadrzdroj + "/CAB"), QFileInfo(archive_path()).fileName()));
     packing_ = packing ? &*packing : nullptr;
     const auto forget_packing = qScopeGuard([&] { packing_ = nullptr; });
-    // Some of the tables are no backup, and must not be taken for one.
-    auto clear_on_failure =
-        qScopeGuard([&] { quietly(context_.oapp, [&] { remove_files(cadrzaloha, {".TMP"}); }); });
+    // What is not yet a backup must not be taken for one.
+    auto clear_on_failure = qScopeGuard(
+        [&] { quietly(context_.oapp, [&] { remove_folder(new_set_folder(cadrzaloha)); }); });
     if (is_direct)
         context_.progress.describe("Zálohovanie...");
-    else
+    if (!ends_in_folder)
         clear_on_failure.dismiss();
 
     if (lbackup)
@@ -138,25 +143,44 @@ bool Zalohy::export_and_deliver() {
     if (lcipak && !pack_for_medium())
         return false;
     if (ends_in_folder)
-        zapisoznzal();
+        put_new_set_in_place();
     else
         deliver();
     clear_on_failure.dismiss();
     return true;
 }
 
+/// The marker of the new backup lists its files, and goes last.
+void Zalohy::put_new_set_in_place() {
+    const QString marker = cpadr;
+    cpadr = resolve_path(new_set_folder(cadrzaloha), Marker::file_name);
+    const auto back = qScopeGuard([&] { cpadr = marker; });
+    zapisoznzal();
+    replace_with_new_set(cadrzaloha);
+}
+
 bool Zalohy::vymazzazal() {
-    const bool holds_data = cadrzapak.trimmed().isEmpty() || is_same_folder(cadrzapak, cadrdata) ||
-                            is_same_folder(cadrzapak, context_.oapp.program_folder()) ||
-                            Database::exists_in(resolve_path(cadrzapak));
+    // The new backup of a folder is written inside it; what is checked is the folder.
+    const bool is_new_set =
+        writes_new_set_ && is_same_folder(cadrzapak, new_set_folder(cadrzaloha));
+    const QString target = is_new_set ? cadrzaloha : cadrzapak;
+    const bool holds_data = target.trimmed().isEmpty() || is_same_folder(target, cadrdata) ||
+                            is_same_folder(target, context_.oapp.program_folder()) ||
+                            Database::exists_in(resolve_path(target));
     lprerus = holds_data || !quietly(context_.oapp, [&] {
+                  if (is_new_set) {
+                      settle_new_set(cadrzaloha);
+                      remove_folder(cadrzapak);
+                      make_folder(cadrzapak);
+                      return;
+                  }
                   // The marker goes first: it must never stand beside half a backup.
                   remove_file(resolve_path(make_folder(cadrzapak), Marker::file_name));
                   remove_files(cadrzapak, {".TMP"});
               });
     if (lprerus)
         rvmessagebox(context_,
-                     "Nie je možné vytvoriť adresár " + upper(cadrzapak) +
+                     "Nie je možné vytvoriť adresár " + upper(target) +
                          "\r\nOperácia bude prerušená...",
                      Icon::Stop, "Kontrola adresára");
     return !lprerus;
@@ -275,9 +299,10 @@ void Zalohy::ini_export() {
 
 bool Zalohy::pack_for_medium() {
     cadrdirpak = cadrzdroj;
-    cadrzapak = ldisketa ? working_folder("TEMP/ZAPAK")
-                : lftp   ? working_folder("TEMP/FTPOUT")
-                         : cadrzaloha;
+    cadrzapak = ldisketa          ? working_folder("TEMP/ZAPAK")
+                : lftp            ? working_folder("TEMP/FTPOUT")
+                : writes_new_set_ ? new_set_folder(cadrzaloha)
+                                  : cadrzaloha;
     if (lftp)  // Archives that an earlier run could not send are still waiting there.
         make_folder(cadrzapak);
     return (lftp || vymazzazal()) && zapakcab();

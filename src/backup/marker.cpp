@@ -1,7 +1,10 @@
 #include "backup/marker.h"
 
+#include "platform/core/text.h"
 #include "platform/os/files.h"
 #include "platform/os/saved_variables.h"
+
+#include <QFileInfo>
 
 namespace ravik {
 namespace {
@@ -37,7 +40,13 @@ Message warning_of_no_backup() {
             "Spustením obnovy dôjde k prepísaniu aktuálnych údajov údajmi\r"
             "z vybraného adresára, čo môže spôsobiť kompletnú stratu údajov.\r\r"
             "Ste si istí, že i napriek tomu chcete uskutočniť obnovu údajov z vybraného adresára ?",
-            "Kontrola zálohy", Icon::Warning, Buttons::YesNo, Answer::No};
+            "Kontrola zálohy",
+            Icon::Warning,
+            Buttons::YesNo,
+            Answer::No,
+            // A doubt about the backup: the answer Yes of a command line replaces data, not this.
+            {},
+            true};
 }
 
 }  // namespace
@@ -47,6 +56,11 @@ std::optional<Marker> Marker::read(const QString& path) {
         return std::nullopt;
     const Settings values = read_variables(path).values;
     const auto value = [&](const char* name) { return values.find(name).value_or(Value()); };
+    std::vector<SetFile> files;
+    for (const Values& row : read_variables(path).arrays.value("datsub")) {
+        if (row.size() >= 2)
+            files.push_back({row[0].text(), row[1].as<qint64>()});
+    }
     return Marker{.datzal = value("datzal").as<QDate>(),
                   .datcas = value("datcas").text(),
                   .datuse = value("datuse").text(),
@@ -56,7 +70,30 @@ std::optional<Marker> Marker::read(const QString& path) {
                   .datbac = value("datbac") == true,
                   .is_export = value("datco") == "E",
                   .datcdi = values.find("datcdi").value_or("1").text(),
-                  .datnex = value("datnex") == true};
+                  .datnex = value("datnex") == true,
+                  .files = std::move(files)};
+}
+
+std::vector<SetFile> Marker::files_beside(const QString& path) {
+    std::vector<SetFile> files;
+    for (const QString& file : list_files(QFileInfo(path).path())) {
+        const QFileInfo info(file);
+        if (!same_name(info.fileName(), QString(file_name)) &&
+            !info.fileName().contains(".TMP", Qt::CaseInsensitive))
+            files.push_back({info.fileName(), info.size()});
+    }
+    return files;
+}
+
+QStringList Marker::missing_beside(const QString& path) const {
+    QStringList missing;
+    for (const SetFile& file : files) {
+        const auto found =
+            is_safe_name(file.name) ? find_path(QFileInfo(path).path(), file.name) : std::nullopt;
+        if (!found || QFileInfo(*found).size() != file.size)
+            missing << file.name;
+    }
+    return missing;
 }
 
 void Marker::write(const QString& path) const {
@@ -72,6 +109,8 @@ void Marker::write(const QString& path) const {
     SavedVariables file;
     for (const auto& [name, value] : values)
         file.values.set(name, value);
+    for (const SetFile& listed : files)
+        file.arrays["datsub"].push_back({listed.name, Value(listed.size)});
     write_variables(path, file);
 }
 

@@ -7,6 +7,12 @@
 
 namespace ravik {
 
+/// A file of a backup, as its marker lists it.
+struct SetFile {
+    QString name;
+    qint64 size = 0;
+};
+
 /// `DATZAL.MEM`: what a backup is. It is written last, so a folder that has one holds a whole backup.
 struct Marker {
     static constexpr const char* file_name = "DATZAL.MEM";
@@ -25,6 +31,13 @@ struct Marker {
     bool is_export = false;  ///< `datco`
     QString datcdi = "1";    ///< The number of the diskette.
     bool datnex = false;     ///< Another one follows.
+    /// `datsub`: the files of the backup beside the marker. An older marker lists none.
+    std::vector<SetFile> files;
+
+    /// The files of the backup beside `path`, where the marker is to be written.
+    static std::vector<SetFile> files_beside(const QString& path);
+    /// The listed files that are missing beside `path`, the marker's, or have another size.
+    QStringList missing_beside(const QString& path) const;
 };
 
 enum class Purpose { Backup, Restore, Import };

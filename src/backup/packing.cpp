@@ -65,7 +65,7 @@ void Zalohy::dir_pak(const QString& pattern) {
         nvelkostmedia = usual_volume_size;
     const ArchiveEntries own_files = lbackup ? entries_in(cadrdata, pattern) : ArchiveEntries();
     const ArchiveEntries entries =
-        with_folder(entries_in(cadrdirpak, pattern), own_files, cadrzapak);
+        with_folder(entries_in(cadrdirpak, pattern), own_files, backup_target());
     if (packing_ && nvelkostmedia == usual_volume_size) {
         packing_->add(entries);  // What the tables have not brought.
         move_cab(packing_->commit(), cadrzapak);
@@ -80,7 +80,7 @@ void Zalohy::dir_zip(const QString& pattern) {
     const ArchiveEntries staged =
         is_flat ? entries_in(cadrdirpak, pattern) : entries_below(cadrdirpak, pattern);
     const ArchiveEntries own_files = lbackup ? entries_below(cadrdata, pattern) : ArchiveEntries();
-    pack_zip(archive_path(), with_folder(staged, own_files, cadrzapak), cpasszip.trimmed(),
+    pack_zip(archive_path(), with_folder(staged, own_files, backup_target()), cpasszip.trimmed(),
              in_percent(context_.progress));
 }
 

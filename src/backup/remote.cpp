@@ -10,6 +10,7 @@
 #include "platform/dbf/dbf.h"
 #include "platform/os/files.h"
 #include "platform/store/dialect.h"
+#include "platform/store/transaction.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -84,6 +85,9 @@ QString server_collation(Database& server) {
     }
 }
 
+/// Of a file on its way to a server, which no restore takes.
+constexpr char passing_suffix[] = ".tmp";
+
 bool is_dial_up(const Ftp_internet& ftp) {
     return ftp.lautodial || ftp.lpermanent;
 }
@@ -94,17 +98,52 @@ bool Zalohy::zapisnaftp() {
     if (!ftp)
         return false;
     context_.progress.describe("Zápis na FTP server");
+    // The new set goes up under passing names and takes the old set's names only once all of it is
+    // there, so that a cut upload leaves the last whole backup as it was, and nothing beside it
+    // that a restore would take.
     QStringList names;
-    for (const QString& path : list_files(cadrzapak))
+    for (const QString& path : list_files(cadrzapak)) {
         names << QFileInfo(path).fileName();
-    const bool sent = ftp->senddir(cadrzapak);
-    if (!sent && ftp->ftpconect()) {
-        // What reached the server of a broken delivery must not pass for a backup.
-        for (const QString& name : names)
-            ftp->ftpdeletefile(ftp->ftp_fulladr() + '/' + lower(name));
-        ftp->ftpclose();
+        move_file(path, path + passing_suffix);
     }
-    return sent;
+    const auto remote = [&](const QString& name) { return ftp->ftp_fulladr() + '/' + lower(name); };
+    const bool sent = ftp->senddir(cadrzapak) && ftp->ftpconect();
+    if (!sent) {
+        // What did not go waits under its own name for the next run.
+        for (const QString& path : list_files(cadrzapak, "*" + QString(passing_suffix)))
+            move_file(path, path.chopped(qstrlen(passing_suffix)));
+        if (ftp->ftpconect()) {
+            for (const QString& name : names)
+                ftp->ftpdeletefile(remote(name + passing_suffix));
+            ftp->ftpclose();
+        }
+        return false;
+    }
+    const bool placed = replace_remote_set(names);
+    ftp->ftpclose();
+    if (!placed)
+        rvmessagebox(context_,
+                     "Zálohu sa na FTP serveri nepodarilo uložiť pod jej menom. " + ftp->cErrorMsg,
+                     Icon::Stop, "Zápis na ftp SERVER");
+    return placed;
+}
+
+/// Volumes of an older set of that name that the new one does not have are deleted first, so that
+/// they never pass for part of it.
+bool Zalohy::replace_remote_set(const QStringList& names) {
+    const auto remote = [&](const QString& name) { return ftp->ftp_fulladr() + '/' + lower(name); };
+    const QString base = lower(QFileInfo(archive_path()).completeBaseName());
+    for (const FtpEntry& entry : ftp->aftpdir(ftp->ftp_fulladr())) {
+        const bool is_of_set = fits_mask(entry.name, base + ".cab") ||
+                               fits_mask(entry.name, base + "_*.cab") ||
+                               fits_mask(entry.name, base + ".zip");
+        if (!entry.is_folder && is_of_set && !names.contains(entry.name, Qt::CaseInsensitive) &&
+            !ftp->ftpdeletefile(remote(entry.name)))
+            return false;
+    }
+    return std::ranges::all_of(names, [&](const QString& name) {
+        return ftp->ftprenamefile(remote(name + passing_suffix), remote(name));
+    });
 }
 
 bool Zalohy::vyberzftp() {
@@ -211,20 +250,14 @@ bool Zalohy::sql_tmpsql(const QString& source, const QString& table, bool recrea
             definitions << quoted(field.name) + ' ' + server_type(server, field.type, collation);
         }
         const Sql creating("CREATE TABLE " + quoted(table) + " (" + definitions.join(", ") + ')');
-        if (recreate) {
-            try {
-                server.execute(Sql("DROP TABLE " + quoted(table)));
-            } catch (const Error&) {
-                // There was none.
-            }
+        // Asked, not tried: a failed statement would end a transaction that the caller holds.
+        const bool exists = !server_columns(table).isEmpty();
+        if (exists && recreate)
+            server.execute(Sql("DROP TABLE " + quoted(table)));
+        else if (exists)
+            server.execute(Sql("DELETE FROM " + quoted(table)));
+        if (!exists || recreate)
             server.execute(creating);
-        } else {
-            try {
-                server.execute(Sql("DELETE FROM " + quoted(table)));
-            } catch (const Error&) {
-                server.execute(creating);
-            }
-        }
         if (rows.empty())
             return true;
 
@@ -252,6 +285,56 @@ bool Zalohy::sql_tmpsql(const QString& source, const QString& table, bool recrea
         log_error(context_.oapp, error.text());
         return false;
     }
+}
+
+bool Zalohy::sql_write_set(const std::vector<std::pair<QString, QString>>& tables) {
+    if (!sql_handle)
+        return false;
+    Database& server = *sql_handle;
+    try {
+        // A server that loses the connection half-way rolls all of it back.
+        Transaction writing(server);
+        std::vector<std::pair<QString, qint64>> written;
+        for (const auto& [file, table] : tables) {
+            if (!sql_tmpsql(file, table, true))
+                return false;
+            written.emplace_back(table, server.count(table));
+        }
+        if (!server_columns(set_table).isEmpty())
+            server.execute(Sql("DROP TABLE " + quoted(set_table)));
+        const Fields listing{{"tabulka", types::text(40)}, {"riadkov", types::integer}};
+        QStringList definitions;
+        for (const Field& field : listing)
+            definitions << quoted(field.name) + ' ' + server_type(server, field.type, {});
+        server.execute(
+            Sql("CREATE TABLE " + quoted(set_table) + " (" + definitions.join(", ") + ')'));
+        for (const auto& [table, rows] : written)
+            server.execute(Sql("INSERT INTO " + quoted(set_table) + " (" +
+                                   quoted(names_of(listing)) + ") VALUES (?, ?)",
+                               {table, rows}));
+        writing.commit();
+        return true;
+    } catch (const Error& error) {
+        log_error(context_.oapp, error.text());
+        return false;
+    }
+}
+
+std::map<QString, qint64> Zalohy::sql_whole_set() {
+    if (server_columns(set_table).isEmpty())
+        throw NotFound("V databáze " + sql_data.trimmed() +
+                       " nie je celá záloha, chýba jej zoznam tabuliek " + set_table + '.');
+    std::map<QString, qint64> listed;
+    for (const Record& row : sql_handle->query(Sql(
+             "SELECT " + quoted(QStringList{"tabulka", "riadkov"}) + " FROM " + quoted(set_table))))
+        listed[lower(row.value("tabulka").text().trimmed())] = row.value("riadkov").as<qint64>();
+    for (const auto& [table, rows] : listed) {
+        const bool is_there = !server_columns(table).isEmpty();
+        if (!is_there || sql_handle->count(table) != rows)
+            throw NotFound("V databáze " + sql_data.trimmed() + " nie je celá záloha, tabuľka " +
+                           table + (is_there ? " nemá všetky riadky." : " chýba."));
+    }
+    return listed;
 }
 
 QStringList Zalohy::server_columns(const QString& table) {

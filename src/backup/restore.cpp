@@ -63,6 +63,8 @@ bool Zalohy::obnovadat(const std::optional<QString>& variants) {
                cpadr = resolve_path(diskette_path(cadrzaloha), Marker::file_name);
                if (lulozdroj && !cadrsave.isEmpty())
                    make_folder(cadrsave);
+               if (!ldos && !lftp && !lsql && !lakoftp)
+                   settle_backup_folder();
                if (!ldos && !lftp && !lakoftp && !lzakkontzal && !kontrolazalohy(true))
                    return;
                const NamedLock one_at_a_time(context_.oapp.folder_database(), "zalohy", {});

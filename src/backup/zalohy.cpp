@@ -1,5 +1,6 @@
 #include "backup/zalohy.h"
 
+#include "backup/folders.h"
 #include "backup/marker.h"
 #include "frame/error_handling.h"
 #include "frame/messages.h"
@@ -94,10 +95,25 @@ bool Zalohy::kontrolazalohy(bool before_restore) {
         lcipak = marker->datpak;
         lzip = marker->datzip;
     }
+    const QStringList missing =
+        marker && before_restore ? marker->missing_beside(cpadr) : QStringList();
+    if (!missing.isEmpty()) {
+        rvmessagebox(context_,
+                     "Záloha vo zvolenom adresári nie je celá, chýba v nej " +
+                         missing.mid(0, 5).join(", ") + (missing.size() > 5 ? " a ďalšie" : "") +
+                         ".\rObnova údajov sa neuskutočnila.",
+                     Icon::Stop, "Kontrola zálohy");
+        return false;
+    }
     const auto question = question_about(marker, !before_restore ? Purpose::Backup
                                                  : limport       ? Purpose::Import
                                                                  : Purpose::Restore);
     return !question || context_.dialogs.show(*question) == Answer::Yes;
+}
+
+void Zalohy::settle_backup_folder() {
+    if (!cadrzaloha.trimmed().isEmpty() && !is_diskette(cadrzaloha))
+        settle_new_set(cadrzaloha, !lzaloha);
 }
 
 void Zalohy::zapisoznzal(const QString& diskette, bool more_follow) {
@@ -111,7 +127,8 @@ void Zalohy::zapisoznzal(const QString& diskette, bool more_follow) {
                         .datbac = lbackup,
                         .is_export = lexport,
                         .datcdi = diskette,
-                        .datnex = more_follow};
+                        .datnex = more_follow,
+                        .files = Marker::files_beside(cpadr)};
     marker.write(cpadr);
 }
 

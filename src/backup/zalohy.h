@@ -61,7 +61,8 @@ public:
 
     // Remote delivery: remote.cpp
 
-    /// Uploads every file of `cadrzapak` through `ftp`; on a failure none of them stays there.
+    /// Uploads every file of `cadrzapak` through `ftp`. The older set there stays until the new one
+    /// is whole; on a failure nothing of the new one stays.
     bool zapisnaftp();
     /// Downloads the remote folder of `ftp` into `cadrftpin`.
     bool vyberzftp();
@@ -72,6 +73,15 @@ public:
     bool vyberzsql();
     /// Copies a local table, a table file's path, into a server table of `sql_handle`.
     bool sql_tmpsql(const QString& source, const QString& table, bool recreate = false);
+    /// Copies table files, each into its server table, as one set: the set that was there stays
+    /// whole until every table of the new one is written, and then the list of the set's tables
+    /// `set_table`. Pairs of a file and a table.
+    bool sql_write_set(const std::vector<std::pair<QString, QString>>& tables);
+    /// The tables of the set on `sql_handle` with their rows, by the set's list. Throws, saying why,
+    /// when the set is not whole.
+    std::map<QString, qint64> sql_whole_set();
+    /// The list of a set of transfer tables: each table with its number of rows.
+    static constexpr const char* set_table = "exp_datzal";
     /// Inserts the rows of one server table into another, through the columns that they share.
     bool sql_tvor_prikaz(const QString& from, const QString& to);
 
@@ -100,7 +110,7 @@ public:
     QString vldisketa = "1";     ///< The inserted diskette, as its marker numbers it.
     bool cidalsia = false;       ///< The inserted diskette announces a further one.
     QStringList diskette_files;  ///< The file list of the inserted diskette.
-    /// The free bytes of the folder that stands for a diskette drive.
+    /// The free bytes of the folder that stands for a diskette drive; by default `diskette_free`.
     std::function<qint64(const QString& folder)> free_space;
 
     std::shared_ptr<BackupMedia> media = std::make_shared<BackupMedia>();
@@ -131,6 +141,8 @@ protected:
     const Context context_;
 
     static bool is_diskette(const QString& folder);
+    /// Finishes or drops what a backup to the folder `cadrzaloha` that was cut short left in it.
+    void settle_backup_folder();
     /// "Empty the restore folder": makes `cadrrozpak` and empties it. Volumes copied there from
     /// diskettes stay.
     void vymazodzal();
@@ -138,6 +150,8 @@ protected:
 private:
     /// Packs the tables of a backup into a folder while the next ones are written, if it does.
     CabPacking* packing_ = nullptr;
+    /// The run writes a new backup inside `cadrzaloha`, which takes the older one's place at the end.
+    bool writes_new_set_ = false;
 
     /// Runs a step; when it throws, tells the user and answers false.
     bool attempt(const std::function<void()>& step);
@@ -149,6 +163,9 @@ private:
     /// "Empty the backup folder": makes `cadrzapak` and empties it; false, after a message, when
     /// that cannot or must not be done.
     bool vymazzazal();
+    void put_new_set_in_place();
+    /// The folder whose own files a backup of the whole company leaves out.
+    QString backup_target() const { return writes_new_set_ ? cadrzaloha : cadrzapak; }
     void export_tables();
     void export_whole_folder();
     void table_export(const ListedTable& table, Database& source);
@@ -164,12 +181,17 @@ private:
     void open_diskette();
     void close_diskette(const QStringList& names, const QList<qint64>& sizes, bool more_follow);
     std::optional<Marker> inserted_marker() const;
+    qint64 diskette_free(QChar drive) const;
 
     // Packing: packing.cpp
     void dir_pak(const QString& pattern);
     void dir_zip(const QString& pattern);
     void dir_unzip(const QString& archive);
     QString archive_path() const;
+
+    // Remote delivery: remote.cpp
+    /// Gives the uploaded set its names in place of the older set.
+    bool replace_remote_set(const QStringList& names);
 
     // Restoring: restore.cpp
     void fetch();

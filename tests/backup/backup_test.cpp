@@ -1,5 +1,6 @@
 #include "autkom/channels/mymail.h"
 #include "backup/company_backup.h"
+#include "backup/folders.h"
 #include "backup/zalohy.h"
 #include "platform/os/files.h"
 #include "schema/channels.h"
@@ -187,7 +188,7 @@ TEST_P(Backup, AFailedRestoreLeavesTheCompanyAsItWas) {
     const std::tuple<Packing, std::function<void()>, const char*> cases[] = {
         {Packing::None, [&] { cut("dabacis.dbf"); }, "dabacis"},
         {Packing::Cab, [&] { cut("*.cab"); }, ".cab"},
-        {Packing::Cab, [&] { remove_file(list_files(target, "*.cab").value(0)); }, "žiadny archív"},
+        {Packing::Cab, [&] { remove_file(list_files(target, "*.cab").value(0)); }, "nie je celá"},
         {Packing::Zip, [] {}, "eslo"},
         {Packing::None,
          [&] { opendbf(reception.emplace(installation(), "jana").context, v_garkat::table); },
@@ -204,9 +205,12 @@ TEST_P(Backup, AFailedRestoreLeavesTheCompanyAsItWas) {
         EXPECT_THAT(order_numbers(), ElementsAre("old", "new")) << message;
     }
 
+    // A backup that lacks a file of its list is refused, whatever the answers.
     reception.reset();
     remove_file(target + "/zakazka.dbf");
-    EXPECT_TRUE(restore());
+    dialogs.answers = {Answer::Yes};
+    EXPECT_FALSE(restore());
+    EXPECT_THAT(dialogs.take(), Contains(Mentions("nie je celá, chýba v nej zakazka.dbf")));
     EXPECT_THAT(order_numbers(), ElementsAre("old", "new"));
 }
 
@@ -295,9 +299,11 @@ TEST_F(LocalBackup, AsksBeforeItOverwritesAndLeavesNoMarkerAfterAFailure) {
     EXPECT_EQ(disk.files(), first);
 
     dialogs.answers = {Answer::Yes};
+    const QByteArray archive = disk.read(first.front());
     const FullDisk full(4000);
     EXPECT_FALSE(back_up_company(context, disk.path(), Packing::None));
-    EXPECT_THAT(disk.files(), IsEmpty());
+    EXPECT_EQ(disk.files(), first) << "the last whole backup stays, and nothing beside it";
+    EXPECT_TRUE(disk.read(first.front()) == archive);
 }
 
 TEST_F(LocalBackup, AValueThatCannotBeWrittenLeavesNoBackupBehind) {
@@ -307,8 +313,52 @@ TEST_F(LocalBackup, AValueThatCannotBeWrittenLeavesNoBackupBehind) {
     // Only the file itself can hold a number wider than its column.
     database.execute("UPDATE zakazka SET cena = 1e20");
     dialogs.answers = {Answer::Yes};
+    const QStringList whole = disk.files();
     EXPECT_FALSE(back_up_company(context, disk.path(), Packing::None));
-    EXPECT_THAT(disk.files(), IsEmpty()) << "neither the marker nor half of the tables";
+    EXPECT_EQ(disk.files(), whole) << "the last whole backup, and not half of the new one";
+    EXPECT_THAT(Marker::read(disk / "DATZAL.MEM")->missing_beside(disk / "DATZAL.MEM"), IsEmpty());
+}
+
+TEST(NewSet, ACutRunLeavesTheOlderBackupOrFinishesTheNewOne) {
+    // A set of files with its marker, which names it by its time.
+    const auto write_set = [](const QString& folder, const QStringList& names, const char* time) {
+        for (const QString& name : names)
+            write_file(make_folder(folder) + '/' + name, time);
+        const QString marker = folder + "/DATZAL.MEM";
+        Marker{.datcas = time, .files = Marker::files_beside(marker)}.write(marker);
+    };
+    // Where the run was cut: what it left in the new set's folder and what it had moved.
+    const std::tuple<const char*, std::function<void(const QString&)>, const char*> cases[] = {
+        {"while writing", [](const QString& staged) { write_file(staged + "/a.dbf", "half"); },
+         "old"},
+        {"once whole",
+         [&](const QString& staged) {
+             write_set(staged, {"a.dbf", "c.dbf"}, "new");
+         },
+         "new"},
+        {"while moving",
+         [&](const QString& staged) {
+             write_set(staged, {"a.dbf", "c.dbf"}, "new");
+             const QString folder = QFileInfo(staged).path();
+             remove_file(folder + "/DATZAL.MEM");
+             remove_file(folder + "/b.dbf");
+             move_file(staged + "/a.dbf", folder + "/a.dbf");
+         },
+         "new"},
+    };
+    for (const auto& [moment, cut, kept] : cases) {
+        SCOPED_TRACE(moment);
+        const TempFolder disk;
+        write_set(disk.path(), {"a.dbf", "b.dbf"}, "old");
+        cut(make_folder(new_set_folder(disk.path())));
+        settle_new_set(disk.path());
+        const auto marker = Marker::read(disk / "DATZAL.MEM");
+        ASSERT_TRUE(marker);
+        EXPECT_EQ(marker->datcas, kept);
+        EXPECT_THAT(marker->missing_beside(disk / "DATZAL.MEM"), IsEmpty());
+        EXPECT_EQ(disk.files().size(), 3) << disk.files().join(' ');
+        EXPECT_EQ(disk.read("a.dbf"), kept);
+    }
 }
 
 TEST_F(LocalBackup, AWholeFolderHoldsItsFilesAndTablesButNoDatabase) {

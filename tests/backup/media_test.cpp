@@ -1,6 +1,7 @@
 #include "autkom/channels/ftp_internet.h"
 #include "backup/company_backup.h"
 #include "backup/zalohy.h"
+#include "frame/error_handling.h"
 #include "platform/core/text.h"
 #include "platform/dbf/dbf.h"
 #include "platform/os/files.h"
@@ -235,16 +236,29 @@ TEST_P(Remote, ABackupGoesToTransferTablesAndComesBack) {
     ASSERT_TRUE(restore(server)) << dialogs.take().join('\n');
     expect_restored();
 
-    // A transfer table that cannot be made: none of the run's stay.
-    tables->execute("DROP TABLE exp_zakazka");
-    tables->execute("CREATE VIEW exp_zakazka AS SELECT 1 AS x");
+    // A transfer table that cannot be replaced half-way: the earlier set stays whole.
+    change();
+    tables->execute("CREATE VIEW zavisi AS SELECT * FROM exp_zakazka");
     EXPECT_FALSE(back_up_company(context, server, Packing::None));
     EXPECT_THAT(dialogs.take(), Contains(Mentions("záloha sa neuskutočnila")));
-    EXPECT_THAT(tables->table_names(), IsEmpty());
-    tables->execute("DROP VIEW exp_zakazka");
-    EXPECT_FALSE(restore(server));
-    EXPECT_THAT(dialogs.take(), Contains(Mentions("nie sú prenosové tabuľky")));
+    tables->execute("DROP VIEW zavisi");
+    EXPECT_EQ(tables->query_value("SELECT COUNT(*) FROM exp_zakazka").as<int>(), 1);
+    ASSERT_TRUE(restore(server)) << dialogs.take().join('\n');
     expect_restored();
+
+    // A set that is not whole is refused, and nothing changes.
+    change();
+    const std::pair<const char*, const char*> cuts[] = {
+        {"DELETE FROM exp_druh_skl_obr", "tabuľka exp_druh_skl_obr nemá všetky riadky"},
+        {"DROP TABLE exp_datzal", "chýba jej zoznam tabuliek"},
+    };
+    for (const auto& [cut, told] : cuts) {
+        tables->execute(cut);
+        EXPECT_FALSE(restore(server));
+        EXPECT_THAT(dialogs.take(), Contains(Mentions(told)));
+        EXPECT_EQ(database.count(druh_skl_obr::table), 0) << cut;
+    }
+    ASSERT_TRUE(back_up_company(context, server, Packing::None));
 
     // A server that refuses: the connection's messages, and nothing changed.
     change();
@@ -444,7 +458,15 @@ TEST_F(TransferTable, TheStatementsForSqlServerAreTSql) {
         table_file_of({{"A';", QDate(2026, 1, 2), DateTime(), true, "x", QByteArray("b"), 1}}),
         "exp_t", true));
     EXPECT_TRUE(engine.sql_tvor_prikaz("exp_t", "exp_t2"));
+    // A set with its list, and the list's check before a restore.
+    EXPECT_TRUE(engine.sql_write_set(
+        {{table_file_of({{"B", QDate(), DateTime(), false, "", QByteArray(), 1}}), "exp_t"}}));
+    quietly(oapp, [&] { engine.sql_whole_set(); });
     EXPECT_EQ(server.parse_errors(), "");
+    EXPECT_THAT(
+        server.statements->join('\n'),
+        AllOf(Mentions(R"(CREATE TABLE "exp_datzal" ("tabulka" CHAR (40), "riadkov" INTEGER))"),
+              Mentions(R"(SELECT "tabulka", "riadkov" FROM "exp_datzal")")));
     const QString statements = server.statements->join('\n');
     EXPECT_THAT(statements, Mentions("SERVERPROPERTY('collation')"));
     EXPECT_THAT(statements, Mentions(R"("kod" CHAR (4), "den" DATETIME, "cas" DATETIME, "ok" BIT, )"

@@ -49,7 +49,10 @@ int run(const Verbs& verbs, const CommandLine& line) {
     const Arguments arguments(verb.synopsis, words);
 
     SystemClock clock;
-    ConsoleDialogs dialogs(std::cerr, line.yes);
+    // A person at a terminal changes diskettes and settles doubts; `--yes` does neither.
+    ConsoleDialogs dialogs(std::cerr, line.yes,
+                           input_is_terminal() ? ConsoleDialogs::ReadLine(read_input_line)
+                                               : ConsoleDialogs::ReadLine());
     ConsoleProgress progress(std::cerr);
     Startapp oapp(line.program_folder, "RAVIK", clock, dialogs, progress);
     if (verb.needs_installation)

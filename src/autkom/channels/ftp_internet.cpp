@@ -165,6 +165,22 @@ bool Ftp_internet::ftpdeletefile(const QString& remote) {
     return !remote.isEmpty() && attempt([&] { connection().remove(remote); });
 }
 
+bool Ftp_internet::ftprenamefile(const QString& from, const QString& to) {
+    if (from.isEmpty() || to.isEmpty())
+        return false;
+    if (attempt([&] { connection().rename(from, to); }))
+        return true;
+    // Some servers rename only onto a free name.
+    return attempt([&] {
+        try {
+            connection().remove(to);
+        } catch (const RequestRefused&) {
+            // There was none of that name; the rename says whether the name is free.
+        }
+        connection().rename(from, to);
+    });
+}
+
 bool Ftp_internet::ftpcreatedirectory(const QString& remote) {
     return attempt([&] { connection().make_folder(remote); });
 }

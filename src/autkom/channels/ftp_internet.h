@@ -70,7 +70,9 @@ public:
     bool ftpsendfile();
     /// Uploads, and deletes nothing.
     bool ftpputfile(const QString& local, const QString& remote);
-    bool ftpdeletefile(const QString& remote);       ///< Deletes a remote file.
+    bool ftpdeletefile(const QString& remote);  ///< Deletes a remote file.
+    /// Renames a remote file, in place of one that has the new name.
+    bool ftprenamefile(const QString& from, const QString& to);
     bool ftpcreatedirectory(const QString& remote);  ///< Makes a remote folder.
 
     /// Connects, uploads the files of a local folder until one fails, and closes. True when there

@@ -15,15 +15,51 @@ Answer ConsoleDialogs::answer_to(const Message& message) const {
     Q_UNREACHABLE();
 }
 
-Answer ConsoleDialogs::show(const Message& message) {
-    const Answer answer = answer_to(message);
+namespace {
+
+/// The answer that goes on, and the one that ends the work, of a question that needs a person.
+std::pair<Answer, Answer> choices_of(Buttons buttons) {
+    switch (buttons) {
+    case Buttons::Ok:
+    case Buttons::OkCancel: return {Answer::Ok, Answer::Cancel};
+    case Buttons::RetryCancel: return {Answer::Retry, Answer::Cancel};
+    case Buttons::YesNo: return {Answer::Yes, Answer::No};
+    case Buttons::YesNoCancel: return {Answer::Yes, Answer::Cancel};
+    }
+    Q_UNREACHABLE();
+}
+
+QString text_of(const Message& message) {
     QString line = with_plain_breaks(message.text);
     if (!message.title.isEmpty())
         line.prepend(message.title + ": ");
+    return line;
+}
+
+}  // namespace
+
+Answer ConsoleDialogs::show(const Message& message) {
+    if (message.needs_person)
+        return asked(message);
+    const Answer answer = answer_to(message);
+    QString line = text_of(message);
     if (message.buttons != Buttons::Ok)
         line += answer == Answer::Yes || answer == Answer::Ok ? " [Áno]" : " [Nie]";
     out_ << line.toStdString() << std::endl;
     return answer;
+}
+
+/// Enter goes on; any other answer, or the end of the input, ends the work.
+Answer ConsoleDialogs::asked(const Message& message) {
+    const auto [going_on, ending] = choices_of(message.buttons);
+    QString line = text_of(message);
+    if (!terminal_) {
+        out_ << (line + " [nikto neodpovedá, koniec]").toStdString() << std::endl;
+        return ending;
+    }
+    out_ << (line + "\n[Enter: pokračovať, n: koniec] ").toStdString() << std::flush;
+    const std::optional<QString> typed = terminal_();
+    return typed && typed->trimmed().isEmpty() ? going_on : ending;
 }
 
 void ConsoleProgress::changed() {

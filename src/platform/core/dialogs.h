@@ -16,6 +16,10 @@ struct Message {
     Buttons buttons = Buttons::Ok;
     Answer default_answer = Answer::Ok;
     std::chrono::milliseconds timeout{};  ///< Closes by itself after this long; zero: never.
+    /// Only a person can answer it: it asks for a medium to be changed, or about a doubt over what
+    /// would be read. Where nobody is there to answer, it gets the answer that ends the work
+    /// (Cancel, or No), and a message with OK alone gets Cancel.
+    bool needs_person = false;
 };
 
 /// How the rules speak to a person. Never call `show` while a transaction is open.

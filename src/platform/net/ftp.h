@@ -44,6 +44,8 @@ public:
     /// Returns only when the server has confirmed that it holds the whole file.
     void upload(const QString& local, const QString& remote, const OnProgress& on_progress = {});
     void remove(const QString& remote);
+    /// Gives a remote file another name; one of that name is replaced where the server allows it.
+    void rename(const QString& from, const QString& to);
     void make_folder(const QString& remote);
 
     /// False when the last call ended with the line broken.

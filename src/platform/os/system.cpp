@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <cstdlib>
+#include <iostream>
 #include <pwd.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -75,6 +76,17 @@ PrivateRuntimeFolder::~PrivateRuntimeFolder() {
 bool has_display() {
     return !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+bool input_is_terminal() {
+    return isatty(STDIN_FILENO) == 1;
+}
+
+std::optional<QString> read_input_line() {
+    std::string line;
+    if (!std::getline(std::cin, line))
+        return std::nullopt;
+    return QString::fromStdString(line);
 }
 
 QString executable_path() {

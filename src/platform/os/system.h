@@ -5,6 +5,7 @@
 #include "platform/core/date_time.h"
 
 #include <QString>
+#include <optional>
 
 namespace ravik {
 
@@ -19,6 +20,10 @@ quint32 volume_serial(const QString& path);
 bool is_online();
 /// Windows can be shown.
 bool has_display();
+/// The standard input is a terminal, where a person can answer.
+bool input_is_terminal();
+/// The next line of the standard input; nothing at its end.
+std::optional<QString> read_input_line();
 /// The running executable, with links followed.
 QString executable_path();
 

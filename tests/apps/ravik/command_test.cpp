@@ -7,6 +7,7 @@
 #include "support/processes.h"
 #include "support/store/engines.h"
 
+#include <QRandomGenerator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -320,6 +321,86 @@ TEST_F(Command, BacksUpToDiskettesAnFtpAndADatabaseServerAndRestoresFromThem) {
     EXPECT_EQ(ravik({"backup", "--company", "STARA", "ftp://" + QString(ftp.host) + ":1/x"}).status,
               1);
     EXPECT_EQ(ravik({"backup", "--company", "STARA", "server://" + server.server}).status, 2);
+}
+
+TEST_F(Command, ARestoreFromWhatIsNoWholeBackupEndsAtOnceWhateverTheAnswerYes) {
+    succeed({"company", "add", "F", "Opravy"});
+    succeed({"import", "--company", "F", "zakazka", inputs.write("z.csv", "zakazka\n26000001\n")});
+    const QString backup = inputs / "zaloha";
+    succeed({"backup", "--company", "F", backup});
+    const QString unmarked = make_folder(inputs / "disketa/ZALOHA");
+    copy_file(backup + "/zakazka.dbf", unmarked + "/zakazka.dbf");
+    succeed({"set", "ravikini", "e_disketaa=" + inputs / "disketa"});
+    Database::open_local(program / "F")->erase("zakazka");
+    const std::pair<QStringList, const char*> cases[] = {
+        {{"A:/ZALOHA"}, "nenachádza záloha"},
+        {{unmarked}, "nenachádza záloha"},
+        {{backup}, "nie je celá, chýba v nej zakazka.dbf"},
+    };
+    remove_file(backup + "/zakazka.dbf");
+    for (const auto& [source, told] : cases) {
+        const Outcome outcome = ravik(QStringList{"--yes", "restore", "--company", "F"} + source);
+        EXPECT_EQ(outcome.status, 1) << source.join(' ');
+        EXPECT_THAT(outcome.err, Mentions(told));
+        EXPECT_LT(outcome.err.count('\n'), 20) << "it asks once, and ends";
+    }
+    EXPECT_EQ(Database::open_local(program / "F")->count("zakazka"), 0);
+}
+
+TEST_F(Command, TwoDiskettesAreWrittenAndReadWithThePersonSwappingThemAtTheTerminal) {
+    succeed({"company", "add", "F", "Opravy"});
+    QByteArray picture(2'000'000, 0);
+    QRandomGenerator(3).fillRange(reinterpret_cast<quint32*>(picture.data()), picture.size() / 4);
+    Database::open_local(program / "F")
+        ->insert("druh_skl_obr", {{Cell("kluc", "K1"), Cell("imgbin", picture)}});
+    const QString drive = make_folder(inputs / "mechanika");
+    succeed({"set", "ravikini", "e_disketaa=" + drive});
+    // The person answers at a terminal: at each request the diskette in the drive goes to the
+    // shelf, and the one asked for comes from there; Enter goes on.
+    const QString swapping = R"(
+import os, pty, re, shutil, sys
+program, folder, drive, shelf = sys.argv[1:5]
+words = sys.argv[5:]
+def swap(take):
+    shutil.move(drive, os.path.join(shelf, "vybrata%d" % asked))
+    if take: shutil.move(os.path.join(shelf, take), drive)
+    else: os.mkdir(drive)
+process, terminal = pty.fork()
+if process == 0:
+    os.execv(program, [program, "-C", folder, "--yes"] + words)
+said, asked = b"", 0
+while True:
+    try: chunk = os.read(terminal, 4096)
+    except OSError: break
+    if not chunk: break
+    said += chunk
+    requests = said.count("Vložte".encode())
+    while asked < requests:
+        asked += 1
+        swap(None if words[0] == "backup" else "2")
+        os.write(terminal, b"\n")
+status = os.waitpid(process, 0)[1]
+print(os.waitstatus_to_exitcode(status), asked)
+sys.stderr.write(said.decode(errors="replace"))
+)";
+    const QString shelf = make_folder(inputs / "polica");
+    const QString done = python(swapping, {program_path("ravik"), program.path(), drive, shelf,
+                                           "backup", "--company", "F", "A:/ZALOHA"});
+    EXPECT_EQ(done.trimmed(), "0 1") << "one swap, to the second diskette";
+    // The first diskette is on the shelf, the second in the drive; the restore starts with the first.
+    const QString second = inputs / "druha";
+    QDir().rename(drive, second);
+    QDir().rename(shelf + "/vybrata1", drive);
+    remove_folder(shelf);
+    QDir().rename(second, make_folder(shelf) + "/2");
+    Database::open_local(program / "F")->erase("druh_skl_obr");
+    EXPECT_EQ(python(swapping, {program_path("ravik"), program.path(), drive, shelf, "restore",
+                                "--company", "F", "A:/ZALOHA"})
+                  .trimmed(),
+              "0 1");
+    EXPECT_TRUE(Database::open_local(program / "F")
+                    ->query_value("SELECT imgbin FROM druh_skl_obr")
+                    .as<QByteArray>() == picture);
 }
 
 }  // namespace
