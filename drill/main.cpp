@@ -10,12 +10,23 @@
 //     drill postings PROGRAM COMPANY HANDED
 //                                         every document of the file HANDED (one a line) either
 //                                         waits in predpis or is posted once, with its two lines
+//     drill eshop PROGRAM COMPANY CARDS   a directory of web databases and an e-shop beside the
+//                                         company, which gets CARDS cards of a published group
+//                                         and its linked e-shop; prints the directory's name
+//     drill eshop-count PROGRAM COMPANY   what the e-shop and the company's copy of its
+//                                         customers hold, and how many rows are there twice
 
 #include "install/administration.h"
 #include "install/login_check.h"
 #include "platform/core/clock.h"
+#include "platform/store/dialect.h"
+#include "schema/eshop.h"
+#include "schema/eshop_remote.h"
 #include "schema/order_lines.h"
+#include "schema/stock.h"
+#include "schema/web_exchange.h"
 #include "support/forms/order_test.h"
+#include "support/store/engines.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -251,9 +262,92 @@ int check_postings(Station& station, const QString& handed_file) {
     return faults.isEmpty() ? 0 : 1;
 }
 
+/// The e-shop and its directory are databases of the company's server, named after it.
+QString shop_name(Database& company) {
+    return company.name() + "_shop";
+}
+QString directory_name(Database& company) {
+    return company.name() + "_dir";
+}
+
+int prepare_eshop(Station& station, int cards) {
+    Database& company = station.context.database();
+    const auto server = Database::connect(test_server());
+    for (const QString& name : {shop_name(company), directory_name(company)}) {
+        if (server->query_value(server->dialect().find_database(name)).is_null())
+            server->create_database(name);
+    }
+    const ServerLogin login = test_server();
+    const auto directory = Database::connect(test_server(directory_name(company)));
+    // As an administrator makes it, with no column of ours.
+    directory->execute("CREATE TABLE master_pristup (id CHAR(5), meno_mdf VARCHAR(60), "
+                       "user_mdf VARCHAR(60), pasword_mdf VARCHAR(60), anonym BOOLEAN)");
+    directory->execute(Sql("INSERT INTO master_pristup VALUES ('drl01', ?, ?, ?, FALSE)",
+                           {shop_name(company), login.user, login.password}));
+    const auto shop = Database::connect(test_server(shop_name(company)));
+    create_eshop_tables(*shop, EshopKind::Retail);
+    shop->execute(
+        "CREATE PROCEDURE web_druh_clean() LANGUAGE sql AS $body$ "
+        "DELETE FROM web_druh_skl WHERE skl_cislo NOT IN (SELECT skl_cislo FROM web_druh_zoz); "
+        "DELETE FROM web_druh_skl_obr WHERE kluc NOT IN (SELECT skl_cislo FROM web_druh_zoz) "
+        "$body$");
+    // Customers of the e-shop, and ten cards that no group of the company publishes.
+    for (int n = 1; n <= 200; ++n) {
+        const QString id = QString("W%1").arg(n, 4, 10, QChar('0'));
+        shop->execute(Sql("INSERT INTO web_partner (partner, partnerid, nazov) VALUES (?, ?, ?)",
+                          {"P" + id, id, "Zákazník " + id}));
+        shop->execute(
+            Sql("INSERT INTO web_users (userid, partnerid) VALUES (?, ?)", {"U" + id, id}));
+    }
+    for (int n = 1; n <= 10; ++n)
+        shop->execute(Sql("INSERT INTO web_druh_skl (skl_cislo, druh) VALUES (?, 'Stará')",
+                          {QString("X%1").arg(n)}));
+
+    company.insert(s_esh_shops::table,
+                   {{s_esh_shops::id_shop, "drl01"}, {s_esh_shops::type_shop, "WRV"}});
+    company.insert(skl_skup::table, {{skl_skup::skupina, "G1"}, {skl_skup::webcen, 1}});
+    for (int n = 1; n <= cards; ++n) {
+        const QString card = QString("K%1").arg(n, 5, 10, QChar('0'));
+        company.insert(druh_skl::table, {{druh_skl::skl_cislo, card},
+                                         {druh_skl::druh, "Karta " + card},
+                                         {druh_skl::skupina, "G1"},
+                                         {druh_skl::wskupina, "G1"},
+                                         {druh_skl::stav, Decimal(n % 50)}});
+        company.insert(druh_skl_obr::table, {{druh_skl_obr::kluc, card},
+                                             {druh_skl_obr::typsub, "jpg"},
+                                             {druh_skl_obr::imgbin, QByteArray(64, 'x')}});
+        company.insert(druh_skl_pozn::table,
+                       {{druh_skl_pozn::kluc, card}, {druh_skl_pozn::poznamka, "Text " + card}});
+    }
+    say(directory_name(company));
+    return 0;
+}
+
+int count_eshop(Station& station) {
+    Database& company = station.context.database();
+    const auto shop = Database::connect(test_server(shop_name(company)));
+    const auto count = [](Database& database, const QString& table, const QString& key) {
+        return database
+            .query_value(Sql(QString("SELECT CONCAT(COUNT(*), '/', COUNT(*) - COUNT(DISTINCT %1)) "
+                                     "FROM %2")
+                                 .arg(key, table)))
+            .text();
+    };
+    // Rows and, after the slash, rows that are there twice.
+    say(QString("cards %1 images %2 texts %3 list %4 customers %5 logins %6 copies %7 %8")
+            .arg(
+                count(*shop, "web_druh_skl", "skl_cislo"), count(*shop, "web_druh_skl_obr", "kluc"),
+                count(*shop, "web_druh_skl_pozn", "kluc"),
+                count(*shop, "web_druh_zoz", "skl_cislo"), count(*shop, "web_partner", "partnerid"),
+                count(*shop, "web_users", "userid"), count(company, "web_partner", "partnerid"),
+                count(company, "web_users", "userid")));
+    return 0;
+}
+
 int run(const QStringList& words) {
     if (words.size() < 3)
-        throw Error("usage: drill prepare|save|check|postings PROGRAM COMPANY ...");
+        throw Error(
+            "usage: drill prepare|save|check|postings|eshop|eshop-count PROGRAM COMPANY ...");
     Station station(words[1], words[2]);
     const QString& verb = words[0];
     if (verb == "prepare") {
@@ -266,6 +360,10 @@ int run(const QStringList& words) {
         return check(station, words.value(3));
     if (verb == "postings" && words.size() >= 4)
         return check_postings(station, words[3]);
+    if (verb == "eshop" && words.size() >= 4)
+        return prepare_eshop(station, words[3].toInt());
+    if (verb == "eshop-count")
+        return count_eshop(station);
     throw Error("unknown drill " + verb);
 }
 

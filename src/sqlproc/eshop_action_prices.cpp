@@ -23,7 +23,13 @@ bool S_sqlproc::web_akcceny() {
     const QStringList action_columns = {"id_akcia", "partner",  "popis",   "partskup",
                                         "partret",  "vypredaj", "dzacakc", "dkonakc"};
     const QStringList price_columns = {"id_akcia", "skl_cislo", "p_c", "p_cd"};
-    const bool current = run(
+    // Agreed prices hold until their last day.
+    const QString agreed = " FROM " + quoted(druh_skl_dohceny::table) + " AS a WHERE " + today() +
+                           " <= " + column("a", "dkonakc");
+    QStringList agreed_actions = action_columns;
+    agreed_actions.removeAll("vypredaj");
+    // The running actions and the agreed prices replace the e-shop's together or not at all.
+    return run(
         {Sql("DELETE FROM " + card_prices),
          insert_select(card_prices, one_to_one("a", {"skl_cislo", "p_c", "p_cd"}),
                        Sql(" FROM " + quoted(s_akcieweb::table) + " AS a WHERE " + running_days)),
@@ -33,16 +39,9 @@ bool S_sqlproc::web_akcceny() {
          Sql("DELETE FROM " + action_prices),
          insert_select(action_prices, one_to_one("c", price_columns),
                        " FROM " + quoted(druh_skl_ceny::table) + " AS c WHERE " +
-                           column("c", "id_akcia") + " IN (" + running_ids + ")")});
-    if (!current)
-        return false;
-    // Agreed prices hold until their last day.
-    const QString agreed = " FROM " + quoted(druh_skl_dohceny::table) + " AS a WHERE " + today() +
-                           " <= " + column("a", "dkonakc");
-    QStringList agreed_actions = action_columns;
-    agreed_actions.removeAll("vypredaj");
-    return run({insert_select(actions, one_to_one("a", agreed_actions), Sql(agreed)),
-                insert_select(action_prices, one_to_one("a", price_columns), Sql(agreed))});
+                           column("c", "id_akcia") + " IN (" + running_ids + ")"),
+         insert_select(actions, one_to_one("a", agreed_actions), Sql(agreed)),
+         insert_select(action_prices, one_to_one("a", price_columns), Sql(agreed))});
 }
 
 }  // namespace ravik

@@ -201,11 +201,20 @@ bool S_sqlproc::web_druh(const QString& code, bool group_mode) {
     const QString texts = remote("web_druh_skl_pozn");
     const auto stock = sent_stock(false);
     bool outcome = true;
+    // The whole exchange is one transaction, in which each step is all or nothing, so that a
+    // kill never leaves half of it. What failed is told once it has ended.
+    std::vector<Message> told;
+    std::optional<ExchangeTransaction> whole;
+    try {
+        whole.emplace(database);
+    } catch (const Error&) {
+        return false;
+    }
 
     if (!group_mode) {
         const auto failed = [&](const QString& text) {
             outcome = false;
-            context_.dialogs.show(
+            told.push_back(
                 {text, {}, Icon::None, Buttons::Ok, Answer::Ok, std::chrono::milliseconds(1)});
         };
         stage("Skladové karty...");
@@ -213,7 +222,7 @@ bool S_sqlproc::web_druh(const QString& code, bool group_mode) {
         if (!stock || !run({delete_of_cards(cards, "skl_cislo", selection),
                             card_rows(database, cards, *stock, selection)})) {
             failed("Chyba pri aktualizácií skladových kariet ...");
-            context_.dialogs.stop("Chyba");
+            told.push_back({"Chyba", {}, Icon::Stop});
         }
         stage("Obrázky...");
         if (!run({delete_of_cards(images, "kluc", selection),
@@ -227,48 +236,61 @@ bool S_sqlproc::web_druh(const QString& code, bool group_mode) {
         if (!run(
                 {delete_of_cards(texts, "kluc", selection), text_rows(database, texts, selection)}))
             failed("Chyba pri aktualizácií popisov skladových kariet ...");
-        return outcome;
+    } else {
+        const auto failed = [&](const QString& text) {
+            outcome = false;
+            told.push_back({text});
+        };
+        // The e-shop's old members of the group go, and so do the cards about to be sent, which
+        // may have joined it since: none of them arrives twice.
+        Sql old_members = element_of(quoted("wskupina"), selection.code);
+        if (selection.with_own_group)
+            old_members = old_members || Sql(trimmed(quoted("skupina")) + " = ?", {selection.code});
+        const Sql members = Sql("DELETE FROM " + cards + " WHERE ") + old_members + " OR " +
+                            trimmed(quoted("skl_cislo")) + " IN (" + chosen_numbers(selection) +
+                            ")";
+        const bool removed = stock && run({members});
+        if (!removed)
+            failed("Chyba pri mazani poloziek skupiny");
+        const QString kept = " NOT IN (SELECT " + trimmed(quoted("skl_cislo")) + " FROM " + cards +
+                             " WHERE " + quoted("skl_cislo") + " IS NOT NULL)";
+        const bool cleared =
+            run({Sql("DELETE FROM " + documents + " WHERE " + trimmed(quoted("kluc")) + kept),
+                 Sql("DELETE FROM " + images + " WHERE " + trimmed(quoted("kluc")) + kept),
+                 Sql("DELETE FROM " + texts + " WHERE " + trimmed(quoted("kluc")) + kept),
+                 Sql("DELETE FROM " + remote("web_druh_skl_suvpol") + " WHERE " +
+                     trimmed(quoted("skl_cislo")) + kept)});
+        if (!cleared)
+            failed("Chyba pri mazani poloziek skupiny");
+        // What the deletes left in place would arrive a second time: the cards' rows only once
+        // their old rows are gone, and their attachments and texts only once theirs are too.
+        stage("Skladové karty...");
+        if (!removed || !run({card_rows(database, cards, *stock, selection)}))
+            failed("Chyba pri aktualizácií skladových kariet podľa skupín...");
+        const bool attached = removed && cleared;
+        stage("Obrázky...");
+        if (!attached || !run({attachment_rows(images, true, selection)}))
+            failed("Chyba pri aktualizácií obrázkov skladových kariet podľa skupín...");
+        stage("Obrázky...");
+        if (!attached || !run({attachment_rows(documents, false, selection)}))
+            failed("Chyba pri aktualizácií obrázkov skladových kariet podľa skupín...");
+        stage("Popisy skladových kariet...");
+        if (!attached || !run({text_rows(database, texts, selection)}))
+            failed("Chyba pri aktualizácií popisov skladových kariet podľa skupín...");
     }
 
-    const auto failed = [&](const QString& text) {
-        outcome = false;
-        context_.dialogs.show({text});
-    };
-    // The e-shop's old members of the group go, and so do the cards about to be sent, which may
-    // have joined it since: none of them arrives twice.
-    Sql old_members = element_of(quoted("wskupina"), selection.code);
-    if (selection.with_own_group)
-        old_members = old_members || Sql(trimmed(quoted("skupina")) + " = ?", {selection.code});
-    const Sql members = Sql("DELETE FROM " + cards + " WHERE ") + old_members + " OR " +
-                        trimmed(quoted("skl_cislo")) + " IN (" + chosen_numbers(selection) + ")";
-    const bool removed = stock && run({members});
-    if (!removed)
-        failed("Chyba pri mazani poloziek skupiny");
-    const QString kept = " NOT IN (SELECT " + trimmed(quoted("skl_cislo")) + " FROM " + cards +
-                         " WHERE " + quoted("skl_cislo") + " IS NOT NULL)";
-    const bool cleared =
-        run({Sql("DELETE FROM " + documents + " WHERE " + trimmed(quoted("kluc")) + kept),
-             Sql("DELETE FROM " + images + " WHERE " + trimmed(quoted("kluc")) + kept),
-             Sql("DELETE FROM " + texts + " WHERE " + trimmed(quoted("kluc")) + kept),
-             Sql("DELETE FROM " + remote("web_druh_skl_suvpol") + " WHERE " +
-                 trimmed(quoted("skl_cislo")) + kept)});
-    if (!cleared)
-        failed("Chyba pri mazani poloziek skupiny");
-    // What the deletes left in place would arrive a second time: the cards' rows only once their
-    // old rows are gone, and their attachments and texts only once theirs are too.
-    stage("Skladové karty...");
-    if (!removed || !run({card_rows(database, cards, *stock, selection)}))
-        failed("Chyba pri aktualizácií skladových kariet podľa skupín...");
-    const bool attached = removed && cleared;
-    stage("Obrázky...");
-    if (!attached || !run({attachment_rows(images, true, selection)}))
-        failed("Chyba pri aktualizácií obrázkov skladových kariet podľa skupín...");
-    stage("Obrázky...");
-    if (!attached || !run({attachment_rows(documents, false, selection)}))
-        failed("Chyba pri aktualizácií obrázkov skladových kariet podľa skupín...");
-    stage("Popisy skladových kariet...");
-    if (!attached || !run({text_rows(database, texts, selection)}))
-        failed("Chyba pri aktualizácií popisov skladových kariet podľa skupín...");
+    // A card's table stands alone, and a step that failed took back only its own rows. A group's
+    // steps hang together: its old members are gone only once the new ones have arrived.
+    if (outcome || !group_mode) {
+        try {
+            whole->commit();
+        } catch (const Error&) {
+            outcome = false;
+        }
+    }
+    whole.reset();
+    for (const Message& message : told)
+        context_.dialogs.show(message);
     return outcome;
 }
 

@@ -64,20 +64,29 @@ bool S_sqlproc::web_clean(const QString& cco) {
             context_.progress.set({});
     };
     const QString list = remote("web_druh_zoz");
-    if (!run({Sql("DELETE FROM " + list)})) {
+    // The list is replaced as a whole before the e-shop reads it: a kill or a failed card leaves
+    // the list that the last clean-up read.
+    bool emptied = false;
+    bool sent = false;
+    try {
+        ExchangeTransaction replacing(database);
+        database.execute(Sql("DELETE FROM " + list));
+        emptied = true;
+        qint64 position = 0;
+        for (const QString& card : kept) {
+            database.execute(
+                Sql("INSERT INTO " + list + " (" + quoted("skl_cislo") + ") VALUES (?)", {card}));
+            if (window)
+                context_.progress.move_to(++position);
+        }
+        replacing.commit();
+        sent = true;
+    } catch (const Error&) {
+        sent = false;
+    }
+    if (!emptied) {
         release();
         return false;
-    }
-    bool sent = true;
-    qint64 position = 0;
-    for (const QString& card : kept) {
-        if (!run({Sql("INSERT INTO " + list + " (" + quoted("skl_cislo") + ") VALUES (?)",
-                      {card})})) {
-            sent = false;
-            break;
-        }
-        if (window)
-            context_.progress.move_to(++position);
     }
     bool cleaned = false;
     if (sent) {

@@ -33,23 +33,18 @@ QString is_login(const QString& alias) {
 
 bool S_sqlproc::replace(const std::vector<std::pair<std::vector<Sql>, QString>>& steps) {
     Database& database = company();
-    QString failure;
-    {
-        std::optional<Transaction> replacing;
-        if (LinkedServer::on(database)->joins_transactions())
-            replacing.emplace(database);
-        try {
-            for (const auto& [statements, message] : steps) {
-                failure = message;
-                for (const Sql& statement : statements)
-                    database.execute(statement);
-            }
-            failure.clear();
-            if (replacing)
-                replacing->commit();
-        } catch (const Error&) {
-            // Rolled back as it goes out of scope, before anybody is asked anything.
+    QString failure = steps.empty() ? QString() : steps.front().second;
+    try {
+        ExchangeTransaction replacing(database);
+        for (const auto& [statements, message] : steps) {
+            failure = message;
+            for (const Sql& statement : statements)
+                database.execute(statement);
         }
+        replacing.commit();
+        failure.clear();
+    } catch (const Error&) {
+        // Rolled back as it goes out of scope, before anybody is asked anything.
     }
     if (failure.isEmpty())
         return true;

@@ -1,5 +1,6 @@
 #include "frame/startapp.h"
 #include "platform/core/text.h"
+#include "platform/store/dialect.h"
 #include "platform/store/transaction.h"
 #include "schema/eshop.h"
 #include "sqlproc/eshop_statements.h"
@@ -23,6 +24,35 @@ QString code_of(const QString& given) {
     return code;
 }
 
+/// One exchange at a time with one e-shop: a named lock of the e-shop's database, or of the
+/// company's where the link is all there is, held from the choice of the e-shop to the end of
+/// the run. It ends with the connection, so a run that was killed leaves none behind.
+class ExchangeLock {
+public:
+    ExchangeLock(Database& database, const QString& name) : database_(database), name_(name) {
+        const Sql take = database.dialect().try_lock(name);
+        held_ = take.is_empty() || database.query_value(take).as<int>() == 1;
+        locks_ = held_ && !take.is_empty();
+    }
+    ~ExchangeLock() {
+        if (!locks_)
+            return;
+        try {
+            database_.query(database_.dialect().unlock(name_));
+        } catch (const Error&) {
+            // A connection that cannot let go has lost the lock with itself.
+        }
+    }
+    Q_DISABLE_COPY_MOVE(ExchangeLock)
+    bool held() const { return held_; }
+
+private:
+    Database& database_;
+    QString name_;
+    bool held_ = false;
+    bool locks_ = false;
+};
+
 /// An action's id, when the argument is a number.
 std::optional<qint64> action_id(const QString& cpol) {
     bool is_number = false;
@@ -39,27 +69,30 @@ QString S_sqlproc::remote(const QString& table) const {
 bool S_sqlproc::run(const std::vector<Sql>& batch) {
     Database& database = company();
     try {
+        ExchangeTransaction step(database);
         for (const Sql& statement : batch)
             database.execute(statement);
+        step.commit();
     } catch (const Error&) {
         return false;
     }
     return true;
 }
 
-bool S_sqlproc::run_atomic(const std::vector<Sql>& batch) {
-    Database& database = company();
-    if (!LinkedServer::on(database)->joins_transactions())
-        return run(batch);
-    try {
-        Transaction replacing(database);
-        for (const Sql& statement : batch)
-            database.execute(statement);
-        replacing.commit();
-    } catch (const Error&) {
-        return false;
-    }
-    return true;
+S_sqlproc::ExchangeTransaction::ExchangeTransaction(Database& database) {
+    if (!database.is_server())
+        return;  // Nothing of an e-shop is reached from a local company.
+    const auto link = LinkedServer::on(database);
+    if (database.in_transaction() && !link->keeps_savepoints())
+        return;  // Within the exchange's transaction, which the engine then ends as a whole.
+    if (!database.in_transaction())
+        database.execute(link->before_transaction());
+    transaction_.emplace(database);
+}
+
+void S_sqlproc::ExchangeTransaction::commit() {
+    if (transaction_)
+        transaction_->commit();
 }
 
 void S_sqlproc::stage(const QString& text) {
@@ -87,20 +120,22 @@ std::optional<QString> S_sqlproc::sent_stock(bool with_summed) {
 }
 
 bool S_sqlproc::all_groups_from_list() {
-    if (!web_skupina(all_groups))
-        return false;
-    Records groups;
+    // The groups are replaced as a whole: a kill or a second run meets all old or all new ones.
     try {
-        groups = company().query(Sql("SELECT " + quoted(QStringList{"skupina", "eshops"}) +
-                                     " FROM " + quoted(skl_skweb::table) + " ORDER BY " +
-                                     quoted(id_riadok.name())));
+        ExchangeTransaction whole(company());
+        if (!web_skupina(all_groups))
+            return false;
+        const Records groups = company().query(
+            Sql("SELECT " + quoted(QStringList{"skupina", "eshops"}) + " FROM " +
+                quoted(skl_skweb::table) + " ORDER BY " + quoted(id_riadok.name())));
+        for (const Record& group : groups) {
+            const QString eshops = group.value(skl_skweb::eshops).as<QString>().trimmed();
+            if (eshops.isEmpty() || eshops.contains(eshop_id))
+                web_skupina(group.value(skl_skweb::skupina).as<QString>());
+        }
+        whole.commit();
     } catch (const Error&) {
         return false;
-    }
-    for (const Record& group : groups) {
-        const QString eshops = group.value(skl_skweb::eshops).as<QString>().trimmed();
-        if (eshops.isEmpty() || eshops.contains(eshop_id))
-            web_skupina(group.value(skl_skweb::skupina).as<QString>());
     }
     return true;
 }
@@ -245,6 +280,22 @@ bool S_sqlproc::aktualizuj_eshop(const QString& cco_given, const QString& cpol, 
         cco == "ZAK" ? "Odosielane stavu zákaziek..." : "Komunikácia s e-shopom...";
     if (!choose_and_connect(cco, eshop))
         return false;
+    std::optional<ExchangeLock> lock;
+    try {
+        Database* shop = osqlweb ? osqlweb->database() : nullptr;
+        lock.emplace(shop ? *shop : company(), "ravik e-shop " + lower(web_iplink) + " " + web_id);
+    } catch (const Error& error) {
+        context_.dialogs.stop("Chyba pri pripojení na web server, aktualizácia sa neuskutoční\n" +
+                                  error.text(),
+                              "Pripojenie k web serveru");
+        return false;
+    }
+    if (!lock->held()) {
+        context_.dialogs.stop("S týmto e-shopom už komunikuje iný program, aktualizácia sa "
+                              "neuskutoční. Skúste to znova, keď skončí.",
+                              title);
+        return false;
+    }
     const bool batch = web_lbatch;
     if (lrustepl && !batch)
         context_.dialogs.notice({});

@@ -24,20 +24,18 @@ bool S_sqlproc::aktualizuj_stavzak() {
     const Sql insert = Sql("INSERT INTO " + remote + " (" + quoted(hosted_columns) + ") SELECT " +
                            quoted(hosted_columns) + " FROM " + quoted(zakazka::table)) +
                        where(zakazka::stav != "U");
-    // One transaction, where the link can join it, so that a failed insert keeps the rows that
-    // were there.
-    std::optional<Transaction> replacing;
-    if (link->joins_transactions())
-        replacing.emplace(company);
+    // One transaction, so that a failed insert, a kill or a second run keeps the rows that were
+    // there.
+    std::optional<ExchangeTransaction> replacing;
     try {
+        replacing.emplace(company);
         company.execute(Sql("DELETE FROM " + remote));
     } catch (const Error&) {
         return false;
     }
     try {
         company.execute(insert);
-        if (replacing)
-            replacing->commit();
+        replacing->commit();
     } catch (const Error&) {
         replacing.reset();
         context_.dialogs.stop("Stav zákaziek sa nepodarilo zaktualizovať...",

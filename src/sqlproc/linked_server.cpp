@@ -83,6 +83,10 @@ public:
 
     // A distributed transaction needs a coordinator that a customer's server may not run.
     bool joins_transactions() const override { return false; }
+    // Where one is run, a write through the link in a transaction needs the whole transaction
+    // ended by any error, and it can hold no savepoint.
+    Sql before_transaction() const override { return "SET XACT_ABORT ON"; }
+    bool keeps_savepoints() const override { return false; }
 };
 
 class PostgresLink final : public LinkedServer {
@@ -174,6 +178,7 @@ public:
     }
 
     bool joins_transactions() const override { return true; }
+    bool keeps_savepoints() const override { return true; }
 
 private:
     QString literal(const QString& value) const { return company_.dialect().literal(value); }

@@ -43,6 +43,10 @@ public:
     virtual void refold(const LinkTarget& target, const QString& table) = 0;
     /// Whether a local transaction also covers what a statement writes through the link.
     virtual bool joins_transactions() const = 0;
+    /// What a connection must be told before a transaction that writes through the link.
+    virtual Sql before_transaction() const { return {}; }
+    /// Whether a savepoint can be taken in a transaction that writes through the link.
+    virtual bool keeps_savepoints() const = 0;
 
 protected:
     explicit LinkedServer(Database& company) : company_(company) {}

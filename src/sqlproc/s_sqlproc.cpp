@@ -29,6 +29,7 @@ void S_sqlproc::forget_remote_side() {
 }
 
 void S_sqlproc::e_pripojwebsrv(const QString& id) {
+    connection_failure_.clear();
     if (!osqlweb)
         osqlweb = std::make_unique<Sqlweb>(context_);
     if (osqlweb->connected())
@@ -40,8 +41,22 @@ void S_sqlproc::e_pripojwebsrv(const QString& id) {
     } else {
         connected = osqlweb->pripojwebdir(id) && osqlweb->pripojext();
     }
+    connection_failure_ = connected ? QString() : osqlweb->failure;
     if (!connected)
         osqlweb.reset();
+}
+
+void S_sqlproc::take_company_eshop() {
+    Database& database = company();
+    if (!database.has_table(s_esh_shops::table))
+        return;
+    // The first of the company's e-shops that is a linked database, in the register's order.
+    const std::optional<Record> shop = database.select_first(
+        s_esh_shops::table, Sql(s_esh_shops::type_shop == "WRV"), id_riadok.name());
+    if (!shop)
+        return;
+    eshop_id = shop->get(s_esh_shops::id_shop).trimmed();
+    eshop_type = "WRV";
 }
 
 bool S_sqlproc::web_testlink() {
@@ -127,6 +142,8 @@ bool S_sqlproc::choose_and_connect(const QString& cco, const std::optional<QStri
     } else if (cco.startsWith("ZAK")) {
         eshop_type = "WRV";
         eshop_id = hosted_status_id(context_.settings[e_regcis]);
+    } else if (!osqlweb && eshop_type.isEmpty() && eshop_id.isEmpty()) {
+        take_company_eshop();
     }
     if (osqlweb && eshop_id != eshop_conn)
         osqlweb.reset();
@@ -135,7 +152,7 @@ bool S_sqlproc::choose_and_connect(const QString& cco, const std::optional<QStri
     if (!osqlweb) {
         e_pripojwebsrv(eshop_id);
         if (!osqlweb)
-            return false;
+            return false;  // The host may tell why: `connection_failure`.
     }
     take_remote_login();
     if (!link_up()) {

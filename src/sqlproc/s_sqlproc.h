@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/store/transaction.h"
 #include "sqlproc/linked_server.h"
 #include "sqlproc/sqlweb.h"
 
@@ -66,6 +67,9 @@ public:
 
     /// Makes sure that `osqlweb` is connected for `id`; releases it when that cannot be done.
     void e_pripojwebsrv(const QString& id);
+    /// Why the last `e_pripojwebsrv` could not connect, in the user's words; empty when it did.
+    /// The dispatcher shows nothing then, so that its host can say it where someone reads it.
+    const QString& connection_failure() const { return connection_failure_; }
     /// Creates the link to `web_iplink` with the login `web_user` afresh, and tests it.
     bool web_linkserver();
     /// Tests the link; success sets `web_link_ok`, failure leaves it.
@@ -167,12 +171,23 @@ private:
     /// The company's database that the operations read: the host's.
     Database& company() const { return context_.database(); }
     QString remote(const QString& table) const;
-    /// Runs the statements in order; the first that fails ends them. False then.
+    /// What an exchange deletes and inserts on the e-shop, stored all or nothing, so that a
+    /// failure, a kill or a lost connection leaves the rows that were there. Within another one it
+    /// is a savepoint where the engine keeps one across the link; where it does not, it is part of
+    /// the outer one, which a failure then ends as a whole.
+    class ExchangeTransaction {
+    public:
+        explicit ExchangeTransaction(Database& database);
+        void commit();
+
+    private:
+        std::optional<Transaction> transaction_;
+    };
+    /// Runs the statements in order, in one exchange transaction; the first that fails ends them
+    /// and takes back the others. False then.
     bool run(const std::vector<Sql>& batch);
-    /// Runs them in one transaction where the link can join one, else as `run` does.
-    bool run_atomic(const std::vector<Sql>& batch);
-    /// A replacement: each step's statements with the message that its failure shows. One
-    /// transaction where the link can join one, so that a failed insert keeps what was there.
+    /// A replacement: each step's statements with the message that its failure shows, in one
+    /// exchange transaction, so that a failed insert keeps what was there.
     bool replace(const std::vector<std::pair<std::vector<Sql>, QString>>& steps);
     /// Brings the company's copy of the web customers and logins in line with its partners.
     void prepare_web_customers();
@@ -182,6 +197,8 @@ private:
     /// The link's server, database and login become those of the connected `osqlweb`.
     void take_remote_login();
     bool choose_and_connect(const QString& cco, const std::optional<QString>& eshop);
+    /// The company's own e-shop becomes the remote side, when its register has a linked one.
+    void take_company_eshop();
     void forget_remote_side();
     bool not_available(const QString& what, const QString& title);
     /// False, after a message, for a local company.
@@ -223,7 +240,8 @@ private:
 
     Context context_;
     std::function<void(const QString&)> caption_;
-    QString company_;  ///< For which the remote side was chosen.
+    QString company_;             ///< For which the remote side was chosen.
+    QString connection_failure_;  ///< Why `e_pripojwebsrv` could not connect, the last time.
 };
 
 }  // namespace ravik

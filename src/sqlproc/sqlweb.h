@@ -38,6 +38,9 @@ public:
     Database* database() const { return connection_.get(); }
 
 private:
+    /// The database, the login and the password that the directory holds for `id`, in that order.
+    /// Throws the store's errors, naming what the directory lacks.
+    static std::optional<Record> directory_row(Database& directory, const QString& id);
     std::shared_ptr<Database> connect(const QString& server, const QString& database,
                                       const QString& user, const QString& password);
 

@@ -4,6 +4,7 @@
 
 #include "frame/startapp.h"
 #include "platform/core/text.h"
+#include "platform/store/dialect.h"
 #include "schema/eshop.h"
 #include "schema/order_lines.h"
 #include "schema/stock.h"
@@ -111,7 +112,8 @@ bool S_sqlproc::sql_s_vyberkartu(const Value& card, bool with_archives) {
             // The server reads every archive in the same statement, by their three-part names.
             Sql all = card_history({}, number, 0);
             for (const auto& [name, mark] : archives)
-                all += Sql(" UNION ALL ") + card_history(quoted(name) + ".\"dbo\".", number, mark);
+                all +=
+                    Sql(" UNION ALL ") + card_history(delimited(name) + ".\"dbo\".", number, mark);
             rows = rows_of(database, all + Sql(" ORDER BY 14, 1"));
         } else {
             rows = rows_of(database, card_history({}, number, 0));
@@ -314,7 +316,7 @@ bool S_sqlproc::udrzba_mdf(const Value& name) {
             for (const char* step : {"VACUUM FULL", "REINDEX DATABASE ", "ANALYZE"}) {
                 QString statement = step;
                 if (statement.endsWith(' '))
-                    statement += quoted(target);
+                    statement += delimited(target);
                 maintained->execute(Sql(statement));
             }
         } catch (const Error&) {
@@ -322,7 +324,8 @@ bool S_sqlproc::udrzba_mdf(const Value& name) {
         }
         return done;
     }
-    const QString quoted_name = quoted(target);
+    // A database keeps the letter case of its name, which a case-blind server ignores.
+    const QString quoted_name = delimited(target);
     QString model;
     try {
         database.execute(Sql("USE " + quoted_name));
@@ -345,7 +348,7 @@ bool S_sqlproc::udrzba_mdf(const Value& name) {
     // The model is put back also after a failure, and the connection ends where it began.
     if (model == "FULL" || model == "BULK_LOGGED")
         run_stock({Sql("ALTER DATABASE " + quoted_name + " SET RECOVERY " + model)});
-    run_stock({Sql("USE " + quoted(database.name()))});
+    run_stock({Sql("USE " + delimited(database.name()))});
     return done;
 }
 

@@ -138,6 +138,27 @@ TEST_F(EshopCards, AGroupIsReplacedByItsMembersWithoutDoublingThem) {
         << "the pictures of the cards that stayed are not sent a second time";
 }
 
+TEST_F(EshopCards, AFailedReplacementKeepsTheCardsThatTheEshopHad) {
+    add_card("K1", {{druh_skl::wskupina, "G1"}});
+    add_card("K2", {{druh_skl::wskupina, "G1"}});
+    attach("K1", "jpg");
+    ASSERT_TRUE(send("CIS", "ALL"));
+    // Too wide for the e-shop's column of stock.
+    set_card("K2", {{druh_skl::stav, Decimal(12345678)}});
+    const struct {
+        const char* cco;
+        const char* cpol;
+    } cases[] = {{"CIS", "ALL"}, {"SPOL", "G1"}};
+    for (const auto& each : cases) {
+        EXPECT_FALSE(send(each.cco, each.cpol)) << each.cco;
+        EXPECT_THAT(shop_texts("web_druh_skl", "skl_cislo || stav"),
+                    ElementsAre("K15.000", "K25.000"))
+            << each.cco;
+        EXPECT_THAT(shop_texts("web_druh_skl_obr", "kluc"), ElementsAre("K1")) << each.cco;
+        EXPECT_THAT(dialogs.take(), Contains(Mentions("Chyba pri aktualizácií skladových kariet")));
+    }
+}
+
 TEST_F(EshopCards, GroupsWithTheirDocuments) {
     database.insert(skl_skup::table, {{skl_skup::skupina, "G2"}, {skl_skup::text_, "Dva"}});
     add_row(s_esh_skup::table, {{s_esh_skup::skupina, "G1"}, {s_esh_skup::prpredaj, "ks"}});

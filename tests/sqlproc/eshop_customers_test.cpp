@@ -101,6 +101,19 @@ TEST_F(EshopCustomers, ImportReplacesTheCompanysCopyAndAFailedOneKeepsIt) {
     EXPECT_EQ(database.count(web_partner::table), 1) << "kept as it was";
 }
 
+TEST_F(EshopCustomers, AnImportSaysWhatWasTooLongForTheCompanysColumns) {
+    shop_db->execute("ALTER TABLE web_partner ALTER COLUMN nazov TYPE VARCHAR(300)");
+    shop_db->execute(Sql("INSERT INTO web_partner (partner, partnerid, nazov, mesto) VALUES "
+                         "('P2', 'W2', ?, 'Nitra'), ('P3', 'W3', 'Krátky', 'Žilina')",
+                         {QString(300, 'N')}));
+    ASSERT_TRUE(send("WPA_IMP"));
+    EXPECT_THAT(dialogs.take(),
+                ElementsAre(AllOf(Mentions("boli skrátené"),
+                                  Mentions("web_partner W2: nazov (300 znakov do 50)"),
+                                  Not(Mentions("W3")))));
+    EXPECT_EQ(database.count(web_partner::table), 2) << "imported as far as it fits";
+}
+
 TEST_F(EshopCustomers, ParametersWebOrdersAndTheirStatus) {
     add_row(s_esh_par::table, {{s_esh_par::id_par, 1}, {s_esh_par::par_name, "Farba"}});
     ASSERT_TRUE(send("PAR"));

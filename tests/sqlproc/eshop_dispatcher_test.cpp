@@ -1,5 +1,6 @@
 #include "eshop_fixture.h"
 #include "schema/stock.h"
+#include "schema/web_exchange.h"
 
 namespace ravik {
 namespace {
@@ -71,6 +72,43 @@ TEST_F(EshopDispatcher, AnEshopThatCannotBeReachedStopsBeforeAnythingRuns) {
     EXPECT_FALSE(send("STA"));
     EXPECT_THAT(dialogs.take(), IsEmpty()) << "no connection, no message";
     EXPECT_FALSE(exchange.web_stavy()) << "nothing runs while the link is not tested";
+}
+
+TEST_F(EshopDispatcher, TheCompanysFirstLinkedEshopIsTakenWhenNoneIsNamed) {
+    ASSERT_TRUE(send("CIS", "K1"));
+    set_card("K1", {{druh_skl::stav, Decimal(8)}});
+    database.insert(s_esh_shops::table,
+                    {{s_esh_shops::id_shop, "feed1"}, {s_esh_shops::type_shop, "KW3"}});
+    database.insert(s_esh_shops::table,
+                    {{s_esh_shops::id_shop, "eshop1"}, {s_esh_shops::type_shop, "WRV"}});
+    database.insert(s_esh_shops::table,
+                    {{s_esh_shops::id_shop, "nikde"}, {s_esh_shops::type_shop, "WRV"}});
+    S_sqlproc unnamed{context};
+    unnamed.web_lbatch = true;
+    EXPECT_TRUE(unnamed.aktualizuj_eshop("STA"));
+    EXPECT_EQ(unnamed.eshop_id, "eshop1");
+    EXPECT_EQ(shop_value("SELECT stav FROM web_druh_skl").text(), "8");
+}
+
+TEST_F(EshopDispatcher, ASecondExchangeWithTheSameEshopWaitsForNoneAndSaysSo) {
+    bool second = false;
+    S_sqlproc first{context, [&](const QString&) {
+                        if (std::exchange(second, true))
+                            return;
+                        S_sqlproc other{context};
+                        other.web_lbatch = true;
+                        EXPECT_FALSE(other.aktualizuj_eshop("CIS", "ALL", {}, QString("eshop1")));
+                    }};
+    first.web_lbatch = first.lnotep = true;
+    EXPECT_TRUE(first.aktualizuj_eshop("CIS", "ALL", {}, QString("eshop1")));
+    EXPECT_TRUE(second);
+    EXPECT_THAT(shown(),
+                ElementsAre(std::pair{QString("S týmto e-shopom už komunikuje iný program, "
+                                              "aktualizácia sa neuskutoční. Skúste to "
+                                              "znova, keď skončí. / Aktualizácia e-shopu"),
+                                      Icon::Stop}));
+    EXPECT_EQ(shop_count("web_druh_skl"), 1);
+    EXPECT_TRUE(send("STA")) << "the lock ends with the run";
 }
 
 }  // namespace

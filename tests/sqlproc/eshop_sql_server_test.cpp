@@ -1,4 +1,5 @@
 #include "frame/data_workspace.h"
+#include "platform/store/dialect.h"
 #include "schema/eshop.h"
 #include "schema/stock.h"
 #include "sqlproc/s_sqlproc.h"
@@ -89,12 +90,24 @@ TEST_F(EshopOnSqlServer, EveryOperationSpeaksTransactSqlThroughFourPartNames) {
     }
     exchange.sql_convhtmltexty();
     parse();
+    // One exchange at a time with an e-shop.
+    const Dialect& dialect = server.database->dialect();
+    server.database->query(dialect.try_lock("ravik e-shop web'srv shop"));
+    server.database->query(dialect.unlock("ravik e-shop web'srv shop"));
+    parse();
     EXPECT_EQ(errors, "");
     EXPECT_THAT(all.join(QChar(10)),
                 AllOf(Mentions("INSERT INTO [web'srv].[shop].dbo.[web_druh_skl]"),
                       Mentions("dbo.RemoveDiacritics("), Mentions("EXEC dbo.s_esh_konv_suvkar"),
                       Mentions("UPDATE w SET"), Mentions("d.\"stav2\""),
                       Mentions("DROP CONSTRAINT [DF__DRUH_SKL_POZN__HTMLFULL]")));
+    // Each replacement is one transaction, which any error ends as a whole.
+    EXPECT_THAT(all.join(QChar(10)),
+                AllOf(Mentions("SET XACT_ABORT ON\nBEGIN TRANSACTION\nDELETE FROM "
+                               "[web'srv].[shop].dbo.[web_druh_skl]"),
+                      Mentions("DELETE FROM [web'srv].[shop].dbo.[web_partner]"),
+                      Mentions("\nCOMMIT"), Mentions("sp_getapplock"),
+                      Not(Mentions("SAVE TRANSACTION"))));
 }
 
 }  // namespace

@@ -135,6 +135,14 @@ TEST_F(StockHistory, MaintenanceRunsOnAnExistingDatabaseAndTellsOfAMissingOne) {
     stock.udrzba_mdf(database.name() + "_nie");
     EXPECT_THAT(dialogs.take(), ElementsAre("Chyba pri vykonani prikazu na udrzbu databazy..."));
     EXPECT_EQ(database.count(druh_skl::table), 1) << "the company's connection still works";
+
+    // A database is named as it was created, capitals and all.
+    const QString capitals = "Udrzba_" + unique_database_name();
+    const auto server = Database::connect(test_server());
+    server->create_database(capitals);
+    const auto dropped = qScopeGuard([&] { server->drop_database(capitals); });
+    EXPECT_TRUE(stock.udrzba_mdf(capitals));
+    EXPECT_THAT(dialogs.take(), IsEmpty());
 }
 
 }  // namespace

@@ -32,6 +32,8 @@ bool eshop(const Call& call) {
     const bool done =
         exchange.aktualizuj_eshop(call.arguments["CODE"], cpol, call.arguments["CKON"],
                                   id.isEmpty() ? std::nullopt : std::optional(id));
+    if (!done && !exchange.connection_failure().isEmpty())
+        context.dialogs.stop(exchange.connection_failure(), "Pripojenie k web serveru");
     if (done && upper(call.arguments["CODE"].trimmed()).startsWith("WEB_OBJIMP")) {
         print_line("Nové riadky objednávok: " + QString::number(exchange.web_bufimp.size()));
         print_line("Registrovaní objednávatelia: " +

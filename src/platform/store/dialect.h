@@ -67,6 +67,12 @@ public:
         return Sql("ROLLBACK TO SAVEPOINT " + name);
     }
 
+    // Named locks of a database, held by one connection until it lets them go or ends, whatever
+    // its transactions do. Empty where the engine has none.
+    /// Takes the lock without waiting: answers 1, or 0 while another connection holds it.
+    virtual Sql try_lock(const QString& /*name*/) const { return {}; }
+    virtual Sql unlock(const QString& /*name*/) const { return {}; }
+
     // Structure.
     /// The type, and for all but dates NOT NULL with the empty value as default.
     QString column_definition(const Field& field) const;

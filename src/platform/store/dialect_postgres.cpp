@@ -57,6 +57,14 @@ class Postgres final : public Dialect {
         return value.is(Value::Type::Bytes) ? "'\\x" + value.text() + "'" : Dialect::literal(value);
     }
 
+    // An advisory lock of the database, by a hash of its name.
+    Sql try_lock(const QString& name) const override {
+        return {"SELECT CASE WHEN pg_try_advisory_lock(hashtextextended(?, 0)) THEN 1 ELSE 0 END",
+                {name}};
+    }
+    Sql unlock(const QString& name) const override {
+        return {"SELECT pg_advisory_unlock(hashtextextended(?, 0))", {name}};
+    }
     std::vector<Sql> begin_snapshot() const override {
         return {"BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY", "SELECT 1"};
     }

@@ -56,6 +56,16 @@ class SqlServer final : public Dialect {
         return Sql("SET IDENTITY_INSERT " + quoted(table) + " OFF");
     }
     QString now() const override { return "GETDATE()"; }
+    // The procedure answers a lock that it could not take by its status, not by an error.
+    Sql try_lock(const QString& name) const override {
+        return {"DECLARE @granted INT; EXEC @granted = sp_getapplock @Resource = ?, "
+                "@LockMode = N'Exclusive', @LockOwner = N'Session', @LockTimeout = 0; "
+                "SELECT CASE WHEN @granted >= 0 THEN 1 ELSE 0 END",
+                {name}};
+    }
+    Sql unlock(const QString& name) const override {
+        return {"EXEC sp_releaseapplock @Resource = ?, @LockOwner = N'Session'", {name}};
+    }
     QString length_of(const QString& text) const override { return "LEN(" + text + ")"; }
     QString literal(const Value& value) const override {
         if (value.is(Value::Type::Bytes))
