@@ -86,10 +86,14 @@ void Binder::fit_to_store(const Control& control) const {
     if (!stored || stored->type.kind != Kind::Text || stored->type.width <= 0 || !control.widget)
         return;
     const int width = stored->type.width;
-    if (auto* line = qobject_cast<QLineEdit*>(control.widget); line && line->maxLength() > width)
-        line->setMaxLength(width);
-    else if (auto* box = dynamic_cast<Edtbox*>(control.editor);
-             box && (box->width() <= 0 || box->width() > width))
+    if (auto* line = dynamic_cast<LineEditor*>(control.editor)) {
+        if (line->limit() <= 0 || line->limit() > width)
+            line->set_limit(width);
+    } else if (auto* plain = qobject_cast<QLineEdit*>(control.widget);
+               plain && plain->maxLength() > width) {
+        plain->setMaxLength(width);
+    } else if (auto* box = dynamic_cast<Edtbox*>(control.editor);
+               box && (box->width() <= 0 || box->width() > width))
         box->set_width(width);
 }
 

@@ -100,10 +100,14 @@ bool Editor::take_draft() {
         if (on_complaint)
             on_complaint(error.text());
         else
-            QToolTip::showText(widget_->mapToGlobal(widget_->rect().bottomLeft()),
-                               error.text().toHtmlEscaped().prepend("<nobr>"), widget_);
+            notice(error.text());
         return false;
     }
+}
+
+void Editor::notice(const QString& why) const {
+    QToolTip::showText(widget_->mapToGlobal(widget_->rect().bottomLeft()),
+                       QString(why).toHtmlEscaped().prepend("<nobr>"), widget_);
 }
 
 void Editor::set_editable(bool editable) {

@@ -50,6 +50,9 @@ protected:
     virtual bool accept_draft() { return true; }
     /// For a subclass to call when the user has changed something.
     void edited();
+    /// Tells the user beside the field why a key or a paste was not taken, or not whole: a short
+    /// notice that asks for nothing and passes by itself.
+    void notice(const QString& why) const;
 
 private:
     class Watcher;

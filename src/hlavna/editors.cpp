@@ -60,7 +60,15 @@ void Edtbox::display(const Value& value) {
 
 bool Edtbox::takes(const QString& text) const {
     const qsizetype kept = value().text().size() - textCursor().selectedText().size();
-    return fits_1250(text) && (width_ <= 0 || kept + text.size() + text.count('\n') <= width_);
+    if (!fits_1250(text)) {
+        notice(translated("Tento znak sa do údajov nedá uložiť."));
+        return false;
+    }
+    if (width_ > 0 && kept + text.size() + text.count('\n') > width_) {
+        notice(limit_notice(width_));
+        return false;
+    }
+    return true;
 }
 
 void Edtbox::keyPressEvent(QKeyEvent* event) {
@@ -88,6 +96,8 @@ void Edtbox::insertFromMimeData(const QMimeData* source) {
     while (!text.isEmpty() && !takes(text))
         text.chop(1);
     insertPlainText(text);
+    if (text.size() < with_plain_breaks(source->text()).size())
+        notice(limit_notice(width_));
 }
 
 void Edtbox::zoom() {
@@ -159,7 +169,7 @@ void Cbocombobox::wheelEvent(QWheelEvent* event) {
 
 void mask_postcode(Editor& editor) {
     if (auto* line = qobject_cast<QLineEdit*>(editor.widget()))
-        line->setInputMask("999 99");
+        line->setInputMask("999 99;_");
 }
 
 Editor* make_editor(FieldType type, const Clock& clock, InputRule rule, int lines) {

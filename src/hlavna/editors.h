@@ -20,19 +20,30 @@ public:
     void set_characters(int characters);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    /// At most so many characters; 0 for any number. What does not fit is refused with a notice.
+    void set_limit(int characters);
+    int limit() const { return limit_; }
 
 protected:
     LineEditor();
-    /// `filter` may change what is being typed, or refuse the key by answering false.
-    void set_filter(std::function<bool(QString& text)> filter);
+    /// `filter` may change what is being typed, or refuse the key by answering false; `why` is
+    /// then the notice that the user sees.
+    void set_filter(std::function<bool(QString& text, QString& why)> filter);
     /// A button inside the field, which F4 presses too. It shows while the field is editable.
     void add_button(const QString& icon, const QString& tip, std::function<void()> action);
     void display_editable(bool editable) override;
     void keyPressEvent(QKeyEvent* event) override;
+    /// A click into a masked field past what is typed starts at its first blank, where the
+    /// typing goes on, and not behind the blanks, where it would go nowhere.
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     QSize size_for(int characters) const;
+    bool takes(QString& text, int& cursor) const;
+    int first_blank() const;
 
+    std::function<bool(QString& text, QString& why)> filter_;
+    int limit_ = 0;
     int characters_ = 20;
     QAction* button_ = nullptr;
 };
@@ -139,7 +150,11 @@ private:
     Value value_;
 };
 
-/// Gives a text box the postcode's mask "999 99": three digits, a blank and two.
+/// What a field that takes at most so many characters says of what it did not take.
+QString limit_notice(int characters);
+
+/// Gives a text box the postcode's mask "999 99": three digits, a blank and two. The places that
+/// await a digit show as "_".
 void mask_postcode(Editor& editor);
 
 /// The editor for a column of that type, with no parent yet. With `lines`, text gets an `Edtbox`.

@@ -19,23 +19,36 @@ constexpr int integer_width = 10;
 
 class Filter : public QValidator {
 public:
-    Filter(std::function<bool(QString&)> filter, QObject* parent)
+    Filter(std::function<bool(QString&, int&)> filter, QObject* parent)
         : QValidator(parent), filter_(std::move(filter)) {}
 
-    State validate(QString& text, int&) const override {
+    State validate(QString& text, int& cursor) const override {
         // A stored text that breaks the rule is shown as it is.
         const bool typed = static_cast<QLineEdit*>(parent())->isModified();
-        return !typed || filter_(text) ? Acceptable : Invalid;
+        return !typed || filter_(text, cursor) ? Acceptable : Invalid;
     }
 
 private:
-    std::function<bool(QString&)> filter_;
+    std::function<bool(QString&, int&)> filter_;
 };
+
+QString characters_text(int count) {
+    if (count == 1)
+        return translated("1 znak");
+    return translated(count >= 2 && count <= 4 ? "%1 znaky" : "%1 znakov").arg(count);
+}
 
 }  // namespace
 
+QString limit_notice(int characters) {
+    return translated("Do poľa sa zmestí najviac %1, zvyšok sa nevpísal.")
+        .arg(characters_text(characters));
+}
+
 LineEditor::LineEditor() : Editor(this) {
     connect(this, &QLineEdit::textEdited, this, [this] { edited(); });
+    setValidator(
+        new Filter([this](QString& text, int& cursor) { return takes(text, cursor); }, this));
 }
 
 void LineEditor::set_characters(int characters) {
@@ -58,8 +71,55 @@ QSize LineEditor::minimumSizeHint() const {
     return size_for(characters_ > longest_fixed ? 8 : characters_);
 }
 
-void LineEditor::set_filter(std::function<bool(QString&)> filter) {
-    setValidator(new Filter(std::move(filter), this));
+void LineEditor::set_filter(std::function<bool(QString& text, QString& why)> filter) {
+    filter_ = std::move(filter);
+}
+
+void LineEditor::set_limit(int characters) {
+    limit_ = std::max(characters, 0);
+}
+
+bool LineEditor::takes(QString& text, int& cursor) const {
+    QString why;
+    bool taken = !filter_ || filter_(text, why);
+    if (taken && limit_ > 0 && inputMask().isEmpty() && text.size() > limit_) {
+        // What came in last gives way, so that a key in a full field is refused and a long paste
+        // keeps its beginning.
+        const int cut = std::min(int(text.size()) - limit_, cursor);
+        text.remove(cursor - cut, cut);
+        cursor -= cut;
+        taken = text.size() <= limit_;
+        why = limit_notice(limit_);
+    }
+    if (!why.isEmpty())
+        notice(why);
+    return taken;
+}
+
+int LineEditor::first_blank() const {
+    const QString mask = inputMask();
+    const QString pattern = mask.section(';', 0, 0);
+    const QChar blank = mask.contains(';') ? mask.section(';', -1).front() : u' ';
+    const QString shown = displayText();
+    // A literal of the mask may look like a blank; a blank is where the mask awaits a key.
+    int place = 0;
+    for (int at = 0; at < pattern.size() && place < shown.size(); ++at) {
+        const QChar sign = pattern[at];
+        if (sign == u'<' || sign == u'>' || sign == u'!')
+            continue;  // They change letter case and take no place.
+        if (sign == u'\\')
+            ++at;
+        else if (QStringView(u"AaNnXx9D0Hh#Bb").contains(sign) && shown[place] == blank)
+            return place;
+        ++place;
+    }
+    return int(shown.size());
+}
+
+void LineEditor::mousePressEvent(QMouseEvent* event) {
+    QLineEdit::mousePressEvent(event);
+    if (!inputMask().isEmpty() && !hasSelectedText() && cursorPosition() > first_blank())
+        setCursorPosition(first_blank());
 }
 
 void LineEditor::add_button(const QString& icon, const QString& tip, std::function<void()> action) {
@@ -86,16 +146,18 @@ void LineEditor::keyPressEvent(QKeyEvent* event) {
 
 Txttextbox::Txttextbox(int width, InputRule rule) {
     set_characters(width > 0 ? width : longest_hint);
-    if (width > 0)
-        setMaxLength(width);
+    set_limit(width);
     if (rule == InputRule::Password)
         setEchoMode(Password);
-    set_filter([rule](QString& text) {
+    set_filter([rule](QString& text, QString& why) {
         if (rule == InputRule::Capitals)
             text = upper(text);
-        return fits_1250(text) &&
-               (rule != InputRule::Digits ||
-                std::ranges::all_of(text, [](QChar c) { return c.isDigit() || c == u' '; }));
+        if (!fits_1250(text))
+            why = translated("Tento znak sa do údajov nedá uložiť.");
+        else if (rule == InputRule::Digits &&
+                 !std::ranges::all_of(text, [](QChar c) { return c.isDigit() || c == u' '; }))
+            why = translated("Do poľa sa píšu len číslice.");
+        return why.isEmpty();
     });
 }
 
@@ -132,7 +194,20 @@ Txtcislo::Txtcislo(FieldType type) : type_(type) {
             .arg(type.decimals ? QString("(,\\d{0,%1})?").arg(type.decimals) : QString()));
     set_characters(std::min(width, 12));
     setAlignment(Qt::AlignRight);
-    set_filter([shape](QString& text) { return shape.match(text.replace('.', ',')).hasMatch(); });
+    set_filter([shape, places, type](QString& text, QString& why) {
+        if (shape.match(text.replace('.', ',')).hasMatch())
+            return true;
+        if (!std::ranges::all_of(text,
+                                 [](QChar c) { return c.isDigit() || c == u',' || c == u'-'; }))
+            why = translated("Do poľa sa píše len číslo.");
+        else if (type.decimals)
+            why = translated("Číslo má najviac %1 číslic pred čiarkou a %2 za ňou.")
+                      .arg(places)
+                      .arg(type.decimals);
+        else
+            why = translated("Číslo má najviac %1 číslic.").arg(places);
+        return false;
+    });
     display({});
 }
 

@@ -1,4 +1,5 @@
 #include "hlavna/editors.h"
+#include "hlavna/look.h"
 #include "platform/core/error.h"
 
 #include <QCalendarWidget>
@@ -53,7 +54,12 @@ std::optional<DateTime> parse_typed_date(const QString& text, QDate today) {
 Txtdatum::Txtdatum(const Clock& clock, Kind kind) : clock_(clock), kind_(kind) {
     static const QRegularExpression shape("^[0-9.,/:+ -]{0,22}$");
     set_characters(kind == Kind::Date ? 9 : 14);
-    set_filter([](QString& text) { return shape.match(text).hasMatch(); });
+    set_filter([](QString& text, QString& why) {
+        if (shape.match(text).hasMatch())
+            return true;
+        why = translated("Dátum sa píše číslicami, ako 31.12.2026.");
+        return false;
+    });
     add_button("calendar", "Kalendár", [this] { open_calendar(); });
 }
 

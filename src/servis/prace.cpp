@@ -291,7 +291,7 @@ Sql Prace::chosen_orders() const {
 void Prace::sumprace() {
     Progress& progress = context_.progress;
     Database& database = context_.database();
-    progress.describe("Sumarizácia opráv...");
+    const ProgressScope working(progress, "Sumarizácia opráv...");
     chosen_ = chosen_orders();
     const auto text = [this](const Value& value) {
         // Most columns repeat from order to order; each text is held once.
@@ -387,7 +387,7 @@ void Prace::sumprace() {
 }
 
 void Prace::sumncmat() {
-    context_.progress.describe("Nákupné ceny materiálu...");
+    const ProgressScope working(context_.progress, "Nákupné ceny materiálu...");
     Database& database = context_.database();
     Sql condition = skl_dokl::pr_vyd == "R";
     if (context_.oapp.lsql)
@@ -428,9 +428,9 @@ void Prace::write_back(Database& database) {
 }
 
 void Prace::sumzaktech_run() {
+    const ProgressScope working(context_.progress, "Zápis výsledkov...");
     if (!psumzak)
         sumprace();
-    context_.progress.describe("Zápis výsledkov...");
     Database& database = context_.database();
     Sql taken;
     if (ctypopr != "U") {

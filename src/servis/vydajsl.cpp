@@ -188,10 +188,16 @@ void Vydajsl::validate_order(const QString& typed, bool with_questions) {
     const auto document = database_of(context_, o_dokl::table)
                               .select_first(o_dokl::table, o_dokl::obj_cislo == number &&
                                                                o_dokl::pr_vyd == QString("V"));
-    if (!document)
+    const bool service = context_.oapp.ctypapl == "V";
+    if (!document) {
+        dialogs.warn(
+            QString(service ? "Servisný list '%1' neexistuje." : "Zákazka '%1' neexistuje.")
+                .arg(number),
+            from_order_title);
         return;
+    }
     bool take = true;
-    if (with_questions && context_.oapp.ctypapl == "V") {
+    if (with_questions && service) {
         const auto order = database_of(context_, zakazka::table)
                                .select_first(zakazka::table, zakazka::zakazka == number);
         lblokzak = is_blocked(order);
@@ -214,6 +220,14 @@ void Vydajsl::validate_order(const QString& typed, bool with_questions) {
         txtprij = number;
     fa.zakazka = txtprij;
     natiahniobj(txtprij, lstorno);
+    if (skv.empty()) {
+        const char* const nothing[2][2] = {
+            {"Na zákazke '%1' nie je materiál, ktorý by sa ešte mal vydať.",
+             "Zo zákazky '%1' nebol vydaný materiál, ktorý by sa dal vrátiť."},
+            {"Na servisnom liste '%1' nie je materiál, ktorý by sa ešte mal vydať.",
+             "Zo servisného listu '%1' nebol vydaný materiál, ktorý by sa dal vrátiť."}};
+        dialogs.inform(QString(nothing[service][lstorno]).arg(number), from_order_title);
+    }
 }
 
 void Vydajsl::natiahniobj(const QString& order, bool reversed) {

@@ -189,6 +189,10 @@ Sql delete_of_cards(const QString& remote, const QString& key, const Selection& 
 bool S_sqlproc::web_druh(const QString& code, bool group_mode) {
     if (!web_link_ok)
         return false;
+    // Its stages are shown in the progress window, unless the host shows them itself.
+    std::optional<ProgressScope> working;
+    if (!lnotep || !caption_)
+        working.emplace(context_.progress, "Komunikácia s e-shopom...");
     Database& database = company();
     if (group_mode && code.trimmed().isEmpty())
         return true;

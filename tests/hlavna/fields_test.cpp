@@ -5,6 +5,10 @@
 #include "support/testing.h"
 #include "support/ui/windows.h"
 
+#include <QClipboard>
+#include <QTest>
+#include <QToolTip>
+
 namespace ravik {
 namespace {
 
@@ -141,6 +145,62 @@ TEST_F(BoundFields, StatesDriveCaptionsAndTabOrderInTheUsersLanguage) {
     type_keys("{Tab}");
     EXPECT_EQ(focused(), "price");
     EXPECT_THAT(visible_text(window), testing::AllOf(Mentions("Price"), Mentions("Dátum")));
+}
+
+TEST_F(BoundFields, AClickIntoAnEmptyMaskedFieldTypesFromItsFirstPlace) {
+    QString postcode;
+    auto* box = new Txttextbox(6);
+    mask_postcode(*box);
+    open({fields.variable("code", code, new Txttextbox),
+          fields.variable("postcode", postcode, box)});
+    QTest::mouseClick(box, Qt::LeftButton, {}, {box->width() - 4, box->height() / 2});
+    type_keys("01001{Tab}");
+    EXPECT_EQ(postcode, "010 01");
+
+    // Past what is typed, a click goes on where the typing stopped.
+    type_keys("{Shift+Tab}{Ctrl+A}{Delete}81");
+    QTest::mouseClick(box, Qt::LeftButton, {}, {box->width() - 4, box->height() / 2});
+    type_keys("101{Tab}");
+    EXPECT_EQ(postcode, "811 01");
+}
+
+TEST_F(BoundFields, WhatAFieldRefusesIsToldBesideIt) {
+    struct Case {
+        const char* name;
+        std::function<Editor*()> make;
+        QString typed;
+        const char* kept;
+        const char* told;
+    };
+    const QString long_name = QString("Firma s dlhým menom ").repeated(15);
+    const Case cases[] = {
+        {"letters in a number", [] { return new Txtcislo(types::number(6, 2)); }, "12a,5", "12,5",
+         "len číslo"},
+        {"digits past a number's places", [] { return new Txtcislo(types::number(6, 2)); }, "12345",
+         "123", "najviac 3 číslic pred čiarkou a 2 za ňou"},
+        {"a letter that no data hold", [] { return new Txttextbox(10); }, "aЖb", "ab",
+         "nedá uložiť"},
+        {"text past the width", [] { return new Txttextbox(5); }, "abcdefg", "abcde",
+         "najviac 5 znakov"},
+        {"a paste past the width", [] { return new Txttextbox(50); }, "{Ctrl+V}",
+         "Firma s dlhým menom Firma s dlhým menom Firma s dl", "najviac 50 znakov"},
+        {"long text past the width", [] { return new Edtbox(2, 6); }, "abcdefgh", "abcdef",
+         "najviac 6 znakov"},
+    };
+    QApplication::clipboard()->setText(long_name);
+    for (const Case& c : cases) {
+        Frm_dialog shown{dialogs, clock, "Skúška"};
+        Editor* editor = c.make();
+        shown.add(editor->widget());
+        show_window(shown);
+        editor->widget()->setFocus();
+        QToolTip::hideText();
+        type_keys("{Ctrl+A}" + c.typed);
+        auto* line = qobject_cast<QLineEdit*>(editor->widget());
+        auto* lines = qobject_cast<QPlainTextEdit*>(editor->widget());
+        EXPECT_EQ(line ? line->text() : lines->toPlainText(), c.kept) << c.name;
+        EXPECT_THAT(QToolTip::text().toStdString(), testing::HasSubstr(c.told)) << c.name;
+    }
 }
 
 /// A company may keep a column narrower than the program declares it, as an older one does.

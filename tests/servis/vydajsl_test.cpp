@@ -149,6 +149,33 @@ TEST_P(MaterialIssue, ARefusedDocumentWritesNothing) {
     EXPECT_THAT(back.skv, IsEmpty()) << "nothing was issued that could come back";
 }
 
+TEST_P(MaterialIssue, SaysWhyAnOrderGivesNothingToIssue) {
+    line("5", "W1", 1);
+    database.insert(zakazka::table, {{zakazka::zakazka, "5"}, {zakazka::stav, "R"}});
+    database.insert(o_dokl::table, {{o_dokl::id_obj, "5"},
+                                    {o_dokl::obj_cislo, "5"},
+                                    {o_dokl::zakazka, "5"},
+                                    {o_dokl::pr_vyd, "V"}});
+    const struct {
+        const char* order;
+        bool storno;
+        const char* told;
+    } cases[] = {
+        {"77", false, "Servisný list '77' neexistuje."},
+        {"5", false, "Na servisnom liste '5' nie je materiál, ktorý by sa ešte mal vydať."},
+        {"1", true, "Zo servisného listu '1' nebol vydaný materiál, ktorý by sa dal vrátiť."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.order);
+        Vydajsl issue = opened({});
+        issue.set_storno(c.storno);
+        dialogs.answers = {Answer::Yes};
+        issue.validate_order(c.order, true);
+        EXPECT_THAT(issue.skv, IsEmpty());
+        EXPECT_THAT(dialogs.take(), testing::Contains(QString(c.told)));
+    }
+}
+
 TEST_P(MaterialIssue, AFinishedOrHandedOverOrderIsBlockedUnlessItOrdersMaterial) {
     const struct {
         const char* order;

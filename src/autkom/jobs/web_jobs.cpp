@@ -80,7 +80,7 @@ bool RowJobs::sendeshop(const QString& code) {
     if (!shop)
         return idle = true;  // No e-shop: nothing runs.
     runner.view.describe_job("Komunikácia s e-shopom...");
-    context.progress.describe("Stavy skladových kariet");
+    const ProgressScope working(context.progress, "Stavy skladových kariet");
     const QString type = shop->get(s_esh_shops::type_shop).trimmed();
     if (type == "KW3" || type == "B9M")
         return not_available("Feed e-shopu " + type);

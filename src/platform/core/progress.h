@@ -5,6 +5,9 @@
 namespace ravik {
 
 /// How far a long job has come. The base class shows nothing.
+///
+/// Only a `ProgressScope` starts and ends a job: the steps below change what the running job
+/// shows and never start one, so that no window stays open after a job that forgot to end it.
 class Progress {
 public:
     virtual ~Progress() = default;
@@ -21,10 +24,14 @@ public:
         state_ = std::move(state);
         changed();
     }
-    void describe(const QString& text) { set({true, text, state_.position, state_.total}); }
-    void move_to(qint64 position) { set({true, state_.text, position, state_.total}); }
+    void describe(const QString& text) {
+        set({state_.running, text, state_.position, state_.total});
+    }
+    void move_to(qint64 position) { set({state_.running, state_.text, position, state_.total}); }
     void advance(qint64 steps = 1) { move_to(state_.position + steps); }
-    void advance(const QString& text) { set({true, text, state_.position + 1, state_.total}); }
+    void advance(const QString& text) {
+        set({state_.running, text, state_.position + 1, state_.total});
+    }
 
 protected:
     /// Called at every step, so it must be cheap.

@@ -127,6 +127,7 @@ PrehladyDialog::~PrehladyDialog() {
 
 void PrehladyDialog::zostav() {
     const SummaryKind kind = summaries[std::max(0, kind_->currentIndex())].kind;
+    const ProgressScope working(context_.progress, "Zostavenie prehľadu...");
     Prace prace(context_);
     prace.zac_ob = from_->date();
     prace.kon_ob = to_->date();

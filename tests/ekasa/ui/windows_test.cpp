@@ -35,6 +35,16 @@ protected:
     std::function<void()> on_wait;  ///< Once, at the first pause.
 };
 
+using ComputerWithoutRegister = LocalCompanyTest;
+
+TEST_F(ComputerWithoutRegister, TheRegistersWindowSaysWhereARegisterIsSetUp) {
+    RegisterWindow window(context);
+    show_window(window);
+    EXPECT_THAT(visible_text(window), AllOf(Mentions("Tento počítač nemá pokladnicu."),
+                                            Mentions("Správa → Číselníky → Pokladnice"),
+                                            Mentions("Správa → Nastavenia → Pokladnica")));
+}
+
 TEST_F(RegisterWindows, TheDepositDialogShowsThatItWaitsAndHandsTheAmountBack) {
     database.insert(zakazka::table, {{zakazka::zakazka, "000123"}});
     PaymentDialog dialog(context, [](const QString&, const Values&) -> Value { return {}; },

@@ -74,5 +74,22 @@ TEST_F(SummariesWindow, ShowsAMonthsWagesPerTechnician) {
     screenshot(summaries, "prehlady_zaruky");
 }
 
+TEST_F(SummariesWindow, EverySummaryClosesItsProgressWhenItIsDone) {
+    database.insert(zakazka::table, {{zakazka::zakazka, "1"},
+                                     {zakazka::typopravy, "Z"},
+                                     {zakazka::stav, "U"},
+                                     {zakazka::ukoncenie, QDate(2026, 3, 9)}});
+    PrehladyDialog summaries(context, nullptr);
+    show_window(summaries);
+    for (int kind = 0; kind < summaries.kinds().count(); ++kind) {
+        summaries.kinds().setCurrentIndex(kind);
+        progress.states.clear();
+        click(summaries, "Zostaviť");
+        const QString name = summaries.kinds().itemText(kind);
+        EXPECT_TRUE(std::ranges::any_of(progress.states, &Progress::State::running)) << name;
+        EXPECT_FALSE(progress.state().running) << name << " leaves \"Prosím čakajte\" open";
+    }
+}
+
 }  // namespace
 }  // namespace ravik
