@@ -21,7 +21,11 @@ void dress_order(const Cursor& order, const QString& field, CellLook& look, QDat
     if (field == zakazka::stav.name()) {
         look = {translated(order_state_name(state)), tone_of_state(state), true};
     } else if (field == zakazka::typopravy.name()) {
-        look.text = translated(code_name(repair_types, look.text));
+        // A register's order names its type among the register's own.
+        look.text = translated(code_name(order.get_or(zakazka::lfiserp, false)
+                                             ? std::span<const CodeName>(register_repair_types)
+                                             : std::span<const CodeName>(repair_types),
+                                         look.text));
     } else if (field == zakazka::zakazka.name()) {
         look.bold = true;
         look.tone = order.get(zakazka::urgent) ? Tone::Bad : Tone::Plain;
@@ -49,7 +53,7 @@ BrowseSetup order_list(const Clock& clock) {
         .cdbfpoznamky = "zakazka_pozn",
         .cell_look = [&clock](const Cursor& order, const QString& field,
                               CellLook& look) { dress_order(order, field, look, clock.today()); },
-        .also_read = {zakazka::stav.name(), zakazka::urgent.name()},
+        .also_read = {zakazka::stav.name(), zakazka::urgent.name(), zakazka::lfiserp.name()},
     };
 }
 

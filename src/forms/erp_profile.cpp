@@ -2,6 +2,7 @@
 // makers' warranties and portals, with the register's two numbers, repair types of its own, a
 // deadline of 48 hours and a line of work that maintenance brings by itself.
 
+#include "forms/code_choices.h"
 #include "forms/generated_lines.h"
 #include "forms/logistics.h"
 #include "forms/order_session.h"
@@ -18,12 +19,7 @@ namespace {
 
 using namespace control;
 
-namespace erp_type {
-inline constexpr auto maintenance = "N";
-inline constexpr auto memory_change = "F";
-inline constexpr auto into_operation = "U";
-inline constexpr auto out_of_operation = "V";
-}  // namespace erp_type
+namespace erp_type = register_repair_type;
 
 constexpr int deadline_days = 2;
 
@@ -43,14 +39,7 @@ QString erp_sheet_report(const OrderSession& order) {
 }
 
 Choices erp_repair_types(OrderSession&) {
-    return {{"Povinná údržba", QString(erp_type::maintenance)},
-            {"Zmena, výmena FP", QString(erp_type::memory_change)},
-            {"Uvedenie do prevádzky", QString(erp_type::into_operation)},
-            {"Vyradenie z prevádzky", QString(erp_type::out_of_operation)},
-            {"Bežná oprava", QString(repair_type::paid)},
-            {"Inštalácia", QString(repair_type::installation)},
-            {"Reklamácia opravy", QString(repair_type::complaint)},
-            {"Záručná oprava", QString(repair_type::warranty)}};
+    return choices_of(register_repair_types);
 }
 
 const ControlIds sale_data = {zakazka::zar_list, zakazka::dat_predaj, zakazka::predajca};
@@ -62,7 +51,9 @@ bool erp_repair_type_left(OrderSession& order, bool /*changed*/) {
         order.hide({zakazka::cena, zakazka::zaloha});
     else
         order.show({zakazka::cena, zakazka::zaloha});
-    order.enable(sale_data, warranty);
+    // A complaint about a repair leaves the sale data as the order had them.
+    if (type != repair_type::complaint)
+        order.enable(sale_data, warranty);
     order.show({zakazka::id_garant, zakazka::preppausal}, warranty);
     // The guarantor's rule also sets back what an earlier guarantor left on the form.
     order.check(zakazka::id_garant, true);
@@ -88,6 +79,56 @@ bool erp_complaint_left(OrderSession& order, bool /*changed*/) {
     if (!complained.is_empty())
         order.put(zakazka::termin, deadline_after(complained));
     order.refresh();
+    return true;
+}
+
+/// The days that the days field shows for a stored deadline: those that the complaint rule gave it
+/// while the deadline is still the complaint's, else the days from the intake.
+int days_to_deadline(const OrderSession& order) {
+    const DateTime complained = order.get(zakazka::datreklam);
+    const DateTime deadline = order.get(zakazka::termin);
+    if (!complained.is_empty() && deadline == deadline_after(complained))
+        return deadline_days;
+    return static_cast<int>(order.intake_day().daysTo(deadline.date()));
+}
+
+/// A sale date warns of an ending warranty by the guarantor's routine and by whole years; the
+/// order keeps no mark of the second year. An empty one only clears the pending call.
+bool erp_sale_date_left(OrderSession& order, bool /*changed*/) {
+    if (!order.lciupravuje())
+        return true;
+    const QDate sold = order.get(zakazka::dat_predaj);
+    const QDate received = order.intake_day();
+    if (sold.isValid() && sold > received) {
+        order.dialogs().inform("Dátum predaja nemôže byť vyšší ako dátum príjmu do opravy !",
+                               "Ravik");
+        return false;
+    }
+    order.flags.lvolatgar = false;
+    if (!sold.isValid())
+        return true;
+    const QString routine = order.flags.terms.cprgkvyrcis;
+    if (order.type() == repair_type::warranty && !routine.isEmpty()) {
+        const int answer = order
+                               .ask_guarantor({Value(order.get(zakazka::vyr_cislo).trimmed()),
+                                               Value(sold), Value("Z"), Value("DATVYR")})
+                               .value_or(0);
+        if (answer == 2)
+            order.dialogs().warn("Zariadenie je mimo záručnej doby !!!", "Kontrola záručnej doby");
+        if (answer == 3)
+            order.dialogs().warn("Dátum predaja je starší ako dátum výroby !!!",
+                                 "Kontrola dátumu predaja");
+    }
+    const qint64 years = sold.daysTo(received) / 365;
+    if (years > 1) {
+        order.dialogs().inform("Zariadenie je už zrejme mimo záručnej doby 2 rokov !!!",
+                               "Kontrola záručnej doby");
+    } else if (years == 1 && order.flags.terms.lk2rokzar) {
+        order.dialogs().inform("Zariadenie je už zrejme v 2. roku záručnej doby...",
+                               "Kontrola záručnej doby");
+        order.flags.lvolatgar = true;
+    }
+    warn_of_repeated_repair(order, sold);
     return true;
 }
 
@@ -160,6 +201,25 @@ bool register_serial_left(OrderSession& order, bool changed) {
     return true;
 }
 
+/// The register's tax code as its field's mask takes it: up to 17 of the digits 0 to 9, so that
+/// its register row holds it whole and a later lookup finds it.
+constexpr int dkp_digits = 17;
+constexpr auto dkp_form_message = "DKP pokladnice má najviac 17 číslic 0 až 9.";
+
+bool is_dkp_typed_well(const QString& dkp) {
+    return dkp.size() <= dkp_digits &&
+           std::ranges::all_of(dkp, [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+/// A DKP that came by the scanner or a copy and not through its field is checked again.
+bool has_dkp_typed_well(OrderSession& order) {
+    if (is_dkp_typed_well(order.get(zakazka::imei).trimmed()))
+        return true;
+    order.dialogs().stop(dkp_form_message, "Kontrola DKP");
+    order.host().focus(zakazka::imei.name());
+    return false;
+}
+
 bool dkp_left(OrderSession& order, bool changed) {
     if (!order.lciupravuje())
         return true;
@@ -168,8 +228,8 @@ bool dkp_left(OrderSession& order, bool changed) {
         order.dialogs().stop("DKP fiškálnej pokladnice musí byť zadané !", "Kontrola DKP");
         return false;
     }
-    if (!dkp.isEmpty() && !std::ranges::all_of(dkp, [](QChar c) { return c.isDigit(); })) {
-        order.dialogs().stop("DKP pokladnice má len číslice.", "Kontrola DKP");
+    if (!is_dkp_typed_well(dkp)) {
+        order.dialogs().stop(dkp_form_message, "Kontrola DKP");
         return false;
     }
     if (changed)
@@ -384,6 +444,9 @@ std::vector<MenuRow> erp_menu(std::vector<MenuRow> rows) {
     for (MenuRow& row : rows) {
         if (row.text == "Ukončenie opravy")
             row.action = [](OrderSession& order) { open_order_dialog(order, "v_oprukerp"); };
+        // This form has no portal of the guarantor to ask.
+        if (row.text == "Žiadosť o vyjadrenie garanta")
+            row.action = [](OrderSession& order) { open_order_dialog(order, "v_oprvyjgz"); };
     }
     return rows;
 }
@@ -403,18 +466,30 @@ OrderProfile erp_profile() {
     profile.device_types = v_typy::lfiserp == true;
     {
         using namespace zakazka;
+        // A copy takes no text over, draws a web code of its own, and gets the seal of its visit.
         profile.not_copied =
             names_of({doprprij, doprvyd, doprprcena, termin,    dat_predaj, datreklam,  dat_repo,
                       dat_ukon, dat_hz,  ukoncenie,  id_techuk, id_techozn, id_techvyd, cena,
-                      koncena,  firstch, lastch,     cdokladu,  zaloha,     activity});
+                      koncena,  firstch, lastch,     cdokladu,  zaloha,     activity,   kod_www,
+                      vymkod,   popis,   popisoprav, prislus,   prij_stav,  vyjadrenie});
     }
     profile.left_out = erp_left_out();
     profile.lists[zakazka::typopravy] = erp_repair_types;
     profile.rules[zakazka::typopravy] = erp_repair_type_left;
     profile.rules[zakazka::datreklam] = erp_complaint_left;
     profile.rules[txtdni] = erp_days_left;
+    profile.rules[zakazka::dat_predaj] = erp_sale_date_left;
+    profile.days_to_deadline = days_to_deadline;
+    profile.lists[zakazka::stav] = [](OrderSession&) { return choices_of(order_states); };
+    profile.lists[zakazka::id_technik] = [](OrderSession& order) {
+        return technicians_offered(order, {});
+    };
+    profile.sheet_names_guarantor = [](const Row& order) {
+        return order.get(zakazka::typopravy) == repair_type::warranty;
+    };
     profile.rules[zakazka::vyr_cislo] = register_serial_left;
     profile.rules[zakazka::imei] = dkp_left;
+    profile.masks[zakazka::imei] = QString(dkp_digits, u'9');
     profile.rules.erase(zakazka::vyrobca);
     profile.menu = erp_menu(std::move(profile.menu));
     profile.scanner_port = register_scanner_port;
@@ -445,12 +520,14 @@ OrderProfile erp_profile() {
 
     profile.mandatory = erp_mandatory();
     profile.gates.remove("has_qr_label");
+    profile.gates.insert_after("has_mandatory_items", STEP(has_dkp_typed_well));
     profile.before_storing.remove("note_warranty_progress");
     profile.before_storing.append(STEP(register_cash_register));
     profile.storing_new.replace("bill_warranty", STEP(bill_register_warranty));
     profile.storing_new.remove("unplace_announced_device");
     profile.storing_new.replace("add_transport_line", STEP(add_transport_line_by_beginning));
     profile.storing_new.insert_after("bill_register_warranty", STEP(add_automatic_work_line));
+    profile.after_commit.remove("close_request");
     profile.after_commit.remove("accept_claim");
     profile.after_commit.remove("take_signature");
     profile.after_commit.remove("mail_sheet");

@@ -76,20 +76,10 @@ Choices warranty_kinds_offered(OrderSession& order) {
 }
 
 /// Retired technicians are not offered; in a service network, only those of the chosen centre.
-Choices technicians_offered(OrderSession& order) {
-    Choices choices;
-    if (!order[v_ptpp])
-        choices.push_back({"Nepridelený", QString()});
+Choices technicians_of_centre(OrderSession& order) {
     const bool of_centre = order[v_slsiet] && order.has_own_centres();
-    const QString centre = order.get(zakazka::stredisko).trimmed();
-    for (const Record& row : order.database().select(v_technik::table)) {
-        if (row.get(v_technik::vyradeny) ||
-            (of_centre && row.get(v_technik::stredisko).trimmed() != centre))
-            continue;
-        choices.push_back(
-            {row.get(v_technik::technik).trimmed(), row.get(v_technik::id_technik).trimmed()});
-    }
-    return choices;
+    return technicians_offered(order, of_centre ? order.get(zakazka::stredisko).trimmed()
+                                                : std::optional<QString>());
 }
 
 Choices transports_offered(OrderSession& order) {
@@ -196,13 +186,27 @@ bool technician_left(OrderSession& order, bool /*changed*/) {
 
 }  // namespace
 
+Choices technicians_offered(OrderSession& order, const std::optional<QString>& centre) {
+    Choices choices;
+    if (!order[v_ptpp])
+        choices.push_back({"Nepridelený", QString()});
+    for (const Record& row : order.database().select(v_technik::table)) {
+        if (row.get(v_technik::vyradeny) ||
+            (centre && row.get(v_technik::stredisko).trimmed() != *centre))
+            continue;
+        choices.push_back(
+            {row.get(v_technik::technik).trimmed(), row.get(v_technik::id_technik).trimmed()});
+    }
+    return choices;
+}
+
 void add_order_choices(OrderProfile& profile) {
     profile.lists[zakazka::typopravy] = repair_types_offered;
     profile.lists[zakazka::stav] = order_states_offered;
     profile.lists[cbozmeny] = progress_offered;
     profile.lists[zakazka::id_garant] = guarantors_offered;
     profile.lists[zakazka::typzaropr] = warranty_kinds_offered;
-    profile.lists[zakazka::id_technik] = technicians_offered;
+    profile.lists[zakazka::id_technik] = technicians_of_centre;
     profile.lists[zakazka::doprprij] = transports_offered;
     profile.lists[zakazka::doprvyd] = transports_offered;
     profile.lists[cboservis] = centres_offered;

@@ -77,6 +77,14 @@ struct OrderProfile {
     QStringList waiting_for_work;
     /// Where the region is "CZ", postcodes are looked up among the Czech ones.
     bool has_czech_postcodes = false;
+    /// The days that the deadline-days field shows for the order's stored deadline; without it,
+    /// the days from the intake to the deadline.
+    std::function<int(const OrderSession&)> days_to_deadline;
+    /// Whether the service sheet of an order prints its guarantor's language and intake text;
+    /// without it, whenever the order names a guarantor.
+    std::function<bool(const Row& order)> sheet_names_guarantor;
+    /// Input masks of text fields by their id, as "99999": a 9 takes one of the digits 0 to 9.
+    std::map<ControlId, QString> masks;
 
     // The controls.
 

@@ -139,7 +139,9 @@ void OrderSession::happened(Event event) {
 
 void OrderSession::start_afresh() {
     flags = {.is_new = lcipridaj};
-    flags.days = static_cast<int>(intake_day().daysTo(get(zakazka::termin).date()));
+    flags.days = profile_.days_to_deadline
+                     ? profile_.days_to_deadline(*this)
+                     : static_cast<int>(intake_day().daysTo(get(zakazka::termin).date()));
     set_lpoviniris(false);
     set_ccodeiris({});
 }

@@ -40,6 +40,10 @@ void check_makers_warranty(OrderSession& order, QDate sold);
 /// For a guarantor whose name holds "DAP": lists the orders of the same type and sale date.
 void warn_of_repeated_repair(OrderSession& order, QDate sold);
 
+/// The technicians that are not retired, in the table's order; with a centre, only its own. Without
+/// `v_ptpp`, "Nepridelený" comes first.
+Choices technicians_offered(OrderSession& order, const std::optional<QString>& centre);
+
 /// Letters without their marks, as a map service reads them best.
 QString plain_letters(const QString& text);
 /// City, street up to and including its last blank, and what follows that blank, divided by

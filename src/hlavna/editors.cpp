@@ -172,6 +172,12 @@ void mask_postcode(Editor& editor) {
         line->setInputMask("999 99;_");
 }
 
+void mask_text(Editor& editor, const QString& mask) {
+    // Each 9 of the mask takes a digit 0 to 9, and may stay blank.
+    if (auto* line = qobject_cast<QLineEdit*>(editor.widget()))
+        line->setInputMask(QString(mask).replace(u'9', u'0'));
+}
+
 Editor* make_editor(FieldType type, const Clock& clock, InputRule rule, int lines) {
     if (type.is_number())
         return new Txtcislo(type);

@@ -156,6 +156,9 @@ QString limit_notice(int characters);
 /// Gives a text box the postcode's mask "999 99": three digits, a blank and two. The places that
 /// await a digit show as "_".
 void mask_postcode(Editor& editor);
+/// Gives a text box a mask in which each 9 takes one of the digits 0 to 9 or stays blank, and any
+/// other character stands as it is.
+void mask_text(Editor& editor, const QString& mask);
 
 /// The editor for a column of that type, with no parent yet. With `lines`, text gets an `Edtbox`.
 Editor* make_editor(FieldType type, const Clock& clock, InputRule rule = InputRule::Any,

@@ -69,11 +69,19 @@ PrintHost host_of(RecordForm& form, const FormReports& reports) {
     return host;
 }
 
+/// The guarantor whose language and intake text the order's sheet prints, where it prints them.
+std::optional<Record> sheet_guarantor(const Context& context, const Row& order) {
+    const auto names = profile_of_order(order, context.settings).sheet_names_guarantor;
+    if (names && !names(order))
+        return {};
+    return guarantor_of(context, order);
+}
+
 /// The texts that a service sheet prints besides the order's row: the guarantor's intake text, the
 /// ways of transport and the contract texts that the order form's profile names.
 Settings sheet_texts(const Context& context, const Row& order) {
     Settings texts;
-    const std::optional<Record> guarantor = guarantor_of(context, order);
+    const std::optional<Record> guarantor = sheet_guarantor(context, order);
     texts.set("pxprijtext", guarantor ? guarantor->get(v_garant::prijtext).trimmed() : QString());
     texts.set("pxprijem", transport_name(context, order.get(zakazka::doprprij)));
     texts.set("pxvydaj", transport_name(context, order.get(zakazka::doprvyd)));
@@ -86,7 +94,7 @@ Settings sheet_texts(const Context& context, const Row& order) {
 
 /// The report name with the guarantor's language, as "v_prijzak_HU", when the order has one.
 QString guarantor_variant(const Context& context, const Row& order, const QString& report) {
-    const std::optional<Record> guarantor = guarantor_of(context, order);
+    const std::optional<Record> guarantor = sheet_guarantor(context, order);
     const QString language = guarantor ? guarantor->get(v_garant::langtlac).trimmed() : QString();
     return language.isEmpty() ? report : report + "_" + language;
 }

@@ -48,6 +48,14 @@ inline bool is_customers(const QString& type) {
 }
 }  // namespace repair_type
 
+/// The repair types that only the service of customers' fiscal cash registers has.
+namespace register_repair_type {
+inline constexpr auto maintenance = "N";  ///< The register's mandatory maintenance.
+inline constexpr auto memory_change = "F";
+inline constexpr auto into_operation = "U";
+inline constexpr auto out_of_operation = "V";
+}  // namespace register_repair_type
+
 /// The first character of `zakazka::priorita`.
 namespace progress_status {
 inline constexpr auto material_issued = "0";
@@ -118,6 +126,17 @@ inline constexpr CodeName repair_types[] = {
     {repair_type::material, "Objednávka materiálu"},
     {repair_type::installation, "Inštalácia"},
     {repair_type::extended_warranty, "Predĺžená záruka"},
+};
+/// What an order of a fiscal cash register offers, in the order in which it offers them.
+inline constexpr CodeName register_repair_types[] = {
+    {register_repair_type::maintenance, "Povinná údržba"},
+    {register_repair_type::memory_change, "Zmena, výmena FP"},
+    {register_repair_type::into_operation, "Uvedenie do prevádzky"},
+    {register_repair_type::out_of_operation, "Vyradenie z prevádzky"},
+    {repair_type::paid, "Bežná oprava"},
+    {repair_type::installation, "Inštalácia"},
+    {repair_type::complaint, "Reklamácia opravy"},
+    {repair_type::warranty, "Záručná oprava"},
 };
 inline constexpr CodeName progress_statuses[] = {
     {progress_status::material_issued, "Mat. vyskladnený"},

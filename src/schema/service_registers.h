@@ -25,7 +25,7 @@ inline constexpr auto table = "part_kasy";
 /// The customer who owns the register.
 inline constexpr Column<QString> partner{"partner", partner_key, "Partner"};
 /// The register's tax code, 17 digits.
-inline constexpr Column<QString> dkp{"dkp", text(20), "DKP"};
+inline constexpr Column<QString> dkp{"dkp", text(17), "DKP"};
 /// The device type.
 inline constexpr Column<QString> typ{"typ", device_type_key, "Typ"};
 /// The seal number.

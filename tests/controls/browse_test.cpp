@@ -118,6 +118,19 @@ TEST_P(Browsing, ReadyViewsAndConditionsNarrowTheOrders) {
     EXPECT_EQ(shown(), "4 2");
 }
 
+TEST_P(Browsing, ARegistersOrderNamesItsOwnRepairType) {
+    database.update(zakazka::table, {{zakazka::typopravy, "N"}, {zakazka::lfiserp, true}},
+                    zakazka::zakazka == "2");
+    database.update(zakazka::table, {{zakazka::typopravy, "F"}}, zakazka::zakazka == "3");
+    open();
+    const GridColumns& columns = window->grid().rows().columns();
+    const auto type = std::ranges::find(columns, "typopravy", &GridColumn::field);
+    ASSERT_NE(type, columns.end());
+    // An ordinary order keeps the code that its own types lack.
+    EXPECT_THAT(column_of(window->grid().rows(), int(type - columns.begin())),
+                ElementsAre("Bežná oprava", "F", "Povinná údržba", "Bežná oprava"));
+}
+
 TEST_P(Browsing, TreeChoosesOneTechnician) {
     const QString long_name = "Mária Novotná-Kováčová Horváth";
     database.insert(v_technik::table,

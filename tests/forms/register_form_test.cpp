@@ -3,6 +3,7 @@
 #include "schema/order_lines.h"
 #include "schema/service_lists.h"
 #include "schema/service_registers.h"
+#include "schema/service_staff.h"
 #include "schema/stock.h"
 #include "support/forms/order_test.h"
 
@@ -118,11 +119,172 @@ TEST_P(RegisterOrders, ACopyAddsNoDeviceWhoseSerialNumberHasAnEarlierOrder) {
     ASSERT_TRUE(order.pridajcopy());
     EXPECT_EQ(order.type(), "B");
     EXPECT_EQ(order.get(zakazka::termin).date(), QDate(2026, 3, 31));
-    order.put({{zakazka::doprprij, "O"}, {zakazka::doprvyd, "O"}, {zakazka::cena, 10}});
+    order.put({{zakazka::doprprij, "O"},
+               {zakazka::doprvyd, "O"},
+               {zakazka::cena, 10},
+               {zakazka::popis, "Nejde tlačiareň"}});
     ASSERT_TRUE(order.uloz()) << dialogs.take().join('\n').toStdString();
     EXPECT_TRUE(order.get(zakazka::uzopr));
     EXPECT_EQ(database.count(v_zariad::table), 1);
     EXPECT_EQ(database.count(part_kasy::table), 1);
+}
+
+TEST_P(RegisterOrders, ADkpLongerThanItsMaskIsNotSavedNorRegistered) {
+    EXPECT_EQ(erp_profile().masks.at(zakazka::imei), QString(17, u'9'));
+    const QString too_long = "123456789012345678901234";
+    fill_register(too_long);
+    EXPECT_FALSE(order.uloz());
+    EXPECT_THAT(dialogs.take(), ElementsAre("DKP pokladnice má najviac 17 číslic 0 až 9."));
+    EXPECT_EQ(host.focused_id, zakazka::imei.name());
+    EXPECT_EQ(database.count(part_kasy::table), 0);
+    EXPECT_EQ(database.count(zakazka::table), 0);
+    order.put(zakazka::imei, too_long.left(17));
+    ASSERT_TRUE(order.uloz()) << dialogs.take().join('\n').toStdString();
+    EXPECT_THAT(registered(), ElementsAre("12345678901234567 ER-1234 EURO50 P001"));
+}
+
+TEST_P(RegisterOrders, ACopyTakesNeitherTextsNorWebCodeNorSeal) {
+    fill_register("12345678901234567", {{zakazka::vymkod, "PL-1"},
+                                        {zakazka::prislus, "kábel"},
+                                        {zakazka::vyjadrenie, "ok"},
+                                        {zakazka::firma, "Bistro"}});
+    ASSERT_TRUE(order.uloz()) << dialogs.take().join('\n').toStdString();
+    const QString first_code = order.get(zakazka::kod_www).trimmed();
+    ASSERT_FALSE(first_code.isEmpty());
+    ASSERT_TRUE(order.pridajcopy());
+    for (const auto& column :
+         {zakazka::kod_www, zakazka::vymkod, zakazka::popis, zakazka::prislus, zakazka::vyjadrenie})
+        EXPECT_TRUE(order.empty(column)) << column.name().toStdString();
+    EXPECT_EQ(order.get(zakazka::firma).trimmed(), "Bistro");
+    EXPECT_EQ(order.get(zakazka::imei).trimmed(), "12345678901234567");
+    order.put({{zakazka::doprprij, "O"},
+               {zakazka::doprvyd, "O"},
+               {zakazka::cena, 10},
+               {zakazka::popis, "nevydáva bloky"}});
+    ASSERT_TRUE(order.uloz()) << dialogs.take().join('\n').toStdString();
+    QStringList codes;
+    for (const Record& row : database.select(zakazka::table))
+        codes << row.get(zakazka::kod_www).trimmed();
+    ASSERT_EQ(codes.size(), 2);
+    EXPECT_NE(codes[0], codes[1]);
+    EXPECT_FALSE(codes[1].isEmpty());
+}
+
+TEST_P(RegisterOrders, TheSaleDateWarnsByTheRegistersOwnRule) {
+    add_guarantor({{v_garant::prgkontvc, "LGKONT"}, {v_garant::lkont2rok, true}});
+    QStringList asked;
+    host.on_run = [&](const QString& name, const Values& arguments) -> Value {
+        asked << name + " " + arguments.at(1).text();
+        return name == "LGKONT" ? 2 : 0;
+    };
+    open();
+    ASSERT_TRUE(order.pridaj());
+    order.enter(zakazka::typopravy, QString(repair_type::warranty));
+    order.enter(zakazka::id_garant, QString("SAM"));
+    dialogs.take();
+    const QDate received = order.intake_day();
+    const struct {
+        int days_before;
+        QStringList said;
+        bool calls_guarantor;
+    } cases[] = {
+        {10, {"Zariadenie je mimo záručnej doby !!!"}, false},
+        // The month before the end of the warranty is not this form's warning.
+        {710,
+         {"Zariadenie je mimo záručnej doby !!!",
+          "Zariadenie je už zrejme v 2. roku záručnej doby..."},
+         true},
+        {800,
+         {"Zariadenie je mimo záručnej doby !!!",
+          "Zariadenie je už zrejme mimo záručnej doby 2 rokov !!!"},
+         false},
+    };
+    for (const auto& one : cases) {
+        order.write(zakazka::dat_predaj, received.addDays(-one.days_before));
+        ASSERT_TRUE(order.check(zakazka::dat_predaj, true));
+        EXPECT_EQ(dialogs.take(), one.said) << one.days_before;
+        EXPECT_EQ(order.flags.lvolatgar, one.calls_guarantor) << one.days_before;
+        EXPECT_FALSE(order.get(zakazka::zar2r)) << one.days_before;
+    }
+    // The routine is asked whatever its name.
+    ASSERT_EQ(asked.size(), 3);
+    EXPECT_TRUE(asked.front().startsWith("LGKONT"));
+    order.write(zakazka::dat_predaj, received.addDays(1));
+    EXPECT_FALSE(order.check(zakazka::dat_predaj, true));
+    EXPECT_THAT(dialogs.take(),
+                ElementsAre("Dátum predaja nemôže byť vyšší ako dátum príjmu do opravy !"));
+}
+
+TEST_P(RegisterOrders, AComplaintAboutARepairKeepsTheSaleDataAsTheyWere) {
+    open();
+    ASSERT_TRUE(order.pridaj());
+    const ControlIds sale_data = {zakazka::zar_list, zakazka::dat_predaj, zakazka::predajca};
+    const auto enabled = [&] {
+        return std::ranges::all_of(sale_data, [&](auto& id) { return order.control(id).enabled; });
+    };
+    const auto disabled = [&] {
+        return std::ranges::none_of(sale_data, [&](auto& id) { return order.control(id).enabled; });
+    };
+    for (const auto& [type, expected] :
+         {std::pair{"Z", true}, {"R", true}, {"U", false}, {"R", false}, {"Z", true}}) {
+        order.enter(zakazka::typopravy, QString(type));
+        EXPECT_TRUE(expected ? enabled() : disabled()) << type;
+    }
+    dialogs.take();
+}
+
+TEST_P(RegisterOrders, ItsListsMenuAndSaveLeaveOutWhatThePlainFormAddsToThem) {
+    settings.set(v_zarpre, true);
+    settings.set(v_slsiet, true);
+    database.erase(v_technik::table);
+    database.insert(v_technik::table, {{v_technik::id_technik, "AD"},
+                                       {v_technik::technik, "Adam"},
+                                       {v_technik::stredisko, "BA"}});
+    database.insert(v_technik::table, {{v_technik::id_technik, "KE"},
+                                       {v_technik::technik, "Karol"},
+                                       {v_technik::stredisko, "KE"}});
+    database.insert(
+        v_zakpoz::table,
+        {{v_zakpoz::id_poz, "P7"}, {v_zakpoz::stav, "N"}, {v_zakpoz::e_mail, "jan@example.sk"}});
+    fill_register("12345678901234567", {{zakazka::stredisko, "BA"}});
+    order.fill(zakazka::stav);
+    order.fill(zakazka::id_technik);
+    QStringList states, technicians;
+    for (const Choice& choice : order.control(zakazka::stav).choices.value_or(Choices()))
+        states << choice.code.text();
+    for (const Choice& choice : order.control(zakazka::id_technik).choices.value_or(Choices()))
+        technicians << choice.code.text();
+    EXPECT_THAT(states, ElementsAre("P", "R", "K", "H", "U"));
+    EXPECT_THAT(technicians, testing::Contains("AD"));
+    EXPECT_THAT(technicians, testing::Contains("KE"));
+
+    order.flags.id_poz = "P7";
+    ASSERT_TRUE(order.uloz()) << dialogs.take().join('\n').toStdString();
+    EXPECT_EQ(database.select_first(v_zakpoz::table)->get(v_zakpoz::stav), "N");
+
+    // The guarantor's statement is asked in the one dialog, whatever portal the guarantor has.
+    order.flags.terms.portal = Portal::IGspn;
+    host.take();
+    for (const MenuRow& row : order.profile().menu)
+        if (row.text == "Žiadosť o vyjadrenie garanta")
+            row.action(order);
+    for (const QString& call : host.take())
+        EXPECT_TRUE(call.startsWith("v_oprvyjgz ")) << call.toStdString();
+}
+
+TEST_P(RegisterOrders, TheDaysFieldShowsTheComplaintsTwoDaysOnceStored) {
+    fill_register("12345678901234567");
+    order.write(zakazka::datreklam, DateTime(order.intake_day().addDays(-1), QTime(8, 0)));
+    ASSERT_TRUE(order.check(zakazka::datreklam, true));
+    EXPECT_EQ(order.flags.days, 2);
+    ASSERT_TRUE(order.uloz()) << dialogs.take().join('\n').toStdString();
+    EXPECT_EQ(order.flags.days, 2);
+    // Typed days count from the intake, and stay so.
+    ASSERT_TRUE(order.uprava());
+    order.flags.days = 5;
+    ASSERT_TRUE(order.check(control::txtdni, true));
+    ASSERT_TRUE(order.uloz()) << dialogs.take().join('\n').toStdString();
+    EXPECT_EQ(order.flags.days, 5);
 }
 
 TEST_P(RegisterOrders, MissingFieldsAreTheFormsOwn) {
@@ -251,7 +413,11 @@ TEST_P(RegisterOrders, AKnownSerialNumberOrDkpBringsTheRegistersCustomerAndType)
     } cases[] = {{"N", "", "DKP fiškálnej pokladnice musí byť zadané !"},
                  {"B", "", nullptr},
                  {"U", "", nullptr},
-                 {"N", "1234-5678", "DKP pokladnice má len číslice."}};
+                 {"N", "1234-5678", "DKP pokladnice má najviac 17 číslic 0 až 9."},
+                 {"N", "123456789012345678", "DKP pokladnice má najviac 17 číslic 0 až 9."},
+                 // Digits of another script are not the register's.
+                 {"N", "\u0661\u0662\u0663", "DKP pokladnice má najviac 17 číslic 0 až 9."},
+                 {"N", "12345678901234567", nullptr}};
     for (const auto& one : cases) {
         order.put({{zakazka::typopravy, QString(one.type)}, {zakazka::imei, QString(one.dkp)}});
         EXPECT_EQ(order.check(zakazka::imei, true), one.refused == nullptr) << one.type;

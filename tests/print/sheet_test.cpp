@@ -298,6 +298,38 @@ TEST_F(Sheets, TheOrderFormPrintsItsGuarantorsVariantAndMailsThePlainCopy) {
     EXPECT_FALSE(sent.contains("26000418"));
 }
 
+TEST_F(Sheets, ARegistersSheetNamesItsGuarantorOnlyForAWarrantyRepair) {
+    add_guarantor({{v_garant::langtlac, "HU"}, {v_garant::prijtext, "Záruka podľa garanta."}});
+    make_folder(program / "ZOSTAVY");
+    write_file(program / "ZOSTAVY/V_PRIJFERP_HU.FRX",
+               QString::fromUtf8(read_file(source_path("resources/reports/V_PRIJFERP.FRX")))
+                   .replace("POKLADNICA", "PÉNZTÁRGÉP")
+                   .toUtf8());
+    KeptDevices devices;
+    Printing printing(devices);
+    const FormReports reports{"servrepo", "v_prijferp", "F", {}, {}};
+    // An order changed from a warranty repair keeps its guarantor, hidden.
+    store_order("26000420", {{zakazka::lfiserp, true},
+                             {zakazka::id_garant, "SAM"},
+                             {zakazka::imei, "12345678901234567"}});
+    open(Opening::Show, "26000420");
+    for (const auto& [type, named] : {std::pair{"B", false}, {"Z", true}}) {
+        SCOPED_TRACE(type);
+        database.update(zakazka::table, {{zakazka::typopravy, QString(type)}},
+                        zakazka::zakazka == "26000420");
+        order.refreshrecord();
+        devices.printed.clear();
+        ASSERT_TRUE(printing.print(PrintAction::Preview, order, reports))
+            << dialogs.take().join('\n');
+        ASSERT_EQ(devices.printed.size(), 1);
+        write_pdf(devices.printed[0], pdf);
+        const QString text = pdf_text(pdf);
+        EXPECT_EQ(text.contains("Záruka podľa garanta."), named);
+        EXPECT_EQ(text.contains("PÉNZTÁRGÉP"), named);
+        EXPECT_EQ(text.contains("POKLADNICA"), !named);
+    }
+}
+
 TEST_F(Sheets, TheSheetChosenInThePickerIsTheGuarantorsVariantEachTime) {
     add_guarantor({{v_garant::langtlac, "HU"}});
     database.update(zakazka::table, {{zakazka::id_garant, "SAM"}}, zakazka::zakazka == "26000417");

@@ -309,6 +309,9 @@ void OrderWindow::lay_out() {
                                       new Chkcheckbox(translated("Odoslať e-mail notifikáciu")),
                                       {.label = ""})
                                   .widget);
+    for (const auto& [id, mask] : order.profile().masks)
+        if (Control* masked = f.find(id); masked && masked->editor)
+            mask_text(*masked->editor, mask);
 }
 
 }  // namespace ravik
