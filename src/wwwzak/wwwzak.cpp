@@ -19,6 +19,7 @@ constexpr char tab = '\t';
 constexpr char line_break[] = "\r\n";
 constexpr int page_rows = 1000;
 constexpr qsizetype flush_size = 1 << 16;  ///< Characters gathered before they are written.
+constexpr char upload_suffix[] = ".tmp";   ///< Of a file on the server until it is whole.
 
 /// A field never carries a TAB, CR or LF of typed text, which would shift fields or add lines.
 QString one_line(QString text) {
@@ -335,13 +336,25 @@ bool Wwwzak::deliver_by_mail() {
                       files);
 }
 
+QString Wwwzak::remote_of(const QString& local) const {
+    const QString file = QFileInfo(local).fileName();
+    return cadrftp.isEmpty() ? lower(file) : lower((cadrftp + "/" + file).trimmed());
+}
+
 bool Wwwzak::upload(const QString& local) {
     Ftp_internet& ftp = *host_.ftp;
-    const QString file = QFileInfo(local).fileName();
     ftp.lcsource = local;  // As written: names may differ in letter case only.
-    ftp.lctarget = cadrftp.isEmpty() ? lower(file) : lower((cadrftp + "/" + file).trimmed());
+    ftp.lctarget = remote_of(local) + upload_suffix;
     try {
         return ftp.ftpsendfile();
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+bool Wwwzak::publish(const QString& local) {
+    try {
+        return host_.ftp->ftprenamefile(remote_of(local) + upload_suffix, remote_of(local));
     } catch (const Error&) {
         return false;
     }
@@ -375,9 +388,14 @@ bool Wwwzak::deliver_by_ftp(bool& uploaded) {
                               "Pripojenie na FTP");
         return false;
     }
+    // Each file goes under a name of its own, and takes its published name only once both are
+    // there whole: a broken-off upload never leaves a part of a file where the site reads it.
     bool sent = upload(written_orders_);
     if (lpoloz)
         sent = upload(written_items_) && sent;
+    sent = sent && publish(written_orders_);
+    if (lpoloz)
+        sent = sent && publish(written_items_);
     if (!sent) {
         try {
             ftp.ftpclose();

@@ -165,6 +165,14 @@ bool Ftp_internet::ftpdeletefile(const QString& remote) {
     return !remote.isEmpty() && attempt([&] { connection().remove(remote); });
 }
 
+bool Ftp_internet::ftprenamefile(const QString& from, const QString& to) {
+    if (attempt([&] { connection().rename(from, to); }))
+        return true;
+    // Some servers refuse to rename onto an existing file: it goes first. Until the rename, the
+    // name is missing for a moment, but never names a part of a file.
+    return ftpdeletefile(to) && attempt([&] { connection().rename(from, to); });
+}
+
 bool Ftp_internet::ftpcreatedirectory(const QString& remote) {
     return attempt([&] { connection().make_folder(remote); });
 }
