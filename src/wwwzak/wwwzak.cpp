@@ -266,21 +266,22 @@ bool Wwwzak::write_files() {
         state_file.write(encode(std::exchange(text, {})).bytes);
 
         if (item_file) {
+            // Plain joins, which the engines read fastest: an order number and a stock number
+            // are each the key of their table, so that a line meets one order and at most one
+            // card.
             const bool has_cards = database.has_table(druh_skl::table);
-            const QString card = has_cards
-                                     ? "(SELECT MIN(s.\"dopl_nazov\") FROM \"druh_skl\" s WHERE "
-                                       "s.\"skl_cislo\" = p.\"skl_cislo\")"
-                                     : "''";
-            const QString select = "SELECT p.\"id_obj\", p.\"skl_cislo\", p.\"druh\", " + card +
-                                   ", p.\"mnozstvo\", p.\"cena\", p.\"id_riadok\" FROM "
-                                   "\"o_polozky\" p";
-            const Sql of_selected_orders(
-                "EXISTS (SELECT 1 FROM \"zakazka\" z WHERE z.\"zakazka\" = p.\"id_obj\" AND (" +
-                    QString(selected.text)
-                        .replace("\"stav\"", "z.\"stav\"")
-                        .replace("\"ukoncenie\"", "z.\"ukoncenie\"") +
-                    "))",
-                selected.values);
+            const QString select =
+                "SELECT p.\"id_obj\", p.\"skl_cislo\", p.\"druh\", " +
+                QString(has_cards ? "s.\"dopl_nazov\"" : "''") +
+                ", p.\"mnozstvo\", p.\"cena\", p.\"id_riadok\" FROM \"o_polozky\" p JOIN "
+                "\"zakazka\" z ON z.\"zakazka\" = p.\"id_obj\"" +
+                (has_cards ? " LEFT JOIN \"druh_skl\" s ON s.\"skl_cislo\" = p.\"skl_cislo\"" : "");
+            const Sql of_selected_orders("(" +
+                                             QString(selected.text)
+                                                 .replace("\"stav\"", "z.\"stav\"")
+                                                 .replace("\"ukoncenie\"", "z.\"ukoncenie\"") +
+                                             ")",
+                                         selected.values);
             first = true;
             each_page(database, select, "p.\"id_riadok\"", of_selected_orders,
                       [&](const Values& row) {
@@ -290,13 +291,19 @@ bool Wwwzak::write_files() {
                               if (!first)
                                   text += line_break;
                               first = false;
-                              text += QStringList{trimmed(row[0]),
-                                                  stock,
-                                                  trimmed(row[2]) + ' ',
-                                                  no_card ? QString() : text_of(row[3]),
-                                                  number_field(row[4], 8, 3),
-                                                  amount(row[5])}
-                                          .join(tab);
+                              text += trimmed(row[0]);
+                              text += tab;
+                              text += stock;
+                              text += tab;
+                              text += trimmed(row[2]);
+                              text += ' ';
+                              text += tab;
+                              if (!no_card)
+                                  text += text_of(row[3]);
+                              text += tab;
+                              text += number_field(row[4], 8, 3);
+                              text += tab;
+                              text += amount(row[5]);
                           }
                           if (text.size() > flush_size)
                               item_file->write(encode(std::exchange(text, {})).bytes);
