@@ -52,11 +52,13 @@ int main() {
         "z.popisoprav, z.popis, z.typopravy, z.vymkod, z.dat_ukon, z.ukoncenie, z.intcgar, z.hz0 "
         "FROM zakazka z LEFT JOIN v_technik t ON t.id_technik = z.id_technik WHERE " +
         chosen + " ORDER BY z.id_riadok;";
+    // Plain joins, as the engine reads them best; an order number and a stock number name one
+    // row each, which the count of lines below holds them to.
     const QString lines_printed =
-        "SELECT p.id_obj, p.skl_cislo, p.druh, (SELECT MIN(s.dopl_nazov) FROM druh_skl s WHERE "
-        "s.skl_cislo = p.skl_cislo), p.mnozstvo, p.cena FROM o_polozky p WHERE EXISTS (SELECT 1 "
-        "FROM zakazka z WHERE z.zakazka = p.id_obj AND " +
-        chosen + ") ORDER BY p.id_riadok;";
+        "SELECT p.id_obj, p.skl_cislo, p.druh, s.dopl_nazov, p.mnozstvo, p.cena FROM o_polozky p "
+        "LEFT JOIN zakazka z ON z.zakazka = p.id_obj LEFT JOIN druh_skl s ON s.skl_cislo = "
+        "p.skl_cislo WHERE " +
+        chosen + " ORDER BY p.id_riadok;";
     const Work printed = [&] {
         succeed("sqlite3", {"-separator", "\t", database, ".output " + out / "orders.txt",
                             orders_printed, ".output " + out / "lines.txt", lines_printed});

@@ -19,6 +19,7 @@ constexpr char tab = '\t';
 constexpr char line_break[] = "\r\n";
 constexpr int page_rows = 1000;
 constexpr qsizetype flush_size = 1 << 16;  ///< Characters gathered before they are written.
+constexpr char upload_suffix[] = ".tmp";   ///< Of a file on the server until it is whole.
 
 /// A field never carries a TAB, CR or LF of typed text, which would shift fields or add lines.
 QString one_line(QString text) {
@@ -265,21 +266,22 @@ bool Wwwzak::write_files() {
         state_file.write(encode(std::exchange(text, {})).bytes);
 
         if (item_file) {
+            // Plain joins, which the engines read fastest: an order number and a stock number
+            // are each the key of their table, so that a line meets one order and at most one
+            // card.
             const bool has_cards = database.has_table(druh_skl::table);
-            const QString card = has_cards
-                                     ? "(SELECT MIN(s.\"dopl_nazov\") FROM \"druh_skl\" s WHERE "
-                                       "s.\"skl_cislo\" = p.\"skl_cislo\")"
-                                     : "''";
-            const QString select = "SELECT p.\"id_obj\", p.\"skl_cislo\", p.\"druh\", " + card +
-                                   ", p.\"mnozstvo\", p.\"cena\", p.\"id_riadok\" FROM "
-                                   "\"o_polozky\" p";
-            const Sql of_selected_orders(
-                "EXISTS (SELECT 1 FROM \"zakazka\" z WHERE z.\"zakazka\" = p.\"id_obj\" AND (" +
-                    QString(selected.text)
-                        .replace("\"stav\"", "z.\"stav\"")
-                        .replace("\"ukoncenie\"", "z.\"ukoncenie\"") +
-                    "))",
-                selected.values);
+            const QString select =
+                "SELECT p.\"id_obj\", p.\"skl_cislo\", p.\"druh\", " +
+                QString(has_cards ? "s.\"dopl_nazov\"" : "''") +
+                ", p.\"mnozstvo\", p.\"cena\", p.\"id_riadok\" FROM \"o_polozky\" p JOIN "
+                "\"zakazka\" z ON z.\"zakazka\" = p.\"id_obj\"" +
+                (has_cards ? " LEFT JOIN \"druh_skl\" s ON s.\"skl_cislo\" = p.\"skl_cislo\"" : "");
+            const Sql of_selected_orders("(" +
+                                             QString(selected.text)
+                                                 .replace("\"stav\"", "z.\"stav\"")
+                                                 .replace("\"ukoncenie\"", "z.\"ukoncenie\"") +
+                                             ")",
+                                         selected.values);
             first = true;
             each_page(database, select, "p.\"id_riadok\"", of_selected_orders,
                       [&](const Values& row) {
@@ -289,13 +291,19 @@ bool Wwwzak::write_files() {
                               if (!first)
                                   text += line_break;
                               first = false;
-                              text += QStringList{trimmed(row[0]),
-                                                  stock,
-                                                  trimmed(row[2]) + ' ',
-                                                  no_card ? QString() : text_of(row[3]),
-                                                  number_field(row[4], 8, 3),
-                                                  amount(row[5])}
-                                          .join(tab);
+                              text += trimmed(row[0]);
+                              text += tab;
+                              text += stock;
+                              text += tab;
+                              text += trimmed(row[2]);
+                              text += ' ';
+                              text += tab;
+                              if (!no_card)
+                                  text += text_of(row[3]);
+                              text += tab;
+                              text += number_field(row[4], 8, 3);
+                              text += tab;
+                              text += amount(row[5]);
                           }
                           if (text.size() > flush_size)
                               item_file->write(encode(std::exchange(text, {})).bytes);
@@ -335,13 +343,25 @@ bool Wwwzak::deliver_by_mail() {
                       files);
 }
 
+QString Wwwzak::remote_of(const QString& local) const {
+    const QString file = QFileInfo(local).fileName();
+    return cadrftp.isEmpty() ? lower(file) : lower((cadrftp + "/" + file).trimmed());
+}
+
 bool Wwwzak::upload(const QString& local) {
     Ftp_internet& ftp = *host_.ftp;
-    const QString file = QFileInfo(local).fileName();
     ftp.lcsource = local;  // As written: names may differ in letter case only.
-    ftp.lctarget = cadrftp.isEmpty() ? lower(file) : lower((cadrftp + "/" + file).trimmed());
+    ftp.lctarget = remote_of(local) + upload_suffix;
     try {
         return ftp.ftpsendfile();
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+bool Wwwzak::publish(const QString& local) {
+    try {
+        return host_.ftp->ftprenamefile(remote_of(local) + upload_suffix, remote_of(local));
     } catch (const Error&) {
         return false;
     }
@@ -375,9 +395,14 @@ bool Wwwzak::deliver_by_ftp(bool& uploaded) {
                               "Pripojenie na FTP");
         return false;
     }
+    // Each file goes under a name of its own, and takes its published name only once both are
+    // there whole: a broken-off upload never leaves a part of a file where the site reads it.
     bool sent = upload(written_orders_);
     if (lpoloz)
         sent = upload(written_items_) && sent;
+    sent = sent && publish(written_orders_);
+    if (lpoloz)
+        sent = sent && publish(written_items_);
     if (!sent) {
         try {
             ftp.ftpclose();

@@ -50,7 +50,11 @@ private:
     bool deliver_by_mail();
     /// False when it failed; `uploaded` tells whether the files reached the server.
     bool deliver_by_ftp(bool& uploaded);
+    /// Uploads the file under its name with a suffix.
     bool upload(const QString& local);
+    /// Gives the uploaded file its published name.
+    bool publish(const QString& local);
+    QString remote_of(const QString& local) const;
     void set_retval(bool outcome);
     void run_after_program();
 

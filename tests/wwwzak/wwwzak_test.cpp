@@ -193,6 +193,21 @@ TEST_F(WebExportDelivery, UploadsBothFilesUnderLowerCaseNames) {
     EXPECT_EQ(refreshed, 0);
 }
 
+TEST_F(WebExportDelivery, AFailedUploadPublishesNeitherFileAndLeavesTheEarlierOnes) {
+    server.root.write("stav.txt", "starý");
+    server.root.write("full.txt", "staré položky");
+    www.csuborpol = "full.txt";
+    EXPECT_FALSE(www.sendwww());
+    EXPECT_EQ(server.root.read("stav.txt"), "starý") << "the orders went, but not their items";
+    EXPECT_EQ(server.root.read("full.txt"), "staré položky");
+
+    www.csuborpol = "Pol.txt";
+    ASSERT_TRUE(www.sendwww());
+    EXPECT_TRUE(server.root.read("stav.txt").startsWith("1\t"));
+    EXPECT_THAT(server.root.files(), testing::IsSupersetOf({"pol.txt", "stav.txt"}));
+    EXPECT_THAT(server.root.files(), Not(testing::Contains("stav.txt.tmp")));
+}
+
 TEST_F(WebExportDelivery, TheAfterProgramRunsOnlyWhenTheFilesWent) {
     // Each program leaves its mark in the company folder; the one of a good delivery is run
     // last, so that a program started by a failed one would have left its mark by then.

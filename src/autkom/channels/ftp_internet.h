@@ -74,6 +74,9 @@ public:
     /// Renames a remote file, in place of one that has the new name.
     bool ftprenamefile(const QString& from, const QString& to);
     bool ftpcreatedirectory(const QString& remote);  ///< Makes a remote folder.
+    /// Renames a remote file, replacing a file of the new name: the server holds the old file or
+    /// the new one, never a part of either.
+    bool ftprenamefile(const QString& from, const QString& to);
 
     /// Connects, uploads the files of a local folder until one fails, and closes. True when there
     /// were files and all went.

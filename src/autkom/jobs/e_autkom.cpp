@@ -5,6 +5,7 @@
 #include "install/registers.h"
 #include "platform/core/text.h"
 #include "platform/os/files.h"
+#include "platform/store/locks.h"
 #include "schema/unattended.h"
 
 namespace ravik {
@@ -144,6 +145,21 @@ bool E_autkom::run_row(const JobRow& row) {
     } catch (const Damaged& damaged) {
         oapp.dialogs.stop(damaged.text(), runner_title);
         failed_ = true;
+        view.outcome(outcome);
+        return true;
+    }
+    // Each run reads what waits and then sends it: two runs of one job at once would send it all
+    // twice, so the second leaves the row to the first. The lock ends with its process, so a
+    // killed run keeps nobody out.
+    std::optional<NamedLock> alone;
+    try {
+        alone.emplace(oapp.folder_database(), "e_autkom" + outcome.job, std::chrono::seconds(0));
+    } catch (const InUse&) {
+        oapp.dialogs.warn(QString("Úloha %1 firmy %2 práve beží v inom spustení, toto spustenie "
+                                  "ju vynechá.")
+                              .arg(outcome.job, company.caktfirma),
+                          runner_title);
+        outcome.result = JobOutcome::Result::Nothing;
         view.outcome(outcome);
         return true;
     }

@@ -440,12 +440,14 @@ private:
             line.set(o_polozky::id_obj, cislo_ + rtrim(line.get(o_polozky::id_obj)));
             QString druh = alltrim(line.get(o_polozky::druh));
             QString objcis = alltrim(line.get(o_polozky::objcis));
+            // A part number typed as the text moves to the order number, and the card's name takes
+            // its place; a plain text gets the card's name after it.
             const bool is_part_number = druh.size() >= 12 && is_positive_number(druh);
             if (is_part_number && objcis.isEmpty())
                 objcis = druh;
-            else if (is_part_number)
+            if (is_part_number)
                 druh = dopl_nazov;
-            if (alltrim(line.get(o_polozky::objcis)).isEmpty())
+            if (objcis.isEmpty())
                 druh = (druh + ' ' + dopl_nazov).left(width);
             line.set(o_polozky::druh, druh);
             line.set(o_polozky::objcis, objcis);

@@ -90,7 +90,7 @@ void FtpConnection::upload(const QString& local, const QString& remote,
 }
 
 void FtpConnection::remove(const QString& remote) {
-    command("DELE ", remote);
+    command({"DELE " + checked_path(remote)});
 }
 
 void FtpConnection::rename(const QString& from, const QString& to) {
@@ -104,7 +104,12 @@ void FtpConnection::rename(const QString& from, const QString& to) {
 }
 
 void FtpConnection::make_folder(const QString& remote) {
-    command("MKD ", remote);
+    command({"MKD " + checked_path(remote)});
+}
+
+void FtpConnection::rename(const QString& from, const QString& to) {
+    // A refused RNFR makes the server refuse the RNTO after it, which is the answer looked at.
+    command({"RNFR " + checked_path(from), "RNTO " + checked_path(to)});
 }
 
 void FtpConnection::watch_line(const std::function<void()>& request) {
@@ -131,11 +136,14 @@ void FtpConnection::prepare(const QString& path) {
         curl_->set(CURLOPT_FTPPORT, "-");
 }
 
-void FtpConnection::command(const char* verb, const QString& path) {
+void FtpConnection::command(const QByteArrayList& lines) {
     prepare({});
     curl_->set(CURLOPT_NOBODY, 1);
     // Without the asterisk libcurl would hang up on a refusal.
-    curl_->set_list(CURLOPT_QUOTE, {'*' + QByteArray(verb) + checked_path(path)});
+    QByteArrayList quoted;
+    for (const QByteArray& line : lines)
+        quoted << '*' + line;
+    curl_->set_list(CURLOPT_QUOTE, quoted);
     watch_line([&] { curl_->perform(); });
     if (curl_->response_code() >= 400)
         curl_->throw_refusal();

@@ -47,6 +47,9 @@ public:
     /// Gives a remote file another name; one of that name is replaced where the server allows it.
     void rename(const QString& from, const QString& to);
     void make_folder(const QString& remote);
+    /// Gives a remote file another name, in one step of the server: a reader finds the old file or
+    /// the new one. Whether an existing `to` is replaced is the server's choice.
+    void rename(const QString& from, const QString& to);
 
     /// False when the last call ended with the line broken.
     bool is_connected() const { return !broken_; }
@@ -54,7 +57,8 @@ public:
 private:
     void prepare(const QString& path);
     void watch_line(const std::function<void()>& request);
-    void command(const char* verb, const QString& path);
+    /// Runs commands of the form "VERB path"; a refusal of any of them throws.
+    void command(const QByteArrayList& lines);
 
     FtpAccount account_;
     std::unique_ptr<CurlHandle> curl_;

@@ -4,6 +4,7 @@
 #include "platform/os/saved_variables.h"
 #include "schema/environment.h"
 #include "schema/order_lines.h"
+#include "schema/stock.h"
 #include "schema/unattended.h"
 #include "schema/zakazka.h"
 #include "support/frame/company_test.h"
@@ -157,9 +158,9 @@ TEST_F(OrderTransfers, TwoCentresExchangeOrdersOverFtpAndARerunDoublesNothing) {
                           "o_dokl|A26000001|A26000001|A26000001|A",
                           "o_dokl|A26000002|A26000002|A26000002|A",
                           "o_polozky|A26000001|A26000001|Výmena displeja||20",
-                          "o_polozky|A26000001|A26000001|123456789012|123456789012|20",
+                          "o_polozky|A26000001|A26000001||123456789012|20",
                           "o_polozky|A26000002|A26000002|Výmena displeja||20",
-                          "o_polozky|A26000002|A26000002|123456789012|123456789012|20"))
+                          "o_polozky|A26000002|A26000002||123456789012|20"))
         << "scenario C: prices of non-warranty orders go, their customers do not; another "
            "guarantor's order stays";
 
@@ -188,6 +189,43 @@ TEST_F(OrderTransfers, TwoCentresExchangeOrdersOverFtpAndARerunDoublesNothing) {
                              "partnera sú príliš dlhé.";
     EXPECT_THAT(dialogs.take(), ElementsAre(left_out, left_out));
     EXPECT_THAT(numbers(*theirs(), zakazka::table), Not(Contains("ABA26000001")));
+}
+
+TEST_F(OrderTransfers, APartNumberTypedAsTheTextGoesAsTheOrderNumberWithTheCardsName) {
+    add_partners(*own(), "A", ftp_route("tam"), ftp_route("spat"));
+    own()->insert(druh_skl::table, {{druh_skl::skl_cislo, "M1"}, {druh_skl::dopl_nazov, "Motor"}});
+    struct Case {
+        const char* druh;
+        const char* objcis;
+        const char* sent;  ///< Its text and order number as they go.
+    };
+    const Case cases[] = {
+        {"123456789012", "", "Motor|123456789012"},
+        {"123456789012", "OBJ-7", "Motor|OBJ-7"},
+        {"Výmena motora", "", "Výmena motora Motor|"},
+        {"Výmena motora", "OBJ-7", "Výmena motora|OBJ-7"},
+        {"12345678901", "", "12345678901 Motor|"},
+        {"000000000000", "", "000000000000 Motor|"},
+    };
+    QStringList expected;
+    for (const Case& each : cases) {
+        own()->insert(o_polozky::table, {{o_polozky::id_obj, "26000001"},
+                                         {o_polozky::skl_cislo, "M1"},
+                                         {o_polozky::druh, each.druh},
+                                         {o_polozky::objcis, each.objcis}});
+        expected << each.sent;
+    }
+    ASSERT_TRUE(run_job("_mas", company)) << dialogs.take().join('\n').toStdString();
+    const TempFolder unpacked;
+    ASSERT_EQ(
+        run("cabextract", {"-q", "-d", unpacked.path(), ftp.root / ftp.root.files()[0]}).status, 0);
+    const QString sent =
+        python("import dbfread, sys\n"
+               "for r in dbfread.DBF(sys.argv[1] + '/o_polozky.dbf', lowernames=True):\n"
+               "    if r['skl_cislo'] == 'M1':\n"
+               "        print((r['druh'] or '') + '|' + (r['objcis'] or ''))",
+               {unpacked.path()});
+    EXPECT_THAT(sent.trimmed().split('\n'), testing::UnorderedElementsAreArray(expected));
 }
 
 TEST_F(OrderTransfers, AnImportKilledHalfWayIsFinishedByTheNextRunWithNothingLostOrDoubled) {

@@ -8,15 +8,26 @@ import os
 import socket
 import sys
 import threading
+import time
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.handlers import DTPHandler, FTPHandler
 from pyftpdlib.servers import FTPServer
 
 root, command_log, user, password = sys.argv[1:]
 
 
+class DataChannel(DTPHandler):
+    def recv(self, buffer_size):
+        name = os.path.basename(getattr(self.file_obj, "name", "") or "")
+        if not name.startswith("slow"):
+            return super().recv(buffer_size)
+        time.sleep(0.05)  # Holds up every client of the server, which a test does not mind.
+        return super().recv(min(buffer_size, 16384))
+
+
 class Handler(FTPHandler):
+    dtp_handler = DataChannel
     auth_failed_timeout = 0.01
     use_sendfile = False
     in_transfer = ""

@@ -6,7 +6,7 @@
 
 namespace ravik {
 
-ScriptedPeer::ScriptedPeer(QByteArrayList replies)
+ScriptedPeer::ScriptedPeer(QByteArrayList replies, std::chrono::milliseconds pause)
     : listener_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
@@ -15,7 +15,7 @@ ScriptedPeer::ScriptedPeer(QByteArrayList replies)
         getsockname(listener_, generic, &size))
         throw std::runtime_error("cannot listen on loopback");
     port_ = ntohs(address.sin_port);
-    thread_ = std::thread(&ScriptedPeer::serve, this, std::move(replies));
+    thread_ = std::thread(&ScriptedPeer::serve, this, std::move(replies), pause);
 }
 
 ScriptedPeer::~ScriptedPeer() {
@@ -31,10 +31,11 @@ QByteArrayList ScriptedPeer::requests() const {
     return requests_;
 }
 
-void ScriptedPeer::serve(QByteArrayList replies) {
+void ScriptedPeer::serve(QByteArrayList replies, std::chrono::milliseconds pause) {
     for (int client; (client = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
         QByteArray request(65536, '\0');
         request.truncate(recv(client, request.data(), request.size(), 0));
+        std::this_thread::sleep_for(pause);
         const std::scoped_lock lock(mutex_);
         requests_ << request;
         if (replies.isEmpty()) {

@@ -38,6 +38,7 @@ private:
 ///   "hang"   a download never starts
 ///   "grow"   the file gains four bytes between the listing and the download
 ///   "full"   an upload is taken, and then refused for lack of space
+///   "slow"   an upload is taken at about 300 KB a second
 class FtpServer : public PythonServer {
 public:
     explicit FtpServer(const QString& login = user);
