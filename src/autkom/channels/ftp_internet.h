@@ -70,9 +70,7 @@ public:
     bool ftpsendfile();
     /// Uploads, and deletes nothing.
     bool ftpputfile(const QString& local, const QString& remote);
-    bool ftpdeletefile(const QString& remote);  ///< Deletes a remote file.
-    /// Renames a remote file, in place of one that has the new name.
-    bool ftprenamefile(const QString& from, const QString& to);
+    bool ftpdeletefile(const QString& remote);       ///< Deletes a remote file.
     bool ftpcreatedirectory(const QString& remote);  ///< Makes a remote folder.
     /// Renames a remote file, replacing a file of the new name: the server holds the old file or
     /// the new one, never a part of either.

@@ -93,16 +93,6 @@ void FtpConnection::remove(const QString& remote) {
     command({"DELE " + checked_path(remote)});
 }
 
-void FtpConnection::rename(const QString& from, const QString& to) {
-    prepare({});
-    curl_->set(CURLOPT_NOBODY, 1);
-    // A refused first half makes the server refuse the second one too, which is then the answer.
-    curl_->set_list(CURLOPT_QUOTE, {"*RNFR " + checked_path(from), "*RNTO " + checked_path(to)});
-    watch_line([&] { curl_->perform(); });
-    if (curl_->response_code() >= 400)
-        curl_->throw_refusal();
-}
-
 void FtpConnection::make_folder(const QString& remote) {
     command({"MKD " + checked_path(remote)});
 }

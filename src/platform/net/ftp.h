@@ -44,8 +44,6 @@ public:
     /// Returns only when the server has confirmed that it holds the whole file.
     void upload(const QString& local, const QString& remote, const OnProgress& on_progress = {});
     void remove(const QString& remote);
-    /// Gives a remote file another name; one of that name is replaced where the server allows it.
-    void rename(const QString& from, const QString& to);
     void make_folder(const QString& remote);
     /// Gives a remote file another name, in one step of the server: a reader finds the old file or
     /// the new one. Whether an existing `to` is replaced is the server's choice.
