@@ -75,5 +75,16 @@ TEST(SqlServer, NoValueCanAddToTheConnectionText) {
               "Driver=SQL Server; Server=pc\\shop,1433;uid=sa;pwd={a;b}}c};Database=FIRMA");
 }
 
+TEST(SqlServer, AStatementThatIsNoTransactSqlIsFoundWhereverItStands) {
+    const TempFolder folder;
+    const RecordedSqlServer server(structure(), folder.path());
+    for (int n = 0; n < 20; ++n)
+        server.statements->push_back(QString("SELECT %1 AS \"n\"").arg(n));
+    server.statements->push_back("SELECT FROM WHERE ORDER");
+    EXPECT_NE(server.parse_errors(), "");
+    server.statements->removeLast();
+    EXPECT_EQ(server.parse_errors(), "");
+}
+
 }  // namespace
 }  // namespace ravik

@@ -5,7 +5,11 @@
 #include "support/files.h"
 #include "support/processes.h"
 
+#include <QProcess>
 #include <QRegularExpression>
+#include <QThread>
+#include <algorithm>
+#include <memory>
 
 namespace ravik {
 namespace {
@@ -84,7 +88,10 @@ RecordedSqlServer::RecordedSqlServer(const Table& table, const QString& lock_fol
 QString RecordedSqlServer::parse_errors() const {
     QStringList distinct = *statements;
     distinct.removeDuplicates();
-    QString script;
+    // sqlfluff takes seconds a statement, so the script is parsed in parts side by side.
+    const int parts = std::clamp(QThread::idealThreadCount(), 1, 8);
+    std::vector<QString> scripts(parts);
+    int at = 0;
     for (QString text : distinct) {
         if (std::ranges::any_of(unknown_to_sqlfluff,
                                 [&](auto form) { return text.contains(form); }))
@@ -92,15 +99,31 @@ QString RecordedSqlServer::parse_errors() const {
         text.replace(computed_column, R"(SELECT \3 AS \2 FROM \1)");
         for (int number = 1; text.contains('?'); ++number)
             text.replace(text.indexOf('?'), 1, QString("@p%1").arg(number));
-        script += text + ";\nGO\n";
+        scripts[at++ % parts] += text + ";\nGO\n";
     }
     const TempFolder folder;
     folder.write(".sqlfluff", "[sqlfluff]\nlarge_file_skip_byte_limit = 0\n");
-    const Outcome outcome = run("sqlfluff", {"parse", "--dialect", "tsql", "--templater", "raw",
-                                             folder.write("recorded.sql", script.toUtf8())});
-    return outcome.status == 0 && outcome.out.contains("statement")
-               ? QString()
-               : outcome.out.section("parsing violations", -1).right(4000) + outcome.err;
+    // Each parse tree goes to a file: a pipe that nobody reads would stop its parser.
+    std::vector<std::unique_ptr<QProcess>> parsers;
+    for (int part = 0; part < parts && !scripts[part].isEmpty(); ++part) {
+        auto& parser = parsers.emplace_back(std::make_unique<QProcess>());
+        parser->setStandardOutputFile(folder / QString("tree%1.txt").arg(part));
+        parser->setStandardErrorFile(folder / QString("errors%1.txt").arg(part));
+        parser->start("sqlfluff",
+                      {"parse", "--dialect", "tsql", "--templater", "raw",
+                       folder.write(QString("recorded%1.sql").arg(part), scripts[part].toUtf8())});
+    }
+    QString errors;
+    for (std::size_t part = 0; part < parsers.size(); ++part) {
+        QProcess& parser = *parsers[part];
+        parser.waitForFinished(-1);
+        const QString tree = QString::fromUtf8(folder.read(QString("tree%1.txt").arg(part)));
+        if (parser.exitStatus() != QProcess::NormalExit || parser.exitCode() != 0 ||
+            !tree.contains("statement"))
+            errors += tree.section("parsing violations", -1).right(4000) +
+                      QString::fromUtf8(folder.read(QString("errors%1.txt").arg(part)));
+    }
+    return errors;
 }
 
 }  // namespace ravik
