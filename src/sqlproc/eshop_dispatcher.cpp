@@ -323,6 +323,7 @@ bool S_sqlproc::aktualizuj_eshop(const QString& cco_given, const QString& cpol, 
     QString success;
     const bool outcome =
         cco == "ZAK" ? aktualizuj_stavzak() : run_operation(cco, cpol, ckon, success);
+    lock.reset();  // Another exchange need not wait while a person reads the outcome.
     if (lrustepl && !batch)
         context_.dialogs.notice({});
     if (!lnotep || !caption_)
