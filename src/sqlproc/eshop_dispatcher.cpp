@@ -85,9 +85,22 @@ S_sqlproc::ExchangeTransaction::ExchangeTransaction(Database& database) {
     const auto link = LinkedServer::on(database);
     if (database.in_transaction() && !link->keeps_savepoints())
         return;  // Within the exchange's transaction, which the engine then ends as a whole.
-    if (!database.in_transaction())
+    if (!database.in_transaction()) {
         database.execute(link->before_transaction());
+        outermost_ = &database;
+    }
     transaction_.emplace(database);
+}
+
+S_sqlproc::ExchangeTransaction::~ExchangeTransaction() {
+    transaction_.reset();
+    if (!outermost_)
+        return;
+    try {
+        outermost_->execute(LinkedServer::on(*outermost_)->after_transaction());
+    } catch (const Error&) {
+        // The company's connection then keeps the setting; its own transactions still hold.
+    }
 }
 
 void S_sqlproc::ExchangeTransaction::commit() {
@@ -310,6 +323,7 @@ bool S_sqlproc::aktualizuj_eshop(const QString& cco_given, const QString& cpol, 
     QString success;
     const bool outcome =
         cco == "ZAK" ? aktualizuj_stavzak() : run_operation(cco, cpol, ckon, success);
+    lock.reset();  // Another exchange need not wait while a person reads the outcome.
     if (lrustepl && !batch)
         context_.dialogs.notice({});
     if (!lnotep || !caption_)

@@ -33,6 +33,14 @@ bool S_sqlproc::web_suvpol(const QString& card) {
     // Straight to the e-shop's database, which has the plain names.
     const QString related = quoted("web_druh_skl_suvpol");
     bool outcome = true;
+    // The pairs are replaced as a whole: a kill, or a pair that the e-shop refused, leaves the
+    // e-shop's related items as they were.
+    std::optional<Transaction> replacing;
+    try {
+        replacing.emplace(*shop);
+    } catch (const Error&) {
+        return false;
+    }
     std::set<QString> cards;
     for (const Record& pair : pairs)
         cards.insert(pair.value_at(0).as<QString>().trimmed());
@@ -53,6 +61,12 @@ bool S_sqlproc::web_suvpol(const QString& card) {
         } catch (const Error&) {
             outcome = false;
         }
+    }
+    try {
+        if (outcome)
+            replacing->commit();
+    } catch (const Error&) {
+        outcome = false;
     }
     return outcome;
 }

@@ -86,6 +86,7 @@ public:
     // Where one is run, a write through the link in a transaction needs the whole transaction
     // ended by any error, and it can hold no savepoint.
     Sql before_transaction() const override { return "SET XACT_ABORT ON"; }
+    Sql after_transaction() const override { return "SET XACT_ABORT OFF"; }
     bool keeps_savepoints() const override { return false; }
 };
 

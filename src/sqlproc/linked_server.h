@@ -45,6 +45,8 @@ public:
     virtual bool joins_transactions() const = 0;
     /// What a connection must be told before a transaction that writes through the link.
     virtual Sql before_transaction() const { return {}; }
+    /// What puts the connection back as it was after that transaction.
+    virtual Sql after_transaction() const { return {}; }
     /// Whether a savepoint can be taken in a transaction that writes through the link.
     virtual bool keeps_savepoints() const = 0;
 

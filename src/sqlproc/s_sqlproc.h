@@ -178,10 +178,13 @@ private:
     class ExchangeTransaction {
     public:
         explicit ExchangeTransaction(Database& database);
+        ~ExchangeTransaction();
+        Q_DISABLE_COPY_MOVE(ExchangeTransaction)
         void commit();
 
     private:
         std::optional<Transaction> transaction_;
+        Database* outermost_ = nullptr;  ///< Told again what it was told before, at the end.
     };
     /// Runs the statements in order, in one exchange transaction; the first that fails ends them
     /// and takes back the others. False then.

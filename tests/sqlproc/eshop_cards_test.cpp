@@ -190,6 +190,12 @@ TEST_F(EshopCards, RelatedItemsReplaceThoseOfTheCardsThatHaveThem) {
         EXPECT_THAT(shop_texts("web_druh_skl_suvpol", "skl_cislo || skl_csuv"),
                     ElementsAre("K1K2", "K1K3", "K9K8"));
     }
+    // A related card too long for the e-shop's column.
+    database.update(druh_skl_pozn::table, {{Cell("suv_karty", "K4;" + QString(60, 'Z'))}}, {});
+    EXPECT_FALSE(send("SUP", "ALL"));
+    EXPECT_THAT(shop_texts("web_druh_skl_suvpol", "skl_cislo || skl_csuv"),
+                ElementsAre("K1K2", "K1K3", "K9K8"))
+        << "kept as they were";
 }
 
 }  // namespace

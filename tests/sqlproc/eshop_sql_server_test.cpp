@@ -106,7 +106,7 @@ TEST_F(EshopOnSqlServer, EveryOperationSpeaksTransactSqlThroughFourPartNames) {
                 AllOf(Mentions("SET XACT_ABORT ON\nBEGIN TRANSACTION\nDELETE FROM "
                                "[web'srv].[shop].dbo.[web_druh_skl]"),
                       Mentions("DELETE FROM [web'srv].[shop].dbo.[web_partner]"),
-                      Mentions("\nCOMMIT"), Mentions("sp_getapplock"),
+                      Mentions("\nCOMMIT\nSET XACT_ABORT OFF"), Mentions("sp_getapplock"),
                       Not(Mentions("SAVE TRANSACTION"))));
 }
 
