@@ -87,6 +87,9 @@ bool VypVykazy::round_statements(bool with_balance) {
                     return &row;
             return nullptr;
         };
+        // Kind R adds its sides up in rows 72 and 127: its row 1 holds the non-current assets
+        // alone, and its liabilities have no row 54, so a leftover spread there would leave the
+        // totals of the sides apart in thousands.
         const bool own_order = kind == "R";
         const BalanceRow* assets = total_of(own_order ? 72 : 1, "A");
         const BalanceRow* liabilities = total_of(own_order ? 127 : kind == "N" ? 61 : 54, "P");

@@ -40,10 +40,7 @@ protected:
 
     std::unique_ptr<Frm_fdf> dialog() {
         auto made = std::make_unique<Frm_fdf>(context, registry, "VZOR", " 2026 ");
-        made->exp_fdf.open_file = [this](const QString& path) {
-            opened << path;
-            return true;
-        };
+        made->exp_fdf.open_file = [this](const QString& path) { return read_back(path); };
         made->choose_folder = [this](const QString&) { return picked; };
         made->start = [this](const QString& program, const QStringList& arguments) {
             started.push_back(QStringList{program} + arguments);
@@ -51,6 +48,20 @@ protected:
         };
         return made;
     }
+
+    /// An FDF handed to the PDF reader is read by the independent form filler, which fills a
+    /// form with it; a PDF composed from page reports is only kept.
+    bool read_back(const QString& path) {
+        opened << path;
+        if (!path.endsWith(".fdf"))
+            return true;
+        const Outcome fill = run("pdftk", {source_path("resources/tax_forms/vzor-c.pdf"),
+                                           "fill_form", path, "output", filled / "filled.pdf"});
+        if (fill.status != 0)
+            unreadable << path + ": " + fill.err;
+        return true;
+    }
+    void TearDown() override { EXPECT_THAT(unreadable, IsEmpty()); }
 
     QLineEdit& box(Frm_fdf& window, const char* name) {
         return *window.findChild<QLineEdit*>(name);
@@ -61,6 +72,8 @@ protected:
     QString picked;
     QString xml = "<dokument/>";
     QStringList opened;
+    QStringList unreadable;  ///< The FDF files that the form filler refused.
+    TempFolder filled;
     std::vector<QStringList> started;
 };
 
@@ -285,10 +298,7 @@ TEST_F(FdfDialog, AFormThatTheUserLoadedIsListedInItsCategoryAndWrittenAsItsTemp
     auto* forms = window.findChild<QComboBox*>("cbovykaz");
     ASSERT_EQ(forms->count(), 1);
     EXPECT_EQ(forms->currentData().toString(), name);
-    window.exp_fdf.open_file = [this](const QString& path) {
-        opened << path;
-        return true;
-    };
+    window.exp_fdf.open_file = [this](const QString& path) { return read_back(path); };
     window.choose_folder = [this](const QString&) { return out.path(); };
     show_window(window);
     click(window, "...");
