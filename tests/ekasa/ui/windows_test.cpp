@@ -13,9 +13,11 @@
 #include "support/ui/windows.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <gmock/gmock.h>
 
 namespace ravik {
@@ -290,6 +292,56 @@ TEST_F(VendorWindows, OfferEachRegistersOwnOperations) {
     EXPECT_THAT(visible_text(other).toStdString(),
                 testing::HasSubstr("Pokladnica nemá predaj podľa PLU."));
     screenshot(other, "ekasa_register_euro");
+}
+
+TEST_F(VendorWindows, EveryButtonSurvivesALibraryThatAnswersOversizedNumbers) {
+    database.insert(o_polozky::table, {{o_polozky::zakazka, "000123"},
+                                       {o_polozky::druh, "Práca"},
+                                       {o_polozky::mnozstvo, 1},
+                                       {o_polozky::cenasdph, 24},
+                                       {o_polozky::dan, 20}});
+    database.insert(druh_skl::table, {{druh_skl::skl_cislo, "1"}, {druh_skl::druh, "Kábel"}});
+    const std::string oversized(50, '9');
+    const std::pair<const char*, std::function<void(SimulatedRegister&)>> devices[] = {
+        {"E_EFOX",
+         [&](SimulatedRegister& device) {
+             device.always("ConnectUSB", {7});
+             device.always("SendCommand|getProperty|15", {0, "15\t48"});
+             device.always("SendCommand|getProperty|35", {0, "35\t1"});
+             device.always("SendCommand|getProperty|1", {0, "1\t1"});
+             device.always("SendCommand|getInspectionRequest|0", {0, "0\t\t\t\t"});
+             device.always("SendCommand", {0, oversized});
+         }},
+        {"E_EURO",
+         [&](SimulatedRegister& device) {
+             for (const char* call : {"GetDeviceInfo", "GetTableInfo"})
+                 device.always(call, {0, oversized});
+             device.always("GetRecord", {0, "Vec;;1;" + oversized + ";1.00"});
+         }},
+    };
+    for (const auto& [typfm, answering] : devices) {
+        database.clear(s_kasy::table);
+        VendorDesk desk(*this, typfm);
+        desk.set_register({{s_kasy::rport, "USB1"}});
+        answering(desk.device());
+        RegisterWindow window(context);
+        show_window(window);
+        window.fields()["suma"].widget->setFocus();
+        type_keys("{Ctrl+A}5{Tab}");
+        window.fields()["zakazka"].widget->setFocus();
+        type_keys("000123{Tab}");
+        for (QPushButton* button : window.findChildren<QPushButton*>()) {
+            if (button->text() == "Zavrieť")
+                continue;
+            button->click();
+            const std::string pressed = std::string(typfm) + " " + button->text().toStdString();
+            EXPECT_TRUE(window.isVisible() && window.isEnabled()) << pressed;
+            // A message, or the device's answer in the window.
+            const auto* answer = qobject_cast<QLabel*>(window.findChild<QScrollArea*>()->widget());
+            EXPECT_FALSE(dialogs.take().isEmpty() && answer->text().isEmpty()) << pressed;
+        }
+        dialogs.take();
+    }
 }
 
 class FiskalproWindows : public LocalCompanyTest, public FiskalproDesk {
