@@ -36,7 +36,7 @@ QByteArray digits_of(QDate date) {
 
 }  // namespace
 
-bool Varos::send_command(const QByteArray& command, const Failure& failure, bool at_once) {
+bool Varos::send_command(const QByteArray& command, const Failure& failure) {
     const auto fail = [&](const QString& more) {
         const QString text = failure.text.isEmpty() || more.isEmpty() ? failure.text + more
                                                                       : failure.text + "\r" + more;
@@ -45,11 +45,6 @@ bool Varos::send_command(const QByteArray& command, const Failure& failure, bool
         return false;
     };
     if (share) {
-        if (model_ == FmModel::Fm3000 && at_once) {
-            if (!folder_write("blocek.txt", command))
-                return fail({});
-            return true;
-        }
         if (my_strtofile(command))
             return true;
         if (!request_written_)
@@ -157,10 +152,9 @@ bool Varos::otvor_zasuvku(const QString&) {
                                    QByteArray("\x00\x14\x50", 3)) +
                       command;
         if (share) {
-            if (model_ == FmModel::Fm3000)
-                folder_write("blocek.txt", command);
-            else
-                send_command(command, {});  // A drawer must not open later, when nobody waits.
+            // A receipt waiting in the folder is not overwritten, and the FT4000's drawer must not
+            // open later, when nobody waits for it any more.
+            send_command(command, {});
             return true;
         }
         if (port_is_open() || port_open())
@@ -371,7 +365,7 @@ bool Varos::zatvor_den() {
         read_row();
         const bool sent = send_command(
             closing_text(fm::escape("d Yes")),
-            {"Chyba pri vykonaní dennej Z uzávierky ...", "Denná Z uzávierka", Icon::Stop}, true);
+            {"Chyba pri vykonaní dennej Z uzávierky ...", "Denná Z uzávierka", Icon::Stop});
         port_close();
         if (!sent)
             return false;
@@ -403,8 +397,7 @@ bool Varos::zatvor_mesiac() {
         read_row();
         const bool sent = send_command(
             closing_text(fm::escape("m Yes")),
-            {"Chyba pri vykonaní mesačnej Z uzávierky ...", "Mesačná Z uzávierka", Icon::Stop},
-            true);
+            {"Chyba pri vykonaní mesačnej Z uzávierky ...", "Mesačná Z uzávierka", Icon::Stop});
         port_close();
         return sent;
     });
@@ -417,7 +410,7 @@ bool Varos::zatvor_rok() {
         read_row();
         const bool sent = send_command(
             closing_text(fm::escape("y Yes")),
-            {"Chyba pri vykonaní ročnej Z uzávierky ...", "Ročná Z uzávierka", Icon::Stop}, true);
+            {"Chyba pri vykonaní ročnej Z uzávierky ...", "Ročná Z uzávierka", Icon::Stop});
         port_close();
         return sent;
     });
@@ -469,7 +462,7 @@ bool Varos::kopia_dokladu(QDate datum, const QString& cislo) {
         // A control byte in the number would end the command or start another one.
         const QByteArray command = fm::escape("C B") + digits_of(datum) +
                                    winxasc(fm::without_controls(cislo, false)) + fm::cr;
-        const bool sent = send_command(command, {"Chyba pri tlačení kópie dokladu ..."}, true);
+        const bool sent = send_command(command, {"Chyba pri tlačení kópie dokladu ..."});
         port_close();
         return sent;
     });

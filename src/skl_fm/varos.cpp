@@ -29,6 +29,10 @@ constexpr auto info_ful = "info.ful";
 constexpr auto info_txt = "info.txt";
 constexpr auto lock_file = "tlacim_doklad.txt";
 
+constexpr auto pending_not_taken = "Pokladnica ešte neprevzala požiadavku, ktorá na ňu čaká v "
+                                   "spoločnom priečinku; skontrolujte, či beží program, ktorý ju "
+                                   "obsluhuje, a operáciu zopakujte.";
+
 const char* const zapis_erp = "Chyba pri zápise do ERP,skontrolujte si tlačiareň !!!";
 
 }  // namespace
@@ -611,8 +615,12 @@ bool Varos::wait_for_pickup(int pauses, std::chrono::milliseconds span, const QS
 bool Varos::my_strtofile(QByteArrayView text) {
     if (model_ == FmModel::Fm3000) {
         // A receipt or a command still waiting is not overwritten before it is taken.
-        if (folder_has(blocek) && !pending_is_question())
-            wait_for_pickup(201, 200ms, "čakám na ukončenie bločku...");
+        request_written_ = false;
+        if (folder_has(blocek) && !pending_is_question() &&
+            !wait_for_pickup(201, 200ms, "čakám na ukončenie bločku...")) {
+            message(pending_not_taken, "Pokladnica", Icon::Stop);
+            return false;
+        }
         request_written_ = folder_write(blocek, text);
         if (!request_written_)
             message("Chyba pri vytvoreni vystupneho suboru");
@@ -716,9 +724,10 @@ bool Varos::info_read() {
         read_row();
     QByteArray reply;
     if (share && model_ == FmModel::Fm3000) {
-        wait_for_pickup(201, 500ms, "čítam info", true);
+        // A receipt still waiting is never overwritten by the question.
+        const bool free = wait_for_pickup(201, 500ms, "čítam info", true);
         folder_remove(info_ful);
-        if (folder_write(blocek, fm::escape("I")))
+        if (free && folder_write(blocek, fm::escape("I")))
             for (int pause = 0; !folder_has(info_ful) && pause < 201; ++pause)
                 spomal(500ms, "čítam info");
         reply = folder_read(info_ful);

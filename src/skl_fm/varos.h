@@ -229,9 +229,9 @@ protected:
     /// Whether the pending request only asks for the info record or the status.
     bool pending_is_question() const;
     void zrus_progres();
-    /// Sends one command over the link; false, after `failure`, when it did not go out. FM3000
-    /// writes a folder request `at_once`, over one still lying there.
-    bool send_command(const QByteArray& command, const Failure& failure, bool at_once = false);
+    /// Sends one command over the link; false, after `failure`, when it did not go out. Through
+    /// the folder it waits for a request still lying there, as a receipt does.
+    bool send_command(const QByteArray& command, const Failure& failure);
     /// The same for the commands that only the serial line carries.
     bool serial_command(const QByteArray& command, const Failure& failure);
     /// The closing text of a Z closure.

@@ -125,6 +125,39 @@ TEST_F(DayOperations, TheFm3000ClosesForAnEpsonPrinterWithoutACutAndRefusesSeria
                                             "Chyba pri vykonaní priebežnej X uzávierky ..."));
 }
 
+TEST_F(DayOperations, TheFm3000sCommandsThroughTheFolderNeverOverwriteAWaitingReceipt) {
+    const QByteArray waiting = "\n\x1b"
+                               "bof another computer\x1b"
+                               "e\r";
+    const std::pair<const char*, std::function<bool(Varos&)>> cases[] = {
+        {"closure", [](Varos& d) { return d.zatvor_den(); }},
+        {"drawer", [](Varos& d) { return d.otvor_zasuvku(); }},
+        {"copy", [](Varos& d) { return d.kopia_dokladu(QDate(2026, 11, 5), "0042"); }},
+    };
+    for (const auto& [name, operation] : cases) {
+        folder.write("blocek.txt", waiting);
+        manager.taken.clear();
+        manager.slow = 3;
+        auto d = driver<Fmvaros3000>(shared("FM3000"));
+        EXPECT_TRUE(operation(*d)) << name;
+        for (int look = 0; look < 5; ++look)  // The print manager takes the command too.
+            manager.tick();
+        ASSERT_EQ(manager.taken.size(), 2) << name;
+        EXPECT_EQ(manager.taken[0], waiting) << name;
+        EXPECT_THAT(dialogs.take(), ElementsAre()) << name;
+    }
+
+    // A receipt that stays waiting is left as it is, and the closure is refused with a message.
+    folder.write("blocek.txt", waiting);
+    manager.silent = true;
+    auto d = driver<Fmvaros3000>(shared("FM3000"));
+    EXPECT_FALSE(d->zatvor_den());
+    EXPECT_EQ(folder.read("blocek.txt"), waiting);
+    const QStringList told = dialogs.take();
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_THAT(told[0].toStdString(), testing::StartsWith("Pokladnica ešte neprevzala"));
+}
+
 TEST_F(DayOperations, TheDrawersFiguresComeFromTwoFreshRepliesOrNotAtAll) {
     folder.write("fm_sts.bin", "stale\r\n9\r\n9\r\n9\r\n9\r\n");
     manager.answers["\x1b!V"] = {{"fm_sts.bin", "V\r\n3\r\n1\r\n150.00\r\n-20.00\r\n"}};
