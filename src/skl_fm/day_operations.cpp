@@ -13,8 +13,6 @@ using namespace std::chrono_literals;
 namespace {
 
 const QByteArray crlf = "\r\n";
-constexpr auto not_taken = "Pokladnica požiadavku neprevzala; skontrolujte, či je zapnutá a či "
-                           "beží program, ktorý ju obsluhuje.";
 constexpr auto too_wide = "Suma %1 sa nezmestí do 8 znakov; pokladnica ju neprijme.";
 
 QByteArray pass_through(QByteArrayView codes) {
@@ -52,7 +50,7 @@ bool Varos::send_command(const QByteArray& command, const Failure& failure) {
         // The request must not be printed later, when nobody waits for it any more.
         if (folder_read("blocek.txt") == command)
             folder_remove("blocek.txt");
-        return fail(not_taken);
+        return fail(fm::not_taken);
     }
     if (!port_is_open() && !port_open())
         return fail({});

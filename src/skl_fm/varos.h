@@ -44,6 +44,8 @@ QByteArray rule_line(int count = 40);
 /// The bytes below 32 of `text` as blanks, CR and LF kept where `keep_line_ends`.
 QString without_controls(QString text, bool keep_line_ends);
 inline constexpr auto nie_je_port = "Nie je otvorený komunikačný port...";
+inline constexpr auto not_taken = "Pokladnica požiadavku neprevzala; skontrolujte, či je zapnutá a "
+                                  "či beží program, ktorý ju obsluhuje.";
 }  // namespace fm
 
 /// What an operation shows when its command did not go out; an empty text shows nothing.
@@ -250,6 +252,12 @@ private:
     bool fm3000_receipt(const QByteArray& text);
     bool fm2000_receipt(const QByteArray& text);
     bool info_loop();
+    /// Hands the status request over through the folder; a request that is not taken is told and
+    /// removed.
+    bool hand_over_status_request();
+    /// Whether the folder's status reply says that the printer is ready; what it says otherwise
+    /// is told.
+    bool status_says_ready();
     bool read_info_reply(const QByteArray& reply);
 
     FmModel model_;
