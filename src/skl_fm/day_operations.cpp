@@ -13,6 +13,7 @@ using namespace std::chrono_literals;
 namespace {
 
 const QByteArray crlf = "\r\n";
+constexpr auto not_positive = "Suma %1 musí byť väčšia ako nula; pokladnici sa nič neposlalo.";
 constexpr auto too_wide = "Suma %1 sa nezmestí do 8 znakov; pokladnica ju neprijme.";
 
 QByteArray pass_through(QByteArrayView codes) {
@@ -115,11 +116,28 @@ bool Varos::uhrada_fa(const QString& popis, const Decimal& suma, const QString& 
 }
 
 bool Varos::vklad(const Decimal& hodnota, const QString&) {
+    if (model_ != FmModel::Ft4000)
+        return not_offered();
+    if (hodnota <= 0) {
+        message(QString(not_positive).arg("vkladu"), "Vklad", Icon::Stop);
+        return false;
+    }
+    return move_cash(hodnota);
+}
+
+bool Varos::vyber(const Decimal& suma, const QString&) {
+    if (model_ != FmModel::Ft4000)
+        return not_offered();
+    if (suma <= 0) {
+        message(QString(not_positive).arg("výberu"), "Výber", Icon::Stop);
+        return false;
+    }
+    // The printer takes a withdrawal as a deposit below zero.
+    return move_cash(-suma);
+}
+
+bool Varos::move_cash(const Decimal& hodnota) {
     return guarded([&] {
-        if (model_ != FmModel::Ft4000)
-            return not_offered();
-        if (hodnota.is_zero())
-            return false;
         const QByteArray amount = fixed_number(hodnota, 8, 2).toLatin1();
         if (amount.size() > 8) {
             message(QString(too_wide).arg(QString::fromLatin1(amount)), "Vklad", Icon::Stop);
@@ -130,13 +148,6 @@ bool Varos::vklad(const Decimal& hodnota, const QString&) {
                                 amount + crlf + fm::escape("e");
         return send_command(text, {});
     });
-}
-
-bool Varos::vyber(const Decimal& suma, const QString& popis) {
-    // The printer takes a withdrawal as a deposit below zero.
-    if (model_ != FmModel::Ft4000)
-        return not_offered();
-    return vklad(-suma, popis);
 }
 
 bool Varos::otvor_zasuvku(const QString&) {

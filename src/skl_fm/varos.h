@@ -74,7 +74,8 @@ public:
     bool tlacnonfiskal() override;
     /// FT4000: the receipt of an invoice's payment or of an order's deposit.
     bool uhrada_fa(const QString& popis, const Decimal& suma, const QString& typ = "H") override;
-    /// FT4000: cash put in, or taken out below zero.
+    /// FT4000: cash put in or taken out; an amount of zero or below is refused before anything
+    /// is sent.
     bool vklad(const Decimal& hodnota, const QString& popis = {}) override;
     bool vyber(const Decimal& suma, const QString& popis = {}) override;
     bool x_duzaver() override;
@@ -252,6 +253,8 @@ private:
     bool fm3000_receipt(const QByteArray& text);
     bool fm2000_receipt(const QByteArray& text);
     bool info_loop();
+    /// FT4000: a deposit, or a withdrawal below zero.
+    bool move_cash(const Decimal& hodnota);
     /// Hands the status request over through the folder; a request that is not taken is told and
     /// removed.
     bool hand_over_status_request();

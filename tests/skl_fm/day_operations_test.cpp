@@ -43,6 +43,25 @@ TEST_F(DayOperations, SendTheirCommandsByteForByteOverTheSerialLine) {
     EXPECT_THAT(dialogs.take(), ElementsAre());
 }
 
+TEST_F(DayOperations, ADepositOrWithdrawalOfZeroOrLessIsRefusedBeforeAnythingIsSent) {
+    const std::tuple<const char*, std::function<bool(Varos&)>, const char*> cases[] = {
+        {"withdrawal below zero", [](Varos& d) { return d.vyber(-20); }, "výberu"},
+        {"withdrawal of zero", [](Varos& d) { return d.vyber(0); }, "výberu"},
+        {"deposit below zero", [](Varos& d) { return d.vklad(-20); }, "vkladu"},
+        {"deposit of zero", [](Varos& d) { return d.vklad(0); }, "vkladu"},
+    };
+    for (const auto& [what, operation, kind] : cases) {
+        auto d = driver<Ft4000>(row("VAR4000"));
+        EXPECT_FALSE(operation(*d)) << what;
+        EXPECT_EQ(device->heard, "") << what;
+        EXPECT_THAT(dialogs.take(),
+                    ElementsAre(QString("Suma %1 musí byť väčšia ako nula; pokladnici sa nič "
+                                        "neposlalo.")
+                                    .arg(kind)))
+            << what;
+    }
+}
+
 TEST_F(DayOperations, AnInvoicesPaymentTakesNoAmountTooWideAndNamesItsRefund) {
     auto d = driver<Ft4000>(row("VAR4000"));
     EXPECT_FALSE(d->uhrada_fa("FA1", 100000, "H"));
