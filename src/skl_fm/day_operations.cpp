@@ -116,27 +116,26 @@ bool Varos::uhrada_fa(const QString& popis, const Decimal& suma, const QString& 
 }
 
 bool Varos::vklad(const Decimal& hodnota, const QString&) {
-    if (model_ != FmModel::Ft4000)
-        return not_offered();
-    if (hodnota <= 0) {
-        message(QString(not_positive).arg("vkladu"), "Vklad", Icon::Stop);
-        return false;
-    }
-    return move_cash(hodnota);
+    return move_cash(hodnota, true);
 }
 
 bool Varos::vyber(const Decimal& suma, const QString&) {
+    return move_cash(suma, false);
+}
+
+bool Varos::move_cash(const Decimal& suma, bool deposit) {
     if (model_ != FmModel::Ft4000)
         return not_offered();
     if (suma <= 0) {
-        message(QString(not_positive).arg("výberu"), "Výber", Icon::Stop);
+        message(QString(not_positive).arg(deposit ? "vkladu" : "výberu"),
+                deposit ? "Vklad" : "Výber", Icon::Stop);
         return false;
     }
     // The printer takes a withdrawal as a deposit below zero.
-    return move_cash(-suma);
+    return send_cash(deposit ? suma : -suma);
 }
 
-bool Varos::move_cash(const Decimal& hodnota) {
+bool Varos::send_cash(const Decimal& hodnota) {
     return guarded([&] {
         const QByteArray amount = fixed_number(hodnota, 8, 2).toLatin1();
         if (amount.size() > 8) {

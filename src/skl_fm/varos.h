@@ -253,8 +253,10 @@ private:
     bool fm3000_receipt(const QByteArray& text);
     bool fm2000_receipt(const QByteArray& text);
     bool info_loop();
+    /// FT4000: a deposit or a withdrawal of `suma`, which must be above zero.
+    bool move_cash(const Decimal& suma, bool deposit);
     /// FT4000: a deposit, or a withdrawal below zero.
-    bool move_cash(const Decimal& hodnota);
+    bool send_cash(const Decimal& hodnota);
     /// Hands the status request over through the folder; a request that is not taken is told and
     /// removed.
     bool hand_over_status_request();
