@@ -1,5 +1,5 @@
 // The logistics order form's scanner: QR labels, plain codes and command sheets. Whatever is
-// scanned, the form stays on an order that exists, and leaves editing as it found it.
+// scanned, the form stays on an order that exists.
 
 #include "harness.h"
 #include "serial_peer.h"
