@@ -8,7 +8,8 @@
 namespace ravik::fuzz {
 
 std::vector<QByteArray> seeds() {
-    return {"9999\r\n1\r\n", "0\r\n", "1\r\n2049\r\n", "1\r\n18433\r\n", "1\n32769\n", "7\r\n"};
+    return {"9999\r\n1\r\n", "0\r\n",          "1\r\n2049\r\n", "1\r\n18433\r\n",
+            "1\n32769\n",    "7\r\n16384\r\n", "7\r\n0\r\n"};
 }
 
 void take(const QByteArray& input) {
@@ -17,6 +18,8 @@ void take(const QByteArray& input) {
         must(!refusal->text.trimmed().isEmpty(), "a refusal says something");
     if (printer_ready(input))
         must(input.trimmed().startsWith("9999"), "only 9999 is a ready printer");
+    else
+        must(!printer_state(input).trimmed().isEmpty(), "a printer that is not ready says why");
 }
 
 }  // namespace ravik::fuzz

@@ -51,7 +51,7 @@ void declare_cash_registers(Catalogue& all) {
                                   &fispro_payuse, &api_url, &api_loginname, &api_loginpass}};
     for (const RegisterSetting& copied : register_settings())
         retaxini.settings.push_back(copied.setting);
-    const SettingInfo* const sales[] = {&s_eob,  &s_cob,   &s_rpeskl, &s_zltl,
+    const SettingInfo* const sales[] = {&s_eob,  &s_cob,   &s_rpeskl, &s_zltl,  &s_zls,
                                         &s_pmcd, &s_vahtl, &s_eantl,  &s_rpoltl};
     retaxini.settings.insert(retaxini.settings.end(), std::begin(sales), std::end(sales));
     all.settings_files.push_back(retaxini);

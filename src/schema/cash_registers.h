@@ -231,6 +231,9 @@ inline constexpr Setting<QString> s_rpeskl{"s_rpeskl", "", "Stock number of the 
                                            "Recyklačný poplatok"};
 inline constexpr Setting<bool> s_zltl{"s_zltl", false, "Receipts note an item's discount.",
                                       "Tlačiť zľavu položky"};
+inline constexpr Setting<int> s_zls{
+    "s_zls", 0, "How item discounts are laid out; from 4 on the FM2000's page table is narrower.",
+    "Rozloženie zľavy"};
 inline constexpr Setting<int> s_pmcd{"s_pmcd", 2, "Decimals of a unit price on receipts.",
                                      "Desatinné miesta ceny"};
 inline constexpr Setting<bool> s_vahtl{

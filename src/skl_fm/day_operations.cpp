@@ -13,8 +13,7 @@ using namespace std::chrono_literals;
 namespace {
 
 const QByteArray crlf = "\r\n";
-constexpr auto not_taken = "Pokladnica požiadavku neprevzala; skontrolujte, či je zapnutá a či "
-                           "beží program, ktorý ju obsluhuje.";
+constexpr auto not_positive = "Suma %1 musí byť väčšia ako nula; pokladnici sa nič neposlalo.";
 constexpr auto too_wide = "Suma %1 sa nezmestí do 8 znakov; pokladnica ju neprijme.";
 
 QByteArray pass_through(QByteArrayView codes) {
@@ -36,7 +35,7 @@ QByteArray digits_of(QDate date) {
 
 }  // namespace
 
-bool Varos::send_command(const QByteArray& command, const Failure& failure, bool at_once) {
+bool Varos::send_command(const QByteArray& command, const Failure& failure) {
     const auto fail = [&](const QString& more) {
         const QString text = failure.text.isEmpty() || more.isEmpty() ? failure.text + more
                                                                       : failure.text + "\r" + more;
@@ -45,11 +44,6 @@ bool Varos::send_command(const QByteArray& command, const Failure& failure, bool
         return false;
     };
     if (share) {
-        if (model_ == FmModel::Fm3000 && at_once) {
-            if (!folder_write("blocek.txt", command))
-                return fail({});
-            return true;
-        }
         if (my_strtofile(command))
             return true;
         if (!request_written_)
@@ -57,7 +51,7 @@ bool Varos::send_command(const QByteArray& command, const Failure& failure, bool
         // The request must not be printed later, when nobody waits for it any more.
         if (folder_read("blocek.txt") == command)
             folder_remove("blocek.txt");
-        return fail(not_taken);
+        return fail(fm::not_taken);
     }
     if (!port_is_open() && !port_open())
         return fail({});
@@ -122,11 +116,27 @@ bool Varos::uhrada_fa(const QString& popis, const Decimal& suma, const QString& 
 }
 
 bool Varos::vklad(const Decimal& hodnota, const QString&) {
+    return move_cash(hodnota, true);
+}
+
+bool Varos::vyber(const Decimal& suma, const QString&) {
+    return move_cash(suma, false);
+}
+
+bool Varos::move_cash(const Decimal& suma, bool deposit) {
+    if (model_ != FmModel::Ft4000)
+        return not_offered();
+    if (suma <= 0) {
+        message(QString(not_positive).arg(deposit ? "vkladu" : "výberu"),
+                deposit ? "Vklad" : "Výber", Icon::Stop);
+        return false;
+    }
+    // The printer takes a withdrawal as a deposit below zero.
+    return send_cash(deposit ? suma : -suma);
+}
+
+bool Varos::send_cash(const Decimal& hodnota) {
     return guarded([&] {
-        if (model_ != FmModel::Ft4000)
-            return not_offered();
-        if (hodnota.is_zero())
-            return false;
         const QByteArray amount = fixed_number(hodnota, 8, 2).toLatin1();
         if (amount.size() > 8) {
             message(QString(too_wide).arg(QString::fromLatin1(amount)), "Vklad", Icon::Stop);
@@ -137,13 +147,6 @@ bool Varos::vklad(const Decimal& hodnota, const QString&) {
                                 amount + crlf + fm::escape("e");
         return send_command(text, {});
     });
-}
-
-bool Varos::vyber(const Decimal& suma, const QString& popis) {
-    // The printer takes a withdrawal as a deposit below zero.
-    if (model_ != FmModel::Ft4000)
-        return not_offered();
-    return vklad(-suma, popis);
 }
 
 bool Varos::otvor_zasuvku(const QString&) {
@@ -157,10 +160,9 @@ bool Varos::otvor_zasuvku(const QString&) {
                                    QByteArray("\x00\x14\x50", 3)) +
                       command;
         if (share) {
-            if (model_ == FmModel::Fm3000)
-                folder_write("blocek.txt", command);
-            else
-                send_command(command, {});  // A drawer must not open later, when nobody waits.
+            // A receipt waiting in the folder is not overwritten, and the FT4000's drawer must not
+            // open later, when nobody waits for it any more.
+            send_command(command, {});
             return true;
         }
         if (port_is_open() || port_open())
@@ -371,7 +373,7 @@ bool Varos::zatvor_den() {
         read_row();
         const bool sent = send_command(
             closing_text(fm::escape("d Yes")),
-            {"Chyba pri vykonaní dennej Z uzávierky ...", "Denná Z uzávierka", Icon::Stop}, true);
+            {"Chyba pri vykonaní dennej Z uzávierky ...", "Denná Z uzávierka", Icon::Stop});
         port_close();
         if (!sent)
             return false;
@@ -403,8 +405,7 @@ bool Varos::zatvor_mesiac() {
         read_row();
         const bool sent = send_command(
             closing_text(fm::escape("m Yes")),
-            {"Chyba pri vykonaní mesačnej Z uzávierky ...", "Mesačná Z uzávierka", Icon::Stop},
-            true);
+            {"Chyba pri vykonaní mesačnej Z uzávierky ...", "Mesačná Z uzávierka", Icon::Stop});
         port_close();
         return sent;
     });
@@ -417,7 +418,7 @@ bool Varos::zatvor_rok() {
         read_row();
         const bool sent = send_command(
             closing_text(fm::escape("y Yes")),
-            {"Chyba pri vykonaní ročnej Z uzávierky ...", "Ročná Z uzávierka", Icon::Stop}, true);
+            {"Chyba pri vykonaní ročnej Z uzávierky ...", "Ročná Z uzávierka", Icon::Stop});
         port_close();
         return sent;
     });
@@ -469,7 +470,7 @@ bool Varos::kopia_dokladu(QDate datum, const QString& cislo) {
         // A control byte in the number would end the command or start another one.
         const QByteArray command = fm::escape("C B") + digits_of(datum) +
                                    winxasc(fm::without_controls(cislo, false)) + fm::cr;
-        const bool sent = send_command(command, {"Chyba pri tlačení kópie dokladu ..."}, true);
+        const bool sent = send_command(command, {"Chyba pri tlačení kópie dokladu ..."});
         port_close();
         return sent;
     });

@@ -3,6 +3,7 @@
 
 #include "frame/startapp.h"
 #include "platform/core/text.h"
+#include "schema/cash_registers.h"
 #include "schema/environment.h"
 #include "schema/partner.h"
 #include "skl_fm/varos.h"
@@ -195,7 +196,11 @@ std::optional<QByteArray> Varos::eps_telo() {
                                 "J.cena Zľava J.cena zlava Celk.bez DPH   DPH   Celk.s DPH"
                               : "Predmet dodávky                                             "
                                 "Množstvo      J.cena     s DPH   C.bez DPH   DPH    C.s DPH") +
-            crlf + fm::rule_line(120) + crlf;
+            crlf;
+    // The FM2000's table leaves room beside it for the discount where the sales screens lay it out
+    // so.
+    const bool narrow = !fm3000 && context()[s_zls] >= 4 && context()[s_zltl];
+    text += fm::rule_line(narrow ? 114 : 120) + crlf;
     const auto refuse = [this](const QString& why) {
         message(why, "Tlač dokladu", Icon::Stop);
         return std::nullopt;
@@ -260,7 +265,9 @@ std::optional<QByteArray> Varos::eps_telo() {
                     ' ' + value + crlf;
         }
     }
-    text += fm::rule_line(120) + crlf + cpi(12);
+    text +=
+        narrow ? fm::rule_line(114) + crlf + fm::escape("M") + char(18) : fm::rule_line(120) + crlf;
+    text += cpi(12);
     if (fm3000 || lprerus)
         return text;
 

@@ -21,7 +21,7 @@ OperationOutcome info_record(FiskZariadenie& driver) {
     auto* module = dynamic_cast<Varos*>(&driver);
     if (!module)
         return {};
-    const bool read = module->port_open() && module->info_read();
+    const bool read = module->guarded([&] { return module->port_open() && module->info_read(); });
     module->zisti_stav();
     const ModemLines lines = module->stav;
     module->port_close();

@@ -68,6 +68,20 @@ bool printer_ready(const QByteArray& info_txt) {
     return reply_lines(info_txt).value(0).trimmed() == "9999";
 }
 
+QString printer_state(const QByteArray& info_txt) {
+    const QString word = reply_lines(info_txt).value(1).trimmed();
+    QString said;
+    try {
+        // The bits of the word come first, then one line for each that means something.
+        const int status = reply_int(word, "stav");
+        said = Varos::dectobit16(status);
+        if (status != 0)
+            said = said.mid(16).trimmed();
+    } catch (const BadValue&) {  // A word that is no number says nothing more.
+    }
+    return said.isEmpty() ? QString("Tlačiareň nie je pripravená ...") : "Tlačiareň hlási: " + said;
+}
+
 DrawerFigures drawer_figures_of(const QByteArray& counts, const QByteArray& turnover,
                                 const QString& odan4) {
     const QStringList v = reply_lines(counts);

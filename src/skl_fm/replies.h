@@ -25,6 +25,8 @@ std::optional<Failure> receipt_refusal(const QByteArray& info_txt);
 
 /// Whether the status reply in `info.txt` says that the printer is ready.
 bool printer_ready(const QByteArray& info_txt);
+/// What a status reply that is not ready says of the printer, in words.
+QString printer_state(const QByteArray& info_txt);
 
 /// The day's figures of the drawer from the replies to ESC "!V" (counts and sums of deposits and
 /// withdrawals) and ESC "!P" (the drawer and the means of payment), with the invoices' payments

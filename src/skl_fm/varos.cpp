@@ -29,6 +29,12 @@ constexpr auto info_ful = "info.ful";
 constexpr auto info_txt = "info.txt";
 constexpr auto lock_file = "tlacim_doklad.txt";
 
+constexpr auto pending_not_taken = "Pokladnica ešte neprevzala požiadavku, ktorá na ňu čaká v "
+                                   "spoločnom priečinku; skontrolujte, či beží program, ktorý ju "
+                                   "obsluhuje, a operáciu zopakujte.";
+
+constexpr auto no_status = "chyba pri načítaní súboru info.txt\rzopakujte tlač dokladu.";
+
 const char* const zapis_erp = "Chyba pri zápise do ERP,skontrolujte si tlačiareň !!!";
 
 }  // namespace
@@ -404,17 +410,36 @@ bool Varos::stav_tlaciarne() {
     if (model_ == FmModel::Fm3000)
         return true;
     zrus_pomocne_subory();
-    if (!my_strtofile(fm::escape("\x11")))
+    if (!hand_over_status_request())
         return false;
     for (int pause = 0; !folder_has(info_txt); ++pause) {
         if (pause == 11) {
-            message("chyba pri načítaní súboru info.txt\rzopakujte tlač dokladu.", "Chyba",
-                    Icon::Stop);
+            message(no_status, "Chyba", Icon::Stop);
             return false;
         }
         spomal(900ms, "kontrolujem stav tlačiarne");
     }
-    return printer_ready(folder_read(info_txt));
+    return status_says_ready();
+}
+
+bool Varos::hand_over_status_request() {
+    const QByteArray request = fm::escape("\x11");
+    if (my_strtofile(request))
+        return true;
+    // A request that nobody took must not be answered later, when nobody waits for it.
+    if (folder_read(blocek) == request)
+        folder_remove(blocek);
+    if (request_written_)
+        message(fm::not_taken, "Stav tlačiarne", Icon::Stop);
+    return false;
+}
+
+bool Varos::status_says_ready() {
+    const QByteArray reply = folder_read(info_txt);
+    if (printer_ready(reply))
+        return true;
+    message(printer_state(reply), "Stav tlačiarne", Icon::Stop);
+    return false;
 }
 
 bool Varos::write_port(QByteArrayView text) {
@@ -611,8 +636,12 @@ bool Varos::wait_for_pickup(int pauses, std::chrono::milliseconds span, const QS
 bool Varos::my_strtofile(QByteArrayView text) {
     if (model_ == FmModel::Fm3000) {
         // A receipt or a command still waiting is not overwritten before it is taken.
-        if (folder_has(blocek) && !pending_is_question())
-            wait_for_pickup(201, 200ms, "čakám na ukončenie bločku...");
+        request_written_ = false;
+        if (folder_has(blocek) && !pending_is_question() &&
+            !wait_for_pickup(201, 200ms, "čakám na ukončenie bločku...")) {
+            message(pending_not_taken, "Pokladnica", Icon::Stop);
+            return false;
+        }
         request_written_ = folder_write(blocek, text);
         if (!request_written_)
             message("Chyba pri vytvoreni vystupneho suboru");
@@ -716,9 +745,10 @@ bool Varos::info_read() {
         read_row();
     QByteArray reply;
     if (share && model_ == FmModel::Fm3000) {
-        wait_for_pickup(201, 500ms, "čítam info", true);
+        // A receipt still waiting is never overwritten by the question.
+        const bool free = wait_for_pickup(201, 500ms, "čítam info", true);
         folder_remove(info_ful);
-        if (folder_write(blocek, fm::escape("I")))
+        if (free && folder_write(blocek, fm::escape("I")))
             for (int pause = 0; !folder_has(info_ful) && pause < 201; ++pause)
                 spomal(500ms, "čítam info");
         reply = folder_read(info_ful);
@@ -789,11 +819,16 @@ bool Varos::stav_ft() {
     if (share) {
         // A reply left by an earlier request must not pass for this one's.
         folder_remove(info_txt);
-        if (!my_strtofile(fm::escape("\x11")))
+        if (!hand_over_status_request())
             return false;
-        for (int pause = 0; !folder_has(info_txt) && pause < 201; ++pause)
+        for (int pause = 0; !folder_has(info_txt); ++pause) {
+            if (pause == 201) {
+                message(no_status, "Chyba", Icon::Stop);
+                return false;
+            }
             spomal(500ms, "čítam info o vystavenom doklade");
-        return printer_ready(folder_read(info_txt));
+        }
+        return status_says_ready();
     }
     if (!port_->is_open() && !port_open())
         return false;

@@ -44,6 +44,8 @@ QByteArray rule_line(int count = 40);
 /// The bytes below 32 of `text` as blanks, CR and LF kept where `keep_line_ends`.
 QString without_controls(QString text, bool keep_line_ends);
 inline constexpr auto nie_je_port = "Nie je otvorený komunikačný port...";
+inline constexpr auto not_taken = "Pokladnica požiadavku neprevzala; skontrolujte, či je zapnutá a "
+                                  "či beží program, ktorý ju obsluhuje.";
 }  // namespace fm
 
 /// What an operation shows when its command did not go out; an empty text shows nothing.
@@ -72,7 +74,8 @@ public:
     bool tlacnonfiskal() override;
     /// FT4000: the receipt of an invoice's payment or of an order's deposit.
     bool uhrada_fa(const QString& popis, const Decimal& suma, const QString& typ = "H") override;
-    /// FT4000: cash put in, or taken out below zero.
+    /// FT4000: cash put in or taken out; an amount of zero or below is refused before anything
+    /// is sent.
     bool vklad(const Decimal& hodnota, const QString& popis = {}) override;
     bool vyber(const Decimal& suma, const QString& popis = {}) override;
     bool x_duzaver() override;
@@ -229,9 +232,9 @@ protected:
     /// Whether the pending request only asks for the info record or the status.
     bool pending_is_question() const;
     void zrus_progres();
-    /// Sends one command over the link; false, after `failure`, when it did not go out. FM3000
-    /// writes a folder request `at_once`, over one still lying there.
-    bool send_command(const QByteArray& command, const Failure& failure, bool at_once = false);
+    /// Sends one command over the link; false, after `failure`, when it did not go out. Through
+    /// the folder it waits for a request still lying there, as a receipt does.
+    bool send_command(const QByteArray& command, const Failure& failure);
     /// The same for the commands that only the serial line carries.
     bool serial_command(const QByteArray& command, const Failure& failure);
     /// The closing text of a Z closure.
@@ -250,6 +253,16 @@ private:
     bool fm3000_receipt(const QByteArray& text);
     bool fm2000_receipt(const QByteArray& text);
     bool info_loop();
+    /// FT4000: a deposit or a withdrawal of `suma`, which must be above zero.
+    bool move_cash(const Decimal& suma, bool deposit);
+    /// FT4000: a deposit, or a withdrawal below zero.
+    bool send_cash(const Decimal& hodnota);
+    /// Hands the status request over through the folder; a request that is not taken is told and
+    /// removed.
+    bool hand_over_status_request();
+    /// Whether the folder's status reply says that the printer is ready; what it says otherwise
+    /// is told.
+    bool status_says_ready();
     bool read_info_reply(const QByteArray& reply);
 
     FmModel model_;

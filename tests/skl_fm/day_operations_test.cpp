@@ -43,6 +43,25 @@ TEST_F(DayOperations, SendTheirCommandsByteForByteOverTheSerialLine) {
     EXPECT_THAT(dialogs.take(), ElementsAre());
 }
 
+TEST_F(DayOperations, ADepositOrWithdrawalOfZeroOrLessIsRefusedBeforeAnythingIsSent) {
+    const std::tuple<const char*, std::function<bool(Varos&)>, const char*> cases[] = {
+        {"withdrawal below zero", [](Varos& d) { return d.vyber(-20); }, "výberu"},
+        {"withdrawal of zero", [](Varos& d) { return d.vyber(0); }, "výberu"},
+        {"deposit below zero", [](Varos& d) { return d.vklad(-20); }, "vkladu"},
+        {"deposit of zero", [](Varos& d) { return d.vklad(0); }, "vkladu"},
+    };
+    for (const auto& [what, operation, kind] : cases) {
+        auto d = driver<Ft4000>(row("VAR4000"));
+        EXPECT_FALSE(operation(*d)) << what;
+        EXPECT_EQ(device->heard, "") << what;
+        EXPECT_THAT(dialogs.take(),
+                    ElementsAre(QString("Suma %1 musí byť väčšia ako nula; pokladnici sa nič "
+                                        "neposlalo.")
+                                    .arg(kind)))
+            << what;
+    }
+}
+
 TEST_F(DayOperations, AnInvoicesPaymentTakesNoAmountTooWideAndNamesItsRefund) {
     auto d = driver<Ft4000>(row("VAR4000"));
     EXPECT_FALSE(d->uhrada_fa("FA1", 100000, "H"));
@@ -123,6 +142,39 @@ TEST_F(DayOperations, TheFm3000ClosesForAnEpsonPrinterWithoutACutAndRefusesSeria
     EXPECT_FALSE(d->kontrola_den());
     EXPECT_THAT(dialogs.take(), ElementsAre("Nie je otvorený komunikačný port...",
                                             "Chyba pri vykonaní priebežnej X uzávierky ..."));
+}
+
+TEST_F(DayOperations, TheFm3000sCommandsThroughTheFolderNeverOverwriteAWaitingReceipt) {
+    const QByteArray waiting = "\n\x1b"
+                               "bof another computer\x1b"
+                               "e\r";
+    const std::pair<const char*, std::function<bool(Varos&)>> cases[] = {
+        {"closure", [](Varos& d) { return d.zatvor_den(); }},
+        {"drawer", [](Varos& d) { return d.otvor_zasuvku(); }},
+        {"copy", [](Varos& d) { return d.kopia_dokladu(QDate(2026, 11, 5), "0042"); }},
+    };
+    for (const auto& [name, operation] : cases) {
+        folder.write("blocek.txt", waiting);
+        manager.taken.clear();
+        manager.slow = 3;
+        auto d = driver<Fmvaros3000>(shared("FM3000"));
+        EXPECT_TRUE(operation(*d)) << name;
+        for (int look = 0; look < 5; ++look)  // The print manager takes the command too.
+            manager.tick();
+        ASSERT_EQ(manager.taken.size(), 2) << name;
+        EXPECT_EQ(manager.taken[0], waiting) << name;
+        EXPECT_THAT(dialogs.take(), ElementsAre()) << name;
+    }
+
+    // A receipt that stays waiting is left as it is, and the closure is refused with a message.
+    folder.write("blocek.txt", waiting);
+    manager.silent = true;
+    auto d = driver<Fmvaros3000>(shared("FM3000"));
+    EXPECT_FALSE(d->zatvor_den());
+    EXPECT_EQ(folder.read("blocek.txt"), waiting);
+    const QStringList told = dialogs.take();
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_THAT(told[0].toStdString(), testing::StartsWith("Pokladnica ešte neprevzala"));
 }
 
 TEST_F(DayOperations, TheDrawersFiguresComeFromTwoFreshRepliesOrNotAtAll) {

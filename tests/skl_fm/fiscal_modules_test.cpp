@@ -179,6 +179,38 @@ TEST_F(FiscalModules, OnARemoteDesktopARecordLeftByAnEarlierRequestDoesNotPassFo
     EXPECT_THAT(dialogs.take(), IsEmpty());
 }
 
+TEST_F(FiscalModules, AStatusRequestThatIsNotTakenOrNotReadyIsToldAndLeavesNoRequest) {
+    const struct {
+        const char* name;
+        std::optional<QByteArray> status;  ///< Nothing: the print manager is down.
+        const char* told;
+    } cases[] = {
+        {"down", std::nullopt, "Pokladnica požiadavku neprevzala"},
+        {"closure due", "7\r\n16384\r\n", "Tlačiareň hlási: treba vykonať dennú uzávierku"},
+        {"garbled", "7\r\nx\r\n", "Tlačiareň nie je pripravená ..."},
+    };
+    for (const auto& [name, status, told] : cases) {
+        manager.silent = !status;
+        manager.answers.clear();
+        if (status)
+            manager.answers["\x1b\x11"] = {{"info.txt", *status}};
+        const std::pair<const char*, std::function<bool(Varos&)>> operations[] = {
+            {"test", [](Varos& d) { return d.test_pripojenia(true); }},
+            {"sale", [](Varos& d) { return d.tlacfis(); }},
+        };
+        for (const auto& [operation, run] : operations) {
+            auto d = driver<Ft4000>(shared("VAR4000"), two_lines());
+            amounts(*d);
+            EXPECT_FALSE(run(*d)) << name << ' ' << operation;
+            const QStringList said = dialogs.take();
+            ASSERT_EQ(said.size(), 1) << name << ' ' << operation;
+            EXPECT_THAT(said[0].toStdString(), testing::StartsWith(told)) << operation;
+            EXPECT_FALSE(file_exists(folder / "blocek.txt")) << name << ' ' << operation;
+            EXPECT_FALSE(file_exists(folder / "tlacim_doklad.txt")) << name << ' ' << operation;
+        }
+    }
+}
+
 TEST_F(FiscalModules, AReceiptThatIsNeverTakenIsRemovedAndFails) {
     manager.answers["\x1b\x11"] = {{"info.txt", "9999\r\n1\r\n"}};
     auto d = driver<Ft4000>(shared("VAR4000"), two_lines());

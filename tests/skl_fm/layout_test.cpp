@@ -127,6 +127,30 @@ TEST_F(Layouts, AQuantityKeepsTheDecimalsThatItHasBeyondTheRegistersSetting) {
     }
 }
 
+TEST_F(Layouts, TheFm3000UnderlinesOnlyTheLastLineOfTheDiscount) {
+    // The basic and the zero rate take shares; the reduced rate has none.
+    const Skv skv = {{.druh = "Práca", .mnozstvo = 1, .cenasdph = 6, .celkomsdph = 6, .dan = 20},
+                     {.druh = "Kniha", .mnozstvo = 1, .cenasdph = 4, .celkomsdph = 4, .dan = 0}};
+    auto d = driver<Fmvaros3000>(row("FM3000"), skv);
+    d->in.n_cena2 = 4.5_d;
+    d->in.n_dan2 = 0.9_d;
+    d->in.n_cena0 = 3.6_d;
+    d->in.n_zlavaperc = 10;
+    d->in.n_zlavasdph = 1;
+    ASSERT_TRUE(d->tlacfis());
+    const QByteArray on = "\x1b"
+                          "F\x1b!\x81\x03";
+    const QByteArray sent = device->heard;
+    const qsizetype block = sent.indexOf("Celkom za doklad bez");
+    ASSERT_GE(block, 0) << sent.toStdString();
+    const QByteArray discount = sent.mid(block, sent.indexOf("\x1bk", block) - block);
+    EXPECT_EQ(discount.count(on), 1) << discount.toStdString();
+    EXPECT_TRUE(discount.contains(on + "Poskytnut\xe1 z\xbe"
+                                       "ava :     10% \x1b"
+                                       "6B     0.40"))
+        << discount.toStdString();
+}
+
 TEST_F(Layouts, TheFm3000AlignsItsAmountsRightAndUnderlinesItsLastItem) {
     Skv skv = {{.sklcis = "123",
                 .druh = "Kábel",
@@ -180,6 +204,31 @@ TEST_F(Layouts, TheFm3000AlignsItsAmountsRightAndUnderlinesItsLastItem) {
                                        "  bez DPH 10%      4.55  DPH 10%    0.45\r\n" +
                                        QByteArray(40, '-') + "\r\n\x1bk "))
         << device->heard.toStdString();
+}
+
+TEST_F(Layouts, TheFm2000sPageTableIsRuledNarrowerWhereTheDiscountIsLaidOutBesideIt) {
+    settings.set(r_prfm, "EPSON");
+    settings.set(s_zltl, true);
+    const Skv skv = {{.druh = "Žehlička", .mnozstvo = 1, .cena = 10, .cenasdph = 12, .dan = 20}};
+    const struct {
+        int zls;
+        bool zltl;
+        bool narrow;
+    } cases[] = {{4, true, true}, {7, true, true}, {3, true, false}, {4, false, false}};
+    for (const auto& [zls, zltl, narrow] : cases) {
+        settings.set(s_zls, zls);
+        settings.set(s_zltl, zltl);
+        auto d = driver<Fmvaros2000>(row("FM2000"), skv);
+        d->in.n_cena2 = 10;
+        d->in.n_dan2 = 2;
+        ASSERT_TRUE(d->tlacfis()) << zls;
+        const QByteArray narrow_rule = "\r\n" + fm::rule_line(114) + "\r\n";
+        const QByteArray wide_rule = fm::rule_line(120) + "\r\n";
+        EXPECT_EQ(device->heard.count(narrow_rule), narrow ? 2 : 0) << zls << ' ' << zltl;
+        EXPECT_EQ(device->heard.count(wide_rule), narrow ? 0 : 2) << zls << ' ' << zltl;
+        EXPECT_EQ(device->heard.contains(narrow_rule + "\x1bM\x12"), narrow) << zls;
+        device->heard.clear();
+    }
 }
 
 TEST_F(Layouts, TheEpsonFrameStandsTheCustomerBesideTheSupplier) {
