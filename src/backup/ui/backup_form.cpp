@@ -84,7 +84,17 @@ BackupForm::BackupForm(const Context& context, const Volumes& volumes, QWidget* 
     target_->Init();
     start_where_one_can_write(volumes);
     driver_ = context_.oapp.server_login(context_.oapp, {}).driver;
-    target_->zmenahodnoty = [this] { fields().refresh(); };
+    // The folder shows the disk chosen, so that what is typed there starts from it.
+    const auto show_disk = [this] {
+        const QString drive = target_->vdrive();
+        if (QDir::isAbsolutePath(drive) || is_diskette_drive(drive))
+            folder_ = is_diskette_drive(drive) ? drive + ':' : drive;
+    };
+    show_disk();
+    target_->zmenahodnoty = [=, this] {
+        show_disk();
+        fields().refresh();
+    };
     found_->setWordWrap(true);
     // Room for the folder and what it holds from the start, so that nothing below moves when the
     // one line of "choose a folder" gives way to them.
@@ -114,19 +124,19 @@ BackupForm::BackupForm(const Context& context, const Volumes& volumes, QWidget* 
             ->wide(found_));
     remote_ =
         (new Group("Vzdialená záloha"))
+            ->row({f.variable("recipient", recipient_, new Txttextbox,
+                              {.label = "Adresát", .width = 44})})
             ->row({f.variable("server", server_, new Txttextbox,
                               {.label = "Server",
-                               .width = 30,
-                               .tooltip = "Názov alebo adresa servera, prípadne :port"}),
-                   f.variable("place", place_, new Txttextbox, {.label = "Zložka", .width = 20})})
-            ->row({f.variable("user", user_, new Txttextbox, {.label = "Používateľ", .width = 20}),
-                   f.variable("server_password", server_password_,
+                               .width = 44,
+                               .tooltip = "Názov alebo adresa servera, prípadne :port"})})
+            ->row({f.variable("place", place_, new Txttextbox, {.label = "Zložka", .width = 44})})
+            ->row({f.variable("user", user_, new Txttextbox, {.label = "Používateľ", .width = 44})})
+            ->row({f.variable("server_password", server_password_,
                               new Txttextbox(0, InputRule::Password),
-                              {.label = "Heslo", .width = 20})})
-            ->row({f.variable("recipient", recipient_, new Txttextbox,
-                              {.label = "Adresát", .width = 40}),
-                   f.variable("driver", driver_, new Txttextbox,
-                              {.label = "Ovládač ODBC", .width = 30})});
+                              {.label = "Heslo", .width = 44})})
+            ->row({f.variable("driver", driver_, new Txttextbox,
+                              {.label = "Ovládač ODBC", .width = 44})});
     add(remote_);
     add((new Group("Spôsob zálohy"))
             ->row({f.variable("packing", packing_, new Cbocombobox(packings()),
@@ -175,6 +185,11 @@ bool BackupForm::is_remote() const {
 
 void BackupForm::show_state() {
     const QString drive = target_->vdrive();
+    // The fields that another target shows or hides leave no gap behind.
+    const auto fit = qScopeGuard([&] {
+        if (std::exchange(laid_out_for_, drive) != drive && isVisible())
+            adjustSize();
+    });
     const bool is_server = drive == Driven::ftp || drive == Driven::server;
     remote_->setVisible(is_remote());
     fields().set_visible("recipient", drive == Driven::mail);
@@ -185,7 +200,10 @@ void BackupForm::show_state() {
         place.label->setText(translated(drive == Driven::server ? "Databáza" : "Zložka"));
     // Mail brings the volumes to a folder, from which they are restored.
     for (const char* id : {"folder", "browse"})
-        fields().set_enabled(id, !is_server);
+        fields().set_visible(id, !is_server);
+    // A remote target is packed as CAB volumes, or not at all for a server.
+    for (const char* id : {"packing", "password"})
+        fields().set_enabled(id, !is_remote());
     if (is_server) {
         found_->setText(drive == Driven::ftp
                             ? translated("Záloha pôjde na FTP server, zabalená do archívu CAB.")

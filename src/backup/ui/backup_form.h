@@ -42,7 +42,8 @@ private:
     QString user_;
     QString server_password_;
     QString recipient_;
-    QString driver_;  ///< Of the database server; by default the installation's.
+    QString driver_;        ///< Of the database server; by default the installation's.
+    QString laid_out_for_;  ///< The target that the fields were last shown for.
     int packing_ = static_cast<int>(Packing::Cab);
     QString password_;
     bool has_restored_ = false;
