@@ -131,7 +131,7 @@ bool O_instalaciafirmy::instaluj_archive(const QString& folder) {
         "Kontrola archívu", Icon::Stop, Buttons::YesNo, Answer::No};
     if (folder_exists(folder) && dialogs_.show(overwrite) != Answer::Yes)
         return false;
-    return prepare_folder(folder) && attempt([&] {
+    return prepare_folder(folder, true) && attempt([&] {
                Database& company = oapp_.sqlhndl();
                const auto archive = oapp_.database_in(resolve_path(folder));
                if (!oapp_.has_company() || archive.get() == &company)
@@ -160,13 +160,16 @@ bool O_instalaciafirmy::attempt(const std::function<bool()>& step) {
     return false;
 }
 
-bool O_instalaciafirmy::prepare_folder(const QString& folder) {
+bool O_instalaciafirmy::prepare_folder(const QString& folder, bool is_archive) {
     try {
         make_folder(folder);
         return true;
     } catch (const FileError& error) {
         text_chyby = error.text();
-        dialogs_.show({"Adresare nie su nastavene spravne"});
+        // What keeps an archive from being made tells the person what to mend before a closing.
+        dialogs_.show({is_archive ? error.text() : "Adresare nie su nastavene spravne",
+                       is_archive ? "Kontrola archívu" : QString(),
+                       is_archive ? Icon::Stop : Icon::None});
         return false;
     }
 }

@@ -49,7 +49,7 @@ private:
 
     /// Runs a step, and tells the user of what it throws.
     bool attempt(const std::function<bool()>& step);
-    bool prepare_folder(const QString& folder);
+    bool prepare_folder(const QString& folder, bool is_archive = false);
     void save_edition(const QString& folder) const;
 
     void create_tables(Database& company);

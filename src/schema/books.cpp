@@ -30,6 +30,18 @@ TableDeclaration register_of_documents() {
     };
 }
 
+TableDeclaration cost_centres() {
+    using namespace stredis;
+    return {
+        .structure = {table,
+                      {stredisko, nazov, key, parent},
+                      {{"stredisko", "stredisko", TagKind::Primary}}},
+        .caption = "Strediská",
+        .module = Module::Accounting,
+        .is_code_table = true,
+    };
+}
+
 TableDeclaration document_images() {
     using namespace doklady_obr;
     return {
@@ -122,7 +134,7 @@ void declare_books(Catalogue& all) {
         {journal(pdennik::table, "Denník", Module::Accounting),
          journal(pdennik::stock_table, "Skladový denník", Module::Stock), register_of_documents(),
          vat_records(), control_statement(), postings(), customer_invoices(), supplier_invoices(),
-         document_images(),
+         document_images(), cost_centres(),
          invoices(podbfakt::table, podbfakt::pdoklad, podbfakt::own, "Vystavené faktúry"),
          invoices(pdodfakt::table, pdodfakt::pdoklad, pdodfakt::own, "Prijaté faktúry")});
     // The accounting module's settings, of which the suite reads these.

@@ -45,6 +45,18 @@ inline constexpr Column<QString> nazov_de{"nazov_de", text(40), "Text DE"};
 inline constexpr Column<QString> nazov_it{"nazov_it", text(40), "Text IT"};
 }  // namespace pdennik
 
+/// Cost centres, a tree by their codes: the centre above a code is the code one character shorter.
+namespace stredis {
+using namespace types;
+inline constexpr auto table = "stredis";
+inline constexpr Column<QString> stredisko{"stredisko", centre_key, "Stredisko"};
+inline constexpr Column<QString> nazov{"nazov", text(30), "Názov"};
+/// Its key in the tree: the code and "_".
+inline constexpr Column<QString> key{"key", text(4), "Kľúč"};
+/// The key of the centre above; "0_" at the top.
+inline constexpr Column<QString> parent{"parent", text(3), "Nadradené"};
+}  // namespace stredis
+
 /// The register of documents, one row for each.
 namespace doklady {
 using namespace types;

@@ -23,7 +23,7 @@ struct ConversionRow {
 constexpr ConversionRow conversion_rows[] = {
     {"PARTNER.DBF", "PARTNER", "Partneri", "", "U", "partner", "", "cis_part,naz_part",
      "partner,nazov", "partner"},
-    {"STREDIS.DBF", "STREDIS", "Strediská", "", "U", "", "stredis", "", "", ""},
+    {"STREDIS.DBF", "STREDIS", "Strediská", "", "U", "stredis", "", "", "", "stredisko"},
     {"MSTRED.DBF", "STREDIS_M", "Strediská miezd", "", "M", "", "m_stredis", "", "", ""},
     {"SKL_SKUP.DBF", "SKL_SKUP", "Skupiny skladových kariet", "", "S", "skl_skup", "",
      "nazov,popis", "text,text_full", "skupina"},

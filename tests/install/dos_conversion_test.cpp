@@ -47,7 +47,7 @@ TEST_P(DosConversionTest, AFirmOfTheDosEditionBecomesACompanyWithItsTreesKeysAnd
     EXPECT_THAT(columns_of(database, "skl_skup", {"skupina", "key", "parent", "text", "text_full"}),
                 ElementsAre("1|1_|0_|Kolesá ?|", "11|11_|1_|Ráfiky|",
                             "12|12_|1_|Pneumatiky|Letné\r\naj zimné"));
-    EXPECT_THAT(columns_of(converted(), "stredis", {"stredisko", "key", "parent"}),
+    EXPECT_THAT(columns_of(database, "stredis", {"stredisko", "key", "parent"}),
                 ElementsAre("1|1_|0_", "12|12_|1_", "123|123_|12_"));
     EXPECT_THAT(columns_of(converted(), "m_stredis", {"cis_str", "key", "parent"}),
                 ElementsAre("2|2_|0_", "21|21_|2_"));

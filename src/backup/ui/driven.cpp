@@ -45,8 +45,8 @@ void Driven::naplnlist() {
             {!ldrives && lsietdisk, " Sieťová aplikácia", network_application, "drvnet"},
             {lnetdir, ldrives ? " ... vybraná zložka" : " Vybraná zložka", chosen_folder, "folder"},
             {lemail, " Elektronická pošta", mail, "mail"},
-            {!ldrives && lftp, " FTP", ftp, "ftpin"},
-            {!ldrives && lsql, " SQL databáza", server, "backup"},
+            {(!ldrives || lremote) && lftp, " FTP", ftp, "ftpin"},
+            {(!ldrives || lremote) && lsql, " SQL databáza", server, "backup"},
         });
     std::erase_if(entries, [](const Entry& entry) { return !entry.offered; });
 

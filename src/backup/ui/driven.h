@@ -29,6 +29,7 @@ public:
     bool lemail = false;                 ///< E-mail.
     bool lftp = false;                   ///< FTP, unless `ldrives`.
     bool lsql = false;                   ///< A server's database, unless `ldrives`.
+    bool lremote = false;                ///< FTP and a server's database beside the drives too.
     QString defadrive;                   ///< Chosen at first; by default the current volume.
     std::function<void()> zmenahodnoty;  ///< At every setting of the value.
 

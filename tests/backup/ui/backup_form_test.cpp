@@ -3,8 +3,11 @@
 #include "backup/ui/driven.h"
 #include "backup/ui/register_backup.h"
 #include "platform/os/files.h"
+#include "schema/backups.h"
 #include "schema/zakazka.h"
 #include "support/frame/company_test.h"
+#include "support/net/servers.h"
+#include "support/store/engines.h"
 #include "support/ui/windows.h"
 
 namespace ravik {
@@ -51,7 +54,7 @@ TEST_F(BackupWindow, BacksUpIntoASubfolderOfItsOwnAndRestoresFromThere) {
     BackupForm form(context, volumes);
     show_window(form);
 
-    type_keys("{End}{Tab}" + disk.path() + "{Tab}{End}{Tab}heslo{Tab}");
+    type_keys("{Tab}" + disk.path() + "{Tab}{End}{Tab}heslo{Tab}");  // A folder typed is chosen.
     click(form, "Zálohovať");
     screenshot(form, "backup");
     EXPECT_THAT(dialogs.take(), ElementsAre("Údaje boli zálohované."));
@@ -75,7 +78,7 @@ TEST_F(BackupWindow, NothingMovesWhenTheFolderChanges) {
     show_window(form);
     QWidget& packing = *form.fields()["packing"].widget;
     const auto where = [&] { return packing.mapTo(&form, QPoint()); };
-    type_keys("{End}{Tab}{Ctrl+A}{Delete}{Tab}");  // No folder yet: one line.
+    type_keys("{Tab}{Ctrl+A}{Delete}{Tab}");  // No folder yet: one line.
     EXPECT_THAT(visible_text(form), Mentions("Zvoľte zložku."));
     const QPoint before = where();
     type_keys("{Shift+Tab}" + disk.path() + "{Tab}");  // The folder and what it holds: two.
@@ -85,18 +88,22 @@ TEST_F(BackupWindow, NothingMovesWhenTheFolderChanges) {
 
 TEST_F(BackupWindow, StartsOnTheChosenDiskOnlyWhenTheUserMayWriteThere) {
     const TempFolder second_disk;
-    const std::pair<QString, QString> cases[] = {
-        {"/data", oapp.program_folder() + "/RAVIKZAL/"},
-        {second_disk.path(), second_disk.path() + "/RAVIKZAL/"},
+    // The disk offered first; the system's root is never proposed, even where it may be written.
+    const std::tuple<QString, QString, QString> cases[] = {
+        {"/", "/data", oapp.program_folder() + "/RAVIKZAL/"},
+        {"/", second_disk.path(), second_disk.path() + "/RAVIKZAL/"},
+        {"/", "/", oapp.program_folder() + "/RAVIKZAL/"},
     };
-    for (const auto& [disk, backup] : cases) {
+    for (const auto& [first, disk, backup] : cases) {
         SCOPED_TRACE(disk.toStdString());
         FakeVolumes volumes;
+        volumes.all[0].root = first;
         volumes.all[1].root = disk;
         BackupForm form(context, volumes);
         show_window(form);
+        dialogs.answers = {Answer::Yes};  // An earlier case's backup may be replaced.
         click(form, "Zálohovať");
-        EXPECT_THAT(dialogs.take(), ElementsAre("Údaje boli zálohované."));
+        EXPECT_THAT(dialogs.take(), testing::Contains("Údaje boli zálohované."));
         EXPECT_THAT(visible_text(form), Mentions(backup + oapp.caktfirma));
         EXPECT_TRUE(file_exists(backup + oapp.caktfirma + "/DATZAL.MEM"));
     }
@@ -115,7 +122,7 @@ TEST_F(BackupWindow, RestoresAnotherCompanysBackupFromItsOwnFolder) {
     const FakeVolumes volumes;
     BackupForm form(at_server.context, volumes);
     show_window(form);
-    type_keys("{End}{Tab}" + disk.path() + "{Tab}");
+    type_keys("{Tab}" + disk.path() + "{Tab}");
     EXPECT_THAT(visible_text(form), Mentions(disk.path() + "/RAVIKZAL/" + at_server.oapp.caktfirma +
                                              "\nZatiaľ tu nie je žiadna záloha."));
     type_keys("{Shift+Tab}{End}/RAVIKZAL/" + oapp.caktfirma + "{Tab}");
@@ -130,6 +137,53 @@ TEST_F(BackupWindow, RestoresAnotherCompanysBackupFromItsOwnFolder) {
     EXPECT_TRUE(form.has_restored());
     EXPECT_EQ(at_server.database.count(zakazka::table, zakazka::zakazka == "26000001"), 1);
     EXPECT_FALSE(folder_exists(disk.path() + "/RAVIKZAL/" + at_server.oapp.caktfirma));
+}
+
+TEST_F(BackupWindow, ReachesDiskettesAnFtpAndADatabaseServerAsTheCommandLineDoes) {
+    const TempFolder drive;
+    settings.set(e_disketaa, drive.path());
+    database.insert(zakazka::table, {{zakazka::zakazka, "26000001"}});
+    const FtpServer ftp;
+    const TestDatabase transfer(Engine::Server);
+    const ServerLogin server = test_server(transfer.name);
+    const FakeVolumes volumes;
+    oapp.cpristup = administrator_level;
+    BackupForm form(context, volumes);
+    show_window(form);
+    QStringList codes;
+    for (const Choice& choice : static_cast<Driven&>(*form.fields()["target"].editor).choices())
+        codes << choice.code.text();
+    EXPECT_EQ(codes.join(' '), "A / /data /media/usb /net DIR_ Internet_ FTP_ SQL_");
+
+    // The target's keys from the top of the picker, and what is typed into its fields.
+    const std::tuple<const char*, QString, std::function<bool()>> targets[] = {
+        {"diskettes", "{Home}",
+         [&] { return file_exists(drive / ("RAVIKZAL/" + oapp.caktfirma + "/data.inf")); }},
+        {"FTP",
+         QString("{End}{Up}{Tab}%1:%2{Tab}zalohy{Tab}%3{Tab}%4{Tab}")
+             .arg(ftp.host)
+             .arg(ftp.port())
+             .arg(FtpServer::user, FtpServer::password),
+         [&] { return !ftp.root.files().isEmpty(); }},
+        {"server",
+         "{End}{Tab}" + server.server + "{Tab}" + server.database + "{Tab}" + server.user +
+             "{Tab}" + server.password + "{Tab}{Ctrl+A}" + server.driver + "{Tab}",
+         [&] { return transfer.connect()->count("exp_zakazka") == 1; }},
+    };
+    for (const auto& [name, keys, arrived] : targets) {
+        SCOPED_TRACE(name);
+        form.fields()["target"].widget->setFocus();
+        type_keys(keys);
+        click(form, "Zálohovať");
+        EXPECT_THAT(dialogs.take(), testing::Contains("Údaje boli zálohované."));
+        EXPECT_TRUE(arrived());
+        database.erase(zakazka::table);
+        dialogs.answers = {Answer::Yes};
+        click(form, "Obnoviť");
+        EXPECT_THAT(dialogs.take(), testing::Contains("Údaje boli obnovené zo zálohy."));
+        EXPECT_EQ(database.count(zakazka::table), 1);
+    }
+    screenshot(form, "server");
 }
 
 TEST_F(BackupWindow, OpensByItsNameAndSaysWhetherItRestored) {

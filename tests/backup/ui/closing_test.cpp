@@ -96,6 +96,17 @@ TEST_F(LocalClosing, StopsWhileOthersWorkOrWhenItIsNotConfirmedOrTheArchiveMayNo
                                             "Chyba pri vytváraní archívu, uzávierka bude "
                                             "prerušená..."));
     EXPECT_EQ(closed_period(), "");
+
+    // A file where the archive's folder belongs: its own error is said, and then the closing's.
+    const QString archive = archive_folder(oapp.caktadr, 'V', "2612");
+    remove_folder(archive);
+    write_file(archive, "");
+    EXPECT_FALSE(close_period({Answer::Yes}));
+    const QStringList told = dialogs.take();
+    ASSERT_EQ(told.size(), 3) << told.join('\n');
+    EXPECT_THAT(told[1], AllOf(Mentions(QFileInfo(archive).fileName()), Not(Mentions("Adresare"))));
+    EXPECT_EQ(told[2], "Chyba pri vytváraní archívu, uzávierka bude prerušená...");
+    EXPECT_EQ(closed_period(), "");
     EXPECT_FALSE(shell.ended);
 }
 
