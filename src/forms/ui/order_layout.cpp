@@ -151,7 +151,9 @@ void OrderWindow::lay_out() {
             ->row({device_type(),
                    unbound(txtservm, new Txttextbox(code_width),
                            {.label = "SM", .width = code_width, .editable = Editable::Never})})
-            ->row({field(zakazka::garkat, {.width = code_width, .rule = InputRule::Capitals})})
+            // A category's whole code shows, and capitals are wider than the digits measured.
+            ->row({field(zakazka::garkat,
+                         {.width = zakazka::garkat.type().width + 2, .rule = InputRule::Capitals})})
             ->row({field(zakazka::druh, {.width = 16})})
             ->row({field(zakazka::vyrobca, {.width = 16})})
             ->row({field(zakazka::vyr_cislo,
@@ -291,9 +293,11 @@ void OrderWindow::lay_out() {
              button(cmdlochist, {}, "history", "Zobrazí históriu pohybu zákazky v rámci servisu")});
     }
 
-    add(head);
-    add(side_by_side({stacked({order_group, device}), stacked({customer, warranty}),
-                      stacked({money, dates})}),
+    // Whatever a company's settings show, the form fits a laptop's screen: where it has no room,
+    // its fields scroll.
+    add(scrolling(stacked(
+            {head, side_by_side({stacked({order_group, device}), stacked({customer, warranty}),
+                                 stacked({money, dates})})})),
         1);
     footer()->insertWidget(
         1, strip({button(cmdeacem, "EACEM", {}, "Export hlásenia o oprave vo formáte EACEM+ Sony "),
