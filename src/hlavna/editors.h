@@ -152,6 +152,8 @@ private:
     Value value_;
 };
 
+/// "1 znak", "3 znaky", "50 znakov".
+QString characters_text(int count);
 /// What a field that takes at most so many characters says of what it did not take.
 QString limit_notice(int characters);
 

@@ -35,13 +35,13 @@ private:
     std::function<bool(QString&, int&)> filter_;
 };
 
+}  // namespace
+
 QString characters_text(int count) {
     if (count == 1)
         return translated("1 znak");
     return translated(count >= 2 && count <= 4 ? "%1 znaky" : "%1 znakov").arg(count);
 }
-
-}  // namespace
 
 QString limit_notice(int characters) {
     return translated("Do poľa sa zmestí najviac %1, zvyšok sa nevpísal.")
