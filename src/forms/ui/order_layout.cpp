@@ -131,7 +131,7 @@ void OrderWindow::lay_out() {
                    unbound(cbozmeny, new Cbocombobox, {.label = "Mat.", .width = 12})})
             ->row({combo(zakazka::id_technik, {.label = "Technik", .width = 12}),
                    unbound(cboservis, new Cbocombobox, {.label = "Servis", .width = 12}),
-                   unbound(cboexservis, new Cbocombobox, {.label = "Ext. servis", .width = 10}),
+                   unbound(cboexservis, new Cbocombobox, {.label = "Ext. servis", .width = 8}),
                    field(zakazka::engcode, {.width = 8})})
             ->row({field(zakazka::stred_hl, {.width = 6}), field(zakazka::potvobj, {.width = 10})})
             ->row({field(zakazka::kod_www, {.label = "Prístupový kód www"}),
@@ -257,7 +257,7 @@ void OrderWindow::lay_out() {
         // open.
         const Editable in_panel = Editable::Always;
         order_group
-            ->row({combo(zakazka::loc_id, {.label = "Akt. um.", .width = 9, .editable = in_panel}),
+            ->row({combo(zakazka::loc_id, {.label = "Akt. um.", .width = 8, .editable = in_panel}),
                    button(cmdlochist, {}, "history",
                           "Zobrazí históriu pohybu zákazky v rámci servisu"),
                    aside(cmdmapa, {}, "open", "Zobrazí adresu na mape"),
@@ -273,7 +273,7 @@ void OrderWindow::lay_out() {
         f[zakazka::doprvyd.name()].options.editable = in_panel;
         customer
             ->row({field(zakazka::urgent, {.label = "Urgentná preprava"}),
-                   combo(zakazka::custreq, {.label = "Požiadavka", .width = 12})})
+                   combo(zakazka::custreq, {.label = "Požiadavka", .width = 9})})
             ->row({field(zakazka::actionnext, {.label = "Ďalšia akcia", .width = name_width})});
         // The planned collection and delivery, with the lists of transport that they follow, in
         // the wide view.
