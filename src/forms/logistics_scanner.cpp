@@ -203,11 +203,13 @@ void add_scanner_commands(OrderProfile& profile) {
     };
     // Without labels and command sheets no order could be scanned, so the shop prints its own.
     profile.menu.push_back({});
+    // An order being typed waits for its label, so the labels are printed while it is typed too.
     profile.menu.push_back({.text = "Tlač QR štítkov",
-                            .action = [](OrderSession& order) { order.host().run("v_qrstitky"); }});
-    profile.menu.push_back({.text = "Tlač príkazov snímača", .action = [](OrderSession& order) {
-                                order.host().run("v_qrprikazy");
-                            }});
+                            .action = [](OrderSession& order) { order.host().run("v_qrstitky"); },
+                            .while_editing = true});
+    profile.menu.push_back({.text = "Tlač príkazov snímača",
+                            .action = [](OrderSession& order) { order.host().run("v_qrprikazy"); },
+                            .while_editing = true});
 }
 
 }  // namespace ravik

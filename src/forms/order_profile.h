@@ -49,6 +49,7 @@ struct MenuRow {
     OrderCondition exists;       ///< Without one, always.
     OrderCondition is_disabled;  ///< Without one, never.
     OrderAction action;
+    bool while_editing = false;  ///< It leaves the order alone, so it serves while one is typed.
 };
 
 /// One configuration of the order form, as data. Another one starts from `plain_profile` and drops,

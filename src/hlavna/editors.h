@@ -40,6 +40,8 @@ protected:
 private:
     QSize size_for(int characters) const;
     bool takes(QString& text, int& cursor) const;
+    /// Tells that a key or a paste holds more than the field has room for.
+    void tell_what_does_not_fit(const QString& coming) const;
     int first_blank() const;
 
     std::function<bool(QString& text, QString& why)> filter_;
@@ -150,6 +152,8 @@ private:
     Value value_;
 };
 
+/// "1 znak", "3 znaky", "50 znakov".
+QString characters_text(int count);
 /// What a field that takes at most so many characters says of what it did not take.
 QString limit_notice(int characters);
 

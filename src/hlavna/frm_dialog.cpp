@@ -8,6 +8,7 @@
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 
 namespace ravik {
 
@@ -68,7 +69,8 @@ void Frm_dialog::remember_position(const Context& context, const QString& key) {
 
 void Frm_dialog::setVisible(bool visible) {
     bool is_placed = true;
-    if (visible && !std::exchange(was_shown_, true)) {
+    const bool first = visible && !std::exchange(was_shown_, true);
+    if (first) {
         // Joining the window last puts the buttons last in the order of Tab.
         footer_->setParent(nullptr);
         layout()->addWidget(footer_);
@@ -87,6 +89,22 @@ void Frm_dialog::setVisible(bool visible) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         adjustSize();
     }
+    if (first)
+        fit_to_screen(is_placed);
+}
+
+void Frm_dialog::fit_to_screen(bool is_placed) {
+    // Before a window manager has framed the window its title bar is not counted yet.
+    constexpr int title_bar = 32;
+    QRect room = screen()->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    room.setSize(room.size() - frame - QSize(0, frame.height() < title_bar ? title_bar : 0));
+    // A window as large as its content asks, where there is room; a remembered one as it was.
+    const QSize wanted = is_placed ? size() : size().expandedTo(sizeHint().boundedTo(room.size()));
+    resize(wanted.boundedTo(room.size()));
+    if (!room.contains(geometry()))
+        move(std::clamp(x(), room.left(), std::max(room.left(), room.right() - width())),
+             std::clamp(y(), room.top(), std::max(room.top(), room.bottom() - height())));
 }
 
 void Frm_dialog::keyPressEvent(QKeyEvent* event) {

@@ -49,6 +49,10 @@ protected:
     QHBoxLayout* footer() const { return buttons_; }
 
 private:
+    /// Within the screen, less a title bar: a remembered window as it was, another one as large
+    /// as its content asks where there is room.
+    void fit_to_screen(bool is_placed);
+
     Dialogs& dialogs_;
     Binder fields_;
     QVBoxLayout* body_;

@@ -5,6 +5,8 @@
 #include "platform/core/text.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCompleter>
 #include <QKeyEvent>
 #include <QValidator>
@@ -16,6 +18,7 @@ constexpr int longest_fixed = 16;  ///< A wider field shares the room that its r
 constexpr int longest_hint = 30;
 constexpr int button_width = 22;
 constexpr int integer_width = 10;
+constexpr int unlimited = 32767;  ///< What a line edit takes unless it is told otherwise.
 
 class Filter : public QValidator {
 public:
@@ -32,13 +35,13 @@ private:
     std::function<bool(QString&, int&)> filter_;
 };
 
+}  // namespace
+
 QString characters_text(int count) {
     if (count == 1)
         return translated("1 znak");
     return translated(count >= 2 && count <= 4 ? "%1 znaky" : "%1 znakov").arg(count);
 }
-
-}  // namespace
 
 QString limit_notice(int characters) {
     return translated("Do poľa sa zmestí najviac %1, zvyšok sa nevpísal.")
@@ -77,23 +80,22 @@ void LineEditor::set_filter(std::function<bool(QString& text, QString& why)> fil
 
 void LineEditor::set_limit(int characters) {
     limit_ = std::max(characters, 0);
+    setMaxLength(limit_ > 0 ? limit_ : unlimited);
 }
 
-bool LineEditor::takes(QString& text, int& cursor) const {
+bool LineEditor::takes(QString& text, int&) const {
     QString why;
-    bool taken = !filter_ || filter_(text, why);
-    if (taken && limit_ > 0 && inputMask().isEmpty() && text.size() > limit_) {
-        // What came in last gives way, so that a key in a full field is refused and a long paste
-        // keeps its beginning.
-        const int cut = std::min(int(text.size()) - limit_, cursor);
-        text.remove(cursor - cut, cut);
-        cursor -= cut;
-        taken = text.size() <= limit_;
-        why = limit_notice(limit_);
-    }
+    const bool taken = !filter_ || filter_(text, why);
     if (!why.isEmpty())
         notice(why);
     return taken;
+}
+
+void LineEditor::tell_what_does_not_fit(const QString& coming) const {
+    if (coming.isEmpty() || !coming.front().isPrint() || isReadOnly() || !inputMask().isEmpty())
+        return;
+    if (text().size() - selectedText().size() + coming.size() > maxLength())
+        notice(limit_notice(maxLength()));
 }
 
 int LineEditor::first_blank() const {
@@ -138,10 +140,14 @@ void LineEditor::display_editable(bool editable) {
 }
 
 void LineEditor::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F4 && !event->modifiers() && button_ && is_editable())
+    if (event->key() == Qt::Key_F4 && !event->modifiers() && button_ && is_editable()) {
         button_->trigger();
-    else
-        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    // The field cuts what does not fit before any rule sees it.
+    tell_what_does_not_fit(event->matches(QKeySequence::Paste) ? QApplication::clipboard()->text()
+                                                               : event->text());
+    QLineEdit::keyPressEvent(event);
 }
 
 Txttextbox::Txttextbox(int width, InputRule rule) {

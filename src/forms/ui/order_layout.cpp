@@ -131,7 +131,7 @@ void OrderWindow::lay_out() {
                    unbound(cbozmeny, new Cbocombobox, {.label = "Mat.", .width = 12})})
             ->row({combo(zakazka::id_technik, {.label = "Technik", .width = 12}),
                    unbound(cboservis, new Cbocombobox, {.label = "Servis", .width = 12}),
-                   unbound(cboexservis, new Cbocombobox, {.label = "Ext. servis", .width = 10}),
+                   unbound(cboexservis, new Cbocombobox, {.label = "Ext. servis", .width = 8}),
                    field(zakazka::engcode, {.width = 8})})
             ->row({field(zakazka::stred_hl, {.width = 6}), field(zakazka::potvobj, {.width = 10})})
             ->row({field(zakazka::kod_www, {.label = "Prístupový kód www"}),
@@ -151,7 +151,9 @@ void OrderWindow::lay_out() {
             ->row({device_type(),
                    unbound(txtservm, new Txttextbox(code_width),
                            {.label = "SM", .width = code_width, .editable = Editable::Never})})
-            ->row({field(zakazka::garkat, {.width = code_width, .rule = InputRule::Capitals})})
+            // A category's whole code shows, and capitals are wider than the digits measured.
+            ->row({field(zakazka::garkat,
+                         {.width = zakazka::garkat.type().width + 2, .rule = InputRule::Capitals})})
             ->row({field(zakazka::druh, {.width = 16})})
             ->row({field(zakazka::vyrobca, {.width = 16})})
             ->row({field(zakazka::vyr_cislo,
@@ -255,7 +257,7 @@ void OrderWindow::lay_out() {
         // open.
         const Editable in_panel = Editable::Always;
         order_group
-            ->row({combo(zakazka::loc_id, {.label = "Akt. um.", .width = 9, .editable = in_panel}),
+            ->row({combo(zakazka::loc_id, {.label = "Akt. um.", .width = 8, .editable = in_panel}),
                    button(cmdlochist, {}, "history",
                           "Zobrazí históriu pohybu zákazky v rámci servisu"),
                    aside(cmdmapa, {}, "open", "Zobrazí adresu na mape"),
@@ -271,7 +273,7 @@ void OrderWindow::lay_out() {
         f[zakazka::doprvyd.name()].options.editable = in_panel;
         customer
             ->row({field(zakazka::urgent, {.label = "Urgentná preprava"}),
-                   combo(zakazka::custreq, {.label = "Požiadavka", .width = 12})})
+                   combo(zakazka::custreq, {.label = "Požiadavka", .width = 9})})
             ->row({field(zakazka::actionnext, {.label = "Ďalšia akcia", .width = name_width})});
         // The planned collection and delivery, with the lists of transport that they follow, in
         // the wide view.
@@ -291,9 +293,11 @@ void OrderWindow::lay_out() {
              button(cmdlochist, {}, "history", "Zobrazí históriu pohybu zákazky v rámci servisu")});
     }
 
-    add(head);
-    add(side_by_side({stacked({order_group, device}), stacked({customer, warranty}),
-                      stacked({money, dates})}),
+    // Whatever a company's settings show, the form fits a laptop's screen: where it has no room,
+    // its fields scroll.
+    add(scrolling(stacked(
+            {head, side_by_side({stacked({order_group, device}), stacked({customer, warranty}),
+                                 stacked({money, dates})})})),
         1);
     footer()->insertWidget(
         1, strip({button(cmdeacem, "EACEM", {}, "Export hlásenia o oprave vo formáte EACEM+ Sony "),

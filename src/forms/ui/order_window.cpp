@@ -15,8 +15,10 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QToolBar>
 #include <QToolButton>
@@ -78,6 +80,10 @@ OrderWindow::OrderWindow(const Context& context, OrderWindowSeams seams, OrderSo
     reports.creports = order.profile().creports;
     lay_out();
     build_order_menu();
+    // An order of a closed period looks like a live one, so the title says where it is from.
+    if (!source.archive.isEmpty())
+        setWindowTitle(windowTitle() + " - " + translated("archív") + ' ' +
+                       QFileInfo(QString(source.archive).replace('\\', '/')).fileName());
 
     Binder& f = fields();
     f.on_leave = [this](const QString& id, bool changed) { return session().check(id, changed); };
@@ -132,7 +138,7 @@ void OrderWindow::build_order_menu() {
             }
             const QString text = czech && !row.czech_text.isEmpty() ? row.czech_text : row.text;
             QAction* action = order_menu_->addAction(text);
-            action->setEnabled(!order.lciupravuje() &&
+            action->setEnabled((!order.lciupravuje() || row.while_editing) &&
                                !(row.is_disabled && row.is_disabled(order)));
             connect(action, &QAction::triggered, this, [this, existing, text] {
                 // Which order an item is for is known only now: the user may have moved to
@@ -200,6 +206,13 @@ void OrderWindow::keyPressEvent(QKeyEvent* event) {
         if (take_drafts())
             attempt(dialogs(), [&] { session().press(id); });
         mirror();
+        return;
+    }
+    // Enter in the number to look for finds that order, as the button beside it does.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && id == txthlzak) {
+        if (auto* find = qobject_cast<QPushButton*>(fields()[cmdhlzak].widget))
+            find->click();
         return;
     }
     Frm_hlavni::keyPressEvent(event);

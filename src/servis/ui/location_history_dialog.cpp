@@ -15,10 +15,19 @@ LocationHistoryDialog::LocationHistoryDialog(OrderSession& order, QWidget* paren
     moves_->restrict_to(zakazka_loclog::zakazka.equals_trimmed(order.number()));
     moves_->set_order("id_riadok");
     auto* grid = new Grdgrid(order.context());
-    GridColumns columns;
-    for (const ColumnInfo& column : {ColumnInfo(datcas), ColumnInfo(loc_id), ColumnInfo(loc_id_old),
-                                     ColumnInfo(username), ColumnInfo(zdroj)})
-        columns.push_back({.field = column.name()});
+    // A move has no source; its blank location is the device leaving the service. A scanned
+    // label's row has no location at all.
+    const auto location = [](const ColumnInfo& column) {
+        return GridColumn{
+            .field =
+                QString("IIF(EMPTY(zdroj) .AND. EMPTY(%1), 'Mimo servisu', %1)").arg(column.name()),
+            .caption = column.caption()};
+    };
+    const GridColumns columns = {{.field = datcas.name()},
+                                 location(loc_id),
+                                 location(loc_id_old),
+                                 {.field = username.name()},
+                                 {.field = zdroj.name()}};
     grid->vytvorpolia(moves_.get(), columns);
     grid->setMinimumWidth(640);
     add(grid, 1);

@@ -2,6 +2,7 @@
 
 #include "hlavna/editors.h"
 #include "hlavna/layout.h"
+#include "hlavna/look.h"
 
 #include <QDateEdit>
 #include <QHeaderView>
@@ -11,13 +12,27 @@
 namespace ravik {
 namespace {
 
-/// A list as a read-only grid; a list that could not be read shows nothing.
-void show_list(QTableWidget& grid, const std::optional<Records>& rows) {
+/// In place of the rows, a line that says why there are none.
+void show_notice(QTableWidget& grid, const QString& notice) {
     grid.clear();
-    grid.setRowCount(0);
-    grid.setColumnCount(0);
-    if (!rows || rows->empty())
-        return;
+    grid.setColumnCount(1);
+    grid.setRowCount(1);
+    grid.horizontalHeader()->hide();
+    grid.horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    auto* item = new QTableWidgetItem(translated(notice));
+    item->setFlags(Qt::ItemIsEnabled);
+    grid.setItem(0, 0, item);
+}
+
+/// A list as a read-only grid, its columns headed by their names.
+void show_list(QTableWidget& grid, const std::optional<Records>& rows) {
+    if (!rows)
+        return show_notice(grid, "Tento zoznam firma nemá.");
+    if (rows->empty())
+        return show_notice(grid, "V zozname na tento deň nie sú žiadne riadky.");
+    grid.clear();
+    grid.horizontalHeader()->show();
+    grid.horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     QStringList names;
     for (const Cell& cell : rows->front().cells())
         names << cell.name();
@@ -56,6 +71,7 @@ RozvozyDialog::RozvozyDialog(const Context& context, QWidget* parent)
         grid->setSelectionBehavior(QAbstractItemView::SelectRows);
         grid->verticalHeader()->hide();
         grid->setObjectName(caption);
+        show_notice(*grid, "Zvoľte deň rozvozu a stlačte Načítať.");
         tabs_->addTab(grid, caption);
     }
     tabs_->setMinimumSize(900, 380);

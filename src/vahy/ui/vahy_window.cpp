@@ -28,6 +28,23 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto scanner_line = "9600,n,8,1";
+
+/// Which device of the window holds the port that another one needs, and what frees it.
+QString held_by_scanner(int port, const QString& then) {
+    return QString("Port COM%1 má zapnutý snímač tohto okna. Vypnite ho tlačidlom „Vypnúť "
+                   "snímač“ a %2 znova.")
+        .arg(port)
+        .arg(then);
+}
+
+/// A port that none of the window's devices holds and that still cannot be opened.
+QString port_closed(int port, const QString& device) {
+    return QString("Port COM%1 pre %2 sa nedá otvoriť: používa ho iný program, alebo port nie je "
+                   "pripojený. Zatvorte ten program alebo pripojte zariadenie, prípadne mu v "
+                   "nastaveniach určte iný port.")
+        .arg(port)
+        .arg(device);
+}
 constexpr auto lit_style = "background: #c62828; color: white;";
 constexpr auto idle_style = "background: #9e9e9e; color: white;";
 
@@ -208,7 +225,9 @@ VahyTerminal::VahyTerminal(const Context& context, QWidget* parent)
       scale_port_(make_system_port(context[e_comporty])),
       workplace_port_(make_system_port(context[e_comporty])),
       scanner_(*scanner_port_, context.clock, context.dialogs),
-      scale_(*scale_port_, context.clock, context.dialogs), lines_(new QListWidget),
+      scale_(*scale_port_, context.clock, context.dialogs),
+      terminal_port_(make_system_port(context[e_comporty])),
+      terminal_(*terminal_port_, context.clock, context.dialogs), lines_(new QListWidget),
       amount_(new Txtcislo(types::money)), switch_(make_button("Zapnúť snímač")) {
     scanner_.Init(context.settings);
     scale_.crezim = "CAS";
@@ -218,6 +237,15 @@ VahyTerminal::VahyTerminal(const Context& context, QWidget* parent)
             add_line("Snímač: " + code.trimmed());
     };
     scale_.show_line = [this](const QString& weight) { add_line("Váha: " + weight.trimmed()); };
+    // The terminal has the scanner's port and line of its own, so that paying leaves the scanner
+    // as it was; it hears the terminal's reply until the port is wanted by another device.
+    terminal_.Init(context.settings);
+    terminal_.on_ean = [this](const QString& reply) {
+        if (!reply.trimmed().isEmpty())
+            add_line("Terminál: " + reply.trimmed());
+    };
+    // This window says itself which device cannot reach its port.
+    scale_.lzobrazinfo = terminal_.lzobrazinfo = false;
     amount_->set_characters(12);
     lines_->setMinimumSize(520, 260);
 
@@ -248,22 +276,42 @@ VahyTerminal::VahyTerminal(const Context& context, QWidget* parent)
 VahyTerminal::~VahyTerminal() = default;
 
 void VahyTerminal::prepni_snimac() {
-    // The terminal's request leaves its own line behind; the scanner reads at its own.
-    if (!scanner_.spust())
+    if (!scanner_.spust()) {
+        // The terminal has had its answer by the time the scanner is wanted again.
+        free_port(terminal_, scanner_.komunikacny_port);
         scanner_.kom_params = scanner_line;
+    }
     scanner_.spust_assign(!scanner_.spust());
     switch_->setText(scanner_.spust() ? "Vypnúť snímač" : "Zapnúť snímač");
 }
 
 void VahyTerminal::odvaz() {
+    const int port = scale_.komunikacny_port;
+    if (scanner_.spust() && scanner_.komunikacny_port == port)
+        return context_.dialogs.warn(held_by_scanner(port, "odvážte"), "Váha");
+    free_port(terminal_, port);
     scale_.odvaz();
+    if (!scale_.lportopen())
+        context_.dialogs.warn(port_closed(port, "váhu"), "Váha");
 }
 
 void VahyTerminal::zaplat() {
+    const int port = terminal_.komunikacny_port;
+    if (scanner_.spust() && scanner_.komunikacny_port == port)
+        return context_.dialogs.warn(held_by_scanner(port, "pošlite sumu"), "Platobný terminál");
     const Decimal amount = amount_->value().as<Decimal>();
-    if (scanner_.paytermwrite(amount))
+    if (!Snimac_mscom::payment_request(amount))
+        return void(terminal_.paytermwrite(amount));  // It says that the amount does not fit.
+    free_port(scale_, port);
+    if (terminal_.paytermwrite(amount))
         add_line("Terminál: " + amount.text(2));
-    switch_->setText(scanner_.spust() ? "Vypnúť snímač" : "Zapnúť snímač");
+    else
+        context_.dialogs.warn(port_closed(port, "platobný terminál"), "Platobný terminál");
+}
+
+void VahyTerminal::free_port(Snimac_mscom& device, int port) {
+    if (device.lportopen() && device.komunikacny_port == port)
+        device.ukonc();
 }
 
 void VahyTerminal::pracovisko() {

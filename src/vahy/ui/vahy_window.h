@@ -67,13 +67,19 @@ public:
     /// The workplace's recording: the weighing is shown and added to the company's `vazenia.txt`.
     void zapisvahy(const Zobraz& display);
 
+    Snimac_mscom& terminal() { return terminal_; }
+
 private:
     void add_line(const QString& line);
+    /// Closes the device's port when another device of the window needs it.
+    static void free_port(Snimac_mscom& device, int port);
 
     const Context& context_;
     std::unique_ptr<SerialPort> scanner_port_, scale_port_, workplace_port_;
     Snimac_mscom scanner_;
     Snimac_mscom scale_;
+    std::unique_ptr<SerialPort> terminal_port_;
+    Snimac_mscom terminal_;
     QListWidget* lines_;
     Txtcislo* amount_;
     QPushButton* switch_;

@@ -9,6 +9,7 @@
 #include "support/ui/windows.h"
 
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QPushButton>
 
 namespace ravik {
@@ -70,6 +71,7 @@ TEST_P(Closing, ClosesThePeriodIntoAnArchiveThatTheOrderWindowOpens) {
     ASSERT_TRUE(window.open("1", Opening::Show)) << dialogs.take().join('\n');
     show_window(window);
     EXPECT_THAT(visible_text(window), Mentions("Nejde obraz"));
+    EXPECT_EQ(window.windowTitle(), "Servisný list - archív " + QFileInfo(archive()).fileName());
 }
 
 class LocalClosing : public LocalCompanyTest, public Closer {

@@ -14,6 +14,7 @@
 #include "support/ui/windows.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
 
 namespace ravik {
@@ -214,6 +215,24 @@ TEST_P(LogisticsWindow, ScannedSheetsMoveTheOrderOfTheScannedLabelWithOneLogRow)
     EXPECT_EQ(location("26000002"), "A01_S_VO");
     EXPECT_EQ(database.count(zakazka_loclog::table), 1);
     EXPECT_THAT(dialogs.take(), testing::IsEmpty());
+}
+
+TEST_P(LogisticsWindow, PrintsQrLabelsAndCommandSheetsWhileAnOrderIsTyped) {
+    OrderWindow window(context, {&order_dialogs, &registry, &printing}, {}, logistics_profile());
+    ASSERT_TRUE(window.open({}, Opening::New));
+    show_window(window);
+    QMenu* menu = nullptr;
+    for (auto* found : window.findChildren<QMenu*>())
+        if (found->title() == "Zákazka")
+            menu = found;
+    ASSERT_NE(menu, nullptr);
+    Q_EMIT menu->aboutToShow();
+    QStringList enabled;
+    for (const QAction* action : menu->actions()) {
+        if (action->isEnabled())
+            enabled << QString(action->text()).remove('&');
+    }
+    EXPECT_THAT(enabled, testing::IsSupersetOf({"Tlač QR štítkov", "Tlač príkazov snímača"}));
 }
 
 }  // namespace

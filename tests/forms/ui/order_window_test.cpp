@@ -387,5 +387,17 @@ TEST_F(OrderWindowTest, TheRepairCodeTakesWhatIsTypedIntoTheSymptomFieldAtOnce) 
     screenshot(dialog, "iris");
 }
 
+TEST_F(OrderWindowTest, EnterInTheNumberToFindShowsThatOrderAsTheButtonDoes) {
+    for (const char* number : {"26000001", "26000002"})
+        database.insert(zakazka::table, {{zakazka::zakazka, number}, {zakazka::firma, number}});
+    OrderWindow window(context, seams);
+    ASSERT_TRUE(window.open("26000001", Opening::Show));
+    show_window(window);
+    window.fields()[control::txthlzak].widget->setFocus();
+    type_keys("26000002{Return}");
+    EXPECT_EQ(window.session().number(), "26000002");
+    EXPECT_TRUE(window.isVisible()) << "Enter does not close the window";
+}
+
 }  // namespace
 }  // namespace ravik

@@ -105,6 +105,28 @@ TEST_F(OrderImportWindow, AnOrderIsMarkedFoundByItsLabelAndTransferred) {
     EXPECT_THAT(dialogs.take(), IsEmpty());
 }
 
+TEST_F(OrderImportWindow, WhatTheOrderCannotHoldIsToldWhenItIsTransferred) {
+    // The partner keeps longer names than we do.
+    partner_db->execute(Sql("DROP VIEW \"zuv_zakneimp\""));
+    partner_db->execute(Sql("ALTER TABLE \"zuv_zakexp\" ALTER COLUMN \"firma\" TYPE varchar(120)"));
+    partner_db->execute(Sql("CREATE VIEW \"zuv_zakneimp\" AS SELECT * FROM \"zuv_zakexp\" WHERE "
+                            "\"uzimport\" = 0"));
+    const QString long_name = QString("Obchodný dom Rozkvet, odbytové stredisko ").repeated(2);
+    partner_db->execute(
+        Sql("UPDATE \"zuv_zakexp\" SET \"firma\" = ? WHERE \"zakazka\" = '501'", {long_name}));
+    OrderImportDialog dialog(order, portal);
+    show_window(dialog);
+    click(dialog, "Import");
+    grid_of(dialog).setCurrentIndex(grid_of(dialog).rows().index(0, 1));
+    click(dialog, "Prenos do SL");
+    const int width = zakazka::firma.type().width;
+    EXPECT_EQ(order.get(zakazka::firma), long_name.left(width).trimmed());
+    EXPECT_THAT(
+        dialogs.take(),
+        ElementsAre(AllOf(Mentions("neprevzal"),
+                          Mentions(QString("Firma / priezvisko: najviac %1 znakov").arg(width)))));
+}
+
 TEST_F(OrderImportWindow, APortalThatIsNotThereLeavesNothingToMark) {
     portal->answer = {.done = true, .aktzak = {Record{{zakazka::zakazka, "G1"}}}};
     OrderImportDialog dialog(order, portal);

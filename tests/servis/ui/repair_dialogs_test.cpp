@@ -1,5 +1,6 @@
 #include "forms/order_dialogs.h"
 #include "frame/form_registry.h"
+#include "hlavna/grdgrid.h"
 #include "schema/order_lines.h"
 #include "schema/order_sides.h"
 #include "schema/service_lists.h"
@@ -9,6 +10,7 @@
 #include "servis/ui/action_dialog.h"
 #include "servis/ui/device_history_dialog.h"
 #include "servis/ui/lines_dialog.h"
+#include "servis/ui/location_history_dialog.h"
 #include "servis/ui/material_overview_dialog.h"
 #include "servis/ui/repair_dialogs.h"
 #include "servis/ui/status_dialog.h"
@@ -287,6 +289,20 @@ TEST_F(RepairWindows, TheMaterialOverviewShowsEachLineAndWhereItHasGot) {
               "2,000 12.03.2026 OBJ-7");
     type_keys("{Down}");
     EXPECT_EQ(box("Požiadavka množstvo") + ' ' + box("Požiadavka doklad"), "1,000 AD");
+}
+
+TEST_F(RepairWindows, TheLocationLogNamesTheWayOutOfTheService) {
+    namespace log = zakazka_loclog;
+    database.insert(log::table, {{log::zakazka, "1"}, {log::loc_id, "A01_S_PP"}});
+    database.insert(log::table,
+                    {{log::zakazka, "1"}, {log::loc_id, ""}, {log::loc_id_old, "A01_S_VO"}});
+    database.insert(log::table, {{log::zakazka, "1"}, {log::zdroj, "E"}});
+    LocationHistoryDialog moves(order);
+    show_window(moves);
+    const QAbstractItemModel& rows = *grid_of(moves).model();
+    EXPECT_THAT(column_of(rows, 1), ElementsAre("A01_S_PP", "Mimo servisu", ""));
+    EXPECT_THAT(column_of(rows, 2), ElementsAre("Mimo servisu", "A01_S_VO", ""))
+        << "a scanned label moves nothing";
 }
 
 TEST_F(RepairWindows, EveryDialogOfTheOrderWindowIsThere) {

@@ -118,5 +118,33 @@ TEST_F(DevicesWindow, AWeighingWhoseOtherScaleDoesNotReadIsToldAndTheWorkplaceGo
     EXPECT_TRUE(dialogs.take().isEmpty());
 }
 
+TEST_F(DevicesWindow, SaysWhichDeviceHoldsAPortAndPayingLeavesTheScannerAlone) {
+    Pty shared;
+    settings.set(e_comporty, "COM3=" + shared.device());
+    settings.set("s_scport", "COM3");
+    settings.set("e_vaport", "COM3");
+    VahyTerminal devices(context);
+    show_window(devices);
+
+    click(devices, "Zapnúť snímač");
+    ASSERT_TRUE(devices.scanner().spust());
+    devices.odvaz();
+    devices.zaplat();
+    EXPECT_THAT(
+        dialogs.take(),
+        ElementsAre(testing::AllOf(Mentions("COM3"), Mentions("snímač tohto okna"),
+                                   Mentions("Vypnúť snímač"), Mentions("odvážte")),
+                    testing::AllOf(Mentions("snímač tohto okna"), Mentions("pošlite sumu"))));
+    EXPECT_TRUE(devices.scanner().spust()) << "the scanner goes on reading";
+
+    click(devices, "Vypnúť snímač");
+    // A pseudo-terminal refuses the terminal's seven bits and even parity.
+    devices.zaplat();
+    EXPECT_THAT(dialogs.take(),
+                ElementsAre(testing::AllOf(Mentions("COM3"), Mentions("platobný terminál"))));
+    EXPECT_FALSE(devices.scanner().spust()) << "paying does not switch the scanner on";
+    EXPECT_THAT(visible_text(devices), Mentions("Zapnúť snímač"));
+}
+
 }  // namespace
 }  // namespace ravik
