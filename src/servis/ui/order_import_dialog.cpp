@@ -109,8 +109,14 @@ void OrderImportDialog::prenos() {
     for (const Cell& cell : values->cells())
         if (order_.row().has(cell.name()))
             taken.set(cell);
+    const QStringList cut = columns_cut(taken, order_.row().structure());
     if (!attempt(dialogs(), [&] { order_.put(taken); }))
         return;
+    if (!cut.isEmpty())
+        dialogs().warn(
+            "Zákazka " + values->value(zakazka::intcgar.name()).text().trimmed() +
+                " má dlhšie údaje, ako ich zákazka prijme; skrátené sú: " + cut.join(", ") + ".",
+            "Import zákazky");
     lretval = true;
     accept();
 }
