@@ -114,8 +114,7 @@ TEST_P(ProgramForms, TheMovementAndTheBlackListShowWhatIsStored) {
                 for (int column = 0; column < grid->rows().columnCount(); ++column)
                     cells << column_of(grid->rows(), column);
             seen << dialog->windowTitle() + ": " + cells.join(' ');
-            screenshot(*dialog, dialog->objectName().isEmpty() ? "order_window_dialog"
-                                                               : dialog->objectName());
+            screenshot(*dialog, seen.size() == 1 ? "order_movement" : "black_list_entry");
             dialog->reject();
         }
     });

@@ -41,7 +41,7 @@ OrderMovementDialog::OrderMovementDialog(OrderSession& order, QWidget* parent)
     add(make_label("Zmeny zákazky"));
     Grdgrid* changes = grid_of(context, *changes_,
                                {history::datum, history::username, history::popis, history::zmeny});
-    changes->setMinimumWidth(720);
+    changes->setMinimumWidth(860);
     add(changes, 2);
     add(make_label("Umiestnenie zariadenia"));
     using namespace zakazka_loclog;
