@@ -1,14 +1,12 @@
 // The customer's address and phones, the map of the address, and the deadline's days.
 
+#include "forms/logistics_controls.h"
 #include "forms/order_session.h"
 #include "forms/plain_form.h"
 #include "schema/environment.h"
 #include "schema/partner.h"
 #include "schema/service_lists.h"
 #include "schema/service_registers.h"
-
-#include <QUrl>
-#include <QUrlQuery>
 
 namespace ravik {
 namespace {
@@ -82,7 +80,8 @@ FieldRule cleaned(const Column<QString>& column, QString removed) {
     };
 }
 
-/// The address of the customer on the map service that `v_mapweb` names, opened in the browser.
+/// The customer's address on a page with the map of the service that `v_mapweb` names, and a link
+/// to a larger map.
 void show_on_map(OrderSession& order) {
     const QString town = order.get(zakazka::mesto).trimmed();
     if (town.isEmpty()) {
@@ -94,20 +93,8 @@ void show_on_map(OrderSession& order) {
             {.text = "Adresa mapovej služby nie je nastavená.", .title = "Vyhľadanie na mape"});
         return;
     }
-    const QString place = location_text(town, order.get(zakazka::adresa));
-    QUrl address(order[v_mapweb].trimmed());
-    address.setPath("/maps");
-    QUrlQuery query;
-    query.setQueryItems({{"f", "q"},
-                         {"source", "s_q"},
-                         {"hl", "sk"},
-                         {"geocode", ""},
-                         {"q", plain_letters(place)},
-                         {"ie", "UTF8"},
-                         {"z", "14"},
-                         {"iwloc", "A"}});
-    address.setQuery(query);
-    order.host().run("e_htmbrow", {Value(address.toString(QUrl::FullyEncoded))});
+    const QString place = plain_letters(location_text(town, order.get(zakazka::adresa)));
+    order.host().run("e_htmbrow", {map_page(order[v_mapweb], place)});
 }
 
 /// A new order's deadline follows its days; a stored one's only when the days were changed, so

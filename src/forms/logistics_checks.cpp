@@ -25,7 +25,7 @@ struct StatusLook {
 constexpr StatusLook status_looks[] = {
     {warranty_status::inside, "V záruce", Tone::Good},
     {warranty_status::last_month, "Končící záruka", Tone::Warning},
-    {warranty_status::complained_inside, "Sprac. po záruce", Tone::Bad},
+    {warranty_status::complained_inside, "Sprac. po záruce", Tone::Serious},
     {warranty_status::outside, "Po záruce", Tone::Bad},
 };
 
@@ -123,6 +123,7 @@ Value check_serial_pattern(const Values& arguments) {
 ControlIds logistics_controls() {
     using namespace zakazka;
     return {urgent,
+            warnnote,
             custreq,
             actionnext,
             loc_tmp,

@@ -69,22 +69,27 @@ void show_device_fields(OrderSession& order) {
     order.set_caption(zakazka::imei, "v.č. LCD, IMEI");
 }
 
-/// Any order by its number. A server's order is read afresh, as other stations change it, and one
-/// that is not found there is looked for once more before the form stays where it was.
+/// Any order by its number, whatever the list's filter. A server's order is read afresh, as other
+/// stations change it, and one that is not found there is looked for once more before the form
+/// goes back to the order that it showed.
 void find_order(OrderSession& order) {
     if (order.lciupravuje())
         return;
     const QString number = order.searched_number.trimmed();
+    const QString shown = order.number();
     const bool on_server = order.database().is_server();
+    order.row().set_filter({});
     bool found = !number.isEmpty() && order.find(number);
     if (!found && !number.isEmpty() && on_server) {
         const Notice updating(order.dialogs(), "Aktualizácia...");
         found = order.find(number);
     }
-    if (!found)
+    if (!found) {
         order.dialogs().show(
             {.text = "Číslo servisného listu neexistuje...", .buttons = Buttons::Ok});
-    else if (on_server)
+        if (!shown.isEmpty())
+            order.find(shown);
+    } else if (on_server)
         order.refreshrecord();
     order.host().focus(txthlzak);
 }

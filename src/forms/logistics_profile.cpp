@@ -43,7 +43,7 @@ QStringList columns_not_copied() {
     return names_of({doprprij, doprvyd,    doprprcena, termin,     datreklam,  dat_repo, dat_ukon,
                      dat_hz,   ukoncenie,  id_techuk,  id_techozn, id_techvyd, cena,     koncena,
                      firstch,  lastch,     cdokladu,   zaloha,     activity,   kod_www,  intcgar,
-                     popis,    popisoprav, prislus,    prij_stav,  vyjadrenie, warnnote});
+                     popis,    popisoprav, prislus,    prij_stav,  vyjadrenie});
 }
 
 Choices external_services_offered(OrderSession& order) {
@@ -275,8 +275,6 @@ OrderProfile logistics_profile() {
     for (const ControlId& id : logistics_controls())
         std::erase(profile.left_out, id);
     profile.left_out.push_back(cmdimport);
-    // The note's warning needs a logical column, and the order keeps a text there.
-    profile.left_out.push_back(zakazka::warnnote);
     // A new order's intake is stamped when it is saved, so the creation stamp would say the same.
     profile.left_out.push_back(zakazka::casvytvor);
     profile.hidden.push_back(zakazka::roz_tmp);

@@ -63,6 +63,10 @@ void clear_transfer(OrderSession& order) {
 /// To the bench of the technician chosen in the order.
 void to_chosen_technician(OrderSession& order, const QString&) {
     const QString id = order.get(zakazka::id_technik).trimmed();
+    if (id.isEmpty()) {
+        order.dialogs().warn("Zákazka nemá prideleného technika.", "Umiestnenie");
+        return;
+    }
     const auto technician =
         order.database().select_first(v_technik::table, v_technik::id_technik.equals_trimmed(id));
     const QString centre = technician ? technician->get(v_technik::stredisko).trimmed()
@@ -76,15 +80,36 @@ void to_transfer_target(OrderSession& order, const QString& argument) {
     order.lintprevoz = true;
 }
 
+/// Only a way of transport that the order's list offers; a sheet of another shop's carrier, or a
+/// cut one, changes nothing.
+bool is_offered_transport(OrderSession& order, const QString& transport) {
+    order.fill(zakazka::doprvyd);
+    const Choices offered = order.control(zakazka::doprvyd).choices.value_or(Choices{});
+    const bool exists = !transport.isEmpty() && std::ranges::any_of(offered, [&](const Choice& c) {
+        return c.code.text().trimmed() == transport;
+    });
+    if (!exists)
+        order.dialogs().warn(transport.isEmpty() ? QString("Sken neuvádza spôsob dopravy.")
+                                                 : "Spôsob dopravy " + transport + " neexistuje.",
+                             "Doprava");
+    return exists;
+}
+
 /// Off the shelves; "CMD_SKL_O" with a carrier's code after it hands the device to that carrier.
 void out_of_store(OrderSession& order, const QString& text) {
+    const bool to_carrier = !text.startsWith("CMD_SKL_OUT");
+    const QString carrier = text.mid(9).trimmed();
+    if (to_carrier && !is_offered_transport(order, carrier))
+        return;
     put_current_location(order, QString(" "));
     clear_transfer(order);
-    if (!text.startsWith("CMD_SKL_OUT"))
-        put_location(order, {{zakazka::doprvyd, text.mid(9).trimmed()}});
+    if (to_carrier)
+        put_location(order, {{zakazka::doprvyd, carrier}});
 }
 
 void by_transport(OrderSession& order, const QString& argument) {
+    if (!is_offered_transport(order, argument.trimmed()))
+        return;
     put_location(order, {{zakazka::doprvyd, argument}});
     put_current_location(order, issue_shelf(order, argument));
 }

@@ -141,6 +141,7 @@ ToneColours colours_of(Tone tone) {
     case Tone::Info: return {QColor(0x17528f), QColor(0xdbeafb)};
     case Tone::Good: return {QColor(0x1b6b3a), QColor(0xd9f2e1)};
     case Tone::Warning: return {QColor(0x854f00), QColor(0xfdeec8)};
+    case Tone::Serious: return {QColor(0x9a3a06), QColor(0xfde0cc)};
     case Tone::Bad: return {QColor(0xa8221b), QColor(0xfbdedb)};
     }
     Q_UNREACHABLE();

@@ -80,8 +80,9 @@ inline constexpr Column<Decimal> vyuctovane{"vyuctovane", quantity, "Vyúčtovan
 // The line's IRIS code
 /// The flag.
 inline constexpr Column<QString> ir_flag{"ir_flag", text(1), "IRIS príznak"};
-/// Condition and symptom.
-inline constexpr Column<QString> ir_sym{"ir_sym", text(5), "IRIS symptóm"};
+/// Condition and symptom; also the code that a maker's own list of faults gives the line, which is
+/// as wide as the order's.
+inline constexpr Column<QString> ir_sym{"ir_sym", text(60), "IRIS symptóm"};
 /// The part's reference number.
 inline constexpr Column<QString> ir_pos{"ir_pos", text(8), "IRIS pozícia"};
 /// The section.
@@ -92,6 +93,8 @@ inline constexpr Column<QString> ir_def{"ir_def", text(3), "IRIS chyba"};
 inline constexpr Column<QString> ir_rep{"ir_rep", text(3), "IRIS oprava"};
 /// The circuit board.
 inline constexpr Column<QString> ir_pcb{"ir_pcb", text(15), "IRIS doska"};
+/// The repair code picked for the line, as wide as the order's own.
+inline constexpr Column<QString> iris_text{"iris_text", text(60), "Kód opravy"};
 
 // The spare part's registration with its maker, which the portal module writes
 /// The maker's registration reference of the part.

@@ -16,7 +16,8 @@ inline constexpr FieldType technician_key = text(2);
 inline constexpr FieldType login_key = text(14);
 inline constexpr FieldType guarantor_key = text(3);
 inline constexpr FieldType service_key = text(3);
-inline constexpr FieldType transport_key = text(2);
+/// A way of transport of `v_preprava`: "O" in person, a run of ours, or a carrier's own code.
+inline constexpr FieldType transport_key = text(10);
 inline constexpr FieldType category_key = text(10);
 inline constexpr FieldType device_type_key = text(30);
 inline constexpr FieldType serial_key = text(30);

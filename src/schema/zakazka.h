@@ -213,8 +213,8 @@ inline constexpr Column<QString> potvobj{"potvobj", text(20), "P.obj."};
 inline constexpr Column<QString> custreq{"custreq", text(1), "Požiadavka zákazníka"};
 /// The order is urgent.
 inline constexpr Column<bool> urgent{"urgent", logical, "Urgentná"};
-/// A warning for whoever opens the order.
-inline constexpr Column<QString> warnnote{"warnnote", memo, "Upozornenie"};
+/// Whoever opens the order is to be warned of its notes.
+inline constexpr Column<bool> warnnote{"warnnote", logical, "Upozorniť na poznámku"};
 /// The planned delivery, from.
 inline constexpr Column<DateTime> dc_roz_pl{"dc_roz_pl", date_time, "Rozvoz od"};
 /// The planned delivery, until.

@@ -1,6 +1,7 @@
 #include "servis/order_import.h"
 
 #include "frame/startapp.h"
+#include "platform/core/text.h"
 #include "schema/guarantors.h"
 #include "schema/order_sources.h"
 #include "schema/partner.h"
@@ -315,6 +316,17 @@ std::optional<Record> OrderImport::source_row() const {
             return row;
     }
     return std::nullopt;
+}
+
+QStringList columns_cut(const Record& values, const Table& orders) {
+    QStringList cut;
+    for (const Cell& cell : values.cells()) {
+        const Field* field = orders.find_field(cell.name());
+        if (field && field->type.kind == Kind::Text && !cell.value.is_empty() &&
+            rtrim(cell.value.text()).size() > field->type.width)
+            cut << cell.name();
+    }
+    return cut;
 }
 
 std::optional<Record> OrderImport::prenos() const {

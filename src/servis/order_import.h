@@ -26,6 +26,10 @@ using PortalProgram = std::function<std::optional<Records>(const QStringList& ar
 /// A transfer and a mark always go to the source that the list was loaded from, over the
 /// connection that it was read through, whatever has been chosen since. No public `nsqlhandle`
 /// sends other tables there: the company's own tables are always read from the company.
+/// The text columns of `values` that hold more than `orders` keeps of them, by their names: the
+/// store cuts those, and the user is to be told.
+QStringList columns_cut(const Record& values, const Table& orders);
+
 class OrderImport {
 public:
     static constexpr auto imzak = "_imzak";

@@ -1,6 +1,9 @@
 #include "servis/prace.h"
 
 #include "frame/startapp.h"
+#include "platform/os/files.h"
+#include "platform/store/inserter.h"
+#include "platform/store/transaction.h"
 #include "schema/environment.h"
 #include "schema/guarantors.h"
 #include "schema/order_lines.h"
@@ -8,8 +11,6 @@
 #include "schema/serviini.h"
 #include "schema/stock.h"
 #include "schema/zakazka.h"
-
-#include <QFile>
 
 #include <map>
 #include <set>
@@ -617,6 +618,72 @@ void Prace::sumzaropr() {
         sumzouzn->push_back(std::move(group));
 }
 
+namespace {
+
+/// The older billing's tables, which its callers and their prints read as tables.
+namespace billing_tables {
+constexpr auto lines = "sumzaropr";
+constexpr auto hand_over_lines = "sumzaropr2";
+constexpr auto orders = "sumzozak";
+}  // namespace billing_tables
+
+constexpr FieldType billed_amount = types::number(14, 2);
+
+Table billing_lines_table(const QString& name) {
+    using namespace o_polozky;
+    return {name,
+            {{zakazka::zakazka.name(), zakazka::zakazka.type()},
+             {zakazka::datum.name(), zakazka::datum.type()},
+             {zakazka::dat_ukon.name(), zakazka::dat_ukon.type()},
+             {zakazka::ukoncenie.name(), zakazka::ukoncenie.type()},
+             {zakazka::id_garant.name(), zakazka::id_garant.type()},
+             {mnozstvo.name(), mnozstvo.type()},
+             {cena.name(), billed_amount},
+             {praca.name(), praca.type()},
+             {vykon.name(), billed_amount},
+             {mzda.name(), billed_amount},
+             {username.name(), username.type()},
+             {skl_cislo.name(), skl_cislo.type()},
+             {"prepravne", billed_amount},
+             {"rychlost", billed_amount}}};
+}
+
+Values values_of(const PraceBillingLine& line) {
+    return {line.zakazka,  line.datum,     line.dat_ukon,  line.ukoncenie, line.id_garant,
+            line.mnozstvo, line.cena,      line.praca,     line.vykon,     line.mzda,
+            line.username, line.skl_cislo, line.prepravne, line.rychlost};
+}
+
+Table billed_orders_table() {
+    return {billing_tables::orders,
+            {{zakazka::zakazka.name(), zakazka::zakazka.type()},
+             {zakazka::datum.name(), zakazka::datum.type()},
+             {zakazka::dat_ukon.name(), zakazka::dat_ukon.type()},
+             {zakazka::ukoncenie.name(), zakazka::ukoncenie.type()},
+             {"praca", billed_amount},
+             {"material", billed_amount},
+             {"prepravne", billed_amount},
+             {"rychlost", billed_amount},
+             {"mzda", billed_amount},
+             {zakazka::id_garant.name(), zakazka::id_garant.type()}}};
+}
+
+/// Replaces the table of that name, in one transaction, so that a reader finds the old rows or
+/// the new ones.
+void leave_table(Database& database, const Table& table, const std::vector<Values>& rows) {
+    Transaction replacing(database);
+    if (database.has_table(table.name))
+        database.drop_table(table.name);
+    database.create_table(table);
+    Inserter adding(database, table.name, names_of(table.fields));
+    for (const Values& row : rows)
+        adding.add(row);
+    adding.finish();
+    replacing.commit();
+}
+
+}  // namespace
+
 void Prace::povzaropr() {
     Database& database = context_.database();
     const auto period = [&](const char* column, auto from, auto to) {
@@ -639,7 +706,9 @@ void Prace::povzaropr() {
                              in_state({"U"}) && period("ukoncenie", zac_ob, kon_ob.addDays(1));
     const QString transport = context_[v_prepr].trimmed();
     std::vector<PraceBillingLine> lines;
+    std::size_t billed_on_finishing = 0;
     for (const Sql& part : {on_finishing, on_hand_over}) {
+        billed_on_finishing = lines.size();  // Before the hand-over part, all of the first.
         const Sql rows =
             Sql("SELECT z.\"zakazka\", z.\"datum\", z.\"dat_ukon\", z.\"ukoncenie\", "
                 "z.\"id_garant\", g.\"sklcisry\", p.\"mnozstvo\", p.\"cena\", p.\"praca\", "
@@ -700,6 +769,18 @@ void Prace::povzaropr() {
             sums->mzda += line.vykon;
         }
     }
+    std::vector<Values> line_rows, hand_over_rows, order_rows;
+    for (std::size_t at = 0; at < lines.size(); ++at)
+        (at < billed_on_finishing ? line_rows : hand_over_rows).push_back(values_of(lines[at]));
+    for (const auto& [key, order] : orders)
+        order_rows.push_back({order.zakazka, order.datum, order.dat_ukon, order.ukoncenie,
+                              order.praca, order.material, order.prepravne, order.rychlost,
+                              order.mzda, order.id_garant});
+    leave_table(database, billing_lines_table(billing_tables::hand_over_lines), hand_over_rows);
+    line_rows.insert(line_rows.end(), hand_over_rows.begin(), hand_over_rows.end());
+    leave_table(database, billing_lines_table(billing_tables::lines), line_rows);
+    leave_table(database, billed_orders_table(), order_rows);
+
     sumzaropr_lines = std::move(lines);
     sumzozak.emplace();
     for (auto& [key, order] : orders)
@@ -748,10 +829,10 @@ QString Prace::zistitextzar() const {
     }
     if (type == warranty && order.get(zakazka::activity).trimmed() == "Z")
         file = order.get(zakazka::zar2r) ? "zz2zaruka.txt" : "zz1zaruka.txt";
+    // Read as the company's other texts are, in UTF-8 or in its code page.
     for (const QString& folder : {context_.oapp.current_folder(), context_.oapp.program_folder()}) {
-        QFile text(folder + '/' + file);
-        if (text.open(QIODevice::ReadOnly))
-            return QString::fromUtf8(text.readAll());
+        if (const auto path = find_path(folder, file))
+            return read_shop_text(*path);
     }
     return "Záručná doba na vykonané práce je 3 mesiace a na použitý materiál 6 mesiacov dňom "
            "výdaja počnúc a vrátane.";

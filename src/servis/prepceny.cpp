@@ -43,6 +43,7 @@ void Prepceny::natiahniobj(const QString& order) {
                          .rez1 = line.get(o_polozky::rez1),
                          .lreg = line.get(o_polozky::lreg),
                          .rozvoz = line.get(rozvoz),
+                         .iris_text = line.get(o_polozky::iris_text),
                          .id_technik = line.get(o_polozky::id_technik),
                          .ir_sym = line.get(ir_sym)};
         const QString number = item.sklcis.trimmed();

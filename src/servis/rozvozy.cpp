@@ -71,10 +71,11 @@ void Rozvozy::natiahnirozvozy(QDate day) {
                         compare("z.\"stav\"", Comparison::Equal, QString("K")) + " OR " +
                         compare("z.\"stav\"", Comparison::Equal, QString("H")) + ") AND " +
                         of_centres + " ORDER BY z.\"zakazka\"");
-    // A transfer goes to one of our own service locations; its run is that of the return method.
+    // A transfer goes to one of the services of `v_servisy`, which is what the order's transfer
+    // target names; its run is that of the return method.
     rozv_prev = attempt(Sql(list_a("LEFT JOIN").arg("doprvyd")) + " WHERE " +
                         compare("z.\"loc_tmp\"", Comparison::NotEqual, QString()) +
-                        " AND z.\"loc_tmp\" IN (SELECT v.\"kod_serv\" FROM \"v_servs\" v)"
+                        " AND z.\"loc_tmp\" IN (SELECT v.\"id_servis\" FROM \"v_servisy\" v)"
                         " ORDER BY z.\"zakazka\"");
     QStringList request;
     for (const char* column :

@@ -1,3 +1,4 @@
+#include "schema/environment.h"
 #include "schema/guarantors.h"
 #include "schema/partner.h"
 #include "schema/service_lists.h"
@@ -512,6 +513,26 @@ TEST_F(Fields, EachProgressGroupHasItsOwnColour) {
         ASSERT_TRUE(order.find(key));
         EXPECT_EQ(order.control(cbozmeny).tone, tone) << priorita << ok_mat;
     }
+}
+
+TEST_F(Fields, TheMapButtonShowsAPageWithTheMapAndALargerOnesLink) {
+    settings.set(v_mapweb, "https://mapy.example/");
+    store_order("26000001", {{zakazka::mesto, " Žilina "}, {zakazka::adresa, "Hlavná 12"}});
+    open(Opening::Show, "26000001");
+    host.take();
+    EXPECT_TRUE(order.press(cmdmapa));
+    const QStringList shown = host.take();
+    ASSERT_EQ(shown.size(), 1);
+    const std::string page = shown[0].toStdString();
+    EXPECT_TRUE(shown[0].startsWith("e_htmbrow <!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0"));
+    EXPECT_THAT(
+        page, testing::HasSubstr("<iframe width=\"640\" height=\"480\" frameborder=\"0\" "
+                                 "scrolling=\"no\" marginheight=\"0\" marginwidth=\"0\" "
+                                 "src=\"https://mapy.example/maps?f=q&amp;source=s_q&amp;hl=sk&amp;"
+                                 "geocode=&amp;q=Zilina%2CHlavna%20%2C12&amp;ie=UTF8&amp;z=14&amp;"
+                                 "iwloc=A&amp;output=embed\""));
+    EXPECT_THAT(page, testing::HasSubstr("source=embed&amp;hl=sk&amp;geocode=&amp;q=Zilina"));
+    EXPECT_THAT(page, testing::HasSubstr(">Zv&#228;&#269;&#353;i&#357; mapu</a>"));
 }
 
 }  // namespace

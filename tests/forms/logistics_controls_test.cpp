@@ -328,6 +328,25 @@ TEST_P(LogisticsControls, EitherSearchButtonFindsAnOrderOrStaysWhereItWas) {
     EXPECT_FALSE(order.is_shown(cmdcommandbutton5));
 }
 
+TEST_P(LogisticsControls, TheSearchLooksBeyondTheListsFilterAndComesBackWithout) {
+    store_order("26000001");
+    store_order("26000002");
+    open(Opening::Show, "26000001");
+    order.row().set_filter("zakazka = '26000001'");
+    for (const ControlId& button : {ControlId(cmdhlzak), ControlId(cmdcommandbutton5)}) {
+        order.searched_number = "26000002";
+        EXPECT_TRUE(order.press(button));
+        EXPECT_EQ(order.number(), "26000002") << button.toStdString();
+        order.searched_number = "99";
+        EXPECT_TRUE(order.press(button));
+        EXPECT_THAT(dialogs.take(), ElementsAre("Číslo servisného listu neexistuje..."));
+        EXPECT_EQ(order.number(), "26000002") << "back on the order it showed";
+        ASSERT_TRUE(order.find(QString("26000001")));
+        order.row().set_filter("zakazka = '26000001'");
+    }
+    dialogs.notices.clear();
+}
+
 TEST_P(LogisticsControls, ACzechRegisterNamesTheDepositButtonWhichStaysOff) {
     settings.set(r_typfm, QString("EETCZ"));
     store_order("26000001");

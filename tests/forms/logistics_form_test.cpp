@@ -102,6 +102,11 @@ TEST_P(LogisticsOrders, TheSaleDateIsCheckedAtEachBoundaryOfTheWarranty) {
         EXPECT_EQ(dialogs.take(), one.messages) << label.toStdString();
     }
     EXPECT_EQ(order.control(control::lblzaruka).caption, "Sprac. po záruce");
+    // Complained within the warranty is told apart from out of it by its colour too.
+    EXPECT_EQ(order.control(control::lblzaruka).tone, Tone::Serious);
+    order.put(zakazka::datreklam, DateTime(received));
+    order.enter(zakazka::dat_predaj, received.addDays(-730));
+    EXPECT_EQ(order.control(control::lblzaruka).tone, Tone::Bad);
     order.put(zakazka::datreklam, DateTime(received));
     order.enter(zakazka::dat_predaj, received.addDays(-729));
     EXPECT_EQ(order.control(control::lblzaruka).caption, "Končící záruka");
@@ -341,6 +346,19 @@ TEST_P(LogisticsOrders, AnUnfinishedOrderKeepsItsDeviceWhileItsSerialNumberStays
     store_order("25000009", {{zakazka::vyr_cislo, "SN-88"}, {zakazka::typ, "KX-2"}});
     EXPECT_TRUE(order.enter(zakazka::vyr_cislo, QString("SN-88")));
     EXPECT_EQ(order.get(zakazka::typ), "KX-2");
+}
+
+TEST_P(LogisticsOrders, TheNotesWarningIsABoxOfThisFormOnly) {
+    store_order("26000001", {{zakazka::warnnote, true}, {zakazka::custreq, "O"}});
+    open(Opening::Show, "26000001");
+    EXPECT_TRUE(order.is_shown(zakazka::warnnote));
+    EXPECT_EQ(order.value(zakazka::warnnote.name()), Value(true));
+    ASSERT_TRUE(order.uprava());
+    order.enter(zakazka::warnnote, false);
+    ASSERT_TRUE(order.uloz()) << dialogs.take().join('\n').toStdString();
+    EXPECT_FALSE(stored("26000001").get(zakazka::warnnote));
+    for (const OrderProfile& other : {plain_profile(), erp_profile()})
+        EXPECT_THAT(other.left_out, testing::Contains(ControlId(zakazka::warnnote)));
 }
 
 TEST_P(LogisticsOrders, TheFormHasItsOwnCaptionsSellerPickerAndCzechPostcodes) {

@@ -2,6 +2,7 @@
 #include "schema/catalogue.h"
 #include "schema/eshop.h"
 #include "schema/order_sides.h"
+#include "schema/service_lists.h"
 #include "schema/service_staff.h"
 #include "support/forms/order_test.h"
 
@@ -162,7 +163,12 @@ TEST_P(DeviceLocations, EachCommandSheetSetsThePanelAsItsTableSays) {
         {"CMD_CMD_NOTRANS", "A01_A_XY", "", "", "K"},
         {"CMD_TMP_NOTRANS", "A01_A_XY", "", "", "K"},
         {"CMD_SKL_OUT", "", "", "", "K"},
-        {"CMD_SKL_OPP", "", "", "", "PP"},
+        {"CMD_SKL_OP", "", "", "", "P"},
+        // A carrier's code is kept whole; one that is not a way of transport moves nothing.
+        {"CMD_SKL_ODPD", "", "", "", "DPD"},
+        {"CMD_SKL_OUPS", "A01_A_XY", "B02", "R1", "K"},
+        {"CMD_SKL_O", "A01_A_XY", "B02", "R1", "K"},
+        {"CMD_LIN_UPS", "A01_A_XY", "B02", "R1", "K"},
         {"CMD_LIN_O", "A01_S_VO", "B02", "R1", "O"},
         {"CMD_LIN_K", "A01_S_VP", "B02", "R1", "K"},
         {"CMD_CMD_TECH", "A01_T_XY", "B02", "R1", "K"},
@@ -170,6 +176,8 @@ TEST_P(DeviceLocations, EachCommandSheetSetsThePanelAsItsTableSays) {
         {"CMD_LOC_B02_S_PP", "A01_A_XY", "B02", "R1", "K"},  // no such centre: no move
     };
     database.update(zakazka::table, {{zakazka::id_technik, "XY"}}, zakazka::zakazka == "26000002");
+    database.insert(v_preprava::table,
+                    {{v_preprava::doprvyd, "DPD"}, {v_preprava::popis, "Kuriér DPD"}});
     open(Opening::Show, "26000002");
     for (const auto& one : cases) {
         scan(one.sheet);
@@ -181,7 +189,17 @@ TEST_P(DeviceLocations, EachCommandSheetSetsThePanelAsItsTableSays) {
         scan("CMD_CMD_CANCEL");
     }
     EXPECT_THAT(log(), IsEmpty());
-    EXPECT_THAT(dialogs.take(), ElementsAre("Umiestnenie B02_S_PP neexistuje."));
+    EXPECT_THAT(dialogs.take(),
+                ElementsAre("Spôsob dopravy UPS neexistuje.", "Sken neuvádza spôsob dopravy.",
+                            "Spôsob dopravy UPS neexistuje.", "Umiestnenie B02_S_PP neexistuje."));
+
+    // An order without a technician has no bench to go to.
+    database.update(zakazka::table, {{zakazka::id_technik, ""}}, zakazka::zakazka == "26000002");
+    order.refreshrecord();
+    scan("CMD_CMD_TECH");
+    EXPECT_EQ(order.get(zakazka::loc_id).trimmed(), "A01_A_XY");
+    EXPECT_THAT(dialogs.take(), ElementsAre("Zákazka nemá prideleného technika."));
+    scan("CMD_CMD_CANCEL");
 
     // With the panel closed, the save sheet only puts the device on the issue shelf.
     scan("CMD_CMD_SAVE");

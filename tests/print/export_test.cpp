@@ -292,7 +292,7 @@ protected:
                                 {zakazka::popis, "Pri pohybe kábla\r\nsa vypína."},
                                 {popisoprav, "Vymenený sieťový kábel."},
                                 {vyjadrenie, "Záruka uznaná"},
-                                {warnnote, "Volať pred 10:00; ďakujem"},
+                                {warnnote, true},
                                 {cena, 12.5_d},
                                 {koncena, 110},
                                 {lcalllink, true},

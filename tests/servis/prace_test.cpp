@@ -281,6 +281,25 @@ TEST_P(Summaries, TheOlderBillingSplitsTheWarrantyLinesOfThePeriod) {
         guarantors << group.key + '=' + group.zahrnute.text() + '/' + group.material.text(0);
     EXPECT_EQ(guarantors.join(' '), "G1=1/0 G3=4/6") << "counted by line rows";
     EXPECT_EQ(stored("6"), stored("7")) << "the older billing writes nothing to the orders";
+
+    // Its results stay as tables, the second part apart and appended, and a second run replaces
+    // them.
+    billing.povzaropr();
+    const auto table = [&](const char* name, const char* columns) {
+        QStringList shown;
+        for (const Record& row : database.select(name, {}, "id_riadok")) {
+            QStringList cells;
+            for (const QString& column : QString(columns).split(' '))
+                cells << row.value(column).text().trimmed();
+            shown << cells.join('/');
+        }
+        return shown.join(' ');
+    };
+    EXPECT_EQ(table("sumzaropr", "zakazka cena prepravne rychlost"),
+              "6/20/0/0 6/0/7/0 6/0/0/4 6/6/0/0 2/0/0/0");
+    EXPECT_EQ(table("sumzaropr2", "zakazka id_garant"), "2/G1");
+    EXPECT_EQ(table("sumzozak", "id_garant zakazka praca material prepravne rychlost mzda"),
+              "G1/2/0/0/0/0/0 G3/6/20/6/7/4/2");
 }
 
 TEST_P(Summaries, TheWarrantyTextComesFromTheFileOfTheRepairType) {
@@ -305,6 +324,9 @@ TEST_P(Summaries, TheWarrantyTextComesFromTheFileOfTheRepairType) {
     database.update(zakazka::table, {{zakazka::activity, ""}}, zakazka::zakazka == "2");
     orders.refresh();
     EXPECT_EQ(text_of("2"), "Záruka výrobcu.");
+    // A text written in the company's code page, under a name in capitals.
+    write("ZARUKA.TXT", "Z\xe1ru\xe8n\xe1 doba je 6 mesiacov, \x9atandardne.");
+    EXPECT_EQ(text_of("1"), "Záručná doba je 6 mesiacov, štandardne.");
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ protected:
             v_preprava::table,
             {{v_preprava::doprvyd, "RZ"}, {v_preprava::lrozv, true}, {v_preprava::rozvoz, "L1"}});
         database.insert(v_preprava::table, {{v_preprava::doprvyd, "PO"}});
-        database.insert(v_servs::table, {{v_servs::kod_serv, "BA"}});
+        database.insert(v_servisy::table, {{v_servisy::id_servis, "BA"}});
+        database.insert(v_servs::table, {{v_servs::kod_serv, "ZZ"}});
         const struct {
             const char *number, *state, *location, *centre, *intake, *back, *target;
         } orders[] = {
@@ -32,9 +33,9 @@ protected:
             {"4", "K", "", "S1", "", "RZ", ""},       // to be delivered
             {"5", "H", "", "S1", "", "PO", ""},       // its transport is not by the runs
             {"6", "K", "", "X9", "", "RZ", ""},       // another cost centre
-            {"7", "R", "R-1", "X9", "", "RZ", "BA"},  // moving to our location
-            {"8", "R", "R-1", "X9", "", "", "ZZ"},    // to somebody else's
-            {"9", "R", "R-1", "X9", "", "", "BA"},    // to ours, with no return method
+            {"7", "R", "R-1", "X9", "", "RZ", "BA"},  // moving to a partner service
+            {"8", "R", "R-1", "X9", "", "", "ZZ"},    // to a location, which is no service
+            {"9", "R", "R-1", "X9", "", "", "BA"},    // to a service, with no return method
         };
         for (const auto& order : orders)
             database.insert(zakazka::table, {{zakazka::zakazka, order.number},

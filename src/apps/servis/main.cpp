@@ -1,22 +1,17 @@
-#include "backup/ui/register_backup.h"
-#include "ekasa/ui/register_ekasa.h"
 #include "forms/order_dialogs.h"
-#include "forms/ui/order_forms.h"
 #include "frame/command_line.h"
 #include "frame/error_handling.h"
 #include "frame/messages.h"
 #include "frame/startapp.h"
-#include "frame/ui/about_window.h"
 #include "hlavna/guarded_application.h"
 #include "hlavna/look.h"
 #include "hlavna/window_dialogs.h"
 #include "platform/os/system.h"
 #include "print/ui/print_forms.h"
-#include "servis/ui/repair_dialogs.h"
 #include "skl_fm/varos.h"
 #include "suite/login_form.h"
+#include "suite/program_forms.h"
 #include "suite/servis_shell.h"
-#include "suite/suite_forms.h"
 
 #include <QKeyEvent>
 
@@ -28,20 +23,6 @@ const ProgramHelp help{
     "Usage: servis [-C PROGRAM_FOLDER]\n\n"
     "The desktop program of RAVIK: service orders from intake to hand-over. A program folder\n"
     "without a company or a user first asks for the company and its administrator.\n"};
-
-/// Each subsystem adds its own forms; a name that nobody adds tells the user so when it is opened.
-/// Both lists must outlive every window.
-void register_forms(FormRegistry& registry, OrderDialogs& dialogs) {
-    register_suite(registry);
-    register_backup(registry);
-    register_print_forms(registry);
-    register_repair_dialogs(dialogs);
-    register_repair_forms(registry);
-    register_ekasa_dialogs(dialogs);
-    register_ekasa_forms(registry);
-    register_order_forms(registry, dialogs, &window_printing());
-    register_about(registry);
-}
 
 /// The keys pressed while a fiscal module's driver waits: a key ends its pause. Meanwhile the
 /// other input of the windows is held back, so that nothing else starts in the middle.
@@ -96,7 +77,7 @@ int run(const CommandLine& line, int argc, char** argv) {
     const auto unguarded = qScopeGuard([&application] { application.on_escape = {}; });
     FormRegistry registry;
     OrderDialogs dialogs_of_orders;
-    register_forms(registry, dialogs_of_orders);
+    register_program_forms(registry, dialogs_of_orders);
     ServisShell shell(oapp, registry, &window_printing());
     oapp.plug_in(shell);
     CaptionTranslator captions([&oapp](const QString& text) { return lncap(oapp, text); });

@@ -273,7 +273,8 @@ void OrderWindow::lay_out() {
         f[zakazka::doprvyd.name()].options.editable = in_panel;
         customer
             ->row({field(zakazka::urgent, {.label = "Urgentná preprava"}),
-                   combo(zakazka::custreq, {.label = "Požiadavka", .width = 9})})
+                   field(zakazka::warnnote, {.label = "Upozorniť na poznámku"})})
+            ->row({combo(zakazka::custreq, {.label = "Požiadavka", .width = 9})})
             ->row({field(zakazka::actionnext, {.label = "Ďalšia akcia", .width = name_width})});
         // The planned collection and delivery, with the lists of transport that they follow, in
         // the wide view.

@@ -6,8 +6,9 @@
 
 namespace ravik {
 
-/// What a colour says. The windows choose the colour itself.
-enum class Tone { Plain, Muted, Info, Good, Warning, Bad };
+/// What a colour says. The windows choose the colour itself. `Serious` stands between a warning
+/// and what is bad.
+enum class Tone { Plain, Muted, Info, Good, Warning, Serious, Bad };
 
 /// One row of a list to choose from: what people read, and what is stored.
 struct Choice {

@@ -21,12 +21,22 @@ bool only_widens(FieldType from, FieldType to) {
            whole_places(to) >= whole_places(from);
 }
 
+/// A text that has become a logical: a word of one of the two stays so, and any other text that
+/// holds something is true, as a note that has become a flag is set wherever it was written.
+bool logical_of_text(const QString& text) {
+    const QString word = text.trimmed().toUpper();
+    static const QStringList falsehoods{"", "0", "F", "N", ".F.", ".N."};
+    return !falsehoods.contains(word);
+}
+
 }  // namespace
 
 Value converted(const Value& value, const Field& to) {
     if (value.is_empty() && !(value.is(Value::Type::Text) && to.type.is_text()))
         return to.type.empty_value();
     const bool is_text = value.is(Value::Type::Text);
+    if (is_text && to.type.kind == Kind::Logical)
+        return logical_of_text(value.text());
     const Value result = is_text || to.type.is_text() ? to.parse(value.text()) : to.fit(value);
     const bool is_kept = to.type.is_text()   ? rtrim(result.text()) == rtrim(value.text())
                          : is_text           ? true

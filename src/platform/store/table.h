@@ -54,7 +54,8 @@ struct Table {
     const Field& field(const QString& column) const;
 };
 
-/// A value as a column of another type holds it. Throws `BadValue` unless that is all it says.
+/// A value as a column of another type holds it. Throws `BadValue` unless that is all it says. A
+/// text becomes a logical that is true unless it is empty or says false ("0", "F", "N", ".F.").
 Value converted(const Value& value, const Field& to);
 
 }  // namespace ravik

@@ -110,24 +110,23 @@ void OrderImportDialog::prenos() {
     if (!values)
         return;  // It has said why; the user may load the list again.
     Record taken;
+    for (const Cell& cell : values->cells())
+        if (order_.row().has(cell.name()))
+            taken.set(cell);
+    // The order keeps what its fields hold; the user is told what was left out.
     QStringList cut;
-    for (const Cell& cell : values->cells()) {
-        if (!order_.row().has(cell.name()))
-            continue;
-        taken.set(cell);
-        // The order keeps what its fields hold; the user is told what was left out.
-        const FieldType type = order_.row().structure().field(cell.name()).type;
-        if (type.kind == Kind::Text && type.width > 0 &&
-            rtrim(cell.value.text()).size() > type.width)
-            cut << translated("%1: najviac %2")
-                       .arg(caption_of(order_.row(), cell.name()), characters_text(type.width));
-    }
+    for (const QString& name : columns_cut(taken, order_.row().structure()))
+        cut << translated("%1: najviac %2")
+                   .arg(caption_of(order_.row(), name),
+                        characters_text(order_.row().structure().field(name).type.width));
     if (!attempt(dialogs(), [&] { order_.put(taken); }))
         return;
     if (!cut.isEmpty())
         dialogs().inform(translated("Niektoré údaje zákazky sú dlhšie, než koľko prijme servisný "
                                     "list, a ich koniec sa neprevzal:") +
-                             "\n" + cut.join('\n'),
+                             "
+" + cut.join('
+'),
                          translated("Import zákazky"));
     lretval = true;
     accept();

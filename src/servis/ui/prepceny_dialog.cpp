@@ -129,10 +129,14 @@ void PrepcenyDialog::pick_code() {
     const Value answer = order_.host().run(picker->form, picker->arguments);
     if (answer.is_null())
         return;
+    // The code is the line's own: it is written back at once, and stays when the lines are read
+    // again.
     if (cco.startsWith("IR")) {
         line->iris_text = answer.text();
+        database.update(o_polozky::table, {{o_polozky::iris_text, line->iris_text}},
+                        id_riadok == line->povzaznam);
     } else {
-        line->ir_sym = answer.text().left(o_polozky::ir_sym.type().width);
+        line->ir_sym = answer.text();
         database.update(o_polozky::table, {{o_polozky::ir_sym, line->ir_sym}},
                         id_riadok == line->povzaznam);
     }

@@ -10,6 +10,7 @@
 #include "servis/ui/location_history_dialog.h"
 #include "servis/ui/material_overview_dialog.h"
 #include "servis/ui/order_import_dialog.h"
+#include "servis/ui/order_movement_dialog.h"
 #include "servis/ui/portal_dialogs.h"
 #include "servis/ui/prepceny_dialog.h"
 #include "servis/ui/rozvozy_dialog.h"
@@ -72,6 +73,24 @@ void register_repair_dialogs(OrderDialogs& dialogs, std::shared_ptr<PortalModule
     dialogs.add("v_lochist", [](OrderSession& order, const Values&) {
         LocationHistoryDialog(order).run();
         return Value();
+    });
+    dialogs.add("v_techzakakt", [](OrderSession& order, const Values&) {
+        OrderMovementDialog(order).run();
+        return Value();
+    });
+    // (the mode, the serial number)
+    dialogs.add("v_cierlistdet", [](OrderSession& order, const Values& arguments) {
+        BlackListEntryDialog(order.context(), argument_text(arguments, 1)).run();
+        return Value();
+    });
+    // A portal program that the save runs: the portal module does it, or says that it cannot.
+    dialogs.add("impdirxlift", [portal](OrderSession& order, const Values& arguments) {
+        QStringList called{"IMPDIRXLIFT"};
+        for (const Value& argument : arguments)
+            called << argument.text().trimmed();
+        return Value(
+            portal->servexp(order, {.arguments = called, .zakeacem = order.row().to_record()})
+                .done);
     });
     dialogs.add("v_zardet", [](OrderSession& order, const Values& arguments) {
         return device_history(order.context(), arguments, [&order](const Values& opening) {

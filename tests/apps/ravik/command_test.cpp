@@ -187,6 +187,42 @@ TEST_P(CommandOnCompany, SetsUpFillsUpgradesAndRepairsACompanyAndLeavesNoPasswor
     }
 }
 
+TEST_P(CommandOnCompany, AnUpgradeTurnsAWrittenNoteIntoItsWarningAndWidensTransportCodes) {
+    const bool on_server = GetParam() == Engine::Server;
+    const ServerLogin server = test_server(name);
+    QStringList add{"company", "add", name, "Opravy Žilina"};
+    if (on_server)
+        add << "--server" << server.server << "--driver" << server.driver << "--login"
+            << server.user << "--password-stdin";
+    succeed(add, server.password.toUtf8() + '\n');
+    const auto open = [&] {
+        // Changing a column takes the table alone, which the company's folder locks.
+        return on_server ? Database::connect(server, program / name)
+                         : Database::open_local(program / name);
+    };
+    {
+        // The orders as an earlier version kept them.
+        const auto data = open();
+        data->change_columns("zakazka", {{"warnnote", types::memo}, {"doprvyd", types::text(2)}});
+        data->insert("zakazka", Record{Cell("zakazka", "1"), Cell("warnnote", "Volať pred 10:00"),
+                                       Cell("doprvyd", "DP")});
+        data->insert("zakazka", Record{Cell("zakazka", "2"), Cell("warnnote", " ")});
+        data->insert("zakazka", Record{Cell("zakazka", "3")});
+    }
+    succeed({"company", "upgrade", name});
+    const auto data = open();
+    const Table orders = data->structure("zakazka");
+    EXPECT_EQ(orders.field("warnnote").type, types::logical);
+    EXPECT_EQ(orders.field("doprvyd").type, types::text(10));
+    EXPECT_EQ(data->structure("o_polozky").field("iris_text").type, types::text(60));
+    QStringList rows;
+    for (const Record& row : data->select("zakazka", {}, "zakazka"))
+        rows << row.value("zakazka").text().trimmed() + '/' +
+                    (row.value("warnnote").as<bool>() ? "set" : "clear") + '/' +
+                    row.value("doprvyd").text().trimmed();
+    EXPECT_THAT(rows, testing::ElementsAre("1/set/DP", "2/clear/", "3/clear/"));
+}
+
 TEST_F(Command, BadInputGivesOneMessageAndChangesNothing) {
     succeed({"company", "add", "F", "Firma"});
     succeed({"user", "add", "jana", "Jana", "--initials", "JM"});

@@ -103,6 +103,7 @@ TEST_P(LogisticsWindow, TakesInCopiesEditsCancelsAndPrintsAnOrderByKeyboard) {
                 {zakazka::typzaropr, "z{Tab}"},
                 {zakazka::dat_predaj, "1.12.2025{Tab}"}});
     EXPECT_THAT(visible_text(*window), Mentions("V záruce"));
+    EXPECT_THAT(visible_text(*window), Mentions("Upozorniť na poznámku"));
     screenshot(*window, "logistics_warranty_status");
     type_order(*window, {{zakazka::zar_list, "pd-1"},
                          {zakazka::predajca, "Elektro Mráz"},

@@ -151,5 +151,27 @@ TEST_F(OrderImportWindow, APortalThatIsNotThereLeavesNothingToMark) {
     EXPECT_EQ(order.get(zakazka::intcgar), "");
 }
 
+TEST_F(OrderImportWindow, ATransferTellsWhichTextsTheOrderCouldNotHoldWhole) {
+    const QString long_name = QString("Družstvo ") + QString(291, u'x');
+    portal->answer = {.done = true,
+                      .aktzak = {Record{{zakazka::zakazka, "G1"},
+                                        {zakazka::firma, long_name},
+                                        {zakazka::mesto, "Žilina"}}}};
+    OrderImportDialog dialog(order, portal);
+    show_window(dialog);
+    auto& source = *dialog.findChild<QComboBox*>();
+    source.setFocus();
+    type_keys("{Down}");
+    click(dialog, "Import");
+    dialogs.take();
+    click(dialog, "Prenos do SL");
+    EXPECT_TRUE(dialog.lretval);
+    EXPECT_EQ(order.get(zakazka::firma), long_name.left(zakazka::firma.type().width));
+    EXPECT_EQ(order.get(zakazka::mesto), "Žilina");
+    EXPECT_THAT(dialogs.take(),
+                ElementsAre(AllOf(Mentions("neprevzal"), Mentions("Firma / priezvisko: najviac"),
+                                  Not(Mentions("Mesto")))));
+}
+
 }  // namespace
 }  // namespace ravik

@@ -129,6 +129,20 @@ TEST_P(OrderStock, TheLinesPricesShowTheCardsRateAndPickCodes) {
         database.select_first(o_polozky::table, o_polozky::id_obj == "1")->get(o_polozky::ir_sym),
         "E07");
     EXPECT_EQ(cell(prices.grid(), 0, 8), "E07");
+
+    // A maker's code longer than an IRIS symptom, and an IRIS code, stay whole with the line.
+    host.on_run = [](const QString&, const Values&) { return Value("DL-1234-PUMP"); };
+    prices.code_kinds().setCurrentIndex(prices.code_kinds().findData("DLI"));
+    click(prices, "Vybrať kód položky");
+    host.on_run = [](const QString&, const Values&) { return Value("A12-B3"); };
+    prices.code_kinds().setCurrentIndex(prices.code_kinds().findData("IRIS"));
+    click(prices, "Vybrať kód položky");
+    host.take();
+    const Record line = database.select_first(o_polozky::table, o_polozky::id_obj == "1").value();
+    EXPECT_EQ(line.get(o_polozky::ir_sym), "DL-1234-PUMP");
+    EXPECT_EQ(line.get(o_polozky::iris_text), "A12-B3");
+    PrepcenyDialog again(order, portal);
+    EXPECT_EQ(cell(again.grid(), 0, 8), "A12-B3") << "the code picked before is read again";
 }
 
 TEST_P(OrderStock, TheStockDialogsStayUsableWhenTheStoreOrAPickerFails) {

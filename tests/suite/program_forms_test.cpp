@@ -1,0 +1,138 @@
+// Every form and dialog that the program's rules open by name is one that the program registers.
+
+#include "hlavna/grdgrid.h"
+#include "platform/os/files.h"
+#include "schema/order_sides.h"
+#include "schema/records.h"
+#include "schema/service_registers.h"
+#include "suite/program_forms.h"
+#include "support/files.h"
+#include "support/forms/order_test.h"
+#include "support/ui/windows.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <QTimer>
+
+namespace ravik {
+namespace {
+
+/// The names that the sources run through the order window's host, the order dialogs or the
+/// registry, each once: those that they `run`, and those of the order's dialogs and menu.
+QStringList names_run_in_sources() {
+    static const QRegularExpression call(
+        R"re((?:\.run\(|open_order_dialog\(\s*\w+,\s*)"([A-Za-z0-9_]+)")re");
+    static const QRegularExpression menu_row(R"re(\bopening\("([A-Za-z0-9_]+)")re");
+    QStringList names;
+    QDirIterator files(source_path("src"), {"*.cpp", "*.h"}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        const QString text = QString::fromUtf8(read_file(path));
+        for (const QRegularExpressionMatch& found : call.globalMatch(text))
+            names << found.captured(1);
+        if (path.contains("/src/forms/"))
+            for (const QRegularExpressionMatch& found : menu_row.globalMatch(text))
+                names << found.captured(1);
+    }
+    names.removeDuplicates();
+    names.sort();
+    return names;
+}
+
+class ProgramForms : public OrderTest {
+protected:
+    ProgramForms() {
+        register_program_forms(registry, dialogs_of_orders);
+        store_order("26000001", {{zakazka::vyr_cislo, "SN-1"}});
+        open(Opening::Show, "26000001");
+    }
+
+    /// Opens it as the order window does, with what a window would be shown closed at once.
+    QString opened(const QString& name) {
+        QTimer closing;
+        QObject::connect(&closing, &QTimer::timeout, [] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (!window->isVisible())
+                    continue;
+                if (auto* dialog = qobject_cast<QDialog*>(window))
+                    dialog->reject();
+                else
+                    window->close();
+            }
+        });
+        closing.start(10);
+        try {
+            if (dialogs_of_orders.has(name))
+                dialogs_of_orders.open(name, order, {Value(order.number())});
+            else
+                registry.open(name, context, {});
+        } catch (const Error& error) {
+            return error.text();
+        }
+        return {};
+    }
+
+    FormRegistry registry;
+    OrderDialogs dialogs_of_orders;
+};
+ON_BOTH_ENGINES(ProgramForms);
+
+TEST_P(ProgramForms, EveryNameThatTheRulesRunIsRegistered) {
+    const QStringList names = names_run_in_sources();
+    // The search itself finds what it is to find.
+    for (const char* known : {"zakazka", "v_techzakakt", "v_cierlistdet", "impdirxlift", "o_zak"})
+        EXPECT_TRUE(names.contains(known)) << known;
+    for (const QString& name : names) {
+        const QString failure = opened(name);
+        EXPECT_FALSE(failure.contains("nie je dostupný"))
+            << name.toStdString() << ": " << failure.toStdString();
+        dialogs.take();
+    }
+}
+
+TEST_P(ProgramForms, TheMovementAndTheBlackListShowWhatIsStored) {
+    database.insert(zakazka_hist::table, {{history::kluc, "26000001"},
+                                          {history::datum, DateTime(QDate(2026, 3, 2), {9, 0})},
+                                          {history::username, "jana"},
+                                          {history::popis, "Prijatá do opravy"}});
+    database.insert(zakazka_hist::table,
+                    {{history::kluc, "26000009"}, {history::popis, "Iná zákazka"}});
+    database.insert(zakazka_loclog::table,
+                    {{zakazka_loclog::zakazka, "26000001"}, {zakazka_loclog::loc_id, "A01_S_PP"}});
+    database.insert(v_clist::table, {{v_clist::vyr_cislo, "SN-1"},
+                                     {v_clist::datum, QDate(2025, 11, 3)},
+                                     {v_clist::popis, "Odcudzené zariadenie"}});
+    QStringList seen;
+    QTimer looking;
+    QObject::connect(&looking, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            QStringList cells;
+            for (Grdgrid* grid : dialog->findChildren<Grdgrid*>())
+                for (int column = 0; column < grid->rows().columnCount(); ++column)
+                    cells << column_of(grid->rows(), column);
+            seen << dialog->windowTitle() + ": " + cells.join(' ');
+            screenshot(*dialog, seen.size() == 1 ? "order_movement" : "black_list_entry");
+            dialog->reject();
+        }
+    });
+    looking.start(20);
+    dialogs_of_orders.open("v_techzakakt", order, {Value(order.number())});
+    dialogs_of_orders.open("v_cierlistdet", order, {Value("P"), Value("SN-1")});
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_THAT(seen[0], AllOf(Mentions("Pohyb zákazky 26000001"), Mentions("Prijatá do opravy"),
+                               Mentions("jana"), Mentions("A01_S_PP"), Not(Mentions("Iná"))));
+    EXPECT_THAT(seen[1],
+                AllOf(Mentions("SN-1"), Mentions("Odcudzené zariadenie"), Mentions("03.11.2025")));
+}
+
+TEST_P(ProgramForms, TheXliftAcceptanceGoesToThePortalModule) {
+    EXPECT_EQ(opened("impdirxlift"), "");
+    EXPECT_THAT(dialogs.take(),
+                ElementsAre("Modul komunikácie s portálmi výrobcov nie je nainštalovaný."));
+}
+
+}  // namespace
+}  // namespace ravik
