@@ -7,6 +7,7 @@
 #include "platform/archive/cab.h"
 #include "platform/dbf/dbf.h"
 #include "platform/os/files.h"
+#include "support/files.h"
 #include "support/processes.h"
 
 #include <cstdio>
@@ -92,20 +93,25 @@ qint64 bare_insert(const QString& source_path, const QString& target_path) {
     return written;
 }
 
+QString succeed(const QString& program, const QStringList& arguments) {
+    const Outcome outcome = run(program, arguments);
+    if (outcome.status != 0)
+        throw Error(program + ' ' + arguments.join(' ') + ":\n" + outcome.out + outcome.err);
+    return outcome.out;
+}
+
 }  // namespace
 
 int main() {
-    DemoCompany company(200'000);
-    Workstation& station = company.station;
-    const Context& context = company.context;
-    const auto require = [&](bool has_worked) { ravik::require(station.dialogs, has_worked); };
-    const QString database = station.database.name() + '/' + Database::file_name;
-    const qint64 orders = rows_of(database, "zakazka");
-    const qint64 lines = rows_of(database, "o_polozky");
     const TempFolder disk;
 
-    // The backup against gzip of the very bytes of its tables, best of three rounds each.
-    require(back_up_company(context, disk / "plain", Packing::None));
+    // The packed backup as a shop runs it, the whole `ravik` process, against gzip of the very
+    // bytes of the tables and memos of a plain backup, best of three rounds each.
+    const TempFolder installation;
+    const QString ravik = program_path("ravik");
+    succeed(ravik, {"-C", installation.path(), "init", "--demo", "--orders", "200000"});
+    succeed(ravik,
+            {"-C", installation.path(), "--yes", "backup", "--company", "DEMO", disk / "plain"});
     QStringList tables;
     for (const QString& table : list_files(disk / "plain", "*.dbf"))
         tables << dbf_files(table);
@@ -115,22 +121,43 @@ int main() {
             throw Error("gzip failed");
     };
     int round = 0;
-    const Work backup = [&] {
-        require(back_up_company(context, disk / QString("cab%1").arg(++round), Packing::Cab));
+    const auto packed_backup = [&] {
+        return QStringList{"-C",
+                           installation.path(),
+                           "--yes",
+                           "backup",
+                           "--company",
+                           "DEMO",
+                           disk / QString("cab%1").arg(++round),
+                           "--cab"};
     };
+    const Work backup = [&] { succeed(ravik, packed_backup()); };
     const double backup_ratio = time_ratio(backup, gzip, 3);
-    const double backup_memory = peak_megabytes(backup);
+    const QString measured = succeed(
+        "sh", QStringList{"-c", "/usr/bin/time -f %M \"$@\" 2>&1 >/dev/null", "time", ravik} +
+                  packed_backup());
+    const double backup_memory = measured.trimmed().section('\n', -1).toDouble() / 1024;
     // The last one holds every order.
     unpack_cab(cab_archives(list_files(disk / QString("cab%1").arg(round), "*.cab")).at(0).at(0),
                disk / "unpacked");
-    if (DbfReader(disk / "unpacked/zakazka.dbf").row_count() != orders)
+    const qint64 orders =
+        rows_of(installation / ("DEMO/" + QString(Database::file_name)), "zakazka");
+    if (orders != 200'000 || DbfReader(disk / "unpacked/zakazka.dbf").row_count() != orders)
         throw Error("The backup has not every order.");
+
+    DemoCompany company(200'000);
+    Workstation& station = company.station;
+    const Context& context = company.context;
+    const auto require = [&](bool has_worked) { ravik::require(station.dialogs, has_worked); };
+    const QString database = station.database.name() + '/' + Database::file_name;
+    const qint64 lines = rows_of(database, "o_polozky");
+    require(back_up_company(context, disk / "restored", Packing::Cab));
 
     // The restore against the engine alone writing the same rows into the same tables.
     station.oapp.cpristup = 9;  // Only an administrator restores.
     const Work restore = [&] {
         station.dialogs.answers = {Answer::Yes};
-        require(restore_company(context, disk / "cab1"));
+        require(restore_company(context, disk / "restored"));
         if (rows_of(database, "zakazka") != orders || rows_of(database, "o_polozky") != lines)
             throw Error("The restore has not written every row.");
     };
@@ -141,7 +168,7 @@ int main() {
     const double restore_ratio = time_ratio(restore, bare, 2);
     const double restore_memory = peak_megabytes(restore);
 
-    report("backup: CAB backup / gzip -6 of its tables", backup_ratio, 1.5);
+    report("backup: ravik backup --cab, whole process / gzip -6 of its tables", backup_ratio, 1.5);
     report("backup: restore / bare INSERT of its rows", restore_ratio, 2);
     report("backup: memory of the backup", backup_memory, 200, "MB");
     report("backup: memory of the restore", restore_memory, 200, "MB");

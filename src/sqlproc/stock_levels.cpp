@@ -81,24 +81,34 @@ bool S_sqlproc::sql_aktstav(const Value& card, const Value& document) {
     QStringList levels = {quoted(druh_skl::stav.name())};
     for (const QString& code : codes)
         levels << quoted(stock_column(code));
-    // The levels of each card in scope in one row, from one pass over its lines: receipts and
-    // issues credit the document's warehouse; a transfer's issuing lines take from its warehouse
-    // and give to its counter-warehouse, so that they leave the total as it was. Other lines of a
-    // transfer count nowhere.
-    QString pivot =
-        "SUM(CASE d.\"pr_vyd\" WHEN 'P' THEN p.\"mnozstvo\" WHEN 'V' THEN -p.\"mnozstvo\" ELSE 0 "
-        "END) AS " +
-        levels.front();
+    // Receipts and issues credit the document's warehouse; a transfer's issuing lines take from
+    // its warehouse and give to its counter-warehouse, so that they leave the total as it was.
+    // Other lines of a transfer count nowhere. The lines are summed once, by card and warehouse,
+    // with no more than two sums, and the far smaller sums are then turned into a row a card: a
+    // sum a line for every warehouse cost the server more than reading the lines. A transfer
+    // into its own warehouse gives to it, as it always did.
+    const Sql lines_in_scope = cards_in_scope("p.\"skl_cislo\"", card, document);
+    const QString lines_and_documents =
+        " FROM \"skl_poh\" p JOIN \"skl_dokl\" d ON d.\"id_dl\" = p.\"id_dl\"";
+    const QString issued_in_transfer = "d.\"pr_vyd\" = 'R' AND p.\"pr_vyd\" = 'V'";
+    const Sql by_warehouse =
+        Sql("SELECT p.\"skl_cislo\", d.\"sklad\", SUM(CASE d.\"pr_vyd\" WHEN 'P' THEN "
+            "p.\"mnozstvo\" WHEN 'V' THEN -p.\"mnozstvo\" ELSE 0 END) AS \"pv\", SUM(CASE WHEN " +
+            issued_in_transfer +
+            " AND d.\"csklad\" <> d.\"sklad\" THEN p.\"mnozstvo\" ELSE 0 "
+            "END) AS \"r\"" +
+            lines_and_documents) +
+        where(lines_in_scope) + Sql(" GROUP BY p.\"skl_cislo\", d.\"sklad\"");
+    const Sql given_in_transfer =
+        Sql("SELECT p.\"skl_cislo\", d.\"csklad\", 0, -SUM(p.\"mnozstvo\")" + lines_and_documents) +
+        where(Sql(issued_in_transfer) && lines_in_scope) +
+        Sql(" GROUP BY p.\"skl_cislo\", d.\"csklad\"");
+    QString pivot = "SUM(u.\"pv\") AS " + levels.front();
     Values codes_bound;
     for (qsizetype at = 0; at < codes.size(); ++at) {
-        pivot +=
-            ", SUM(CASE WHEN d.\"pr_vyd\" = 'P' AND d.\"sklad\" = ? THEN p.\"mnozstvo\" "
-            "WHEN d.\"pr_vyd\" = 'V' AND d.\"sklad\" = ? THEN -p.\"mnozstvo\" "
-            "WHEN d.\"pr_vyd\" = 'R' AND p.\"pr_vyd\" = 'V' AND d.\"csklad\" = ? THEN "
-            "p.\"mnozstvo\" WHEN d.\"pr_vyd\" = 'R' AND p.\"pr_vyd\" = 'V' AND d.\"sklad\" = ? "
-            "THEN -p.\"mnozstvo\" ELSE 0 END) AS " +
-            levels.at(at + 1);
-        codes_bound.insert(codes_bound.end(), 4, codes.at(at));
+        pivot += ", SUM(CASE WHEN u.\"sklad\" = ? THEN u.\"pv\" - u.\"r\" ELSE 0 END) AS " +
+                 levels.at(at + 1);
+        codes_bound.push_back(codes.at(at));
     }
     QStringList reset, set, changed, not_zero;
     for (const QString& level : levels) {
@@ -111,13 +121,10 @@ bool S_sqlproc::sql_aktstav(const Value& card, const Value& document) {
     const Sql in_scope = scope.is_empty() ? Sql() : Sql(" AND ") + scope;
     std::vector<Sql> batch = {
         drop_work_table(database, levels_work),
-        create_work_table(
-            database, levels_work,
-            Sql("SELECT p.\"skl_cislo\", " + pivot +
-                    " FROM \"skl_poh\" p JOIN \"skl_dokl\" d ON d.\"id_dl\" = p.\"id_dl\"",
-                codes_bound) +
-                where(cards_in_scope("p.\"skl_cislo\"", card, document)) +
-                Sql(" GROUP BY p.\"skl_cislo\"")),
+        create_work_table(database, levels_work,
+                          Sql("SELECT u.\"skl_cislo\", " + pivot + " FROM (", codes_bound) +
+                              by_warehouse + Sql(" UNION ALL ") + given_in_transfer +
+                              Sql(") u GROUP BY u.\"skl_cislo\"")),
         count_work_table(database, levels_work),
         // Work items and cards without movements end at 0; the others take their sums. A card
         // whose levels are right already is not written again.

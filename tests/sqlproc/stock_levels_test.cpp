@@ -24,6 +24,9 @@ protected:
 };
 
 TEST_F(StockLevels, TheLevelsFollowTheStockRule) {
+    // A transfer into its own warehouse gives to it and takes nothing.
+    add_card("S");
+    add_document("R3", "R", "1", {{"S", 3}}, {}, "1");
     ASSERT_TRUE(stock.sql_aktstav());
     const struct {
         const char* card;
@@ -34,6 +37,7 @@ TEST_F(StockLevels, TheLevelsFollowTheStockRule) {
         {"W", "stav=0 stav1=0 stav2=0 stavxxx=0 stavrrr=0"},
         {"E", "stav=0 stav1=0 stav2=0 stavxxx=0 stavrrr=0"},
         {"U", "stav=6 stav1=0 stav2=0 stavxxx=0 stavrrr=0"},
+        {"S", "stav=0 stav1=3 stav2=0 stavxxx=0 stavrrr=0"},
     };
     for (const auto& [card, expected] : cases)
         EXPECT_EQ(levels(card), expected) << card;
