@@ -124,9 +124,7 @@ void OrderImportDialog::prenos() {
     if (!cut.isEmpty())
         dialogs().inform(translated("Niektoré údaje zákazky sú dlhšie, než koľko prijme servisný "
                                     "list, a ich koniec sa neprevzal:") +
-                             "
-" + cut.join('
-'),
+                             "\n" + cut.join('\n'),
                          translated("Import zákazky"));
     lretval = true;
     accept();
