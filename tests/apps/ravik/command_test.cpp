@@ -48,7 +48,18 @@ struct CommandOnCompany : testing::TestWithParam<Engine>, Installation {
             drop_test_databases(name);
     }
 
+    /// Adds the company "Opravy Žilina", on the server of the tests when that is the engine.
+    void add_company() const {
+        QStringList add{"company", "add", name, "Opravy Žilina"};
+        if (on_server)
+            add << "--server" << server.server << "--driver" << server.driver << "--login"
+                << server.user << "--password-stdin";
+        succeed(add, server.password.toUtf8() + '\n');
+    }
+
     const QString name = unique_database_name();
+    const bool on_server = GetParam() == Engine::Server;
+    const ServerLogin server = test_server(name);
 };
 ON_BOTH_ENGINES(CommandOnCompany);
 
@@ -142,13 +153,7 @@ TEST_F(Command, ADamagedKeyFileStopsEveryProgramTheSameWay) {
 }
 
 TEST_P(CommandOnCompany, SetsUpFillsUpgradesAndRepairsACompanyAndLeavesNoPasswordAround) {
-    const bool on_server = GetParam() == Engine::Server;
-    const ServerLogin server = test_server(name);
-    QStringList add{"company", "add", name, "Opravy Žilina"};
-    if (on_server)
-        add << "--server" << server.server << "--driver" << server.driver << "--login"
-            << server.user << "--password-stdin";
-    succeed(add, server.password.toUtf8() + '\n');
+    add_company();
     EXPECT_THAT(succeed({"company", "list"}), Mentions(name + "  Opravy Žilina"));
 
     succeed({"user", "add", "jana", "Jana Malá", "--initials", "JM", "--admin", "--password-stdin"},
@@ -188,13 +193,7 @@ TEST_P(CommandOnCompany, SetsUpFillsUpgradesAndRepairsACompanyAndLeavesNoPasswor
 }
 
 TEST_P(CommandOnCompany, AnUpgradeTurnsAWrittenNoteIntoItsWarningAndWidensTransportCodes) {
-    const bool on_server = GetParam() == Engine::Server;
-    const ServerLogin server = test_server(name);
-    QStringList add{"company", "add", name, "Opravy Žilina"};
-    if (on_server)
-        add << "--server" << server.server << "--driver" << server.driver << "--login"
-            << server.user << "--password-stdin";
-    succeed(add, server.password.toUtf8() + '\n');
+    add_company();
     const auto open = [&] {
         // Changing a column takes the table alone, which the company's folder locks.
         return on_server ? Database::connect(server, program / name)
