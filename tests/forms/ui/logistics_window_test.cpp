@@ -222,10 +222,7 @@ TEST_P(LogisticsWindow, PrintsQrLabelsAndCommandSheetsWhileAnOrderIsTyped) {
     OrderWindow window(context, {&order_dialogs, &registry, &printing}, {}, logistics_profile());
     ASSERT_TRUE(window.open({}, Opening::New));
     show_window(window);
-    QMenu* menu = nullptr;
-    for (auto* found : window.findChildren<QMenu*>())
-        if (found->title() == "Zákazka")
-            menu = found;
+    QMenu* menu = order_menu(window);
     ASSERT_NE(menu, nullptr);
     Q_EMIT menu->aboutToShow();
     QStringList enabled;

@@ -228,10 +228,7 @@ TEST_F(OrderWindowTest, TheOrderMenuHasTheRowsOfTheOrderCurrentWhenTheFormWasAct
     OrderWindow window(context, seams);
     ASSERT_TRUE(window.open("26000001", Opening::Show));
     show_window(window);
-    QMenu* menu = nullptr;
-    for (auto* found : window.findChildren<QMenu*>())
-        if (found->title() == "Zákazka")
-            menu = found;
+    QMenu* menu = order_menu(window);
     ASSERT_NE(menu, nullptr);
     const auto entries = [&] {
         Q_EMIT menu->aboutToShow();
@@ -272,10 +269,7 @@ TEST_F(OrderWindowTest, AnOrderMenuItemRunsOnlyForAnOrderThatHasIt) {
     OrderWindow window(context, seams);
     ASSERT_TRUE(window.open("26000001", Opening::Show));
     show_window(window);
-    QMenu* menu = nullptr;
-    for (auto* found : window.findChildren<QMenu*>())
-        if (found->title() == "Zákazka")
-            menu = found;
+    QMenu* menu = order_menu(window);
     ASSERT_NE(menu, nullptr);
     const auto choose = [&](const QString& text) {
         Q_EMIT menu->aboutToShow();

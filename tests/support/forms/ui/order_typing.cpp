@@ -2,6 +2,7 @@
 
 #include "support/ui/windows.h"
 
+#include <QMenu>
 #include <gtest/gtest.h>
 
 namespace ravik {
@@ -22,6 +23,14 @@ void type_order(OrderWindow& window, std::initializer_list<FieldKeys> fields) {
             return;
         type_keys(keys);
     }
+}
+
+QMenu* order_menu(OrderWindow& window) {
+    for (auto* found : window.findChildren<QMenu*>()) {
+        if (found->title() == "Zákazka")
+            return found;
+    }
+    return nullptr;
 }
 
 }  // namespace ravik

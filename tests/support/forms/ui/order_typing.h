@@ -19,4 +19,7 @@ struct FieldKeys {
 /// never reaches fails the test, and the typing stops there.
 void type_order(OrderWindow& window, std::initializer_list<FieldKeys> fields);
 
+/// The window's menu "Zákazka", or null.
+QMenu* order_menu(OrderWindow& window);
+
 }  // namespace ravik
