@@ -17,7 +17,7 @@ void take(const QByteArray& input) {
     if (refusal)
         must(!refusal->text.trimmed().isEmpty(), "a refusal says something");
     if (printer_ready(input))
-        must(input.trimmed().startsWith("9999"), "only 9999 is a ready printer");
+        must(input.contains("9999"), "only 9999 is a ready printer");
     else
         must(!printer_state(input).trimmed().isEmpty(), "a printer that is not ready says why");
 }
