@@ -287,7 +287,7 @@ TEST_F(ShopDay, FromTheFirstStartToARestoreOnTheServer) {
     // Backed up through the window onto a disk of its own, into its own folder there.
     const QString disk = make_folder(work / "zaloha");
     user.then([&](QWidget& backup) {
-        type_keys("{End}{Tab}" + disk + "{Tab}");
+        type_keys("{Tab}" + disk + "{Tab}");  // A folder typed is the target.
         click(backup, "Zálohovať");
         EXPECT_THAT(visible_text(backup), Mentions(disk + "/RAVIKZAL/SERVIS\nJe tu záloha z"));
         click(backup, "Zavrieť");
@@ -310,7 +310,7 @@ TEST_F(ShopDay, FromTheFirstStartToARestoreOnTheServer) {
     command(main, "Zmeniť firmu");
     ASSERT_EQ(oapp.caktfirma, server_company);
     user.then([&](QWidget& restore) {
-        type_keys("{End}{Tab}" + disk + "/RAVIKZAL/SERVIS{Tab}");
+        type_keys("{Tab}" + disk + "/RAVIKZAL/SERVIS{Tab}");
         screenshot(restore, "day_restore");
         EXPECT_THAT(visible_text(restore), Mentions(disk + "/RAVIKZAL/SERVIS\nJe tu záloha z"));
         dialogs.answers = {Answer::Yes};
