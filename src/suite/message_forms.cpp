@@ -1,3 +1,4 @@
+#include "autkom/channels/sms.h"
 #include "frame/data_workspace.h"
 #include "frame/messages.h"
 #include "frame/startapp.h"
@@ -5,14 +6,18 @@
 #include "hlavna/grdgrid.h"
 #include "hlavna/look.h"
 #include "install/login_check.h"
+#include "platform/serial/system_port.h"
+#include "schema/channels.h"
 #include "schema/environment.h"
 #include "schema/frame_tables.h"
+#include "suite/suite_forms.h"
 #include "suite/suite_windows.h"
 
 namespace ravik {
 namespace {
 
 constexpr auto messages_title = "Správy";
+constexpr auto sms_title = "Poslať SMS";
 
 Choices kinds_for(const Context& context) {
     Choices kinds{{"Správa", static_cast<int>(MessageStatus::Show)}};
@@ -102,6 +107,42 @@ void show_live_logins(const Context& caller) {
     });
     form.add_cancel("Zavrieť");
     form.resize(620, 460);
+    form.run();
+}
+
+void send_sms(const Context& context) {
+    QString number, text;
+    Frm_dialog form(context, sms_title);
+    form.setObjectName(forms::e_sms);
+    Binder& f = form.fields();
+    form.add((new Group)
+                 ->row({f.variable("telefon", number, new Txttextbox(20),
+                                   {.label = "Telefónne číslo", .editable = Editable::Always})})
+                 ->wide(f.variable("text", text, new Edtbox(4, 160),
+                                   {.label = "Text", .editable = Editable::Always})),
+             1);
+    form.add_ok("Odoslať", [&] {
+        if (e_zruszn(number).isEmpty() || text.trimmed().isEmpty()) {
+            rvmessagebox(context, "Napíšte telefónne číslo a text správy.", Icon::Warning,
+                         sms_title);
+            form.fields().focus(e_zruszn(number).isEmpty() ? "telefon" : "text");
+            return false;
+        }
+        const auto port = make_system_port(context.settings[e_comporty]);
+        Sms sms(context.settings, *port, context.clock, context.dialogs);
+        sms.take_settings(context.settings);
+        sms.c_telefon = number;
+        sms.c_message = text.trimmed();
+        if (sms.sendtogsm() != SmsResult::Sent)
+            throw Error(sms.failure.isEmpty()
+                            ? QString("SMS na číslo %1 sa neodoslala.").arg(number.trimmed())
+                            : QString("SMS na číslo %1 sa neodoslala: %2")
+                                  .arg(number.trimmed(), sms.failure));
+        context.dialogs.notice(translated("SMS bola odoslaná."));
+        return true;
+    });
+    form.add_cancel("Zavrieť");
+    form.resize(420, 240);
     form.run();
 }
 

@@ -58,6 +58,8 @@ void register_suite(FormRegistry& registry) {
                  }));
     registry.add(forms::e_aktlog,
                  plain([](const Context& context, const Values&) { show_live_logins(context); }));
+    registry.add(forms::e_sms,
+                 plain([](const Context& context, const Values&) { send_sms(context); }));
     registry.add(forms::ciselnik, plain([](const Context& context, const Values& arguments) {
                      edit_code_table(context, argument_text(arguments, 0).trimmed());
                  }));

@@ -9,6 +9,7 @@ namespace ravik {
 namespace forms {
 inline constexpr auto e_message = "e_message";    ///< [0] text, [1] sender, [2] this login's id.
 inline constexpr auto e_aktlog = "e_aktlog";      ///< The live logins, to send one a message.
+inline constexpr auto e_sms = "e_sms";            ///< One SMS to a number that the user types.
 inline constexpr auto about = "about";            ///< The about box, which the frame's windows add.
 inline constexpr auto ciselnik = "ciselnik";      ///< [0] a declared code table.
 inline constexpr auto nastavenia = "nastavenia";  ///< [0] a declared settings file.

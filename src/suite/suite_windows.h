@@ -12,6 +12,8 @@ void show_message(const Context& context, const QString& text, const QString& se
                   const QString& receiver);
 /// The live logins; the user sends one or all of them a message.
 void show_live_logins(const Context& context);
+/// "Poslať SMS": one SMS, typed here, by the channel of the environment's settings.
+void send_sms(const Context& context);
 
 /// Throws `Error` unless the user is an administrator of the service program.
 void require_administrator(const Context& context);
