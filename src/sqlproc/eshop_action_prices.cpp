@@ -1,5 +1,6 @@
 #include "frame/startapp.h"
 #include "schema/eshop.h"
+#include "schema/eshop_remote.h"
 #include "sqlproc/eshop_statements.h"
 #include "sqlproc/s_sqlproc.h"
 
@@ -10,9 +11,9 @@ using namespace eshop;
 bool S_sqlproc::web_akcceny() {
     if (!web_link_ok)
         return false;
-    const QString card_prices = remote("web_druh_skl_akcia");
-    const QString actions = remote("web_akcie");
-    const QString action_prices = remote("web_akcie_ceny");
+    const QString card_prices = remote(eshop_db::web_druh_skl_akcia::table);
+    const QString actions = remote(eshop_db::web_akcie::table);
+    const QString action_prices = remote(eshop_db::web_akcie_ceny::table);
     const QString running_days = column("a", "dzacakc") + " <= " + today() + " AND " + today() +
                                  " <= " + column("a", "dkonakc");
     Sql running = Sql(running_days + " AND " + column("a", "n_p") + " = 'P'");

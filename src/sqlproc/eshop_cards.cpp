@@ -1,5 +1,6 @@
 #include "frame/startapp.h"
 #include "schema/eshop.h"
+#include "schema/eshop_remote.h"
 #include "schema/partner.h"
 #include "schema/server_code.h"
 #include "schema/stock.h"
@@ -184,6 +185,95 @@ Sql delete_of_cards(const QString& remote, const QString& key, const Selection& 
            chosen_numbers(selection) + ")";
 }
 
+/// What a sending of cards works with, and what it found: the e-shop's tables, the exchange's
+/// own ways to run a batch and to show a stage, and the messages that wait for its end.
+struct CardSending {
+    Database& database;
+    const Selection& selection;
+    std::optional<QString> stock;  ///< None: the warehouse names no stock column.
+    QString cards, images, documents, texts, related;
+    std::function<bool(const std::vector<Sql>&)> run;
+    std::function<void(const QString&)> stage;
+    bool outcome = true;
+    std::vector<Message> told = {};
+};
+
+/// Cards in card mode: each of the e-shop's tables loses the chosen cards' rows and gets them
+/// anew, table by table.
+void send_cards(CardSending& sending) {
+    const Selection& selection = sending.selection;
+    const auto failed = [&](const QString& text) {
+        sending.outcome = false;
+        sending.told.push_back(
+            {text, {}, Icon::None, Buttons::Ok, Answer::Ok, std::chrono::milliseconds(1)});
+    };
+    sending.stage("Skladové karty...");
+    // A warehouse that names no stock column sends nothing and deletes nothing.
+    if (!sending.stock ||
+        !sending.run({delete_of_cards(sending.cards, "skl_cislo", selection),
+                      card_rows(sending.database, sending.cards, *sending.stock, selection)})) {
+        failed("Chyba pri aktualizácií skladových kariet ...");
+        sending.told.push_back({"Chyba", {}, Icon::Stop});
+    }
+    sending.stage("Obrázky...");
+    if (!sending.run({delete_of_cards(sending.images, "kluc", selection),
+                      attachment_rows(sending.images, true, selection)}))
+        failed("Chyba pri aktualizácií obrázkov skladových kariet ...");
+    sending.stage("Obrázky...");
+    if (!sending.run({delete_of_cards(sending.documents, "kluc", selection),
+                      attachment_rows(sending.documents, false, selection)}))
+        failed("Chyba pri aktualizácií obrázkov skladových kariet ...");
+    sending.stage("Popisy skladových kariet...");
+    if (!sending.run({delete_of_cards(sending.texts, "kluc", selection),
+                      text_rows(sending.database, sending.texts, selection)}))
+        failed("Chyba pri aktualizácií popisov skladových kariet ...");
+}
+
+/// The cards of a group: its old members leave the e-shop with everything attached to them,
+/// then its members arrive.
+void send_group(CardSending& sending) {
+    const Selection& selection = sending.selection;
+    const auto failed = [&](const QString& text) {
+        sending.outcome = false;
+        sending.told.push_back({text});
+    };
+    // The e-shop's old members of the group go, and so do the cards about to be sent, which
+    // may have joined it since: none of them arrives twice.
+    Sql old_members = element_of(quoted("wskupina"), selection.code);
+    if (selection.with_own_group)
+        old_members = old_members || Sql(trimmed(quoted("skupina")) + " = ?", {selection.code});
+    const Sql members = Sql("DELETE FROM " + sending.cards + " WHERE ") + old_members + " OR " +
+                        trimmed(quoted("skl_cislo")) + " IN (" + chosen_numbers(selection) + ")";
+    const bool removed = sending.stock && sending.run({members});
+    if (!removed)
+        failed("Chyba pri mazani poloziek skupiny");
+    const QString kept = " NOT IN (SELECT " + trimmed(quoted("skl_cislo")) + " FROM " +
+                         sending.cards + " WHERE " + quoted("skl_cislo") + " IS NOT NULL)";
+    const bool cleared = sending.run(
+        {Sql("DELETE FROM " + sending.documents + " WHERE " + trimmed(quoted("kluc")) + kept),
+         Sql("DELETE FROM " + sending.images + " WHERE " + trimmed(quoted("kluc")) + kept),
+         Sql("DELETE FROM " + sending.texts + " WHERE " + trimmed(quoted("kluc")) + kept),
+         Sql("DELETE FROM " + sending.related + " WHERE " + trimmed(quoted("skl_cislo")) + kept)});
+    if (!cleared)
+        failed("Chyba pri mazani poloziek skupiny");
+    // What the deletes left in place would arrive a second time: the cards' rows only once
+    // their old rows are gone, and their attachments and texts only once theirs are too.
+    sending.stage("Skladové karty...");
+    if (!removed ||
+        !sending.run({card_rows(sending.database, sending.cards, *sending.stock, selection)}))
+        failed("Chyba pri aktualizácií skladových kariet podľa skupín...");
+    const bool attached = removed && cleared;
+    sending.stage("Obrázky...");
+    if (!attached || !sending.run({attachment_rows(sending.images, true, selection)}))
+        failed("Chyba pri aktualizácií obrázkov skladových kariet podľa skupín...");
+    sending.stage("Obrázky...");
+    if (!attached || !sending.run({attachment_rows(sending.documents, false, selection)}))
+        failed("Chyba pri aktualizácií obrázkov skladových kariet podľa skupín...");
+    sending.stage("Popisy skladových kariet...");
+    if (!attached || !sending.run({text_rows(sending.database, sending.texts, selection)}))
+        failed("Chyba pri aktualizácií popisov skladových kariet podľa skupín...");
+}
+
 }  // namespace
 
 bool S_sqlproc::web_druh(const QString& code, bool group_mode) {
@@ -199,92 +289,33 @@ bool S_sqlproc::web_druh(const QString& code, bool group_mode) {
     Selection selection{group_mode ? Mode::Group : Mode::Card, code.trimmed()};
     selection.with_extensions = !group_mode && context_.settings[web_kartyext];
     selection.with_own_group = context_.settings[s_eshsku] != 1;
-    const QString cards = remote("web_druh_skl");
-    const QString images = remote("web_druh_skl_obr");
-    const QString documents = remote("web_druh_skl_doc");
-    const QString texts = remote("web_druh_skl_pozn");
-    const auto stock = sent_stock(false);
-    bool outcome = true;
+    CardSending sending{
+        .database = database,
+        .selection = selection,
+        .stock = sent_stock(false),
+        .cards = remote(eshop_db::web_druh_skl::table),
+        .images = remote(eshop_db::web_druh_skl_obr::table),
+        .documents = remote(eshop_db::web_druh_skl_doc::table),
+        .texts = remote(eshop_db::web_druh_skl_pozn::table),
+        .related = remote(eshop_db::web_druh_skl_suvpol::table),
+        .run = [this](const std::vector<Sql>& batch) { return run(batch); },
+        .stage = [this](const QString& text) { stage(text); },
+    };
     // The whole exchange is one transaction, in which each step is all or nothing, so that a
     // kill never leaves half of it. What failed is told once it has ended.
-    std::vector<Message> told;
     std::optional<ExchangeTransaction> whole;
     try {
         whole.emplace(database);
     } catch (const Error&) {
         return false;
     }
-
-    if (!group_mode) {
-        const auto failed = [&](const QString& text) {
-            outcome = false;
-            told.push_back(
-                {text, {}, Icon::None, Buttons::Ok, Answer::Ok, std::chrono::milliseconds(1)});
-        };
-        stage("Skladové karty...");
-        // A warehouse that names no stock column sends nothing and deletes nothing.
-        if (!stock || !run({delete_of_cards(cards, "skl_cislo", selection),
-                            card_rows(database, cards, *stock, selection)})) {
-            failed("Chyba pri aktualizácií skladových kariet ...");
-            told.push_back({"Chyba", {}, Icon::Stop});
-        }
-        stage("Obrázky...");
-        if (!run({delete_of_cards(images, "kluc", selection),
-                  attachment_rows(images, true, selection)}))
-            failed("Chyba pri aktualizácií obrázkov skladových kariet ...");
-        stage("Obrázky...");
-        if (!run({delete_of_cards(documents, "kluc", selection),
-                  attachment_rows(documents, false, selection)}))
-            failed("Chyba pri aktualizácií obrázkov skladových kariet ...");
-        stage("Popisy skladových kariet...");
-        if (!run(
-                {delete_of_cards(texts, "kluc", selection), text_rows(database, texts, selection)}))
-            failed("Chyba pri aktualizácií popisov skladových kariet ...");
-    } else {
-        const auto failed = [&](const QString& text) {
-            outcome = false;
-            told.push_back({text});
-        };
-        // The e-shop's old members of the group go, and so do the cards about to be sent, which
-        // may have joined it since: none of them arrives twice.
-        Sql old_members = element_of(quoted("wskupina"), selection.code);
-        if (selection.with_own_group)
-            old_members = old_members || Sql(trimmed(quoted("skupina")) + " = ?", {selection.code});
-        const Sql members = Sql("DELETE FROM " + cards + " WHERE ") + old_members + " OR " +
-                            trimmed(quoted("skl_cislo")) + " IN (" + chosen_numbers(selection) +
-                            ")";
-        const bool removed = stock && run({members});
-        if (!removed)
-            failed("Chyba pri mazani poloziek skupiny");
-        const QString kept = " NOT IN (SELECT " + trimmed(quoted("skl_cislo")) + " FROM " + cards +
-                             " WHERE " + quoted("skl_cislo") + " IS NOT NULL)";
-        const bool cleared =
-            run({Sql("DELETE FROM " + documents + " WHERE " + trimmed(quoted("kluc")) + kept),
-                 Sql("DELETE FROM " + images + " WHERE " + trimmed(quoted("kluc")) + kept),
-                 Sql("DELETE FROM " + texts + " WHERE " + trimmed(quoted("kluc")) + kept),
-                 Sql("DELETE FROM " + remote("web_druh_skl_suvpol") + " WHERE " +
-                     trimmed(quoted("skl_cislo")) + kept)});
-        if (!cleared)
-            failed("Chyba pri mazani poloziek skupiny");
-        // What the deletes left in place would arrive a second time: the cards' rows only once
-        // their old rows are gone, and their attachments and texts only once theirs are too.
-        stage("Skladové karty...");
-        if (!removed || !run({card_rows(database, cards, *stock, selection)}))
-            failed("Chyba pri aktualizácií skladových kariet podľa skupín...");
-        const bool attached = removed && cleared;
-        stage("Obrázky...");
-        if (!attached || !run({attachment_rows(images, true, selection)}))
-            failed("Chyba pri aktualizácií obrázkov skladových kariet podľa skupín...");
-        stage("Obrázky...");
-        if (!attached || !run({attachment_rows(documents, false, selection)}))
-            failed("Chyba pri aktualizácií obrázkov skladových kariet podľa skupín...");
-        stage("Popisy skladových kariet...");
-        if (!attached || !run({text_rows(database, texts, selection)}))
-            failed("Chyba pri aktualizácií popisov skladových kariet podľa skupín...");
-    }
-
+    if (group_mode)
+        send_group(sending);
+    else
+        send_cards(sending);
     // A card's table stands alone, and a step that failed took back only its own rows. A group's
     // steps hang together: its old members are gone only once the new ones have arrived.
+    bool outcome = sending.outcome;
     if (outcome || !group_mode) {
         try {
             whole->commit();
@@ -293,7 +324,7 @@ bool S_sqlproc::web_druh(const QString& code, bool group_mode) {
         }
     }
     whole.reset();
-    for (const Message& message : told)
+    for (const Message& message : sending.told)
         context_.dialogs.show(message);
     return outcome;
 }

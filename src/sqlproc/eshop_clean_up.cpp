@@ -2,6 +2,7 @@
 #include "platform/core/text.h"
 #include "platform/store/dialect.h"
 #include "schema/eshop.h"
+#include "schema/eshop_remote.h"
 #include "schema/stock.h"
 #include "sqlproc/eshop_statements.h"
 #include "sqlproc/s_sqlproc.h"
@@ -21,13 +22,10 @@ bool taken_for(const QString& list, const QString& g) {
     return rest == g || rest.isEmpty() || !rest.contains(g) || rest.endsWith(g);
 }
 
-}  // namespace
-
-bool S_sqlproc::web_clean(const QString& cco) {
-    if (upper(cco.trimmed()) != "CIS")
-        return true;
-    Database& database = company();
-    const bool with_own_group = context_.settings[s_eshsku] != 1;
+/// The cards of the groups published on the e-shop, each taken for one group; none when the
+/// company's tables could not be read.
+std::optional<std::set<QString>> cards_of_published_groups(Database& database,
+                                                           bool with_own_group) {
     std::set<QString> kept;
     try {
         const Records groups = database.query(
@@ -48,8 +46,57 @@ bool S_sqlproc::web_clean(const QString& cco) {
                     kept.insert(card.value_at(0).as<QString>().trimmed());
         }
     } catch (const Error&) {
+        return std::nullopt;
+    }
+    return kept;
+}
+
+/// Lets the e-shop remove what its list does not hold, with its own procedure on its own server:
+/// a link cannot call it everywhere. False without a direct connection to it.
+bool clean_on_eshop(Sqlweb* connection) {
+    Database* shop = connection ? connection->database() : nullptr;
+    if (!shop)
+        return false;
+    try {
+        shop->execute(shop->dialect().family() == Dialect::Family::SqlServer
+                          ? Sql("EXEC web_druh_clean")
+                          : Sql("CALL web_druh_clean()"));
+    } catch (const Error&) {
         return false;
     }
+    return true;
+}
+
+/// Clears the web flag of every card that is not `kept`; false when that failed.
+bool unflag_others(Database& database, const std::set<QString>& kept) {
+    try {
+        const Records flagged =
+            database.query(Sql("SELECT " + quoted("skl_cislo") + " FROM " +
+                               quoted(druh_skl::table) + " WHERE " + quoted("wcompare") + " <> 0"));
+        for (const Record& row : flagged) {
+            const QString card = row.value_at(0).as<QString>();
+            if (!kept.contains(card.trimmed()))
+                database.update(druh_skl::table, {{druh_skl::wcompare, false}},
+                                druh_skl::skl_cislo == card);
+        }
+    } catch (const Error&) {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool S_sqlproc::web_clean(const QString& cco) {
+    if (upper(cco.trimmed()) != "CIS")
+        return true;
+    Database& database = company();
+    const bool with_own_group = context_.settings[s_eshsku] != 1;
+    const std::optional<std::set<QString>> published =
+        cards_of_published_groups(database, with_own_group);
+    if (!published)
+        return false;
+    const std::set<QString>& kept = *published;
     if (kept.empty())
         return true;
 
@@ -63,7 +110,7 @@ bool S_sqlproc::web_clean(const QString& cco) {
         if (window)
             context_.progress.set({});
     };
-    const QString list = remote("web_druh_zoz");
+    const QString list = remote(eshop_db::web_druh_zoz::table);
     // The list is replaced as a whole before the e-shop reads it: a kill or a failed card leaves
     // the list that the last clean-up read.
     bool emptied = false;
@@ -88,35 +135,11 @@ bool S_sqlproc::web_clean(const QString& cco) {
         release();
         return false;
     }
-    bool cleaned = false;
-    if (sent) {
-        // The e-shop's own procedure, on its own server: a link cannot call it everywhere.
-        if (Database* shop = osqlweb ? osqlweb->database() : nullptr) {
-            try {
-                shop->execute(shop->dialect().family() == Dialect::Family::SqlServer
-                                  ? Sql("EXEC web_druh_clean")
-                                  : Sql("CALL web_druh_clean()"));
-                cleaned = true;
-            } catch (const Error&) {
-                cleaned = false;
-            }
-        }
-    }
+    const bool cleaned = sent && clean_on_eshop(osqlweb.get());
     release();
     // The cards that left the e-shop lose their web flag, whatever the e-shop did with the list.
-    try {
-        const Records flagged =
-            database.query(Sql("SELECT " + quoted("skl_cislo") + " FROM " +
-                               quoted(druh_skl::table) + " WHERE " + quoted("wcompare") + " <> 0"));
-        for (const Record& row : flagged) {
-            const QString card = row.value_at(0).as<QString>();
-            if (!kept.contains(card.trimmed()))
-                database.update(druh_skl::table, {{druh_skl::wcompare, false}},
-                                druh_skl::skl_cislo == card);
-        }
-    } catch (const Error&) {
+    if (!unflag_others(database, kept))
         return false;
-    }
     return sent && cleaned;
 }
 

@@ -1,6 +1,7 @@
 #include "frame/startapp.h"
 #include "platform/store/transaction.h"
 #include "schema/eshop.h"
+#include "schema/eshop_remote.h"
 #include "schema/partner.h"
 #include "sqlproc/eshop_statements.h"
 #include "sqlproc/s_sqlproc.h"
@@ -84,8 +85,8 @@ bool S_sqlproc::web_partner(const QString& partner_code, const std::optional<qin
     if (!web_link_ok)
         return false;
     prepare_web_customers();
-    const QString customers = remote("web_partner");
-    const QString logins = remote("web_users");
+    const QString customers = remote(eshop_db::web_partner::table);
+    const QString logins = remote(eshop_db::web_users::table);
     const QString own_customers = quoted(ravik::web_partner::table);
     const QString own_logins = quoted(web_users::table);
     const QString code = partner_code.trimmed();

@@ -4,25 +4,13 @@
 #include "platform/store/transaction.h"
 #include "schema/eshop.h"
 #include "sqlproc/eshop_statements.h"
+#include "sqlproc/exchange_operations.h"
 #include "sqlproc/s_sqlproc.h"
 
 namespace ravik {
 namespace {
 
 constexpr auto title = "Aktualizácia e-shopu";
-
-/// Codes count by their beginning, as the callers of the stock module add to them.
-QString code_of(const QString& given) {
-    static const QStringList codes = {"ZAK",     "SKU", "SKE",  "SKD", "SUP",        "STA",
-                                      "IMG",     "FAR", "CEN",  "TOP", "ODB",        "WPA_EXP",
-                                      "WPA_IMP", "CIS", "SPOL", "PAR", "WEB_OBJIMP", "WEB_OBJSTAT",
-                                      "CMA",     "CZP", "ACE"};
-    const QString code = upper(given.trimmed());
-    for (const QString& known : codes)
-        if (code.startsWith(known))
-            return known;
-    return code;
-}
 
 /// One exchange at a time with one e-shop: a named lock of the e-shop's database, or of the
 /// company's where the link is all there is, held from the choice of the e-shop to the end of
@@ -53,11 +41,185 @@ private:
     bool locks_ = false;
 };
 
+/// The lock of the e-shop's database where the exchange reaches it directly, else of the
+/// company's; none, after a message, where the exchange cannot run now.
+std::unique_ptr<ExchangeLock> lock_exchange(const Context& context, Sqlweb* shop_connection,
+                                            Database& company, const QString& name) {
+    std::unique_ptr<ExchangeLock> lock;
+    try {
+        Database* shop = shop_connection ? shop_connection->database() : nullptr;
+        lock = std::make_unique<ExchangeLock>(shop ? *shop : company, name);
+    } catch (const Error& error) {
+        context.dialogs.stop("Chyba pri pripojení na web server, aktualizácia sa neuskutoční\n" +
+                                 error.text(),
+                             "Pripojenie k web serveru");
+        return nullptr;
+    }
+    if (!lock->held()) {
+        context.dialogs.stop("S týmto e-shopom už komunikuje iný program, aktualizácia sa "
+                             "neuskutoční. Skúste to znova, keď skončí.",
+                             title);
+        return nullptr;
+    }
+    return lock;
+}
+
 /// An action's id, when the argument is a number.
 std::optional<qint64> action_id(const QString& cpol) {
     bool is_number = false;
     const qint64 id = cpol.trimmed().toLongLong(&is_number);
     return is_number ? std::optional(id) : std::nullopt;
+}
+
+bool everything(const OperationCall& call) {
+    return call.all;
+}
+
+bool clean_up(const OperationCall& call) {
+    return upper(call.cpol).startsWith("CLEAN");
+}
+
+bool removal(const OperationCall& call) {
+    return !call.ckon.isEmpty();
+}
+
+bool silent_status(const OperationCall& call) {
+    return upper(call.ckon.trimmed()).startsWith("P");
+}
+
+bool one_group(S_sqlproc& exchange, const OperationCall& call) {
+    return exchange.web_skupina(call.cpol);
+}
+
+bool groups_removed(S_sqlproc& exchange, const OperationCall& call) {
+    return call.all ? exchange.web_skupina(S_sqlproc::all_groups)
+                    : exchange.web_skupina(call.cpol, true);
+}
+
+bool related_items(S_sqlproc& exchange, const OperationCall& call) {
+    return call.all ? exchange.web_suvpol() : exchange.web_suvpol(call.cpol);
+}
+
+bool all_customers(S_sqlproc& exchange, const OperationCall&) {
+    return exchange.web_partner();
+}
+
+bool one_customer(S_sqlproc& exchange, const OperationCall& call) {
+    return exchange.web_partner(call.cpol, action_id(call.ckon));
+}
+
+bool all_logins(S_sqlproc& exchange, const OperationCall&) {
+    return exchange.web_wpa_exp();
+}
+
+bool login_removed(S_sqlproc& exchange, const OperationCall& call) {
+    return exchange.web_wpa_exp(call.cpol, true);
+}
+
+bool one_login(S_sqlproc& exchange, const OperationCall& call) {
+    return exchange.web_wpa_exp(call.cpol);
+}
+
+bool cards_cleaned(S_sqlproc& exchange, const OperationCall&) {
+    return exchange.web_clean("CIS");
+}
+
+bool all_cards(S_sqlproc& exchange, const OperationCall&) {
+    return exchange.web_druh();
+}
+
+bool one_card(S_sqlproc& exchange, const OperationCall& call) {
+    return exchange.web_druh(call.cpol);
+}
+
+bool group_cards(S_sqlproc& exchange, const OperationCall& call) {
+    return exchange.web_druh(call.cpol, true);
+}
+
+/// Also leaves the progress display to its host for the rest of the object's life.
+bool order_status(S_sqlproc& exchange, const OperationCall& call) {
+    exchange.lrustepl = false;
+    return exchange.web_objstatus(call.cpol, call.ckon);
+}
+
+bool all_marketing_actions(S_sqlproc& exchange, const OperationCall&) {
+    return exchange.web_akcm();
+}
+
+/// Fails without sending anything when the argument is no action's id.
+bool one_marketing_action(S_sqlproc& exchange, const OperationCall& call) {
+    const auto id = action_id(call.cpol);
+    return id && exchange.web_akcm(id);
+}
+
+bool mandatory_items(S_sqlproc& exchange, const OperationCall& call) {
+    if (call.all)
+        return exchange.web_akczp();
+    const auto id = action_id(call.cpol);
+    return id && exchange.web_akczp(id);
+}
+
+constexpr auto groups_sent = "Skupiny boli úspešne zaktualizované";
+constexpr auto group_sent = "Skupina bola úspešne zaktualizovaná";
+constexpr auto cards_sent = "Skladové karty boli úspešne zaktualizované";
+constexpr auto customers_sent = "Partneri boli úspešne zaktualizovaní";
+constexpr auto customer_sent = "Partner bol úspešne zaktualizovaný";
+constexpr auto action_prices_sent = "Akciové ceny boli úspešne zaktualizované";
+constexpr auto marketing_actions_sent = "Marketingové akcie boli úspešne zaktualizované";
+constexpr auto marketing_action_sent = "Marketingová akcia bola úspešne zaktualizovaná";
+constexpr auto mandatory_items_sent = "Povinné položky boli úspešne zaktualizované";
+
+/// The e-shop's codes. A wholesale e-shop has tables of its own: its rows come first, and it
+/// takes "SUP" for its marketing actions and "STA" for its mandatory items.
+const Operation operations[] = {
+    {"SKU", {plain<&S_sqlproc::web_voskup>}, groups_sent, nullptr, Shops::Wholesale},
+    {"SKD", {plain<&S_sqlproc::web_voskup>}, groups_sent, nullptr, Shops::Wholesale},
+    {"SKE", {plain<&S_sqlproc::web_voskup>}, groups_sent, nullptr, Shops::Wholesale},
+    {"ODB", {plain<&S_sqlproc::web_vopartner>}, customers_sent, nullptr, Shops::Wholesale},
+    {"CIS", {plain<&S_sqlproc::web_vokarty>}, cards_sent, nullptr, Shops::Wholesale},
+    {"ACE", {plain<&S_sqlproc::web_voakcceny>}, action_prices_sent, nullptr, Shops::Wholesale},
+    {"SUP", {all_marketing_actions}, marketing_actions_sent, everything, Shops::Wholesale},
+    {"SUP", {one_marketing_action}, marketing_action_sent, nullptr, Shops::Wholesale},
+    {"STA", {mandatory_items}, mandatory_items_sent, nullptr, Shops::Wholesale},
+    {"ZAK", {plain<&S_sqlproc::aktualizuj_stavzak>}},
+    {"SKU", {plain<&S_sqlproc::all_groups_from_list>}, groups_sent, everything},
+    {"SKU", {one_group}, group_sent},
+    {"SKE", {plain<&S_sqlproc::all_groups_from_list>}, groups_sent, everything},
+    {"SKE", {one_group}, group_sent},
+    {"SKD", {groups_removed}, "Skupina bola úspešne vymazaná"},
+    {"SUP", {related_items}, "Súvisiace položky boli úspešne zaktualizované"},
+    {"STA", {plain<&S_sqlproc::web_stavy>}, "Stavy boli úspešne zaktualizované"},
+    {"IMG", {plain<&S_sqlproc::web_voobr>}, "Obrázky boli úspešne zaktualizované"},
+    {"FAR", {plain<&S_sqlproc::web_farby>}, "Farby boli úspešne zaktualizované"},
+    {"CEN", {plain<&S_sqlproc::web_ceny>}, "Ceny boli úspešne zaktualizované"},
+    {"TOP", {plain<&S_sqlproc::web_topnew>}, "TOP položky boli úspešne zaktualizované"},
+    {"ODB", {all_customers}, customers_sent, everything},
+    {"ODB", {one_customer}, customer_sent},
+    {"WPA_EXP", {all_logins}, customers_sent, everything},
+    {"WPA_EXP", {login_removed}, "Partner bol úspešne vymazaný", removal},
+    {"WPA_EXP", {one_login}, customer_sent},
+    {"WPA_IMP", {plain<&S_sqlproc::web_wpa_imp>}, "Partneri boli úspešne importovaní"},
+    {"CIS", {cards_cleaned}, "Skladové položky boli vyčistené", clean_up},
+    {"CIS", {all_cards}, "Skladové položky boli úspešne zaktualizované", everything},
+    {"CIS", {one_card}, "Skladová karta bola úspešne zaktualizovaná"},
+    {"SPOL", {group_cards}, "Položky skupiny boli úspešne zaktualizované"},
+    {"PAR", {plain<&S_sqlproc::web_parametre>}, "Parametre boli úspešne zaktualizované"},
+    {"WEB_OBJIMP", {plain<&S_sqlproc::web_objimp>}},
+    {"WEB_OBJSTAT", {order_status}, nullptr, silent_status},
+    {"WEB_OBJSTAT", {order_status}, "Status objednávky na eshope bol zmenený."},
+    {"CMA", {all_marketing_actions}, marketing_actions_sent, everything},
+    {"CMA", {one_marketing_action}, marketing_action_sent},
+    {"CZP", {mandatory_items}, mandatory_items_sent},
+    {"ACE", {plain<&S_sqlproc::web_akcceny>}, action_prices_sent},
+};
+
+/// Codes count by their beginning, as the callers of the stock module add to them.
+QString code_of(const QString& given) {
+    const QString code = upper(given.trimmed());
+    for (const Operation& operation : operations)
+        if (code.startsWith(operation.code))
+            return operation.code;
+    return code;
 }
 
 }  // namespace
@@ -153,176 +315,25 @@ bool S_sqlproc::all_groups_from_list() {
     return true;
 }
 
-bool S_sqlproc::run_operation(const QString& cco, const QString& cpol_given, const QString& ckon,
-                              QString& success) {
-    const QString cpol = cpol_given.trimmed();
-    const bool all = upper(cpol).startsWith("ALL");
-    if (eshop_vobchod) {
-        if (cco == "SKU" || cco == "SKD" || cco == "SKE") {
-            success = "Skupiny boli úspešne zaktualizované";
-            return web_voskup();
-        }
-        if (cco == "ODB") {
-            success = "Partneri boli úspešne zaktualizovaní";
-            return web_vopartner();
-        }
-        if (cco == "CIS") {
-            success = "Skladové karty boli úspešne zaktualizované";
-            return web_vokarty();
-        }
-        if (cco == "ACE") {
-            success = "Akciové ceny boli úspešne zaktualizované";
-            return web_voakcceny();
-        }
-    }
-    if (cco == "SKU" || cco == "SKE") {
-        if (all) {
-            success = "Skupiny boli úspešne zaktualizované";
-            return all_groups_from_list();
-        }
-        success = "Skupina bola úspešne zaktualizovaná";
-        return web_skupina(cpol);
-    }
-    if (cco == "SKD") {
-        success = "Skupina bola úspešne vymazaná";
-        return all ? web_skupina(all_groups) : web_skupina(cpol, true);
-    }
-    if (cco == "SUP") {
-        success = "Súvisiace položky boli úspešne zaktualizované";
-        return all ? web_suvpol() : web_suvpol(cpol);
-    }
-    if (cco == "STA") {
-        success = "Stavy boli úspešne zaktualizované";
-        return web_stavy();
-    }
-    if (cco == "IMG") {
-        success = "Obrázky boli úspešne zaktualizované";
-        return web_voobr();
-    }
-    if (cco == "FAR") {
-        success = "Farby boli úspešne zaktualizované";
-        return web_farby();
-    }
-    if (cco == "CEN") {
-        success = "Ceny boli úspešne zaktualizované";
-        return web_ceny();
-    }
-    if (cco == "TOP") {
-        success = "TOP položky boli úspešne zaktualizované";
-        return web_topnew();
-    }
-    if (cco == "ODB") {
-        if (all) {
-            success = "Partneri boli úspešne zaktualizovaní";
-            return web_partner();
-        }
-        success = "Partner bol úspešne zaktualizovaný";
-        return web_partner(cpol, action_id(ckon));
-    }
-    if (cco == "WPA_EXP") {
-        if (all) {
-            success = "Partneri boli úspešne zaktualizovaní";
-            return web_wpa_exp();
-        }
-        if (!ckon.isEmpty()) {
-            success = "Partner bol úspešne vymazaný";
-            return web_wpa_exp(cpol, true);
-        }
-        success = "Partner bol úspešne zaktualizovaný";
-        return web_wpa_exp(cpol);
-    }
-    if (cco == "WPA_IMP") {
-        success = "Partneri boli úspešne importovaní";
-        return web_wpa_imp();
-    }
-    if (cco == "CIS") {
-        if (upper(cpol).startsWith("CLEAN")) {
-            success = "Skladové položky boli vyčistené";
-            return web_clean("CIS");
-        }
-        if (all) {
-            success = "Skladové položky boli úspešne zaktualizované";
-            return web_druh();
-        }
-        success = "Skladová karta bola úspešne zaktualizovaná";
-        return web_druh(cpol);
-    }
-    if (cco == "SPOL") {
-        success = "Položky skupiny boli úspešne zaktualizované";
-        return web_druh(cpol, true);
-    }
-    if (cco == "PAR") {
-        success = "Parametre boli úspešne zaktualizované";
-        return web_parametre();
-    }
-    if (cco == "WEB_OBJIMP")
-        return web_objimp();
-    if (cco == "WEB_OBJSTAT") {
-        lrustepl = false;
-        if (!upper(ckon.trimmed()).startsWith("P"))
-            success = "Status objednávky na eshope bol zmenený.";
-        return web_objstatus(cpol, ckon);
-    }
-    if (cco == "CMA") {
-        if (all) {
-            success = "Marketingové akcie boli úspešne zaktualizované";
-            return web_akcm();
-        }
-        success = "Marketingová akcia bola úspešne zaktualizovaná";
-        const auto id = action_id(cpol);
-        return id && web_akcm(id);
-    }
-    if (cco == "CZP") {
-        success = "Povinné položky boli úspešne zaktualizované";
-        if (all)
-            return web_akczp();
-        const auto id = action_id(cpol);
-        return id && web_akczp(id);
-    }
-    if (cco == "ACE") {
-        success = "Akciové ceny boli úspešne zaktualizované";
-        return web_akcceny();
-    }
-    return false;
-}
-
 bool S_sqlproc::aktualizuj_eshop(const QString& cco_given, const QString& cpol, const QString& ckon,
                                  const std::optional<QString>& eshop) {
-    QString cco = code_of(cco_given);
-    const QString caption =
-        cco == "ZAK" ? "Odosielane stavu zákaziek..." : "Komunikácia s e-shopom...";
+    const QString cco = code_of(cco_given);
     if (!choose_and_connect(cco, eshop))
         return false;
-    std::optional<ExchangeLock> lock;
-    try {
-        Database* shop = osqlweb ? osqlweb->database() : nullptr;
-        lock.emplace(shop ? *shop : company(), "ravik e-shop " + lower(web_iplink) + " " + web_id);
-    } catch (const Error& error) {
-        context_.dialogs.stop("Chyba pri pripojení na web server, aktualizácia sa neuskutoční\n" +
-                                  error.text(),
-                              "Pripojenie k web serveru");
+    std::unique_ptr<ExchangeLock> lock = lock_exchange(
+        context_, osqlweb.get(), company(), "ravik e-shop " + lower(web_iplink) + " " + web_id);
+    if (!lock)
         return false;
-    }
-    if (!lock->held()) {
-        context_.dialogs.stop("S týmto e-shopom už komunikuje iný program, aktualizácia sa "
-                              "neuskutoční. Skúste to znova, keď skončí.",
-                              title);
-        return false;
-    }
     const bool batch = web_lbatch;
     if (lrustepl && !batch)
         context_.dialogs.notice({});
-    if (lnotep && caption_)
-        caption_(caption);
-    else
-        context_.dialogs.notice(caption);
-    if (eshop_vobchod && cco == "SUP")
-        cco = "CMA";
-    if (eshop_vobchod && cco == "STA")
-        cco = "CZP";
+    show_caption(cco == "ZAK" ? "Odosielane stavu zákaziek..." : "Komunikácia s e-shopom...");
+    const QString narrowed = cpol.trimmed();
+    const OperationCall call{
+        .cpol = narrowed, .ckon = ckon, .all = upper(narrowed).startsWith("ALL")};
     QString success;
-    const bool outcome =
-        cco == "ZAK" ? aktualizuj_stavzak() : run_operation(cco, cpol, ckon, success);
+    const bool outcome = run_operation(operations, cco, eshop_vobchod, *this, call, success) ==
+                         OperationOutcome::Done;
     lock.reset();  // Another exchange need not wait while a person reads the outcome.
     if (lrustepl && !batch)
         context_.dialogs.notice({});

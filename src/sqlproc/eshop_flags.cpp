@@ -1,4 +1,5 @@
 #include "frame/startapp.h"
+#include "schema/eshop_remote.h"
 #include "schema/stock.h"
 #include "sqlproc/eshop_statements.h"
 #include "sqlproc/s_sqlproc.h"
@@ -11,7 +12,7 @@ bool S_sqlproc::web_topnew() {
     if (!web_link_ok)
         return false;
     stage("TOP položky a novinky...");
-    const QString cards = remote("web_druh_skl");
+    const QString cards = remote(eshop_db::web_druh_skl::table);
     const auto flagged = [&](const QString& flag) {
         return Sql("UPDATE " + cards + " SET " + quoted(flag) + " = 1 WHERE " +
                    trimmed(quoted("skl_cislo")) + " IN (SELECT " + trimmed(quoted("skl_cislo")) +

@@ -1,5 +1,6 @@
 #include "frame/startapp.h"
 #include "schema/eshop.h"
+#include "schema/eshop_remote.h"
 #include "sqlproc/eshop_statements.h"
 #include "sqlproc/s_sqlproc.h"
 
@@ -10,8 +11,8 @@ using namespace eshop;
 bool S_sqlproc::web_skupina(const QString& given, bool only_delete) {
     if (!web_link_ok)
         return false;
-    const QString groups = remote("web_skl_skup");
-    const QString documents = remote("web_skl_skup_doc");
+    const QString groups = remote(eshop_db::web_skl_skup::table);
+    const QString documents = remote(eshop_db::web_skl_skup_doc::table);
     if (given == all_groups)
         return run({Sql("DELETE FROM " + groups)});
     const QString group = given.trimmed();

@@ -1,5 +1,6 @@
 #include "frame/startapp.h"
 #include "schema/eshop.h"
+#include "schema/eshop_remote.h"
 #include "sqlproc/eshop_statements.h"
 #include "sqlproc/s_sqlproc.h"
 
@@ -10,8 +11,8 @@ using namespace eshop;
 bool S_sqlproc::web_akczp(const std::optional<qint64>& action) {
     if (!web_link_ok)
         return false;
-    const QString actions = remote("web_akczp");
-    const QString items = remote("web_akczppol");
+    const QString actions = remote(eshop_db::web_akczp::table);
+    const QString items = remote(eshop_db::web_akczppol::table);
     const Sql chosen = action ? Sql(column("a", "id_akczp") + " = ?", {*action})
                               : Sql(column("a", "dkonakc") + " > " + today());
     const Sql replaced = action ? Sql(quoted("id_akcia") + " = ?", {*action}) : Sql();

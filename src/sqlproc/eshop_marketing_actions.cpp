@@ -1,5 +1,6 @@
 #include "frame/startapp.h"
 #include "schema/eshop.h"
+#include "schema/eshop_remote.h"
 #include "sqlproc/eshop_statements.h"
 #include "sqlproc/s_sqlproc.h"
 
@@ -10,7 +11,7 @@ using namespace eshop;
 bool S_sqlproc::web_akcm(const std::optional<qint64>& action) {
     if (!web_link_ok)
         return false;
-    const QString actions = remote("web_akcm");
+    const QString actions = remote(eshop_db::web_akcm::table);
     const QStringList columns = {
         "id_akcia", "popis",      "partner",   "partskup",   "partret",    "dzacakc",
         "dkonakc",  "psklcis1",   "mn_psklc1", "psklcis2",   "mn_psklc2",  "pskupiny",

@@ -1,4 +1,5 @@
 #include "frame/startapp.h"
+#include "schema/eshop_remote.h"
 #include "sqlproc/eshop_statements.h"
 #include "sqlproc/s_sqlproc.h"
 
@@ -12,7 +13,7 @@ bool S_sqlproc::web_ceny() {
     stage("Ceny skladových kariet...");
     const Filled prices =
         one_to_one("d", {"p_ci", "p_cdi", "p_cii", "p_cdii", "p_ciii", "p_cdiii"});
-    if (!run({update_from_cards(company(), remote("web_druh_skl"), prices)})) {
+    if (!run({update_from_cards(company(), remote(eshop_db::web_druh_skl::table), prices)})) {
         context_.dialogs.stop("Chyba pri aktualizácií cien skladových kariet...");
         return false;
     }

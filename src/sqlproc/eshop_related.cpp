@@ -1,5 +1,6 @@
 #include "frame/startapp.h"
 #include "platform/store/dialect.h"
+#include "schema/eshop_remote.h"
 #include "sqlproc/eshop_statements.h"
 #include "sqlproc/s_sqlproc.h"
 
@@ -31,7 +32,7 @@ bool S_sqlproc::web_suvpol(const QString& card) {
     if (!shop)
         return false;
     // Straight to the e-shop's database, which has the plain names.
-    const QString related = quoted("web_druh_skl_suvpol");
+    const QString related = quoted(eshop_db::web_druh_skl_suvpol::table);
     bool outcome = true;
     // The pairs are replaced as a whole: a kill, or a pair that the e-shop refused, leaves the
     // e-shop's related items as they were.

@@ -1,4 +1,5 @@
 #include "frame/startapp.h"
+#include "schema/eshop_remote.h"
 #include "sqlproc/eshop_statements.h"
 #include "sqlproc/s_sqlproc.h"
 
@@ -24,7 +25,7 @@ bool S_sqlproc::web_objimp() {
     Database& database = company();
     try {
         web_bufimp = database.query(Sql("SELECT " + quoted(order_line_columns) + " FROM " +
-                                        remote("web_s_bufimp") + " WHERE " +
+                                        remote(eshop_db::web_s_bufimp::table) + " WHERE " +
                                         or_empty(trimmed(quoted("stav"))) + " = ''"));
     } catch (const Error&) {
         web_bufimp.clear();
@@ -32,7 +33,8 @@ bool S_sqlproc::web_objimp() {
         return false;
     }
     try {
-        web_partner_rows = database.query(Sql("SELECT * FROM " + remote("web_partner")));
+        web_partner_rows =
+            database.query(Sql("SELECT * FROM " + remote(eshop_db::web_partner::table)));
     } catch (const Error&) {
         web_partner_rows.clear();
         context_.dialogs.stop("Chyba pri načítaní zoznamu registrovaných objednávateľov na webe");
@@ -44,8 +46,9 @@ bool S_sqlproc::web_objimp() {
 bool S_sqlproc::web_objstatus(const QString& web_code, const QString& status) {
     if (!web_link_ok)
         return false;
-    if (!run({Sql("UPDATE " + remote("web_s_buffer") + " SET " + quoted("stav") + " = ?, " +
-                      quoted("blok") + " = 1 WHERE " + trimmed(quoted("kod_www")) + " = ?",
+    if (!run({Sql("UPDATE " + remote(eshop_db::web_s_buffer::table) + " SET " + quoted("stav") +
+                      " = ?, " + quoted("blok") + " = 1 WHERE " + trimmed(quoted("kod_www")) +
+                      " = ?",
                   {status, web_code.trimmed()})})) {
         context_.dialogs.stop("Chyba pri zapisovaní statusu objednávky na webe");
         return false;

@@ -1,5 +1,6 @@
 #include "frame/startapp.h"
 #include "schema/eshop.h"
+#include "schema/eshop_remote.h"
 #include "sqlproc/eshop_statements.h"
 #include "sqlproc/s_sqlproc.h"
 
@@ -27,8 +28,8 @@ bool S_sqlproc::web_wpa_exp(const std::optional<QString>& user, bool remove) {
     if (user && user->trimmed().isEmpty())
         return false;
     prepare_web_customers();
-    const QString customers = remote("web_partner");
-    const QString logins = remote("web_users");
+    const QString customers = remote(eshop_db::web_partner::table);
+    const QString logins = remote(eshop_db::web_users::table);
     const QString own_customers = quoted(ravik::web_partner::table);
     const QString own_logins = quoted(web_users::table);
     const auto insert_customers = [&](const Sql& condition) {

@@ -2,6 +2,7 @@
 #include "platform/core/text.h"
 #include "platform/store/transaction.h"
 #include "schema/eshop.h"
+#include "schema/eshop_remote.h"
 #include "sqlproc/s_sqlproc.h"
 
 namespace ravik {
@@ -55,10 +56,10 @@ bool S_sqlproc::web_wpa_imp() {
     Records customers;
     Records logins;
     try {
-        customers = database.query(
-            Sql("SELECT " + quoted(customer_columns) + " FROM " + remote("web_partner")));
-        logins =
-            database.query(Sql("SELECT " + quoted(login_columns) + " FROM " + remote("web_users")));
+        customers = database.query(Sql("SELECT " + quoted(customer_columns) + " FROM " +
+                                       remote(eshop_db::web_partner::table)));
+        logins = database.query(
+            Sql("SELECT " + quoted(login_columns) + " FROM " + remote(eshop_db::web_users::table)));
     } catch (const Error&) {
         context_.dialogs.stop("Chyba pri importe používateľov z webu");
         return false;

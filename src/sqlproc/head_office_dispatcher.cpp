@@ -2,75 +2,40 @@
 #include "platform/core/text.h"
 #include "platform/store/transaction.h"
 #include "schema/web_exchange.h"
-#include "sqlproc/s_sqlproc.h"
+#include "sqlproc/exchange_operations.h"
 
 namespace ravik {
 namespace {
 
-using Transfer = bool (*)(S_sqlproc& exchange, bool head_office);
-
-template <bool (S_sqlproc::*method)(bool)>
-bool flagged(S_sqlproc& exchange, bool head_office) {
-    return (exchange.*method)(head_office);
-}
-
-template <bool (S_sqlproc::*method)()>
-bool plain(S_sqlproc& exchange, bool) {
-    return (exchange.*method)();
-}
-
-/// What an operation runs: its first transfer, the follow-ups that run once it succeeded, and
-/// whether they hear the head-office flag.
-struct Operation {
-    const char* code;
-    std::vector<Transfer> transfers;
-    bool passes_flag;
-    const char* success;
-};
-
+/// The codes of the exchange between a head office and its branches.
 const Operation operations[] = {
     {"KAR",
      {flagged<&S_sqlproc::cent_aktkarty>, flagged<&S_sqlproc::cent_aktskup>,
       flagged<&S_sqlproc::cent_akcceny>, flagged<&S_sqlproc::cent_aktean>},
-     true,
      "Skladové karty a skupiny boli úspešne zaktualizované..."},
-    {"AKC",
-     {flagged<&S_sqlproc::cent_akcceny>},
-     true,
-     "Akciové ceny boli úspešne zaktualizované..."},
+    {"AKC", {flagged<&S_sqlproc::cent_akcceny>}, "Akciové ceny boli úspešne zaktualizované..."},
     {"KAF",
-     {plain<&S_sqlproc::cent_aktkartyfull>, flagged<&S_sqlproc::cent_aktskup>,
-      flagged<&S_sqlproc::cent_aktdirkeys>, flagged<&S_sqlproc::cent_aktean>},
-     false,
+     {plain<&S_sqlproc::cent_aktkartyfull>, unflagged<&S_sqlproc::cent_aktskup>,
+      unflagged<&S_sqlproc::cent_aktdirkeys>, unflagged<&S_sqlproc::cent_aktean>},
      "Karty boli úspešne zaktualizované..."},
     {"KEY",
      {flagged<&S_sqlproc::cent_aktdirkeys>},
-     true,
      "Nastavenie dotykovej obrazovky bolo úspešne zaktualizované..."},
-    {"SKU", {flagged<&S_sqlproc::cent_aktskup>}, false, "Skupiny boli úspešne zaktualizované..."},
-    {"ODB", {plain<&S_sqlproc::cent_aktodb>}, false, "Odberatelia boli úspešne zaktualizovaní..."},
-    {"PAR",
-     {flagged<&S_sqlproc::cent_aktpartner>},
-     false,
-     "Partneri boli úspešne zaktualizovaní..."},
-    {"VYD", {flagged<&S_sqlproc::cent_vydaje>}, false, "Výdajky boli úspešne odexportované..."},
-    {"OBJ", {plain<&S_sqlproc::cent_sendobj>}, false, "Objednávky boli úspešne vyexportované..."},
-    {"SYN",
-     {flagged<&S_sqlproc::cent_syncfull>},
-     true,
-     "Synchronizácia dokladov úspešne prebehla..."},
+    {"SKU", {unflagged<&S_sqlproc::cent_aktskup>}, "Skupiny boli úspešne zaktualizované..."},
+    {"ODB", {plain<&S_sqlproc::cent_aktodb>}, "Odberatelia boli úspešne zaktualizovaní..."},
+    {"PAR", {unflagged<&S_sqlproc::cent_aktpartner>}, "Partneri boli úspešne zaktualizovaní..."},
+    {"VYD", {unflagged<&S_sqlproc::cent_vydaje>}, "Výdajky boli úspešne odexportované..."},
+    {"OBJ", {plain<&S_sqlproc::cent_sendobj>}, "Objednávky boli úspešne vyexportované..."},
+    {"SYN", {flagged<&S_sqlproc::cent_syncfull>}, "Synchronizácia dokladov úspešne prebehla..."},
     {"SYP",
      {flagged<&S_sqlproc::cent_syncpob>},
-     true,
      "Synchronizácia dokladov z pobočky úspešne prebehla..."},
     {"SFA",
-     {flagged<&S_sqlproc::cent_allfull>, flagged<&S_sqlproc::cent_aktkartynew>,
-      flagged<&S_sqlproc::cent_aktpartner>},
-     false,
+     {unflagged<&S_sqlproc::cent_allfull>, unflagged<&S_sqlproc::cent_aktkartynew>,
+      unflagged<&S_sqlproc::cent_aktpartner>},
      "Synchronizácia skladu úspešne prebehla..."},
     {"UCT",
-     {flagged<&S_sqlproc::cent_uct>, flagged<&S_sqlproc::cent_aktpartner>},
-     false,
+     {unflagged<&S_sqlproc::cent_uct>, unflagged<&S_sqlproc::cent_aktpartner>},
      "Synchronizácia účtovných dokladov úspešne prebehla..."},
 };
 
@@ -171,24 +136,6 @@ bool S_sqlproc::connect_head_office() {
     return true;
 }
 
-S_sqlproc::HeadOfficeOutcome S_sqlproc::run_head_office(const QString& cco, bool head_office,
-                                                        QString& success) {
-    const Operation* found = nullptr;
-    for (const Operation& operation : operations)
-        if (cco == operation.code)
-            found = &operation;
-    if (!found)
-        return HeadOfficeOutcome::Failed;
-    const bool flag = head_office && found->passes_flag;
-    if (!found->transfers.front()(*this, flag))
-        return HeadOfficeOutcome::Failed;  // The follow-ups need what the first one brought.
-    bool all = true;
-    for (std::size_t next = 1; next < found->transfers.size(); ++next)
-        all = found->transfers[next](*this, flag) && all;
-    success = found->success;
-    return all ? HeadOfficeOutcome::Done : HeadOfficeOutcome::FollowUpFailed;
-}
-
 bool S_sqlproc::aktualizuj_centrala(const QString& cco_given, bool head_office) {
     const QString cco = upper(cco_given.trimmed());
     const QString caption =
@@ -203,22 +150,20 @@ bool S_sqlproc::aktualizuj_centrala(const QString& cco_given, bool head_office) 
     }
     if (lrustepl)
         context_.dialogs.notice({});
-    if (lnotep && caption_)
-        caption_(caption);
-    else
-        context_.dialogs.notice(caption);
+    show_caption(caption);
     QString success;
-    const HeadOfficeOutcome outcome = run_head_office(cco, head_office, success);
+    const OperationOutcome outcome =
+        run_operation(operations, cco, false, *this, {.head_office = head_office}, success);
     context_.dialogs.notice({});
     // A follow-up that failed is told only to a person, in place of the success text.
-    const bool failed = outcome == HeadOfficeOutcome::Failed ||
-                        (outcome == HeadOfficeOutcome::FollowUpFailed && !web_lbatch);
+    const bool failed = outcome == OperationOutcome::Failed ||
+                        (outcome == OperationOutcome::FollowUpFailed && !web_lbatch);
     if (failed)
         context_.dialogs.stop("Pri komunikácii sa vyskytol problém, aktualizácia neprebehla",
                               "Komunikácia s centrálou");
     else if (!web_lbatch)
         context_.dialogs.inform(success, "Aktualizácia");
-    return outcome == HeadOfficeOutcome::Done;
+    return outcome == OperationOutcome::Done;
 }
 
 }  // namespace ravik

@@ -20,6 +20,13 @@ S_sqlproc::S_sqlproc(const Context& context, std::function<void(const QString&)>
       web_id(context.settings[e_webid].trimmed()), context_(context), caption_(std::move(caption)) {
 }
 
+void S_sqlproc::show_caption(const QString& text) {
+    if (lnotep && caption_)
+        caption_(text);
+    else
+        context_.dialogs.notice(text);
+}
+
 void S_sqlproc::forget_remote_side() {
     osqlweb.reset();
     eshop_type.clear();

@@ -88,6 +88,8 @@ public:
     bool web_druh(const QString& code = {}, bool group_mode = false);
     bool web_skupina(const QString& group, bool only_delete = false);
     bool web_suvpol(const QString& card = {});
+    /// Every group that the list of published groups gives this e-shop, replacing all of them.
+    bool all_groups_from_list();
     // Changing data of the cards, and actions. An empty id: all current actions.
     bool web_stavy();
     bool web_ceny();
@@ -165,9 +167,6 @@ public:
     LinkTarget target() const { return {web_iplink, web_id, web_user, web_pass}; }
 
 private:
-    bool run_operation(const QString& cco, const QString& cpol, const QString& ckon,
-                       QString& success);
-    bool all_groups_from_list();
     /// The company's database that the operations read: the host's.
     Database& company() const { return context_.database(); }
     QString remote(const QString& table) const;
@@ -195,6 +194,9 @@ private:
     /// Brings the company's copy of the web customers and logins in line with its partners.
     void prepare_web_customers();
     void stage(const QString& text);
+    /// The exchange's caption: on the host's label where there is no progress window, else the
+    /// notice.
+    void show_caption(const QString& text);
     /// The stock expression over the card `d`, or none when its column does not exist.
     std::optional<QString> sent_stock(bool with_summed);
     /// The link's server, database and login become those of the connected `osqlweb`.
@@ -214,8 +216,6 @@ private:
     /// Tests the link, and sets it up afresh when it fails or maps another login.
     bool link_up();
     bool connect_head_office();
-    enum class HeadOfficeOutcome { Done, Failed, FollowUpFailed };
-    HeadOfficeOutcome run_head_office(const QString& cco, bool head_office, QString& success);
     /// The readings fill work tables from either side; the writings copy and mark. The writings
     /// run in one transaction where they write only this side or the link joins one; else the
     /// statements `unfinished` remove what a failed or cut-off run left, before and on failure.

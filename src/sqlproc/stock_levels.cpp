@@ -1,6 +1,7 @@
 // The cards' stock levels on the server: their recomputation from the documents, the stock of one
 // card, the view of the cards with a column for each warehouse, and the columns' descriptions.
 
+#include "frame/error_handling.h"
 #include "platform/core/text.h"
 #include "platform/store/dialect.h"
 #include "platform/store/transaction.h"
@@ -52,7 +53,9 @@ bool S_sqlproc::needs_server() {
 
 bool S_sqlproc::run_stock(const std::vector<Sql>& batch, bool in_transaction) {
     Database& database = company();
-    try {
+    // The stock methods answer a failure to the stock module without a message, and it tells its
+    // user; what the server said goes to the log.
+    return quietly(context_.oapp, [&] {
         std::optional<Transaction> whole;
         if (in_transaction)
             whole.emplace(database);
@@ -60,10 +63,7 @@ bool S_sqlproc::run_stock(const std::vector<Sql>& batch, bool in_transaction) {
             database.execute(statement);
         if (whole)
             whole->commit();
-    } catch (const Error&) {
-        return false;
-    }
-    return true;
+    });
 }
 
 bool S_sqlproc::sql_aktstav(const Value& card, const Value& document) {

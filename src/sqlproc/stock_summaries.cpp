@@ -1,6 +1,7 @@
 // Summaries of the stock movements of a period: the company database's summary procedure sums the
 // movements, and these add card, partner and group data to its rows on the server.
 
+#include "frame/error_handling.h"
 #include "platform/core/text.h"
 #include "schema/eshop.h"
 #include "schema/partner.h"
@@ -111,7 +112,9 @@ bool S_sqlproc::deliver_summary(const QString& alias, const Fields& fields,
     // SQL Server leaves a summary in a table of the whole server: one runs at a time there.
     const bool sql_server = on_sql_server(database);
     const QString resource = "@Resource = N'" + shared + "'";
-    try {
+    // A failed summary answers false to the stock module, which tells its user (the yearly one
+    // says it itself); what the server said goes to the log.
+    return quietly(context_.oapp, [&] {
         // The procedure answers a lock it could not take by its status, not by an error.
         if (sql_server)
             database.execute(Sql("DECLARE @granted INT; EXEC @granted = master.dbo.sp_getapplock " +
@@ -128,10 +131,7 @@ bool S_sqlproc::deliver_summary(const QString& alias, const Fields& fields,
         for (const Sql& statement : call)
             database.execute(statement);
         deliver(context_.workspace, database, alias, fields, select);
-    } catch (const Error&) {
-        return false;
-    }
-    return true;
+    });
 }
 
 namespace {

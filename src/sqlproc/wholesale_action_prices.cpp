@@ -1,5 +1,6 @@
 #include "frame/startapp.h"
 #include "schema/eshop.h"
+#include "schema/eshop_remote.h"
 #include "sqlproc/eshop_statements.h"
 #include "sqlproc/s_sqlproc.h"
 
@@ -17,8 +18,8 @@ constexpr auto wholesale_warehouse = "4";
 bool S_sqlproc::web_voakcceny() {
     if (!web_link_ok)
         return false;
-    const QString actions = remote("web_akcie");
-    const QString prices = remote("web_akcie_ceny");
+    const QString actions = remote(eshop_db::web_akcie::table);
+    const QString prices = remote(eshop_db::web_akcie_ceny::table);
     // A promotion that has not begun yet is sent as well.
     const Sql chosen =
         Sql(column("a", "dkonakc") + " >= " + today() + " AND " + column("a", "n_p") +

@@ -1,5 +1,6 @@
 #include "frame/startapp.h"
 #include "schema/eshop.h"
+#include "schema/eshop_remote.h"
 #include "schema/stock.h"
 #include "sqlproc/eshop_statements.h"
 #include "sqlproc/s_sqlproc.h"
@@ -11,7 +12,7 @@ using namespace eshop;
 bool S_sqlproc::web_vokarty() {
     if (!web_link_ok)
         return false;
-    const QString cards = remote("web_druh_skl");
+    const QString cards = remote(eshop_db::web_druh_skl::table);
     Filled rows =
         one_to_one("d", {"skl_cislo", "druh", "p_ci", "p_cdi", "mer_jed", "skupina", "wskupina"});
     rows.emplace_back("obrskup", or_empty(column("g", "obrskup")));

@@ -1,5 +1,6 @@
 #include "frame/startapp.h"
 #include "schema/eshop.h"
+#include "schema/eshop_remote.h"
 #include "sqlproc/eshop_statements.h"
 #include "sqlproc/s_sqlproc.h"
 
@@ -10,7 +11,7 @@ using namespace eshop;
 bool S_sqlproc::web_voskup() {
     if (!web_link_ok)
         return false;
-    const QString groups = remote("web_skl_skup");
+    const QString groups = remote(eshop_db::web_skl_skup::table);
     Filled rows = one_to_one("g", {"skupina", "parent"});
     rows.emplace_back("key_", column("g", "key"));
     for (const char* same : {"obrskup", "webcen", "text", "text_full"})

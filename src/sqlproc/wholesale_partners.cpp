@@ -1,5 +1,6 @@
 #include "frame/startapp.h"
 #include "schema/eshop.h"
+#include "schema/eshop_remote.h"
 #include "schema/partner.h"
 #include "sqlproc/eshop_statements.h"
 #include "sqlproc/s_sqlproc.h"
@@ -12,7 +13,8 @@ bool S_sqlproc::web_vopartner() {
     if (!web_link_ok)
         return false;
     const int layout = context_.settings[web_partvar];
-    const QString partners = remote(layout == 1 ? "web_vpartner" : "web_partner");
+    const QString partners =
+        remote(layout == 1 ? eshop_db::web_vpartner::table : eshop_db::web_partner::table);
     Filled rows = one_to_one("p", {"partner", "nazov", "adresa", "mesto", "psc", "e_mail"});
     QString from = " FROM " + quoted(partner::table) + " AS p";
     if (layout == 0) {
