@@ -1,4 +1,6 @@
 #include "controls/graf.h"
+#include "frame/error_handling.h"
+#include "platform/core/error.h"
 
 #include <QLocale>
 #include <QPainter>
@@ -23,7 +25,16 @@ Graf::Graf(const Context& context, QString profile_folder, QString czdrojdaba,
 Graf::~Graf() {
     if (lulozitgraf && !czdrojdaba_.trimmed().isEmpty()) {
         keep_format();
-        zapisparam();
+        // A layout that cannot be kept is only lost, and logged where a program runs: the chart
+        // closes all the same.
+        if (context_) {
+            quietly(context_->oapp, [this] { zapisparam(); });
+        } else {
+            try {
+                zapisparam();
+            } catch (const Error&) {
+            }
+        }
     }
     if (context_)
         for (const QString& alias : {QString("graf"), czdrojdaba_.trimmed()})
