@@ -8,12 +8,14 @@
 #include "platform/core/date_time.h"
 #include "platform/core/error.h"
 #include "platform/os/files.h"
+#include "platform/report/layout.h"
+#include "print/report_rows.h"
 #include "schema/tax_forms.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace ravik {
@@ -74,6 +76,14 @@ QByteArray pdf_reference(const QString& path) {
         escaped += byte;
     }
     return escaped;
+}
+
+/// The file name with its extension replaced.
+QString with_extension(const QString& folder, const QString& name, const QString& extension) {
+    QString base = name.trimmed();
+    if (const int dot = base.lastIndexOf('.'); dot > 0)
+        base.truncate(dot);
+    return QDir(folder).filePath(base + "." + extension);
 }
 
 bool open_with_desktop(const QString& path) {
@@ -419,9 +429,13 @@ void ExportFdf::name_print_file() {
 
 bool ExportFdf::write_files(const QByteArray& fdf, const QByteArray* pdf) {
     const auto write = [](const QString& path, const QByteArray& content) {
-        QSaveFile file(path);
-        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() &&
-               file.commit();
+        // The reason is the one the user is told below, by the file's name.
+        try {
+            write_file(path, content);
+            return true;
+        } catch (const FileError&) {
+            return false;
+        }
     };
     if (pdf && !write(fdf_print, *pdf))
         return fail("Súbor " + fdf_print + " sa nedá zapísať.");
@@ -608,6 +622,115 @@ bool ExportFdf::fdf_vytvor() {
             "Súbor " + fdf_subor + " je zapísaný, ale tento počítač nemá program, ktorý ho otvorí.",
             title);
     return written;
+}
+
+QString ExportFdf::first_data_table() const {
+    const QString base = calias.trimmed();
+    return npoctables > 1 ? base + "_1" : base;
+}
+
+bool ExportFdf::prepare_data(const QString& data_program) {
+    const QString first = first_data_table();
+    Workspace& workspace = context_.workspace;
+    if (first.isEmpty())
+        return false;
+    if (!data_program.isEmpty() && !workspace.is_open(first) && registry)
+        registry->open(data_program, context_, {true});
+    return workspace.is_open(first);
+}
+
+ExportFdf::FormExport ExportFdf::export_form(const QString& folder, const QString& name,
+                                             bool has_data_program) {
+    const bool as_it_stands = cspvytv != "A" && !ofdf && !has_data_program;
+    if (as_it_stands)
+        ofdf.emplace();
+    if (cspvytv != "A" && !ofdf)
+        return FormExport::NoDataObject;
+    fdf_subor = with_extension(folder, name, "fdf");
+    if (lfdfvzortable)
+        fdf_print = QDir(folder).filePath(QFileInfo(fdf_print).fileName());
+    const bool written = fdf_vytvor();
+    if (as_it_stands)
+        ofdf.reset();
+    return written ? FormExport::Written : FormExport::NotWritten;
+}
+
+ExportFdf::Composed ExportFdf::compose_pdf(const QString& folder, const QString& name,
+                                           const QString& form, const QString& data_program) {
+    Workspace& workspace = context_.workspace;
+    const QString base = calias.trimmed();
+    const QString names = transtable.trimmed();
+    // The page reports and their data tables, in the order of the pages.
+    std::set<std::pair<int, int>> pages;
+    try {
+        if (!workspace.is_open(names))
+            workspace.open(names);
+        for (Cursor& row : workspace[names])
+            pages.emplace(row.value("stranka").as<Decimal>().to_int(),
+                          row.value("table").as<QString>().trimmed().toInt());
+    } catch (const Error&) {
+        pages.clear();
+    }
+    if (pages.empty())
+        return Composed::NoPages;
+    if (!data_program.isEmpty() && !workspace.is_open(base + "_1") && registry)
+        registry->open(data_program, context_, {true});
+    const QString path = with_extension(folder, name, "pdf");
+    ReportDocument composed;
+    const Settings none;
+    RenderOptions options;
+    if (const auto pictures = context_.oapp.find_on_path("OBRAZKY"))
+        options.picture_folder = *pictures;
+    for (const auto& [page, table] : pages) {
+        Cursor* rows = workspace.find(base + "_" + QString::number(table));
+        if (!rows)
+            continue;
+        const QString report = base + "_" + QString::number(page);
+        const std::optional<QString> file = context_.oapp.find_on_path(report + ".FRX");
+        if (!file)
+            throw Error("Zostava " + report + " sa nenašla.");
+        CursorRows rows_of(*rows, {}, none, none);
+        ReportDocument filled = ravik::render(layout_of(*file), rows_of, options);
+        if (composed.pages.empty())
+            composed.page_size = filled.page_size;
+        std::move(filled.pages.begin(), filled.pages.end(), std::back_inserter(composed.pages));
+    }
+    if (composed.pages.empty())
+        return Composed::NoData;
+    write_pdf(composed, path, form);
+    if (!file_exists(path))
+        return Composed::NotWritten;
+    if (open_file)
+        open_file(path);
+    return Composed::Written;
+}
+
+ExportFdf::XmlExport ExportFdf::export_xml(const QString& xml_program, const QString& folder,
+                                           const QString& name) {
+    using enum XmlExport::Outcome;
+    // Without its text nothing is written, and the user is told why.
+    if (xml_program.isEmpty() || !registry)
+        return {NoProgram};
+    const QString xml = registry->open(xml_program, context_).as<QString>();
+    if (xml.isEmpty())
+        return {NoData};
+    const QString path = with_extension(folder, name, "xml");
+    try {
+        write_file(path, xml.toUtf8());
+    } catch (const Error& error) {
+        return {NotWritten, path, error.text()};
+    }
+    return {file_exists(path) ? Written : NotWritten, path};
+}
+
+std::pair<QString, QStringList> ExportFdf::edane_client(const QString& path,
+                                                        const QString& windows_key,
+                                                        const QString& java_form,
+                                                        const QString& server) {
+    if (!windows_key.isEmpty())
+        return {"xdg-open",
+                {server + "/install/DRSR.Win.DP.DRKlient.application?" + windows_key + "=" + path}};
+    return {"javaws", {"-open", java_form + " " + path, server + "/install/java2014/eDane.jnlp"}};
 }
 
 }  // namespace ravik
