@@ -332,135 +332,153 @@ void VypVykazy::vyp_vysled() {
     write_income(rows);
 }
 
+namespace {
+
+/// Each row of a group takes the sum of the rows listed under it, in both columns of "T".
+void sum_groups(const Income& income, const QString& kind) {
+    std::vector<IncomeRow*> all;
+    for (IncomeRow& row : income.rows)
+        all.push_back(&row);
+    sum_runs_upwards(
+        all, [](const IncomeRow& row) { return !row.ozn_2.isEmpty(); },
+        [&](IncomeRow& above, const std::vector<IncomeRow*>& run) {
+            Decimal first, second;
+            for (const IncomeRow* row : run) {
+                first += income.get(row);
+                second += income.second(row);
+            }
+            income.put(&above, first);
+            if (kind == "T")
+                income.put_second(&above, second);
+        });
+}
+
+/// The results of the short and the entrepreneurs' statements by their fixed rows; answers the
+/// result of the period.
+Decimal sum_fixed_results(const Income& income, const QString& kind) {
+    struct Formula {
+        int operating, operating_from, operating_to;
+        int financial, financial_from, financial_to;
+        std::optional<int> tax_copy;
+        int ordinary, extraordinary;
+    };
+    const Formula formula = kind == "N" ? Formula{29, 12, 28, 47, 30, 46, 51, 52, 58}
+                                        : Formula{23, 12, 21, 32, 24, 31, {}, 37, 43};
+    auto value = [&](int riadok) { return income.get(income.at(riadok)); };
+    auto revenues_less_costs = [&](int from, int to) {
+        Decimal sum;
+        for (const IncomeRow& row : income.rows)
+            if (row.riadok >= from && row.riadok <= to) {
+                if (row.nakl == "V")
+                    sum += income.get(&row);
+                else if (row.nakl == "N")
+                    sum -= income.get(&row);
+            }
+        return sum;
+    };
+    income.put(income.at(3), value(1) - value(2));
+    income.put(income.at(11), value(3) + value(4) - value(8));
+    income.put(income.at(formula.operating),
+               revenues_less_costs(formula.operating_from, formula.operating_to) + value(11));
+    income.put(income.at(formula.financial),
+               revenues_less_costs(formula.financial_from, formula.financial_to));
+    const IncomeRow* tax = income.after(income.at(formula.financial));
+    if (formula.tax_copy)
+        income.put(income.at(*formula.tax_copy), income.get(tax));
+    income.put(income.at(formula.ordinary),
+               value(formula.operating) + value(formula.financial) - income.get(tax));
+    const IncomeRow* b = income.after(income.at(formula.ordinary));
+    const IncomeRow* c = income.after(b);
+    const IncomeRow* d = income.after(c);
+    income.put(income.at(formula.extraordinary), income.get(b) - income.get(c) - income.get(d));
+    const IncomeRow* e = income.after(income.at(formula.extraordinary));
+    IncomeRow* result = income.after(e);
+    const Decimal period_result =
+        value(formula.ordinary) + value(formula.extraordinary) - income.get(e);
+    income.put(result, period_result);
+    std::vector<IncomeRow>& rows = income.rows;
+    if (!rows.empty()) {
+        // The control sum of the other rows, whose own number is not 99.
+        Decimal control;
+        for (std::size_t at = 0; at + 1 < rows.size(); ++at)
+            if (rows[at].riadok != 99)
+                control += income.get(&rows[at]);
+        income.put(&rows.back(), control);
+    }
+    return period_result;
+}
+
+/// Each row that lists other rows takes their signed sum, in both columns.
+void sum_listed_rows(const Income& income, const QString& table) {
+    for (IncomeRow& row : income.rows) {
+        if (row.riadky.isEmpty())
+            continue;
+        Decimal first, second;
+        for (const QString& item :
+             nahrada(row.riadky, table + ", riadok " + QString::number(row.riadok))) {
+            bool is_number = false;
+            const int listed = item.toInt(&is_number);
+            if (!is_number)
+                throw Error(table + ", riadok " + QString::number(row.riadok) +
+                            ": v zozname riadkov \"" + row.riadky + "\" nie je číslo " + item +
+                            '.');
+            const IncomeRow* source = income.at(std::abs(listed));
+            const Decimal sign = item.startsWith('-') ? Decimal(-1) : Decimal(1);
+            first += sign * income.get(source);
+            second += sign * income.second(source);
+        }
+        income.put(&row, first);
+        income.put_second(&row, second);
+    }
+}
+
+/// The revenues less the costs into the result row, in both columns, and of "T" its control
+/// row; answers the results of the period and of the second column.
+std::pair<Decimal, Decimal> sum_two_column_results(const Income& income, const QString& kind) {
+    Decimal revenues, costs, revenues2, costs2;
+    for (const IncomeRow& row : income.rows) {
+        const bool revenue = kind == "T" ? row.nakl == "V" && row.ozn_2.isEmpty() : row.vys == "+";
+        const bool cost = kind == "T" ? row.nakl == "N" && row.ozn_2.isEmpty() : row.vys == "-";
+        if (revenue) {
+            revenues += income.get(&row);
+            revenues2 += income.second(&row);
+        } else if (cost) {
+            costs += income.get(&row);
+            costs2 += income.second(&row);
+        }
+    }
+    IncomeRow* result = income.at(kind == "T" ? 135 : 45);
+    income.put(result, revenues - costs);
+    income.put_second(result, revenues2 - costs2);
+    if (kind == "T") {
+        if (IncomeRow* control = income.at(994)) {
+            Decimal first, second;
+            for (const IncomeRow& row : income.rows)
+                if (&row != control) {
+                    first += income.get(&row);
+                    second += income.second(&row);
+                }
+            income.put(control, first);
+            income.put_second(control, second);
+        }
+        return {revenues - costs + revenues2 - costs2, revenues2 - costs2};
+    }
+    return {revenues - costs, revenues2 - costs2};
+}
+
+}  // namespace
+
 void VypVykazy::medz_vysled(std::vector<IncomeRow>& rows, bool thousands) {
     const QString kind = typuct.trimmed().toUpper();
-    const QString table = statement_kind(kind).vysled;
     const Income income{rows, thousands ? &IncomeRow::ks_tis : &IncomeRow::ks,
                         thousands ? &IncomeRow::ks_nd_tis : &IncomeRow::ks_ndan};
-    const bool two_columns = kind == "T" || kind == "R";
-
-    if (kind != "R") {
-        std::vector<IncomeRow*> all;
-        for (IncomeRow& row : rows)
-            all.push_back(&row);
-        sum_runs_upwards(
-            all, [](const IncomeRow& row) { return !row.ozn_2.isEmpty(); },
-            [&](IncomeRow& above, const std::vector<IncomeRow*>& run) {
-                Decimal first, second;
-                for (const IncomeRow* row : run) {
-                    first += income.get(row);
-                    second += income.second(row);
-                }
-                income.put(&above, first);
-                if (kind == "T")
-                    income.put_second(&above, second);
-            });
-    }
-
-    if (kind == "N" || kind == "P") {
-        struct Formula {
-            int operating, operating_from, operating_to;
-            int financial, financial_from, financial_to;
-            std::optional<int> tax_copy;
-            int ordinary, extraordinary;
-        };
-        const Formula formula = kind == "N" ? Formula{29, 12, 28, 47, 30, 46, 51, 52, 58}
-                                            : Formula{23, 12, 21, 32, 24, 31, {}, 37, 43};
-        auto value = [&](int riadok) { return income.get(income.at(riadok)); };
-        auto revenues_less_costs = [&](int from, int to) {
-            Decimal sum;
-            for (const IncomeRow& row : rows)
-                if (row.riadok >= from && row.riadok <= to) {
-                    if (row.nakl == "V")
-                        sum += income.get(&row);
-                    else if (row.nakl == "N")
-                        sum -= income.get(&row);
-                }
-            return sum;
-        };
-        income.put(income.at(3), value(1) - value(2));
-        income.put(income.at(11), value(3) + value(4) - value(8));
-        income.put(income.at(formula.operating),
-                   revenues_less_costs(formula.operating_from, formula.operating_to) + value(11));
-        income.put(income.at(formula.financial),
-                   revenues_less_costs(formula.financial_from, formula.financial_to));
-        const IncomeRow* tax = income.after(income.at(formula.financial));
-        if (formula.tax_copy)
-            income.put(income.at(*formula.tax_copy), income.get(tax));
-        income.put(income.at(formula.ordinary),
-                   value(formula.operating) + value(formula.financial) - income.get(tax));
-        const IncomeRow* b = income.after(income.at(formula.ordinary));
-        const IncomeRow* c = income.after(b);
-        const IncomeRow* d = income.after(c);
-        income.put(income.at(formula.extraordinary), income.get(b) - income.get(c) - income.get(d));
-        const IncomeRow* e = income.after(income.at(formula.extraordinary));
-        IncomeRow* result = income.after(e);
-        const Decimal period_result =
-            value(formula.ordinary) + value(formula.extraordinary) - income.get(e);
-        income.put(result, period_result);
-        c_vysl = period_result;
-        if (!rows.empty()) {
-            // The control sum of the other rows, whose own number is not 99.
-            Decimal control;
-            for (std::size_t at = 0; at + 1 < rows.size(); ++at)
-                if (rows[at].riadok != 99)
-                    control += income.get(&rows[at]);
-            income.put(&rows.back(), control);
-        }
-    }
-
-    if (two_columns) {
-        for (IncomeRow& row : rows) {
-            if (row.riadky.isEmpty())
-                continue;
-            Decimal first, second;
-            for (const QString& item :
-                 nahrada(row.riadky, table + ", riadok " + QString::number(row.riadok))) {
-                bool is_number = false;
-                const int listed = item.toInt(&is_number);
-                if (!is_number)
-                    throw Error(table + ", riadok " + QString::number(row.riadok) +
-                                ": v zozname riadkov \"" + row.riadky + "\" nie je číslo " + item +
-                                '.');
-                const IncomeRow* source = income.at(std::abs(listed));
-                const Decimal sign = item.startsWith('-') ? Decimal(-1) : Decimal(1);
-                first += sign * income.get(source);
-                second += sign * income.second(source);
-            }
-            income.put(&row, first);
-            income.put_second(&row, second);
-        }
-        Decimal revenues, costs, revenues2, costs2;
-        for (const IncomeRow& row : rows) {
-            const bool revenue =
-                kind == "T" ? row.nakl == "V" && row.ozn_2.isEmpty() : row.vys == "+";
-            const bool cost = kind == "T" ? row.nakl == "N" && row.ozn_2.isEmpty() : row.vys == "-";
-            if (revenue) {
-                revenues += income.get(&row);
-                revenues2 += income.second(&row);
-            } else if (cost) {
-                costs += income.get(&row);
-                costs2 += income.second(&row);
-            }
-        }
-        IncomeRow* result = income.at(kind == "T" ? 135 : 45);
-        income.put(result, revenues - costs);
-        income.put_second(result, revenues2 - costs2);
-        c_vysl = revenues - costs;
-        c_nvysl = revenues2 - costs2;
-        if (kind == "T") {
-            if (IncomeRow* control = income.at(994)) {
-                Decimal first, second;
-                for (const IncomeRow& row : rows)
-                    if (&row != control) {
-                        first += income.get(&row);
-                        second += income.second(&row);
-                    }
-                income.put(control, first);
-                income.put_second(control, second);
-            }
-            c_vysl += c_nvysl;
-        }
+    if (kind != "R")
+        sum_groups(income, kind);
+    if (kind == "N" || kind == "P")
+        c_vysl = sum_fixed_results(income, kind);
+    if (kind == "T" || kind == "R") {
+        sum_listed_rows(income, statement_kind(kind).vysled);
+        std::tie(c_vysl, c_nvysl) = sum_two_column_results(income, kind);
     }
 }
 
