@@ -585,13 +585,64 @@ void VypVykazy::medz_suvahy(std::vector<BalanceRow>& rows, bool thousands) const
     }
 }
 
+namespace {
+
+/// A row of the cash flow statement.
+struct Flow {
+    qint64 record;
+    QString ucty, odkial, ozn_1, ozn_2, ozn_3;
+    Decimal ks;
+};
+
+/// The rows that sum others, the operating section's result and the change of cash.
+void sum_cash_flows(std::vector<Flow>& flows) {
+    auto marked = [&flows](const QString& a, const std::optional<QString>& b,
+                           const std::optional<QString>& c) -> Flow* {
+        for (Flow& flow : flows)
+            if (flow.ozn_1 == a && (!b || flow.ozn_2 == *b) && (!c || flow.ozn_3 == *c))
+                return &flow;
+        return nullptr;
+    };
+    if (Flow* reduced = marked("A", "2", "1"))
+        if (const Flow* by = marked("B", "2", "1"))
+            reduced->ks -= by->ks;
+
+    auto give = [](Flow& above, const std::vector<Flow*>& run) {
+        Decimal sum;
+        for (const Flow* flow : run)
+            sum += flow->ks;
+        above.ks = sum;
+    };
+    std::vector<Flow*> all, upper;
+    for (Flow& flow : flows) {
+        all.push_back(&flow);
+        if (flow.ozn_3.isEmpty() && flow.ozn_1 != "Z")
+            upper.push_back(&flow);
+    }
+    sum_runs_upwards(
+        all, [](const Flow& flow) { return !flow.ozn_3.isEmpty(); }, give);
+    sum_runs_upwards(
+        upper, [](const Flow& flow) { return !flow.ozn_2.isEmpty(); }, give);
+
+    if (const Flow* result = marked("Z", {}, {}))
+        if (Flow* operating = marked("A", QString(), {}))
+            operating->ks += result->ks;
+    for (std::size_t at = 1; at < flows.size(); ++at) {
+        if (flows[at].ozn_1 != "R")
+            continue;
+        Decimal rest = flows[at].ks - flows[0].ks - (flows.size() > 1 ? flows[1].ks : Decimal());
+        for (const char* section : {"B", "C"})
+            if (const Flow* flow = marked(section, QString(), {}))
+                rest -= flow->ks;
+        flows[at - 1].ks = rest;
+        break;
+    }
+}
+
+}  // namespace
+
 void VypVykazy::vyp_cashflow() {
     Cursor& table = layout("cashflow", cashflow::table);
-    struct Flow {
-        qint64 record;
-        QString ucty, odkial, ozn_1, ozn_2, ozn_3;
-        Decimal ks;
-    };
     std::vector<Flow> flows;
     for (bool more = table.first(); more; more = table.next())
         flows.push_back({table.record(),
@@ -643,48 +694,7 @@ void VypVykazy::vyp_cashflow() {
     for (Flow& flow : flows)
         if (flow.odkial.endsWith('-'))
             flow.ks = -flow.ks;
-
-    auto marked = [&](const QString& a, const std::optional<QString>& b,
-                      const std::optional<QString>& c) -> Flow* {
-        for (Flow& flow : flows)
-            if (flow.ozn_1 == a && (!b || flow.ozn_2 == *b) && (!c || flow.ozn_3 == *c))
-                return &flow;
-        return nullptr;
-    };
-    if (Flow* reduced = marked("A", "2", "1"))
-        if (const Flow* by = marked("B", "2", "1"))
-            reduced->ks -= by->ks;
-
-    auto give = [](Flow& above, const std::vector<Flow*>& run) {
-        Decimal sum;
-        for (const Flow* flow : run)
-            sum += flow->ks;
-        above.ks = sum;
-    };
-    std::vector<Flow*> all, upper;
-    for (Flow& flow : flows) {
-        all.push_back(&flow);
-        if (flow.ozn_3.isEmpty() && flow.ozn_1 != "Z")
-            upper.push_back(&flow);
-    }
-    sum_runs_upwards(
-        all, [](const Flow& flow) { return !flow.ozn_3.isEmpty(); }, give);
-    sum_runs_upwards(
-        upper, [](const Flow& flow) { return !flow.ozn_2.isEmpty(); }, give);
-
-    if (const Flow* result = marked("Z", {}, {}))
-        if (Flow* operating = marked("A", QString(), {}))
-            operating->ks += result->ks;
-    for (std::size_t at = 1; at < flows.size(); ++at) {
-        if (flows[at].ozn_1 != "R")
-            continue;
-        Decimal rest = flows[at].ks - flows[0].ks - (flows.size() > 1 ? flows[1].ks : Decimal());
-        for (const char* section : {"B", "C"})
-            if (const Flow* flow = marked(section, QString(), {}))
-                rest -= flow->ks;
-        flows[at - 1].ks = rest;
-        break;
-    }
+    sum_cash_flows(flows);
 
     Database& database = database_of(context_, cashflow::table);
     Transaction writing{database};
