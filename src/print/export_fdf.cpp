@@ -78,6 +78,20 @@ QByteArray pdf_reference(const QString& path) {
     return escaped;
 }
 
+/// The field entry's name of a data column that the translations do not name.
+QString untranslated_name(const QString& name) {
+    QString fdf_name = name;
+    if (fdf_name == "_RC")
+        fdf_name = "RODNE_CISLO";
+    else if (fdf_name == "_NEUPLAT")
+        fdf_name = "NEUPLATNIT";
+    else if (fdf_name.startsWith('_'))
+        fdf_name.remove(0, 1);
+    if (!fdf_name.startsWith('X'))
+        fdf_name.replace('X', '-');
+    return fdf_name;
+}
+
 /// The file name with its extension replaced.
 QString with_extension(const QString& folder, const QString& name, const QString& extension) {
     QString base = name.trimmed();
@@ -331,81 +345,78 @@ void ExportFdf::zapisstring(int ntable) {
         if (!lajnuly && zero_rule)
             zero_mandatory = *zero_rule;
         const bool is_translated = !translation.isEmpty();
-        QString fdf_name = translation;
-        if (!is_translated) {
-            fdf_name = name;
-            if (fdf_name == "_RC")
-                fdf_name = "RODNE_CISLO";
-            else if (fdf_name == "_NEUPLAT")
-                fdf_name = "NEUPLATNIT";
-            else if (fdf_name.startsWith('_'))
-                fdf_name.remove(0, 1);
-            if (!fdf_name.startsWith('X'))
-                fdf_name.replace('X', '-');
-        }
-        const QString lower = is_translated ? fdf_name : fdf_name.toLower();
+        const QString fdf_name = is_translated ? translation : untranslated_name(name);
+        write_field(fdf_name, is_translated,
+                    field_text(field, value, is_sign, zero_mandatory, decimal_point, century));
+    }
+}
 
-        QString whole_text;
-        std::optional<std::pair<QString, QString>> split;
-        if (is_sign) {
-            whole_text = value.as<QString>();
-        } else if (field.type.is_number()) {
-            const Decimal number = value.as<Decimal>();
-            if (ldescisla) {
-                if (number.is_zero())
-                    split = zero_mandatory ? std::pair<QString, QString>{"0", "00"}
-                                           : std::pair<QString, QString>{};
-                else
-                    split = {{u_convinttostr(number), u_convdestostr(number)}};
-            } else if (number.is_zero()) {
-                whole_text = zero_mandatory ? "0" : "";
-            } else {
-                whole_text = amount_text(number, decimal_point);
-            }
-        } else if (field.type.kind == Kind::Logical) {
-            whole_text = value.as<bool>() ? "x" : "";
-        } else if (field.type.kind == Kind::Date || field.type.kind == Kind::DateTime) {
-            const QDate date = value.as<QDate>();
-            whole_text = date.isValid() ? date_text(date, century) : QString();
-        } else {
-            whole_text = value.as<QString>();
-        }
-
-        const QByteArray upper_name = bytes(fdf_name), lower_name = bytes(lower);
-        QByteArray first, second, third;
-        if (lzdroj_tv) {
-            first = "/T(" + upper_name + ")/V(";
-            second = "/T(" + lower_name + ")/V(";
-        } else {
-            first = ")/T (" + upper_name + ")";
-            second = (lnospaces ? ")/T(" : ")/T (") + lower_name + ")";
-        }
-        third = second.toUpper();
-        const auto occurs = [&](const QByteArray& pattern) { return text_.contains(pattern); };
-
-        if (split) {
-            const QByteArray hundredths_name =
-                cdescisla == "des" ? bytes(fdf_name.toLower()) + "des"
-                                   : (is_translated ? upper_name : lower_name) + "d";
-            // Entries name first take both parts behind their value keys.
-            const auto insert = [&](const QByteArray& pattern, const QByteArray& value) {
-                lzdroj_tv ? insert_after(pattern, value) : insert_before(pattern, value);
-            };
-            insert(occurs(second) ? second : third, bytes(split->first));
-            insert(lzdroj_tv ? "/T(" + hundredths_name + ")/V(" : ")/T (" + hundredths_name + ")",
-                   bytes(split->second));
-            continue;
-        }
-        const QByteArray escaped = upravznaky(whole_text);
-        for (const QByteArray& pattern : {first, second, third}) {
-            if (!occurs(pattern))
-                continue;
-            if (lzdroj_tv)
-                insert_after(pattern, escaped);
+ExportFdf::FieldText ExportFdf::field_text(const Field& field, const Value& value, bool is_sign,
+                                           bool zero_mandatory, QChar decimal_point,
+                                           bool century) const {
+    FieldText text;
+    if (is_sign) {
+        text.whole = value.as<QString>();
+    } else if (field.type.is_number()) {
+        const Decimal number = value.as<Decimal>();
+        if (ldescisla) {
+            if (number.is_zero())
+                text.split = zero_mandatory ? std::pair<QString, QString>{"0", "00"}
+                                            : std::pair<QString, QString>{};
             else
-                insert_before(pattern, escaped);
-            break;
+                text.split = {{u_convinttostr(number), u_convdestostr(number)}};
+        } else if (number.is_zero()) {
+            text.whole = zero_mandatory ? "0" : "";
+        } else {
+            text.whole = amount_text(number, decimal_point);
         }
+    } else if (field.type.kind == Kind::Logical) {
+        text.whole = value.as<bool>() ? "x" : "";
+    } else if (field.type.kind == Kind::Date || field.type.kind == Kind::DateTime) {
+        const QDate date = value.as<QDate>();
+        text.whole = date.isValid() ? date_text(date, century) : QString();
+    } else {
+        text.whole = value.as<QString>();
+    }
+    return text;
+}
+
+void ExportFdf::write_field(const QString& fdf_name, bool is_translated, const FieldText& text) {
+    const QString lower = is_translated ? fdf_name : fdf_name.toLower();
+    const QByteArray upper_name = bytes(fdf_name), lower_name = bytes(lower);
+    QByteArray first, second, third;
+    if (lzdroj_tv) {
+        first = "/T(" + upper_name + ")/V(";
+        second = "/T(" + lower_name + ")/V(";
+    } else {
+        first = ")/T (" + upper_name + ")";
+        second = (lnospaces ? ")/T(" : ")/T (") + lower_name + ")";
+    }
+    third = second.toUpper();
+    const auto occurs = [&](const QByteArray& pattern) { return text_.contains(pattern); };
+
+    if (text.split) {
+        const QByteArray hundredths_name = cdescisla == "des"
+                                               ? bytes(fdf_name.toLower()) + "des"
+                                               : (is_translated ? upper_name : lower_name) + "d";
+        // Entries name first take both parts behind their value keys.
+        const auto insert = [&](const QByteArray& pattern, const QByteArray& value) {
+            lzdroj_tv ? insert_after(pattern, value) : insert_before(pattern, value);
+        };
+        insert(occurs(second) ? second : third, bytes(text.split->first));
+        insert(lzdroj_tv ? "/T(" + hundredths_name + ")/V(" : ")/T (" + hundredths_name + ")",
+               bytes(text.split->second));
+        return;
+    }
+    const QByteArray escaped = upravznaky(text.whole);
+    for (const QByteArray& pattern : {first, second, third}) {
+        if (!occurs(pattern))
+            continue;
+        if (lzdroj_tv)
+            insert_after(pattern, escaped);
+        else
+            insert_before(pattern, escaped);
+        break;
     }
 }
 
@@ -445,6 +456,48 @@ bool ExportFdf::write_files(const QByteArray& fdf, const QByteArray* pdf) {
         return fail("Súbor " + fdf_subor + " sa nedá zapísať.");
     }
     return true;
+}
+
+QByteArray ExportFdf::page_entries(Cursor& rows, const Template& chosen, int per_page,
+                                   const QByteArray& page_field) {
+    QByteArray pages;
+    int page = 0;
+    for (rows.first(); !rows.at_end(); rows.next()) {
+        // A form has no place for more pages: their records are not dropped unseen.
+        if (++page > most_pages && per_page > 0)
+            throw Error(QString("Údaje výkazu %1 sa nezmestia na %2 strán tlačiva.")
+                            .arg(fdf_vzor.trimmed())
+                            .arg(most_pages));
+        QByteArray page_text;
+        if (per_page == 0) {
+            start_text(chosen.page);
+            zapisstring(0);
+            page_text = text_;
+        } else {
+            page_text = chosen.page;
+            int entry = 1;
+            for (; entry <= per_page; ++entry) {
+                if (entry > 1 && !rows.next())
+                    break;
+                if (rows.at_end())
+                    break;
+                start_text(chosen.record);
+                zapisstring(0);
+                page_text.replace("<<KID01_" + QByteArray::number(entry) + ">>", text_);
+            }
+            // The last page has fewer records: its empty places go.
+            for (; entry <= most_records_per_page; ++entry)
+                page_text.replace("<<KID01_" + QByteArray::number(entry) + ">>", "");
+            const QByteArray number = QByteArray::number(page);
+            page_text.replace("<< /T ()/Kids", "<< /T (" + number + ")/Kids");
+            page_text.replace("<< /V ()/T (" + page_field + ")>>",
+                              "<< /V (" + number + ")/T (" + page_field + ")>>");
+        }
+        pages += "\r\n" + page_text;
+        if (rows.at_end())
+            break;
+    }
+    return pages;
 }
 
 bool ExportFdf::fdf_vytvalias() {
@@ -493,43 +546,7 @@ bool ExportFdf::fdf_vytvalias() {
             zapisstring(table);
         const QByteArray head = text_;
         const std::set<QByteArray> head_written = written_;
-        QByteArray pages;
-        int page = 0;
-        for (rows.first(); !rows.at_end(); rows.next()) {
-            // A form has no place for more pages: their records are not dropped unseen.
-            if (++page > most_pages && per_page > 0)
-                throw Error(QString("Údaje výkazu %1 sa nezmestia na %2 strán tlačiva.")
-                                .arg(fdf_vzor.trimmed())
-                                .arg(most_pages));
-            QByteArray page_text;
-            if (per_page == 0) {
-                start_text(chosen.page);
-                zapisstring(0);
-                page_text = text_;
-            } else {
-                page_text = chosen.page;
-                int entry = 1;
-                for (; entry <= per_page; ++entry) {
-                    if (entry > 1 && !rows.next())
-                        break;
-                    if (rows.at_end())
-                        break;
-                    start_text(chosen.record);
-                    zapisstring(0);
-                    page_text.replace("<<KID01_" + QByteArray::number(entry) + ">>", text_);
-                }
-                // The last page has fewer records: its empty places go.
-                for (; entry <= most_records_per_page; ++entry)
-                    page_text.replace("<<KID01_" + QByteArray::number(entry) + ">>", "");
-                const QByteArray number = QByteArray::number(page);
-                page_text.replace("<< /T ()/Kids", "<< /T (" + number + ")/Kids");
-                page_text.replace("<< /V ()/T (" + page_field + ")>>",
-                                  "<< /V (" + number + ")/T (" + page_field + ")>>");
-            }
-            pages += "\r\n" + page_text;
-            if (rows.at_end())
-                break;
-        }
+        const QByteArray pages = page_entries(rows, chosen, per_page, page_field);
         text_ = head;
         written_ = head_written;
         text_.replace(page_placeholder, pages);

@@ -104,6 +104,10 @@ private:
         int records_per_page = -1;
     };
     bool choose_template(Template& chosen);
+    /// The page entries of the data table's records, `per_page` of them on a page (0: one
+    /// record a page, written straight into the page template), each page numbered.
+    QByteArray page_entries(Cursor& rows, const Template& chosen, int per_page,
+                            const QByteArray& page_field);
     /// Says so when the text is not a whole FDF with field entries.
     bool is_fdf(const QByteArray& text);
     /// Says so when a page or record template is not a whole run of entries.
@@ -115,6 +119,16 @@ private:
     /// table; 0, a page or record entry, takes the rows without a table number); empty name when
     /// there is none.
     std::pair<QString, std::optional<bool>> translated(const QString& field, int ntable) const;
+    /// A field's value as the FDF takes it: whole, or with `ldescisla` as the units and the
+    /// hundredths, which are empty for a zero that is not mandatory.
+    struct FieldText {
+        QString whole;
+        std::optional<std::pair<QString, QString>> split;
+    };
+    FieldText field_text(const Field& field, const Value& value, bool is_sign, bool zero_mandatory,
+                         QChar decimal_point, bool century) const;
+    /// Into the first entry of the field that the working text has.
+    void write_field(const QString& fdf_name, bool is_translated, const FieldText& text);
     void insert_before(const QByteArray& pattern, const QByteArray& value);
     void insert_after(const QByteArray& pattern, const QByteArray& value);
     bool write_files(const QByteArray& fdf, const QByteArray* pdf);
