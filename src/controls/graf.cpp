@@ -1,4 +1,6 @@
 #include "controls/graf.h"
+#include "frame/error_handling.h"
+#include "platform/core/error.h"
 
 #include <QLocale>
 #include <QPainter>
@@ -23,7 +25,16 @@ Graf::Graf(const Context& context, QString profile_folder, QString czdrojdaba,
 Graf::~Graf() {
     if (lulozitgraf && !czdrojdaba_.trimmed().isEmpty()) {
         keep_format();
-        zapisparam();
+        // A layout that cannot be kept is only lost, and logged where a program runs: the chart
+        // closes all the same.
+        if (context_) {
+            quietly(context_->oapp, [this] { zapisparam(); });
+        } else {
+            try {
+                zapisparam();
+            } catch (const Error&) {
+            }
+        }
     }
     if (context_)
         for (const QString& alias : {QString("graf"), czdrojdaba_.trimmed()})
@@ -61,30 +72,45 @@ void Graf::nastavgraf() {
     update();
 }
 
-void Graf::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), Qt::white);
-    QStringList lines = text_.split("\r\n", Qt::SkipEmptyParts);
-    if (lines.isEmpty())
-        return;
-    const QStringList series = lines.takeFirst().split('\t').mid(1);
-    QStringList labels;
+namespace {
+
+/// The chart's data text read back: the series, and a row of values for each label.
+struct ChartData {
+    QStringList series, labels;
     QList<QList<double>> values;
     double highest = 0, lowest = 0;
+};
+
+ChartData read_chart(QStringList lines) {
+    ChartData data;
+    data.series = lines.takeFirst().split('\t').mid(1);
     for (const QString& line : lines) {
         const QStringList cells = line.split('\t');
-        labels << cells.value(0).trimmed();
+        data.labels << cells.value(0).trimmed();
         QList<double> row;
-        for (qsizetype i = 1; i < cells.size() && i <= series.size(); ++i) {
+        for (qsizetype i = 1; i < cells.size() && i <= data.series.size(); ++i) {
             row << cells[i].trimmed().toDouble();
-            highest = std::max(highest, row.last());
-            lowest = std::min(lowest, row.last());
+            data.highest = std::max(data.highest, row.last());
+            data.lowest = std::min(data.lowest, row.last());
         }
-        values << row;
+        data.values << row;
     }
-    // The scale: four steps of a round size, with room above the highest bar; negative values
-    // get steps of their own below zero.
+    return data;
+}
+
+/// The scale: four steps of a round size, with room above the highest bar; negative values get
+/// steps of their own below zero.
+struct Scale {
+    double step;
+    int below, above;  ///< The steps below zero and above it.
+
+    /// Where a value stands in the area.
+    double y_of(const QRect& area, double value) const {
+        return area.bottom() - area.height() * (value / step + below) / (above + below);
+    }
+};
+
+Scale scale_of(double highest, double lowest) {
     const double raw_step = std::max(1.0, (highest - lowest) * 1.1 / 4);
     const double magnitude = std::pow(10.0, std::floor(std::log10(raw_step)));
     double step = magnitude;
@@ -95,7 +121,76 @@ void Graf::paintEvent(QPaintEvent*) {
         }
     const int below = int(std::ceil(-lowest * 1.1 / step - 1e-9));
     const int above = below == 0 ? 4 : std::max(1, int(std::ceil(highest * 1.1 / step - 1e-9)));
-    const int levels = above + below;
+    return {step, below, above};
+}
+
+/// The grid, its values and the axes.
+void draw_grid(QPainter& painter, const QRect& area, const Scale& scale,
+               const QFontMetrics& metrics) {
+    const auto y_of = [&](double value) { return scale.y_of(area, value); };
+    const double step = scale.step;
+    painter.setPen(QColor(215, 220, 228));
+    for (int level = -scale.below; level <= scale.above; ++level)
+        if (level != 0)
+            painter.drawLine(QPointF(area.left(), y_of(step * level)),
+                             QPointF(area.right(), y_of(step * level)));
+    painter.setPen(Qt::black);
+    for (int level = -scale.below; level <= scale.above; ++level) {
+        const int y = int(y_of(step * level));
+        painter.drawText(QRect(0, y - metrics.height() / 2, area.left() - 6, metrics.height()),
+                         Qt::AlignRight | Qt::AlignVCenter, QLocale().toString(step * level));
+    }
+    const double zero = y_of(0);
+    painter.drawLine(area.bottomLeft(), area.topLeft());
+    painter.drawLine(QPointF(area.left(), zero), QPointF(area.right(), zero));
+}
+
+/// A bar with, where the chart has depth, its side and its lid running off at the rotation.
+void draw_bar(QPainter& painter, const QRectF& box, const QColor& colour, const QPointF& back) {
+    painter.setPen(colour.darker(160));
+    if (!back.isNull()) {
+        // The depth runs off at the chart's rotation.
+        const QPolygonF side{box.topRight(), box.topRight() + back, box.bottomRight() + back,
+                             box.bottomRight()};
+        const QPolygonF lid{box.topLeft(), box.topLeft() + back, box.topRight() + back,
+                            box.topRight()};
+        painter.setBrush(colour.darker(140));
+        painter.drawPolygon(side);
+        painter.setBrush(colour.lighter(125));
+        painter.drawPolygon(lid);
+    }
+    painter.setBrush(colour);
+    painter.drawRect(box);
+}
+
+void draw_legend(QPainter& painter, const QStringList& series, const QList<QColor>& colours,
+                 QPoint corner, int legend_width) {
+    const QFontMetrics metrics(painter.font());
+    for (int s = 0; s < series.size(); ++s) {
+        const QRect swatch(corner.x(), corner.y() + (metrics.height() + 6) * s, 12, 12);
+        painter.setPen(Qt::black);
+        painter.setBrush(colours[s % colours.size()]);
+        painter.drawRect(swatch);
+        painter.drawText(
+            QRect(swatch.right() + 6, swatch.top() - 2, legend_width - 24, metrics.height()),
+            Qt::AlignLeft | Qt::AlignVCenter, series[s]);
+    }
+}
+
+}  // namespace
+
+void Graf::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(rect(), Qt::white);
+    QStringList lines = text_.split("\r\n", Qt::SkipEmptyParts);
+    if (lines.isEmpty())
+        return;
+    const ChartData data = read_chart(lines);
+    const QStringList& series = data.series;
+    const QStringList& labels = data.labels;
+    const QList<QList<double>>& values = data.values;
+    const auto [step, below, above] = scale_of(data.highest, data.lowest);
     const double top = step * above;
 
     const QFontMetrics metrics(font());
@@ -122,25 +217,9 @@ void Graf::paintEvent(QPaintEvent*) {
     area.setTop(area.top() - int(back.y()));
     area.setRight(area.right() - int(back.x()));
 
-    // The grid and its values.
-    painter.setPen(QColor(215, 220, 228));
-    // Where a value stands on the scale.
-    const auto y_of = [&](double value) {
-        return area.bottom() - area.height() * (value / step + below) / levels;
-    };
-    for (int level = -below; level <= above; ++level)
-        if (level != 0)
-            painter.drawLine(QPointF(area.left(), y_of(step * level)),
-                             QPointF(area.right(), y_of(step * level)));
-    painter.setPen(Qt::black);
-    for (int level = -below; level <= above; ++level) {
-        const int y = int(y_of(step * level));
-        painter.drawText(QRect(0, y - metrics.height() / 2, area.left() - 6, metrics.height()),
-                         Qt::AlignRight | Qt::AlignVCenter, QLocale().toString(step * level));
-    }
-    const double zero = y_of(0);
-    painter.drawLine(area.bottomLeft(), area.topLeft());
-    painter.drawLine(QPointF(area.left(), zero), QPointF(area.right(), zero));
+    const Scale scale{step, below, above};
+    draw_grid(painter, area, scale, metrics);
+    const auto y_of = [&](double value) { return scale.y_of(area, value); };
 
     const QList<QColor> colours{QColor(70, 110, 180), QColor(200, 90, 60), QColor(90, 160, 90),
                                 QColor(210, 170, 50)};
@@ -155,20 +234,7 @@ void Graf::paintEvent(QPaintEvent*) {
             const QRectF box(area.left() + g * slot + slot * 0.15 + s * bar, upper, bar - 2,
                              lower - upper);
             const QColor colour = colours[s % colours.size()];
-            painter.setPen(colour.darker(160));
-            if (depth > 0) {
-                // The depth runs off at the chart's rotation.
-                const QPolygonF side{box.topRight(), box.topRight() + back,
-                                     box.bottomRight() + back, box.bottomRight()};
-                const QPolygonF lid{box.topLeft(), box.topLeft() + back, box.topRight() + back,
-                                    box.topRight()};
-                painter.setBrush(colour.darker(140));
-                painter.drawPolygon(side);
-                painter.setBrush(colour.lighter(125));
-                painter.drawPolygon(lid);
-            }
-            painter.setBrush(colour);
-            painter.drawRect(box);
+            draw_bar(painter, box, colour, back);
             painter.setPen(Qt::black);
             // The value above its bar, or below it when it is negative.
             const QRectF place =
@@ -184,16 +250,8 @@ void Graf::paintEvent(QPaintEvent*) {
                          metrics.elidedText(labels[g], Qt::ElideRight, int(slot) - 4));
     }
     if (format.llegenda)
-        for (int s = 0; s < series.size(); ++s) {
-            const QRect swatch(width() - legend_width, area.top() + (metrics.height() + 6) * s, 12,
-                               12);
-            painter.setPen(Qt::black);
-            painter.setBrush(colours[s % colours.size()]);
-            painter.drawRect(swatch);
-            painter.drawText(
-                QRect(swatch.right() + 6, swatch.top() - 2, legend_width - 24, metrics.height()),
-                Qt::AlignLeft | Qt::AlignVCenter, series[s]);
-        }
+        draw_legend(painter, series, colours, QPoint(width() - legend_width, area.top()),
+                    legend_width);
 }
 
 }  // namespace ravik

@@ -68,6 +68,7 @@ public:
     QString path() const;
     /// False when the user has no chart of this source.
     bool nacitaj(const QString& czdrojdaba, GrafFormat& format) const;
+    /// Throws `FileError` when the file cannot be written.
     void zapis(const QString& czdrojdaba, const GrafFormat& format) const;
 
 private:

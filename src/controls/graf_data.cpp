@@ -2,13 +2,14 @@
 #include "frame/messages.h"
 #include "frame/rwpropini.h"
 #include "platform/core/error.h"
+#include "platform/core/ini_section.h"
 #include "platform/expr/filter_sql.h"
+#include "platform/os/files.h"
 #include "platform/store/workspace.h"
 #include "print/statements.h"
 #include "schema/charts.h"
 
 #include <QDir>
-#include <QSettings>
 
 namespace ravik {
 
@@ -163,40 +164,53 @@ QString MyGraf::path() const {
 }
 
 bool MyGraf::nacitaj(const QString& czdrojdaba, GrafFormat& format) const {
-    if (!QFile::exists(path()))
+    if (!file_exists(path()))
         return false;
-    QSettings file(path(), QSettings::IniFormat);
-    file.beginGroup(key_of(czdrojdaba));
-    if (file.childKeys().isEmpty())
+    const IniSection file(read_shop_text(path()), key_of(czdrojdaba));
+    if (!file.has_keys())
         return false;
-    format.charttype = file.value("charttype", format.charttype).toInt();
-    format.type = file.value("type", format.type).toInt();
-    format.elevation = file.value("elevation", format.elevation).toInt();
-    format.rotation = file.value("rotation", format.rotation).toInt();
-    format.barshape = file.value("barshape", format.barshape).toInt();
-    format.gapdepth = file.value("gapdepth", format.gapdepth).toInt();
-    format.ltitlegrafu = file.value("ltitlegrafu", format.ltitlegrafu).toBool();
-    format.llegenda = file.value("llegenda", format.llegenda).toBool();
-    format.ctitlegraf = file.value("ctitlegraf", format.ctitlegraf).toString();
-    format.cpatagraf = file.value("cpatagraf", format.cpatagraf).toString();
+    const auto number = [&](const char* key, int& into) {
+        if (const auto text = file.find(key))
+            into = text->toInt();
+    };
+    const auto logical = [&](const char* key, bool& into) {
+        if (const auto text = file.find(key))
+            into = *text == "true";
+    };
+    const auto text = [&](const char* key, QString& into) { into = file.find(key).value_or(into); };
+    number("charttype", format.charttype);
+    number("type", format.type);
+    number("elevation", format.elevation);
+    number("rotation", format.rotation);
+    number("barshape", format.barshape);
+    number("gapdepth", format.gapdepth);
+    logical("ltitlegrafu", format.ltitlegrafu);
+    logical("llegenda", format.llegenda);
+    text("ctitlegraf", format.ctitlegraf);
+    text("cpatagraf", format.cpatagraf);
     format.keep_in_range();
     return true;
 }
 
 void MyGraf::zapis(const QString& czdrojdaba, const GrafFormat& format) const {
-    QDir().mkpath(folder_);
-    QSettings file(path(), QSettings::IniFormat);
-    file.beginGroup(key_of(czdrojdaba));
-    file.setValue("charttype", format.charttype);
-    file.setValue("type", format.type);
-    file.setValue("elevation", format.elevation);
-    file.setValue("rotation", format.rotation);
-    file.setValue("barshape", format.barshape);
-    file.setValue("gapdepth", format.gapdepth);
-    file.setValue("ltitlegrafu", format.ltitlegrafu);
-    file.setValue("llegenda", format.llegenda);
-    file.setValue("ctitlegraf", format.ctitlegraf);
-    file.setValue("cpatagraf", format.cpatagraf);
+    const QString folder = make_folder(folder_);
+    const QString file_path = resolve_path(folder, "mygraf.ini");
+    IniSection file(file_exists(file_path) ? read_shop_text(file_path) : QString(),
+                    key_of(czdrojdaba));
+    const auto logical = [](bool value) { return QString(value ? "true" : "false"); };
+    for (const auto& [key, value] :
+         {std::pair<const char*, QString>{"charttype", QString::number(format.charttype)},
+          {"type", QString::number(format.type)},
+          {"elevation", QString::number(format.elevation)},
+          {"rotation", QString::number(format.rotation)},
+          {"barshape", QString::number(format.barshape)},
+          {"gapdepth", QString::number(format.gapdepth)},
+          {"ltitlegrafu", logical(format.ltitlegrafu)},
+          {"llegenda", logical(format.llegenda)},
+          {"ctitlegraf", format.ctitlegraf},
+          {"cpatagraf", format.cpatagraf}})
+        file.set(key, value);
+    write_file(file_path, file.file_content());
 }
 
 Cursor& Graf::working() {

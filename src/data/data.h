@@ -124,6 +124,19 @@ public:
     /// supplier's for "DOD", else the customer's, and a blank row when the document has none.
     /// False when the invoices cannot be read.
     bool vytvorfadokl(const QString& vst);
+    /// How `prestavdennik` ended.
+    struct RebuiltJournal {
+        enum class Outcome { Saved, NoVatRecord, Unbalanced, NotSaved };
+        Outcome outcome = Outcome::NotSaved;
+        Decimal ma_dat, dal;  ///< Of the lines built, which stay in the work cursor.
+        qint64 replaced = 0;  ///< The stored lines that the new ones replaced.
+    };
+    /// Builds the journal of `document`, the current one of `pdoklady`, anew: its invoice, its
+    /// VAT record, which it must have (without one its VAT would silently be 0), then its lines,
+    /// of single-entry books with `single_entry`. Lines that balance (single-entry ones differ by
+    /// the VAT) replace the stored ones in the one transaction of `ulozsada`; otherwise nothing is
+    /// written. Throws `Error` when the invoices cannot be read.
+    RebuiltJournal prestavdennik(const QString& document, JournalDocument& doc, bool single_entry);
     /// Merges the work cursor into the journal and puts it on the list of `ulozsada`. False, with
     /// nothing changed, when a cursor is missing or no key can be drawn.
     bool ulozpdennik();
@@ -207,6 +220,28 @@ private:
         QString replaced1, replaced2;  ///< What it replaced them with.
     };
     JournalState journal_state_;
+    // The steps of `vytvordennik`, in its order.
+    struct JournalBuild;
+    /// An amount that the document's invoice retains, and its account.
+    struct Retention {
+        Decimal amount;
+        QString account;
+    };
+    void carry_last_build(const JournalDocument& doc);
+    /// The VAT amounts of the VAT record, and whether it is an import, an acquisition in the
+    /// Union or a reverse charge.
+    void take_vat(JournalBuild& build);
+    void add_base_lines(JournalBuild& build);
+    /// The retained amounts of the document's invoice, each on its account.
+    std::vector<Retention> retentions(bool customer) const;
+    void add_difference_lines(JournalBuild& build);
+    /// The VAT accounts of an acquisition or a reverse charge; false when the company books
+    /// none for them.
+    bool choose_union_accounts(JournalBuild& build);
+    void add_vat_lines(JournalBuild& build);
+    void add_vat_transfer(JournalBuild& build);
+    /// Where only the VAT is booked, its sum takes the place of a base line: the lines that go.
+    std::vector<bool> fold_vat_only(JournalBuild& build) const;
     QString unique_work_name() const;
     enum class Unbilled { Issues, Receipts, Orders };
     Decimal unbilled(Unbilled what, const QString& ppart, const QString& lcfamiesto);

@@ -78,10 +78,46 @@ void Data::vytvordenndokl(const QString& lciddoklad) {
     lines.first();
 }
 
-void Data::vytvordennik(JournalDocument& doc) {
-    Cursor& lines = context_.workspace[vytvorxden()];
-    const bool customer = doc.is_customer();
+/// The working state of one `vytvordennik`: the amounts it takes and the lines it builds.
+struct Data::JournalBuild {
+    JournalBuild(const Data& data, JournalDocument& doc)
+        : data(data), doc(doc), customer(doc.is_customer()) {}
 
+    /// Adds a line of the document's currency, cost centre and order; answers its place.
+    std::size_t line(const QString& account, const QString& contra, Decimal debit, Decimal credit,
+                     const QString& text, Decimal foreign_debit = {}, Decimal foreign_credit = {}) {
+        built.push_back(Record{{ucet, account},
+                               {suv_ucet, contra},
+                               {ma_dat, debit},
+                               {dal, credit},
+                               {nazov, text},
+                               {dev_md, foreign_debit},
+                               {dev_d, foreign_credit},
+                               {mena, doc.pmena},
+                               {stredisko, data.cstredisko},
+                               {zakazka, data.czakazka}});
+        return built.size() - 1;
+    }
+    /// The line's text in the two further languages.
+    void languages(std::size_t at) {
+        if (!data.cjazyk1.isEmpty())
+            built[at].set(Cell("nazov_" + data.cjazyk1.toLower(), doc.pnazovcj1));
+        if (!data.cjazyk2.isEmpty())
+            built[at].set(Cell("nazov_" + data.cjazyk2.toLower(), doc.pnazovcj2));
+    }
+
+    const Data& data;
+    JournalDocument& doc;
+    const bool customer;
+    const Cursor* vat = nullptr;  ///< The VAT record, when it is open.
+    bool has_vat_row = false;
+    Decimal g1, g2;  ///< The VAT of the VAT lines at the two rates.
+    std::vector<Record> built;
+    QString contra;  ///< The account that the exchange difference and the VAT lines face.
+    QString normal1, normal2, contra1, contra2;
+};
+
+void Data::carry_last_build(const JournalDocument& doc) {
     // A form that gives no new difference gets the one it gave before, never negated twice.
     if (doc.lprevoddph)
         lprevoddph = *doc.lprevoddph;
@@ -89,7 +125,7 @@ void Data::vytvordennik(JournalDocument& doc) {
         journal_state_.difference = *doc.nkurzrozdiel;
     else if (nkurzrozdiel != journal_state_.difference_set)
         journal_state_.difference = nkurzrozdiel;
-    nkurzrozdiel = customer ? -journal_state_.difference : journal_state_.difference;
+    nkurzrozdiel = doc.is_customer() ? -journal_state_.difference : journal_state_.difference;
     // The accounts of the last acquisition or reverse charge serve only that build.
     if (journal_state_.replaced_accounts && cucetdph1 == journal_state_.replaced1 &&
         cucetdph2 == journal_state_.replaced2) {
@@ -97,7 +133,10 @@ void Data::vytvordennik(JournalDocument& doc) {
         cucetdph2 = journal_state_.normal2;
     }
     journal_state_.replaced_accounts = false;
+}
 
+void Data::take_vat(JournalBuild& build) {
+    JournalDocument& doc = build.doc;
     bool by_category = false;
     if (doc.ckatdph) {
         if (doc.ckatdph->trimmed().isEmpty())
@@ -108,178 +147,171 @@ void Data::vytvordennik(JournalDocument& doc) {
     if (!context_[u_kurzro])
         nkurzrozdiel = Decimal();
     ldovoz = ldpheu = ldphtp = false;
-    Decimal g1, g2;
 
     const Cursor* vat = xdph.isEmpty() ? nullptr : context_.workspace.find(xdph);
-    const bool has_vat_row = vat && !vat->at_end() && vat->record() != 0;
-    if (context_[ldph] && vat && !by_category && has_vat_row) {
-        const bool eu = doc.txtdatumzdpln.isValid() && doc.txtdatumzdpln >= QDate(2004, 5, 1);
-        const QString kind = vat->value(urc).text().trimmed().toUpper();
-        if (!customer) {
-            if (kind == "H") {
-                doc.p_dan5 = amount(*vat, pdan5t);
-                doc.p_dan23 = amount(*vat, pdan23t);
-            } else if (doc.p_dan23pr) {
-                doc.p_dan5 = doc.p_dan5pr.value_or(Decimal());
-                doc.p_dan23 = *doc.p_dan23pr;
-            } else {
-                doc.p_dan5 = amount(*vat, pdan5t) + amount(*vat, pdan5d);
-                doc.p_dan23 = amount(*vat, pdan23t) + amount(*vat, pdan23d);
-            }
-            if (!(amount(*vat, pdan5d) + amount(*vat, pdan23d)).is_zero() && !eu && kind != "H")
-                ldovoz = true;
+    build.vat = vat;
+    build.has_vat_row = vat && !vat->at_end() && vat->record() != 0;
+    if (!context_[ldph] || !vat || by_category || !build.has_vat_row)
+        return;
+    const bool eu = doc.txtdatumzdpln.isValid() && doc.txtdatumzdpln >= QDate(2004, 5, 1);
+    const QString kind = vat->value(urc).text().trimmed().toUpper();
+    if (!build.customer) {
+        if (kind == "H") {
+            doc.p_dan5 = amount(*vat, pdan5t);
+            doc.p_dan23 = amount(*vat, pdan23t);
         } else if (doc.p_dan23pr) {
             doc.p_dan5 = doc.p_dan5pr.value_or(Decimal());
             doc.p_dan23 = *doc.p_dan23pr;
         } else {
-            doc.p_dan5 = amount(*vat, vdan5t);
-            doc.p_dan23 = amount(*vat, vdan23t);
+            doc.p_dan5 = amount(*vat, pdan5t) + amount(*vat, pdan5d);
+            doc.p_dan23 = amount(*vat, pdan23t) + amount(*vat, pdan23d);
         }
-        g1 = doc.p_dan5;
-        g2 = doc.p_dan23;
-        if (eu) {
-            if (kind == "D") {
-                ldovoz = true;
-            } else if (kind == "E") {
-                ldpheu = true;
-                doc.p_dan5 = doc.p_dan23 = Decimal();
-            } else if (kind == "T") {
-                ldphtp = true;
-                if (doc.ccouhradit != "DH") {
-                    g1 = amount(*vat, pdan5d);
-                    g2 = amount(*vat, pdan23d);
-                }
-                doc.p_dan5 = amount(*vat, pdan5t);
-                doc.p_dan23 = amount(*vat, pdan23t);
-            }
-        }
+        if (!(amount(*vat, pdan5d) + amount(*vat, pdan23d)).is_zero() && !eu && kind != "H")
+            ldovoz = true;
+    } else if (doc.p_dan23pr) {
+        doc.p_dan5 = doc.p_dan5pr.value_or(Decimal());
+        doc.p_dan23 = *doc.p_dan23pr;
+    } else {
+        doc.p_dan5 = amount(*vat, vdan5t);
+        doc.p_dan23 = amount(*vat, vdan23t);
     }
+    build.g1 = doc.p_dan5;
+    build.g2 = doc.p_dan23;
+    if (!eu)
+        return;
+    if (kind == "D") {
+        ldovoz = true;
+    } else if (kind == "E") {
+        ldpheu = true;
+        doc.p_dan5 = doc.p_dan23 = Decimal();
+    } else if (kind == "T") {
+        ldphtp = true;
+        if (doc.ccouhradit != "DH") {
+            build.g1 = amount(*vat, pdan5d);
+            build.g2 = amount(*vat, pdan23d);
+        }
+        doc.p_dan5 = amount(*vat, pdan5t);
+        doc.p_dan23 = amount(*vat, pdan23t);
+    }
+}
 
+std::vector<Data::Retention> Data::retentions(bool customer) const {
+    std::vector<Retention> found;
+    const Cursor* invoice = xfakt.isEmpty() ? nullptr : context_.workspace.find(xfakt);
+    if (!invoice || invoice->at_end() || invoice->record() == 0)
+        return found;
+    const QDate today = context_.clock.now().date();
+    for (const auto& [column, due_column] : {std::pair{"zadrzne1", "dat_splz1"},
+                                             {"zadrzne2", "dat_splz2"},
+                                             {"zadrzne3", "dat_splz3"}}) {
+        if (!invoice->has(column))
+            continue;
+        const Decimal sum = amount(*invoice, ColumnInfo(column));
+        if (sum.is_zero())
+            continue;
+        const QDate due =
+            invoice->has(due_column) ? invoice->value(due_column).as<QDate>() : QDate();
+        const bool long_term = today.daysTo(due) > 365;
+        const QString account = customer ? context_[long_term ? u_zofud : u_zofuk]
+                                         : context_[long_term ? u_zdfud : u_zdfuk];
+        if (sum > Decimal() && !account.trimmed().isEmpty())
+            found.push_back({sum, account});
+    }
+    return found;
+}
+
+void Data::add_base_lines(JournalBuild& build) {
+    const JournalDocument& doc = build.doc;
+    const bool customer = build.customer;
     const Decimal d1 = doc.p_dan5dev.value_or(Decimal()), d2 = doc.p_dan23dev.value_or(Decimal());
     const Decimal foreign_total = doc.pdevcena, foreign_base = doc.pdevcena - d1 - d2;
     const Decimal base =
         (lprevoddph || ldpheu) && !ldphtp ? doc.pcenacel : doc.pcenacel - doc.p_dan5 - doc.p_dan23;
-
-    struct Retention {
-        Decimal amount;
-        QString account;
-    };
-    std::vector<Retention> retentions;
+    const std::vector<Retention> retained_parts = retentions(customer);
     Decimal retained;
-    if (const Cursor* invoice = xfakt.isEmpty() ? nullptr : context_.workspace.find(xfakt);
-        invoice && !invoice->at_end() && invoice->record() != 0) {
-        const QDate today = context_.clock.now().date();
-        for (const auto& [column, due_column] : {std::pair{"zadrzne1", "dat_splz1"},
-                                                 {"zadrzne2", "dat_splz2"},
-                                                 {"zadrzne3", "dat_splz3"}}) {
-            if (!invoice->has(column))
-                continue;
-            const Decimal sum = amount(*invoice, ColumnInfo(column));
-            if (sum.is_zero())
-                continue;
-            const QDate due =
-                invoice->has(due_column) ? invoice->value(due_column).as<QDate>() : QDate();
-            const bool long_term = today.daysTo(due) > 365;
-            const QString account = customer ? context_[long_term ? u_zofud : u_zofuk]
-                                             : context_[long_term ? u_zdfud : u_zdfuk];
-            if (sum > Decimal() && !account.trimmed().isEmpty()) {
-                retentions.push_back({sum, account});
-                retained = retained + sum;
-            }
-        }
-    }
+    for (const Retention& retention : retained_parts)
+        retained = retained + retention.amount;
 
-    std::vector<Record> built;
-    auto line = [&](const QString& ucet_, const QString& suv, Decimal debit, Decimal credit,
-                    const QString& text, Decimal foreign_debit = {}, Decimal foreign_credit = {}) {
-        Record row{{ucet, ucet_},           {suv_ucet, suv},   {ma_dat, debit},
-                   {dal, credit},           {nazov, text},     {dev_md, foreign_debit},
-                   {dev_d, foreign_credit}, {mena, doc.pmena}, {stredisko, cstredisko},
-                   {zakazka, czakazka}};
-        built.push_back(std::move(row));
-        return built.size() - 1;
-    };
-    auto languages = [&](std::size_t at) {
-        if (!cjazyk1.isEmpty())
-            built[at].set(Cell("nazov_" + cjazyk1.toLower(), doc.pnazovcj1));
-        if (!cjazyk2.isEmpty())
-            built[at].set(Cell("nazov_" + cjazyk2.toLower(), doc.pnazovcj2));
-    };
-
-    languages(line(doc.pucet, doc.psuvucet,
-                   customer ? doc.pcenacel - retained : base + nkurzrozdiel, {}, doc.pnazov,
-                   customer ? foreign_total : foreign_base));
+    build.languages(build.line(doc.pucet, doc.psuvucet,
+                               customer ? doc.pcenacel - retained : base + nkurzrozdiel, {},
+                               doc.pnazov, customer ? foreign_total : foreign_base));
     if (customer)
-        for (const Retention& retention : retentions)
-            line(retention.account, doc.psuvucet, retention.amount, {}, "Zádržné");
-    languages(line(doc.psuvucet, doc.pucet, {},
-                   customer ? base - nkurzrozdiel : doc.pcenacel - retained, doc.pnazov, {},
-                   customer ? foreign_base : foreign_total));
+        for (const Retention& retention : retained_parts)
+            build.line(retention.account, doc.psuvucet, retention.amount, {}, "Zádržné");
+    build.languages(build.line(doc.psuvucet, doc.pucet, {},
+                               customer ? base - nkurzrozdiel : doc.pcenacel - retained, doc.pnazov,
+                               {}, customer ? foreign_base : foreign_total));
     if (!customer)
-        for (const Retention& retention : retentions)
-            line(retention.account, doc.pucet, {}, retention.amount, "Zádržné");
+        for (const Retention& retention : retained_parts)
+            build.line(retention.account, doc.pucet, {}, retention.amount, "Zádržné");
+}
 
-    QString contra = customer ? doc.pucet : doc.psuvucet;
-    if (!nkurzrozdiel.is_zero()) {
-        const QString partner_side = customer ? "31" : "32";
-        std::optional<std::size_t> found;
-        for (std::size_t at = 0; at < built.size() && !found; ++at)
-            if (built[at].get(ucet).trimmed().startsWith(partner_side))
-                found = at;
-        if (found) {
-            Record& partner = built[*found];
-            contra = partner.get(ucet);
-            if (contra.trimmed().startsWith("31"))
-                partner.set(dal, partner.get(dal) + nkurzrozdiel);
-            else
-                partner.set(ma_dat, partner.get(ma_dat) - nkurzrozdiel);
-        }
-        const bool loss = nkurzrozdiel < Decimal();
-        const Decimal size = loss ? -nkurzrozdiel : nkurzrozdiel;
-        const QString text = loss ? "Kurzová strata" : "Kurzový zisk";
-        const QString account = context_[loss ? u_kstra : u_kzisk];
-        if (loss)
-            line(account, contra, size, {}, text);
+void Data::add_difference_lines(JournalBuild& build) {
+    std::vector<Record>& built = build.built;
+    build.contra = build.customer ? build.doc.pucet : build.doc.psuvucet;
+    if (nkurzrozdiel.is_zero())
+        return;
+    const QString partner_side = build.customer ? "31" : "32";
+    std::optional<std::size_t> found;
+    for (std::size_t at = 0; at < built.size() && !found; ++at)
+        if (built[at].get(ucet).trimmed().startsWith(partner_side))
+            found = at;
+    if (found) {
+        Record& partner = built[*found];
+        build.contra = partner.get(ucet);
+        if (build.contra.trimmed().startsWith("31"))
+            partner.set(dal, partner.get(dal) + nkurzrozdiel);
         else
-            line(account, contra, {}, size, text);
-        if (found) {
-            if (loss)
-                line(contra, account, {}, size, text);
-            else
-                line(contra, account, size, {}, text);
-        }
+            partner.set(ma_dat, partner.get(ma_dat) - nkurzrozdiel);
     }
-
-    const QString normal1 = cucetdph1, normal2 = cucetdph2;
-    QString contra1 = contra, contra2 = contra;
-    if (ldpheu || ldphtp) {
-        if (!context_[u_dpreu]) {
-            lines.clear();
-            for (const Record& row : built)
-                lines.append(row);
-            lines.first();
-            return;
-        }
-        const bool code04 = doc.crgendphvy.trimmed() == "04";
-        if (ldphtp) {
-            cucetdph1 = context_[u_dezt1], cucetdph2 = context_[u_dezt2];
-            contra1 = context_[u_dedt1], contra2 = context_[u_dedt2];
-        } else if (code04) {
-            cucetdph1 = context_[u_dezd1], cucetdph2 = context_[u_dezd2];
-            contra1 = context_[u_dedd1], contra2 = context_[u_dedd2];
-        } else {
-            cucetdph1 = context_[u_dezp1], cucetdph2 = context_[u_dezp2];
-            contra1 = context_[u_dedp1], contra2 = context_[u_dedp2];
-        }
-        journal_state_ = {journal_state_.difference,
-                          journal_state_.difference_set,
-                          true,
-                          normal1,
-                          normal2,
-                          cucetdph1,
-                          cucetdph2};
+    const QString contra = build.contra;
+    const bool loss = nkurzrozdiel < Decimal();
+    const Decimal size = loss ? -nkurzrozdiel : nkurzrozdiel;
+    const QString text = loss ? "Kurzová strata" : "Kurzový zisk";
+    const QString account = context_[loss ? u_kstra : u_kzisk];
+    if (loss)
+        build.line(account, contra, size, {}, text);
+    else
+        build.line(account, contra, {}, size, text);
+    if (found) {
+        if (loss)
+            build.line(contra, account, {}, size, text);
+        else
+            build.line(contra, account, size, {}, text);
     }
+}
 
+bool Data::choose_union_accounts(JournalBuild& build) {
+    build.normal1 = cucetdph1, build.normal2 = cucetdph2;
+    build.contra1 = build.contra, build.contra2 = build.contra;
+    if (!ldpheu && !ldphtp)
+        return true;
+    if (!context_[u_dpreu])
+        return false;
+    const bool code04 = build.doc.crgendphvy.trimmed() == "04";
+    if (ldphtp) {
+        cucetdph1 = context_[u_dezt1], cucetdph2 = context_[u_dezt2];
+        build.contra1 = context_[u_dedt1], build.contra2 = context_[u_dedt2];
+    } else if (code04) {
+        cucetdph1 = context_[u_dezd1], cucetdph2 = context_[u_dezd2];
+        build.contra1 = context_[u_dedd1], build.contra2 = context_[u_dedd2];
+    } else {
+        cucetdph1 = context_[u_dezp1], cucetdph2 = context_[u_dezp2];
+        build.contra1 = context_[u_dedp1], build.contra2 = context_[u_dedp2];
+    }
+    journal_state_ = {journal_state_.difference,
+                      journal_state_.difference_set,
+                      true,
+                      build.normal1,
+                      build.normal2,
+                      cucetdph1,
+                      cucetdph2};
+    return true;
+}
+
+void Data::add_vat_lines(JournalBuild& build) {
+    const JournalDocument& doc = build.doc;
+    const bool customer = build.customer;
     auto vat_lines = [&](const Decimal& full, const Decimal& booked, const Decimal& foreign,
                          const Decimal& rate, const QString& account, const QString& normal,
                          const QString& import_account, const QString& rate_contra) {
@@ -293,77 +325,105 @@ void Data::vytvordennik(JournalDocument& doc) {
             else if (ldovoz && !import_account.isEmpty())
                 to = import_account;
             if (customer)
-                line(to, rate_contra, {}, booked, text, {}, foreign);
+                build.line(to, rate_contra, {}, booked, text, {}, foreign);
             else
-                line(to, rate_contra, booked, {}, text, foreign);
+                build.line(to, rate_contra, booked, {}, text, foreign);
         }
         if (ldpheu || ldphtp) {
             if (customer) {
-                line(account, rate_contra, {}, full, text, {}, foreign);
-                line(rate_contra, account, full, {}, text);
+                build.line(account, rate_contra, {}, full, text, {}, foreign);
+                build.line(rate_contra, account, full, {}, text);
             } else {
-                line(account, rate_contra, full, {}, text, foreign);
-                line(rate_contra, account, {}, full, text);
+                build.line(account, rate_contra, full, {}, text, foreign);
+                build.line(rate_contra, account, {}, full, text);
             }
         }
     };
-    vat_lines(g1, doc.p_dan5, d1, dph1, cucetdph1, normal1, cucetdphd1, contra1);
-    vat_lines(g2, doc.p_dan23, d2, dph2, cucetdph2, normal2, cucetdphd2, contra2);
+    const Decimal d1 = doc.p_dan5dev.value_or(Decimal()), d2 = doc.p_dan23dev.value_or(Decimal());
+    vat_lines(build.g1, doc.p_dan5, d1, dph1, cucetdph1, build.normal1, cucetdphd1, build.contra1);
+    vat_lines(build.g2, doc.p_dan23, d2, dph2, cucetdph2, build.normal2, cucetdphd2, build.contra2);
     if (ldphtp && doc.ccouhradit == "DH") {
-        ndphdf23 = g2;
-        ndphdf5 = g1;
+        ndphdf23 = build.g2;
+        ndphdf5 = build.g1;
     }
+}
 
-    if (lprevoddph && has_vat_row && doc.dphdf > 1) {
-        auto transfer = [&](const QString& not_claimed, const QString& claimed, const Decimal& sum,
-                            const Decimal& rate) {
-            if (not_claimed.trimmed().isEmpty() || not_claimed == claimed || sum.is_zero())
-                return;
-            const QString text = "Prevod DPH " + rate.rounded(0).text().rightJustified(2) +
-                                 "% z neupl. do uplatnenej";
-            line(claimed, not_claimed, sum, {}, text);
-            line(not_claimed, claimed, {}, sum, text);
-        };
-        transfer(context_[ldovoz ? u_dndn1 : u_dnn1], context_[ldovoz ? u_dndv1 : u_dnv1],
-                 amount(*vat, pdan5t) + amount(*vat, pdan5d), dph1);
-        transfer(context_[ldovoz ? u_dndn2 : u_dnn2], context_[ldovoz ? u_dndv2 : u_dnv2],
-                 amount(*vat, pdan23t) + amount(*vat, pdan23d), context_[ravik::dph2]);
-    }
+void Data::add_vat_transfer(JournalBuild& build) {
+    if (!lprevoddph || !build.has_vat_row || build.doc.dphdf <= 1)
+        return;
+    const Cursor& vat = *build.vat;
+    auto transfer = [&](const QString& not_claimed, const QString& claimed, const Decimal& sum,
+                        const Decimal& rate) {
+        if (not_claimed.trimmed().isEmpty() || not_claimed == claimed || sum.is_zero())
+            return;
+        const QString text =
+            "Prevod DPH " + rate.rounded(0).text().rightJustified(2) + "% z neupl. do uplatnenej";
+        build.line(claimed, not_claimed, sum, {}, text);
+        build.line(not_claimed, claimed, {}, sum, text);
+    };
+    transfer(context_[ldovoz ? u_dndn1 : u_dnn1], context_[ldovoz ? u_dndv1 : u_dnv1],
+             amount(vat, pdan5t) + amount(vat, pdan5d), dph1);
+    transfer(context_[ldovoz ? u_dndn2 : u_dnn2], context_[ldovoz ? u_dndv2 : u_dnv2],
+             amount(vat, pdan23t) + amount(vat, pdan23d), context_[ravik::dph2]);
+}
 
+std::vector<bool> Data::fold_vat_only(JournalBuild& build) const {
+    std::vector<Record>& built = build.built;
     std::vector<bool> gone(built.size(), false);
-    if (llendph && built.size() >= 2) {
-        auto vat_sum = [&](const Column<Decimal>& home, const Column<Decimal>& foreign) {
-            Decimal sum, foreign_sum;
-            for (std::size_t at = 2; at < built.size(); ++at)
-                if (built[at].get(ucet).trimmed().startsWith("343")) {
-                    sum = sum + built[at].get(home);
-                    foreign_sum = foreign_sum + built[at].get(foreign);
-                }
-            return std::pair{sum, foreign_sum};
-        };
-        if (customer) {
-            const auto [sum, foreign] = vat_sum(dal, dev_d);
-            built[0].set(ma_dat, sum);
-            built[0].set(dev_md, foreign);
-            if (!built[0].get(suv_ucet).trimmed().startsWith("343"))
-                built[0].set(suv_ucet, "343");
-            gone[1] = true;
-        } else if (ldphtp) {
-            gone[0] = gone[1] = true;
-        } else {
-            const auto [sum, foreign] = vat_sum(ma_dat, dev_md);
-            gone[0] = true;
-            built[1].set(dal, sum);
-            built[1].set(dev_d, foreign);
-            if (!built[1].get(suv_ucet).trimmed().startsWith("343"))
-                built[1].set(suv_ucet, "343");
-        }
+    if (!llendph || built.size() < 2)
+        return gone;
+    auto vat_sum = [&](const Column<Decimal>& home, const Column<Decimal>& foreign) {
+        Decimal sum, foreign_sum;
+        for (std::size_t at = 2; at < built.size(); ++at)
+            if (built[at].get(ucet).trimmed().startsWith("343")) {
+                sum = sum + built[at].get(home);
+                foreign_sum = foreign_sum + built[at].get(foreign);
+            }
+        return std::pair{sum, foreign_sum};
+    };
+    if (build.customer) {
+        const auto [sum, foreign] = vat_sum(dal, dev_d);
+        built[0].set(ma_dat, sum);
+        built[0].set(dev_md, foreign);
+        if (!built[0].get(suv_ucet).trimmed().startsWith("343"))
+            built[0].set(suv_ucet, "343");
+        gone[1] = true;
+    } else if (ldphtp) {
+        gone[0] = gone[1] = true;
+    } else {
+        const auto [sum, foreign] = vat_sum(ma_dat, dev_md);
+        gone[0] = true;
+        built[1].set(dal, sum);
+        built[1].set(dev_d, foreign);
+        if (!built[1].get(suv_ucet).trimmed().startsWith("343"))
+            built[1].set(suv_ucet, "343");
     }
+    return gone;
+}
+
+void Data::vytvordennik(JournalDocument& doc) {
+    Cursor& lines = context_.workspace[vytvorxden()];
+    JournalBuild build(*this, doc);
+    carry_last_build(doc);
+    take_vat(build);
+    add_base_lines(build);
+    add_difference_lines(build);
+    // Without accounts of their own, acquisitions and reverse charges get no VAT lines.
+    if (!choose_union_accounts(build)) {
+        lines.clear();
+        for (const Record& row : build.built)
+            lines.append(row);
+        lines.first();
+        return;
+    }
+    add_vat_lines(build);
+    add_vat_transfer(build);
+    const std::vector<bool> gone = fold_vat_only(build);
     lines.clear();
-    for (std::size_t at = 0; at < built.size(); ++at) {
-        lines.append(built[at]);
-        if (gone[at] ||
-            (nuluj_0 && built[at].get(ma_dat).is_zero() && built[at].get(dal).is_zero()))
+    for (std::size_t at = 0; at < build.built.size(); ++at) {
+        const Record& row = build.built[at];
+        lines.append(row);
+        if (gone[at] || (nuluj_0 && row.get(ma_dat).is_zero() && row.get(dal).is_zero()))
             lines.remove();
     }
     journal_state_.difference_set = nkurzrozdiel;
@@ -463,6 +523,43 @@ Decimal Data::sumdal(Cursor& lines) {
     for (bool more = lines.first(); more; more = lines.next())
         sum += amount(lines, dal);
     return sum;
+}
+
+Data::RebuiltJournal Data::prestavdennik(const QString& document, JournalDocument& doc,
+                                         bool single_entry) {
+    RebuiltJournal rebuilt;
+    if (!vytvorfadokl(doc.vstup))
+        throw Error("Faktúry dokladu " + document + " sa nedajú prečítať.");
+    Cursor& records =
+        context_.workspace.open(pdph::table, {.buffering = Buffering::OptimisticTable});
+    if (!records.find(pdph::pdoklad == document.trimmed())) {
+        rebuilt.outcome = RebuiltJournal::Outcome::NoVatRecord;
+        return rebuilt;
+    }
+    vytvordphdokl(document);
+    context_.workspace[xdph].first();
+    if (single_entry)
+        vytvorjdennik(doc);
+    else
+        vytvordennik(doc);
+    Cursor& made = context_.workspace[xdennik];
+    rebuilt.ma_dat = summadat(made);
+    rebuilt.dal = sumdal(made);
+    // Single-entry books have no VAT lines, so their two lines differ by the VAT.
+    if (!single_entry && rebuilt.ma_dat != rebuilt.dal) {
+        rebuilt.outcome = RebuiltJournal::Outcome::Unbalanced;
+        return rebuilt;
+    }
+    // The stored lines go, the new ones come, in the one transaction of the save.
+    Cursor& journal = context_.workspace.open(pdennik, {.buffering = Buffering::OptimisticTable});
+    for (bool more = journal.first(); more; more = journal.next())
+        if (journal.value(pdennik::pdoklad).text().trimmed() == document.trimmed()) {
+            journal.remove();
+            ++rebuilt.replaced;
+        }
+    if (ulozpdennik() && ulozsada())
+        rebuilt.outcome = RebuiltJournal::Outcome::Saved;
+    return rebuilt;
 }
 
 bool Data::ulozpdennik() {

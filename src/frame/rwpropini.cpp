@@ -2,6 +2,7 @@
 
 #include "frame/error_handling.h"
 #include "frame/startapp.h"
+#include "platform/core/ini_section.h"
 #include "platform/core/text.h"
 #include "platform/os/files.h"
 
@@ -10,46 +11,9 @@ namespace {
 
 constexpr int longest_value = 253;
 
-/// One section of a file of "[section]" and "key=value" lines. Every other line stays as it is.
-class Section {
-public:
-    Section(const QString& path, const QString& name) {
-        if (file_exists(path))
-            lines_ = with_plain_breaks(read_shop_text(path)).split(u'\n', Qt::SkipEmptyParts);
-        const QString header = '[' + name + ']';
-        while (header_ < lines_.size() && !same_name(lines_[header_], header))
-            ++header_;
-        if (header_ == lines_.size())
-            lines_ << header;
-    }
-
-    QString value(const QString& key) const {
-        const qsizetype place = place_of(key);
-        return ends_at(place) ? QString() : lines_[place].section(u'=', 1).trimmed();
-    }
-    void set(const QString& key, const QString& value) {
-        const qsizetype place = place_of(key);
-        if (ends_at(place))
-            lines_.insert(place, QString());
-        lines_[place] = key + '=' + with_plain_breaks(value).replace(u'\n', u' ');
-    }
-    QByteArray file_content() const { return (lines_.join("\r\n") + "\r\n").toUtf8(); }
-
-private:
-    bool ends_at(qsizetype place) const {
-        return place == lines_.size() || ltrim(lines_[place]).startsWith(u'[');
-    }
-    /// The key's line, or the end of the section.
-    qsizetype place_of(const QString& key) const {
-        qsizetype place = header_ + 1;
-        while (!ends_at(place) && !same_name(lines_[place].section(u'=', 0, 0), key))
-            ++place;
-        return place;
-    }
-
-    QStringList lines_;
-    qsizetype header_ = 0;
-};
+IniSection read_section(const QString& path, const QString& name) {
+    return {file_exists(path) ? read_shop_text(path) : QString(), name};
+}
 
 Value property_of(const Settings& object, const QString& name) {
     using enum Value::Type;
@@ -82,7 +46,7 @@ void O_rwpropini::zapisprop(const QString& section, const Settings& object,
     if (texts.empty())
         return;
     quietly(oapp_, [&] {
-        Section stored{path(), section};
+        IniSection stored = read_section(path(), section);
         for (const auto& [name, text] : texts)
             stored.set(name, text);
         write_file(path(), stored.file_content());
@@ -91,8 +55,8 @@ void O_rwpropini::zapisprop(const QString& section, const Settings& object,
 
 void O_rwpropini::nacitprop(const QString& section, Settings& object,
                             const QString& properties) const {
-    std::optional<Section> stored;
-    if (!quietly(oapp_, [&] { stored.emplace(path(), section); }))
+    std::optional<IniSection> stored;
+    if (!quietly(oapp_, [&] { stored = read_section(path(), section); }))
         return;
     for (const QString& name : properties.split(u';', Qt::SkipEmptyParts)) {
         const QString text = alltrim(stored->value(name).left(longest_value));

@@ -8,12 +8,14 @@
 #include "platform/core/date_time.h"
 #include "platform/core/error.h"
 #include "platform/os/files.h"
+#include "platform/report/layout.h"
+#include "print/report_rows.h"
 #include "schema/tax_forms.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace ravik {
@@ -74,6 +76,28 @@ QByteArray pdf_reference(const QString& path) {
         escaped += byte;
     }
     return escaped;
+}
+
+/// The field entry's name of a data column that the translations do not name.
+QString untranslated_name(const QString& name) {
+    QString fdf_name = name;
+    if (fdf_name == "_RC")
+        fdf_name = "RODNE_CISLO";
+    else if (fdf_name == "_NEUPLAT")
+        fdf_name = "NEUPLATNIT";
+    else if (fdf_name.startsWith('_'))
+        fdf_name.remove(0, 1);
+    if (!fdf_name.startsWith('X'))
+        fdf_name.replace('X', '-');
+    return fdf_name;
+}
+
+/// The file name with its extension replaced.
+QString with_extension(const QString& folder, const QString& name, const QString& extension) {
+    QString base = name.trimmed();
+    if (const int dot = base.lastIndexOf('.'); dot > 0)
+        base.truncate(dot);
+    return QDir(folder).filePath(base + "." + extension);
 }
 
 bool open_with_desktop(const QString& path) {
@@ -321,81 +345,78 @@ void ExportFdf::zapisstring(int ntable) {
         if (!lajnuly && zero_rule)
             zero_mandatory = *zero_rule;
         const bool is_translated = !translation.isEmpty();
-        QString fdf_name = translation;
-        if (!is_translated) {
-            fdf_name = name;
-            if (fdf_name == "_RC")
-                fdf_name = "RODNE_CISLO";
-            else if (fdf_name == "_NEUPLAT")
-                fdf_name = "NEUPLATNIT";
-            else if (fdf_name.startsWith('_'))
-                fdf_name.remove(0, 1);
-            if (!fdf_name.startsWith('X'))
-                fdf_name.replace('X', '-');
-        }
-        const QString lower = is_translated ? fdf_name : fdf_name.toLower();
+        const QString fdf_name = is_translated ? translation : untranslated_name(name);
+        write_field(fdf_name, is_translated,
+                    field_text(field, value, is_sign, zero_mandatory, decimal_point, century));
+    }
+}
 
-        QString whole_text;
-        std::optional<std::pair<QString, QString>> split;
-        if (is_sign) {
-            whole_text = value.as<QString>();
-        } else if (field.type.is_number()) {
-            const Decimal number = value.as<Decimal>();
-            if (ldescisla) {
-                if (number.is_zero())
-                    split = zero_mandatory ? std::pair<QString, QString>{"0", "00"}
-                                           : std::pair<QString, QString>{};
-                else
-                    split = {{u_convinttostr(number), u_convdestostr(number)}};
-            } else if (number.is_zero()) {
-                whole_text = zero_mandatory ? "0" : "";
-            } else {
-                whole_text = amount_text(number, decimal_point);
-            }
-        } else if (field.type.kind == Kind::Logical) {
-            whole_text = value.as<bool>() ? "x" : "";
-        } else if (field.type.kind == Kind::Date || field.type.kind == Kind::DateTime) {
-            const QDate date = value.as<QDate>();
-            whole_text = date.isValid() ? date_text(date, century) : QString();
-        } else {
-            whole_text = value.as<QString>();
-        }
-
-        const QByteArray upper_name = bytes(fdf_name), lower_name = bytes(lower);
-        QByteArray first, second, third;
-        if (lzdroj_tv) {
-            first = "/T(" + upper_name + ")/V(";
-            second = "/T(" + lower_name + ")/V(";
-        } else {
-            first = ")/T (" + upper_name + ")";
-            second = (lnospaces ? ")/T(" : ")/T (") + lower_name + ")";
-        }
-        third = second.toUpper();
-        const auto occurs = [&](const QByteArray& pattern) { return text_.contains(pattern); };
-
-        if (split) {
-            const QByteArray hundredths_name =
-                cdescisla == "des" ? bytes(fdf_name.toLower()) + "des"
-                                   : (is_translated ? upper_name : lower_name) + "d";
-            // Entries name first take both parts behind their value keys.
-            const auto insert = [&](const QByteArray& pattern, const QByteArray& value) {
-                lzdroj_tv ? insert_after(pattern, value) : insert_before(pattern, value);
-            };
-            insert(occurs(second) ? second : third, bytes(split->first));
-            insert(lzdroj_tv ? "/T(" + hundredths_name + ")/V(" : ")/T (" + hundredths_name + ")",
-                   bytes(split->second));
-            continue;
-        }
-        const QByteArray escaped = upravznaky(whole_text);
-        for (const QByteArray& pattern : {first, second, third}) {
-            if (!occurs(pattern))
-                continue;
-            if (lzdroj_tv)
-                insert_after(pattern, escaped);
+ExportFdf::FieldText ExportFdf::field_text(const Field& field, const Value& value, bool is_sign,
+                                           bool zero_mandatory, QChar decimal_point,
+                                           bool century) const {
+    FieldText text;
+    if (is_sign) {
+        text.whole = value.as<QString>();
+    } else if (field.type.is_number()) {
+        const Decimal number = value.as<Decimal>();
+        if (ldescisla) {
+            if (number.is_zero())
+                text.split = zero_mandatory ? std::pair<QString, QString>{"0", "00"}
+                                            : std::pair<QString, QString>{};
             else
-                insert_before(pattern, escaped);
-            break;
+                text.split = {{u_convinttostr(number), u_convdestostr(number)}};
+        } else if (number.is_zero()) {
+            text.whole = zero_mandatory ? "0" : "";
+        } else {
+            text.whole = amount_text(number, decimal_point);
         }
+    } else if (field.type.kind == Kind::Logical) {
+        text.whole = value.as<bool>() ? "x" : "";
+    } else if (field.type.kind == Kind::Date || field.type.kind == Kind::DateTime) {
+        const QDate date = value.as<QDate>();
+        text.whole = date.isValid() ? date_text(date, century) : QString();
+    } else {
+        text.whole = value.as<QString>();
+    }
+    return text;
+}
+
+void ExportFdf::write_field(const QString& fdf_name, bool is_translated, const FieldText& text) {
+    const QString lower = is_translated ? fdf_name : fdf_name.toLower();
+    const QByteArray upper_name = bytes(fdf_name), lower_name = bytes(lower);
+    QByteArray first, second, third;
+    if (lzdroj_tv) {
+        first = "/T(" + upper_name + ")/V(";
+        second = "/T(" + lower_name + ")/V(";
+    } else {
+        first = ")/T (" + upper_name + ")";
+        second = (lnospaces ? ")/T(" : ")/T (") + lower_name + ")";
+    }
+    third = second.toUpper();
+    const auto occurs = [&](const QByteArray& pattern) { return text_.contains(pattern); };
+
+    if (text.split) {
+        const QByteArray hundredths_name = cdescisla == "des"
+                                               ? bytes(fdf_name.toLower()) + "des"
+                                               : (is_translated ? upper_name : lower_name) + "d";
+        // Entries name first take both parts behind their value keys.
+        const auto insert = [&](const QByteArray& pattern, const QByteArray& value) {
+            lzdroj_tv ? insert_after(pattern, value) : insert_before(pattern, value);
+        };
+        insert(occurs(second) ? second : third, bytes(text.split->first));
+        insert(lzdroj_tv ? "/T(" + hundredths_name + ")/V(" : ")/T (" + hundredths_name + ")",
+               bytes(text.split->second));
+        return;
+    }
+    const QByteArray escaped = upravznaky(text.whole);
+    for (const QByteArray& pattern : {first, second, third}) {
+        if (!occurs(pattern))
+            continue;
+        if (lzdroj_tv)
+            insert_after(pattern, escaped);
+        else
+            insert_before(pattern, escaped);
+        break;
     }
 }
 
@@ -419,9 +440,13 @@ void ExportFdf::name_print_file() {
 
 bool ExportFdf::write_files(const QByteArray& fdf, const QByteArray* pdf) {
     const auto write = [](const QString& path, const QByteArray& content) {
-        QSaveFile file(path);
-        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() &&
-               file.commit();
+        // The reason is the one the user is told below, by the file's name.
+        try {
+            write_file(path, content);
+            return true;
+        } catch (const FileError&) {
+            return false;
+        }
     };
     if (pdf && !write(fdf_print, *pdf))
         return fail("Súbor " + fdf_print + " sa nedá zapísať.");
@@ -431,6 +456,48 @@ bool ExportFdf::write_files(const QByteArray& fdf, const QByteArray* pdf) {
         return fail("Súbor " + fdf_subor + " sa nedá zapísať.");
     }
     return true;
+}
+
+QByteArray ExportFdf::page_entries(Cursor& rows, const Template& chosen, int per_page,
+                                   const QByteArray& page_field) {
+    QByteArray pages;
+    int page = 0;
+    for (rows.first(); !rows.at_end(); rows.next()) {
+        // A form has no place for more pages: their records are not dropped unseen.
+        if (++page > most_pages && per_page > 0)
+            throw Error(QString("Údaje výkazu %1 sa nezmestia na %2 strán tlačiva.")
+                            .arg(fdf_vzor.trimmed())
+                            .arg(most_pages));
+        QByteArray page_text;
+        if (per_page == 0) {
+            start_text(chosen.page);
+            zapisstring(0);
+            page_text = text_;
+        } else {
+            page_text = chosen.page;
+            int entry = 1;
+            for (; entry <= per_page; ++entry) {
+                if (entry > 1 && !rows.next())
+                    break;
+                if (rows.at_end())
+                    break;
+                start_text(chosen.record);
+                zapisstring(0);
+                page_text.replace("<<KID01_" + QByteArray::number(entry) + ">>", text_);
+            }
+            // The last page has fewer records: its empty places go.
+            for (; entry <= most_records_per_page; ++entry)
+                page_text.replace("<<KID01_" + QByteArray::number(entry) + ">>", "");
+            const QByteArray number = QByteArray::number(page);
+            page_text.replace("<< /T ()/Kids", "<< /T (" + number + ")/Kids");
+            page_text.replace("<< /V ()/T (" + page_field + ")>>",
+                              "<< /V (" + number + ")/T (" + page_field + ")>>");
+        }
+        pages += "\r\n" + page_text;
+        if (rows.at_end())
+            break;
+    }
+    return pages;
 }
 
 bool ExportFdf::fdf_vytvalias() {
@@ -479,43 +546,7 @@ bool ExportFdf::fdf_vytvalias() {
             zapisstring(table);
         const QByteArray head = text_;
         const std::set<QByteArray> head_written = written_;
-        QByteArray pages;
-        int page = 0;
-        for (rows.first(); !rows.at_end(); rows.next()) {
-            // A form has no place for more pages: their records are not dropped unseen.
-            if (++page > most_pages && per_page > 0)
-                throw Error(QString("Údaje výkazu %1 sa nezmestia na %2 strán tlačiva.")
-                                .arg(fdf_vzor.trimmed())
-                                .arg(most_pages));
-            QByteArray page_text;
-            if (per_page == 0) {
-                start_text(chosen.page);
-                zapisstring(0);
-                page_text = text_;
-            } else {
-                page_text = chosen.page;
-                int entry = 1;
-                for (; entry <= per_page; ++entry) {
-                    if (entry > 1 && !rows.next())
-                        break;
-                    if (rows.at_end())
-                        break;
-                    start_text(chosen.record);
-                    zapisstring(0);
-                    page_text.replace("<<KID01_" + QByteArray::number(entry) + ">>", text_);
-                }
-                // The last page has fewer records: its empty places go.
-                for (; entry <= most_records_per_page; ++entry)
-                    page_text.replace("<<KID01_" + QByteArray::number(entry) + ">>", "");
-                const QByteArray number = QByteArray::number(page);
-                page_text.replace("<< /T ()/Kids", "<< /T (" + number + ")/Kids");
-                page_text.replace("<< /V ()/T (" + page_field + ")>>",
-                                  "<< /V (" + number + ")/T (" + page_field + ")>>");
-            }
-            pages += "\r\n" + page_text;
-            if (rows.at_end())
-                break;
-        }
+        const QByteArray pages = page_entries(rows, chosen, per_page, page_field);
         text_ = head;
         written_ = head_written;
         text_.replace(page_placeholder, pages);
@@ -608,6 +639,115 @@ bool ExportFdf::fdf_vytvor() {
             "Súbor " + fdf_subor + " je zapísaný, ale tento počítač nemá program, ktorý ho otvorí.",
             title);
     return written;
+}
+
+QString ExportFdf::first_data_table() const {
+    const QString base = calias.trimmed();
+    return npoctables > 1 ? base + "_1" : base;
+}
+
+bool ExportFdf::prepare_data(const QString& data_program) {
+    const QString first = first_data_table();
+    Workspace& workspace = context_.workspace;
+    if (first.isEmpty())
+        return false;
+    if (!data_program.isEmpty() && !workspace.is_open(first) && registry)
+        registry->open(data_program, context_, {true});
+    return workspace.is_open(first);
+}
+
+ExportFdf::FormExport ExportFdf::export_form(const QString& folder, const QString& name,
+                                             bool has_data_program) {
+    const bool as_it_stands = cspvytv != "A" && !ofdf && !has_data_program;
+    if (as_it_stands)
+        ofdf.emplace();
+    if (cspvytv != "A" && !ofdf)
+        return FormExport::NoDataObject;
+    fdf_subor = with_extension(folder, name, "fdf");
+    if (lfdfvzortable)
+        fdf_print = QDir(folder).filePath(QFileInfo(fdf_print).fileName());
+    const bool written = fdf_vytvor();
+    if (as_it_stands)
+        ofdf.reset();
+    return written ? FormExport::Written : FormExport::NotWritten;
+}
+
+ExportFdf::Composed ExportFdf::compose_pdf(const QString& folder, const QString& name,
+                                           const QString& form, const QString& data_program) {
+    Workspace& workspace = context_.workspace;
+    const QString base = calias.trimmed();
+    const QString names = transtable.trimmed();
+    // The page reports and their data tables, in the order of the pages.
+    std::set<std::pair<int, int>> pages;
+    try {
+        if (!workspace.is_open(names))
+            workspace.open(names);
+        for (Cursor& row : workspace[names])
+            pages.emplace(row.value("stranka").as<Decimal>().to_int(),
+                          row.value("table").as<QString>().trimmed().toInt());
+    } catch (const Error&) {
+        pages.clear();
+    }
+    if (pages.empty())
+        return Composed::NoPages;
+    if (!data_program.isEmpty() && !workspace.is_open(base + "_1") && registry)
+        registry->open(data_program, context_, {true});
+    const QString path = with_extension(folder, name, "pdf");
+    ReportDocument composed;
+    const Settings none;
+    RenderOptions options;
+    if (const auto pictures = context_.oapp.find_on_path("OBRAZKY"))
+        options.picture_folder = *pictures;
+    for (const auto& [page, table] : pages) {
+        Cursor* rows = workspace.find(base + "_" + QString::number(table));
+        if (!rows)
+            continue;
+        const QString report = base + "_" + QString::number(page);
+        const std::optional<QString> file = context_.oapp.find_on_path(report + ".FRX");
+        if (!file)
+            throw Error("Zostava " + report + " sa nenašla.");
+        CursorRows rows_of(*rows, {}, none, none);
+        ReportDocument filled = ravik::render(layout_of(*file), rows_of, options);
+        if (composed.pages.empty())
+            composed.page_size = filled.page_size;
+        std::move(filled.pages.begin(), filled.pages.end(), std::back_inserter(composed.pages));
+    }
+    if (composed.pages.empty())
+        return Composed::NoData;
+    write_pdf(composed, path, form);
+    if (!file_exists(path))
+        return Composed::NotWritten;
+    if (open_file)
+        open_file(path);
+    return Composed::Written;
+}
+
+ExportFdf::XmlExport ExportFdf::export_xml(const QString& xml_program, const QString& folder,
+                                           const QString& name) {
+    using enum XmlExport::Outcome;
+    // Without its text nothing is written, and the user is told why.
+    if (xml_program.isEmpty() || !registry)
+        return {NoProgram};
+    const QString xml = registry->open(xml_program, context_).as<QString>();
+    if (xml.isEmpty())
+        return {NoData};
+    const QString path = with_extension(folder, name, "xml");
+    try {
+        write_file(path, xml.toUtf8());
+    } catch (const Error& error) {
+        return {NotWritten, path, error.text()};
+    }
+    return {file_exists(path) ? Written : NotWritten, path};
+}
+
+std::pair<QString, QStringList> ExportFdf::edane_client(const QString& path,
+                                                        const QString& windows_key,
+                                                        const QString& java_form,
+                                                        const QString& server) {
+    if (!windows_key.isEmpty())
+        return {"xdg-open",
+                {server + "/install/DRSR.Win.DP.DRKlient.application?" + windows_key + "=" + path}};
+    return {"javaws", {"-open", java_form + " " + path, server + "/install/java2014/eDane.jnlp"}};
 }
 
 }  // namespace ravik

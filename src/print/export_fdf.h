@@ -64,12 +64,50 @@ public:
 
     const QByteArray& working_text() const { return text_; }
 
+    // What a window that offers the forms of the template table asks of the writer.
+
+    /// The form's first data table, `calias`, or "_1" after it when the form has more.
+    QString first_data_table() const;
+    /// Runs `data_program`, when there is one, unless the first data table is open; false when it
+    /// is not open then.
+    bool prepare_data(const QString& data_program);
+    enum class FormExport { Written, NotWritten, NoDataObject };
+    /// The FDF written as `name` (its extension replaced) in `folder`, and from the template table
+    /// the PDF beside it. A form with neither data tables nor a data object nor `data_program`, as
+    /// one that the user loaded, is written as its template stands, to be filled in the PDF reader.
+    FormExport export_form(const QString& folder, const QString& name, bool has_data_program);
+    enum class Composed { Written, NoPages, NoData, NotWritten };
+    /// The form composed from its page reports into one PDF, written as `name` (its extension
+    /// replaced) in `folder`, titled `form`, and handed to `open_file`: the translation table
+    /// pairs each page's report `<calias>_<page>.FRX` with its data table `<calias>_<table>`, in
+    /// the order of the pages. `data_program` builds the data tables when they are not there.
+    /// Throws `Error` when a page's report is missing.
+    Composed compose_pdf(const QString& folder, const QString& name, const QString& form,
+                         const QString& data_program);
+    struct XmlExport {
+        enum class Outcome { Written, NoProgram, NoData, NotWritten } outcome;
+        QString path;   ///< Of the file written.
+        QString error;  ///< Why it could not be written.
+    };
+    /// The text of the form's XML program written as `name` (its extension replaced) in `folder`.
+    XmlExport export_xml(const QString& xml_program, const QString& folder, const QString& name);
+    /// The tax authority's eDane client that takes the XML at `path`: the Windows client when the
+    /// form has its key `windows_key`, else the Java client with the form's `java_form`.
+    static std::pair<QString, QStringList> edane_client(const QString& path,
+                                                        const QString& windows_key,
+                                                        const QString& java_form,
+                                                        const QString& server);
+
 private:
     struct Template {
         QByteArray fdf, pdf, page, record;
         int records_per_page = -1;
     };
     bool choose_template(Template& chosen);
+    /// The page entries of the data table's records, `per_page` of them on a page (0: one
+    /// record a page, written straight into the page template), each page numbered.
+    QByteArray page_entries(Cursor& rows, const Template& chosen, int per_page,
+                            const QByteArray& page_field);
     /// Says so when the text is not a whole FDF with field entries.
     bool is_fdf(const QByteArray& text);
     /// Says so when a page or record template is not a whole run of entries.
@@ -81,6 +119,16 @@ private:
     /// table; 0, a page or record entry, takes the rows without a table number); empty name when
     /// there is none.
     std::pair<QString, std::optional<bool>> translated(const QString& field, int ntable) const;
+    /// A field's value as the FDF takes it: whole, or with `ldescisla` as the units and the
+    /// hundredths, which are empty for a zero that is not mandatory.
+    struct FieldText {
+        QString whole;
+        std::optional<std::pair<QString, QString>> split;
+    };
+    FieldText field_text(const Field& field, const Value& value, bool is_sign, bool zero_mandatory,
+                         QChar decimal_point, bool century) const;
+    /// Into the first entry of the field that the working text has.
+    void write_field(const QString& fdf_name, bool is_translated, const FieldText& text);
     void insert_before(const QByteArray& pattern, const QByteArray& value);
     void insert_after(const QByteArray& pattern, const QByteArray& value);
     bool write_files(const QByteArray& fdf, const QByteArray* pdf);

@@ -332,135 +332,153 @@ void VypVykazy::vyp_vysled() {
     write_income(rows);
 }
 
+namespace {
+
+/// Each row of a group takes the sum of the rows listed under it, in both columns of "T".
+void sum_groups(const Income& income, const QString& kind) {
+    std::vector<IncomeRow*> all;
+    for (IncomeRow& row : income.rows)
+        all.push_back(&row);
+    sum_runs_upwards(
+        all, [](const IncomeRow& row) { return !row.ozn_2.isEmpty(); },
+        [&](IncomeRow& above, const std::vector<IncomeRow*>& run) {
+            Decimal first, second;
+            for (const IncomeRow* row : run) {
+                first += income.get(row);
+                second += income.second(row);
+            }
+            income.put(&above, first);
+            if (kind == "T")
+                income.put_second(&above, second);
+        });
+}
+
+/// The results of the short and the entrepreneurs' statements by their fixed rows; answers the
+/// result of the period.
+Decimal sum_fixed_results(const Income& income, const QString& kind) {
+    struct Formula {
+        int operating, operating_from, operating_to;
+        int financial, financial_from, financial_to;
+        std::optional<int> tax_copy;
+        int ordinary, extraordinary;
+    };
+    const Formula formula = kind == "N" ? Formula{29, 12, 28, 47, 30, 46, 51, 52, 58}
+                                        : Formula{23, 12, 21, 32, 24, 31, {}, 37, 43};
+    auto value = [&](int riadok) { return income.get(income.at(riadok)); };
+    auto revenues_less_costs = [&](int from, int to) {
+        Decimal sum;
+        for (const IncomeRow& row : income.rows)
+            if (row.riadok >= from && row.riadok <= to) {
+                if (row.nakl == "V")
+                    sum += income.get(&row);
+                else if (row.nakl == "N")
+                    sum -= income.get(&row);
+            }
+        return sum;
+    };
+    income.put(income.at(3), value(1) - value(2));
+    income.put(income.at(11), value(3) + value(4) - value(8));
+    income.put(income.at(formula.operating),
+               revenues_less_costs(formula.operating_from, formula.operating_to) + value(11));
+    income.put(income.at(formula.financial),
+               revenues_less_costs(formula.financial_from, formula.financial_to));
+    const IncomeRow* tax = income.after(income.at(formula.financial));
+    if (formula.tax_copy)
+        income.put(income.at(*formula.tax_copy), income.get(tax));
+    income.put(income.at(formula.ordinary),
+               value(formula.operating) + value(formula.financial) - income.get(tax));
+    const IncomeRow* b = income.after(income.at(formula.ordinary));
+    const IncomeRow* c = income.after(b);
+    const IncomeRow* d = income.after(c);
+    income.put(income.at(formula.extraordinary), income.get(b) - income.get(c) - income.get(d));
+    const IncomeRow* e = income.after(income.at(formula.extraordinary));
+    IncomeRow* result = income.after(e);
+    const Decimal period_result =
+        value(formula.ordinary) + value(formula.extraordinary) - income.get(e);
+    income.put(result, period_result);
+    std::vector<IncomeRow>& rows = income.rows;
+    if (!rows.empty()) {
+        // The control sum of the other rows, whose own number is not 99.
+        Decimal control;
+        for (std::size_t at = 0; at + 1 < rows.size(); ++at)
+            if (rows[at].riadok != 99)
+                control += income.get(&rows[at]);
+        income.put(&rows.back(), control);
+    }
+    return period_result;
+}
+
+/// Each row that lists other rows takes their signed sum, in both columns.
+void sum_listed_rows(const Income& income, const QString& table) {
+    for (IncomeRow& row : income.rows) {
+        if (row.riadky.isEmpty())
+            continue;
+        Decimal first, second;
+        for (const QString& item :
+             nahrada(row.riadky, table + ", riadok " + QString::number(row.riadok))) {
+            bool is_number = false;
+            const int listed = item.toInt(&is_number);
+            if (!is_number)
+                throw Error(table + ", riadok " + QString::number(row.riadok) +
+                            ": v zozname riadkov \"" + row.riadky + "\" nie je číslo " + item +
+                            '.');
+            const IncomeRow* source = income.at(std::abs(listed));
+            const Decimal sign = item.startsWith('-') ? Decimal(-1) : Decimal(1);
+            first += sign * income.get(source);
+            second += sign * income.second(source);
+        }
+        income.put(&row, first);
+        income.put_second(&row, second);
+    }
+}
+
+/// The revenues less the costs into the result row, in both columns, and of "T" its control
+/// row; answers the results of the period and of the second column.
+std::pair<Decimal, Decimal> sum_two_column_results(const Income& income, const QString& kind) {
+    Decimal revenues, costs, revenues2, costs2;
+    for (const IncomeRow& row : income.rows) {
+        const bool revenue = kind == "T" ? row.nakl == "V" && row.ozn_2.isEmpty() : row.vys == "+";
+        const bool cost = kind == "T" ? row.nakl == "N" && row.ozn_2.isEmpty() : row.vys == "-";
+        if (revenue) {
+            revenues += income.get(&row);
+            revenues2 += income.second(&row);
+        } else if (cost) {
+            costs += income.get(&row);
+            costs2 += income.second(&row);
+        }
+    }
+    IncomeRow* result = income.at(kind == "T" ? 135 : 45);
+    income.put(result, revenues - costs);
+    income.put_second(result, revenues2 - costs2);
+    if (kind == "T") {
+        if (IncomeRow* control = income.at(994)) {
+            Decimal first, second;
+            for (const IncomeRow& row : income.rows)
+                if (&row != control) {
+                    first += income.get(&row);
+                    second += income.second(&row);
+                }
+            income.put(control, first);
+            income.put_second(control, second);
+        }
+        return {revenues - costs + revenues2 - costs2, revenues2 - costs2};
+    }
+    return {revenues - costs, revenues2 - costs2};
+}
+
+}  // namespace
+
 void VypVykazy::medz_vysled(std::vector<IncomeRow>& rows, bool thousands) {
     const QString kind = typuct.trimmed().toUpper();
-    const QString table = statement_kind(kind).vysled;
     const Income income{rows, thousands ? &IncomeRow::ks_tis : &IncomeRow::ks,
                         thousands ? &IncomeRow::ks_nd_tis : &IncomeRow::ks_ndan};
-    const bool two_columns = kind == "T" || kind == "R";
-
-    if (kind != "R") {
-        std::vector<IncomeRow*> all;
-        for (IncomeRow& row : rows)
-            all.push_back(&row);
-        sum_runs_upwards(
-            all, [](const IncomeRow& row) { return !row.ozn_2.isEmpty(); },
-            [&](IncomeRow& above, const std::vector<IncomeRow*>& run) {
-                Decimal first, second;
-                for (const IncomeRow* row : run) {
-                    first += income.get(row);
-                    second += income.second(row);
-                }
-                income.put(&above, first);
-                if (kind == "T")
-                    income.put_second(&above, second);
-            });
-    }
-
-    if (kind == "N" || kind == "P") {
-        struct Formula {
-            int operating, operating_from, operating_to;
-            int financial, financial_from, financial_to;
-            std::optional<int> tax_copy;
-            int ordinary, extraordinary;
-        };
-        const Formula formula = kind == "N" ? Formula{29, 12, 28, 47, 30, 46, 51, 52, 58}
-                                            : Formula{23, 12, 21, 32, 24, 31, {}, 37, 43};
-        auto value = [&](int riadok) { return income.get(income.at(riadok)); };
-        auto revenues_less_costs = [&](int from, int to) {
-            Decimal sum;
-            for (const IncomeRow& row : rows)
-                if (row.riadok >= from && row.riadok <= to) {
-                    if (row.nakl == "V")
-                        sum += income.get(&row);
-                    else if (row.nakl == "N")
-                        sum -= income.get(&row);
-                }
-            return sum;
-        };
-        income.put(income.at(3), value(1) - value(2));
-        income.put(income.at(11), value(3) + value(4) - value(8));
-        income.put(income.at(formula.operating),
-                   revenues_less_costs(formula.operating_from, formula.operating_to) + value(11));
-        income.put(income.at(formula.financial),
-                   revenues_less_costs(formula.financial_from, formula.financial_to));
-        const IncomeRow* tax = income.after(income.at(formula.financial));
-        if (formula.tax_copy)
-            income.put(income.at(*formula.tax_copy), income.get(tax));
-        income.put(income.at(formula.ordinary),
-                   value(formula.operating) + value(formula.financial) - income.get(tax));
-        const IncomeRow* b = income.after(income.at(formula.ordinary));
-        const IncomeRow* c = income.after(b);
-        const IncomeRow* d = income.after(c);
-        income.put(income.at(formula.extraordinary), income.get(b) - income.get(c) - income.get(d));
-        const IncomeRow* e = income.after(income.at(formula.extraordinary));
-        IncomeRow* result = income.after(e);
-        const Decimal period_result =
-            value(formula.ordinary) + value(formula.extraordinary) - income.get(e);
-        income.put(result, period_result);
-        c_vysl = period_result;
-        if (!rows.empty()) {
-            // The control sum of the other rows, whose own number is not 99.
-            Decimal control;
-            for (std::size_t at = 0; at + 1 < rows.size(); ++at)
-                if (rows[at].riadok != 99)
-                    control += income.get(&rows[at]);
-            income.put(&rows.back(), control);
-        }
-    }
-
-    if (two_columns) {
-        for (IncomeRow& row : rows) {
-            if (row.riadky.isEmpty())
-                continue;
-            Decimal first, second;
-            for (const QString& item :
-                 nahrada(row.riadky, table + ", riadok " + QString::number(row.riadok))) {
-                bool is_number = false;
-                const int listed = item.toInt(&is_number);
-                if (!is_number)
-                    throw Error(table + ", riadok " + QString::number(row.riadok) +
-                                ": v zozname riadkov \"" + row.riadky + "\" nie je číslo " + item +
-                                '.');
-                const IncomeRow* source = income.at(std::abs(listed));
-                const Decimal sign = item.startsWith('-') ? Decimal(-1) : Decimal(1);
-                first += sign * income.get(source);
-                second += sign * income.second(source);
-            }
-            income.put(&row, first);
-            income.put_second(&row, second);
-        }
-        Decimal revenues, costs, revenues2, costs2;
-        for (const IncomeRow& row : rows) {
-            const bool revenue =
-                kind == "T" ? row.nakl == "V" && row.ozn_2.isEmpty() : row.vys == "+";
-            const bool cost = kind == "T" ? row.nakl == "N" && row.ozn_2.isEmpty() : row.vys == "-";
-            if (revenue) {
-                revenues += income.get(&row);
-                revenues2 += income.second(&row);
-            } else if (cost) {
-                costs += income.get(&row);
-                costs2 += income.second(&row);
-            }
-        }
-        IncomeRow* result = income.at(kind == "T" ? 135 : 45);
-        income.put(result, revenues - costs);
-        income.put_second(result, revenues2 - costs2);
-        c_vysl = revenues - costs;
-        c_nvysl = revenues2 - costs2;
-        if (kind == "T") {
-            if (IncomeRow* control = income.at(994)) {
-                Decimal first, second;
-                for (const IncomeRow& row : rows)
-                    if (&row != control) {
-                        first += income.get(&row);
-                        second += income.second(&row);
-                    }
-                income.put(control, first);
-                income.put_second(control, second);
-            }
-            c_vysl += c_nvysl;
-        }
+    if (kind != "R")
+        sum_groups(income, kind);
+    if (kind == "N" || kind == "P")
+        c_vysl = sum_fixed_results(income, kind);
+    if (kind == "T" || kind == "R") {
+        sum_listed_rows(income, statement_kind(kind).vysled);
+        std::tie(c_vysl, c_nvysl) = sum_two_column_results(income, kind);
     }
 }
 
@@ -567,13 +585,64 @@ void VypVykazy::medz_suvahy(std::vector<BalanceRow>& rows, bool thousands) const
     }
 }
 
+namespace {
+
+/// A row of the cash flow statement.
+struct Flow {
+    qint64 record;
+    QString ucty, odkial, ozn_1, ozn_2, ozn_3;
+    Decimal ks;
+};
+
+/// The rows that sum others, the operating section's result and the change of cash.
+void sum_cash_flows(std::vector<Flow>& flows) {
+    auto marked = [&flows](const QString& a, const std::optional<QString>& b,
+                           const std::optional<QString>& c) -> Flow* {
+        for (Flow& flow : flows)
+            if (flow.ozn_1 == a && (!b || flow.ozn_2 == *b) && (!c || flow.ozn_3 == *c))
+                return &flow;
+        return nullptr;
+    };
+    if (Flow* reduced = marked("A", "2", "1"))
+        if (const Flow* by = marked("B", "2", "1"))
+            reduced->ks -= by->ks;
+
+    auto give = [](Flow& above, const std::vector<Flow*>& run) {
+        Decimal sum;
+        for (const Flow* flow : run)
+            sum += flow->ks;
+        above.ks = sum;
+    };
+    std::vector<Flow*> all, upper;
+    for (Flow& flow : flows) {
+        all.push_back(&flow);
+        if (flow.ozn_3.isEmpty() && flow.ozn_1 != "Z")
+            upper.push_back(&flow);
+    }
+    sum_runs_upwards(
+        all, [](const Flow& flow) { return !flow.ozn_3.isEmpty(); }, give);
+    sum_runs_upwards(
+        upper, [](const Flow& flow) { return !flow.ozn_2.isEmpty(); }, give);
+
+    if (const Flow* result = marked("Z", {}, {}))
+        if (Flow* operating = marked("A", QString(), {}))
+            operating->ks += result->ks;
+    for (std::size_t at = 1; at < flows.size(); ++at) {
+        if (flows[at].ozn_1 != "R")
+            continue;
+        Decimal rest = flows[at].ks - flows[0].ks - (flows.size() > 1 ? flows[1].ks : Decimal());
+        for (const char* section : {"B", "C"})
+            if (const Flow* flow = marked(section, QString(), {}))
+                rest -= flow->ks;
+        flows[at - 1].ks = rest;
+        break;
+    }
+}
+
+}  // namespace
+
 void VypVykazy::vyp_cashflow() {
     Cursor& table = layout("cashflow", cashflow::table);
-    struct Flow {
-        qint64 record;
-        QString ucty, odkial, ozn_1, ozn_2, ozn_3;
-        Decimal ks;
-    };
     std::vector<Flow> flows;
     for (bool more = table.first(); more; more = table.next())
         flows.push_back({table.record(),
@@ -625,48 +694,7 @@ void VypVykazy::vyp_cashflow() {
     for (Flow& flow : flows)
         if (flow.odkial.endsWith('-'))
             flow.ks = -flow.ks;
-
-    auto marked = [&](const QString& a, const std::optional<QString>& b,
-                      const std::optional<QString>& c) -> Flow* {
-        for (Flow& flow : flows)
-            if (flow.ozn_1 == a && (!b || flow.ozn_2 == *b) && (!c || flow.ozn_3 == *c))
-                return &flow;
-        return nullptr;
-    };
-    if (Flow* reduced = marked("A", "2", "1"))
-        if (const Flow* by = marked("B", "2", "1"))
-            reduced->ks -= by->ks;
-
-    auto give = [](Flow& above, const std::vector<Flow*>& run) {
-        Decimal sum;
-        for (const Flow* flow : run)
-            sum += flow->ks;
-        above.ks = sum;
-    };
-    std::vector<Flow*> all, upper;
-    for (Flow& flow : flows) {
-        all.push_back(&flow);
-        if (flow.ozn_3.isEmpty() && flow.ozn_1 != "Z")
-            upper.push_back(&flow);
-    }
-    sum_runs_upwards(
-        all, [](const Flow& flow) { return !flow.ozn_3.isEmpty(); }, give);
-    sum_runs_upwards(
-        upper, [](const Flow& flow) { return !flow.ozn_2.isEmpty(); }, give);
-
-    if (const Flow* result = marked("Z", {}, {}))
-        if (Flow* operating = marked("A", QString(), {}))
-            operating->ks += result->ks;
-    for (std::size_t at = 1; at < flows.size(); ++at) {
-        if (flows[at].ozn_1 != "R")
-            continue;
-        Decimal rest = flows[at].ks - flows[0].ks - (flows.size() > 1 ? flows[1].ks : Decimal());
-        for (const char* section : {"B", "C"})
-            if (const Flow* flow = marked(section, QString(), {}))
-                rest -= flow->ks;
-        flows[at - 1].ks = rest;
-        break;
-    }
+    sum_cash_flows(flows);
 
     Database& database = database_of(context_, cashflow::table);
     Transaction writing{database};

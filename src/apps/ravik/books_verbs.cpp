@@ -142,51 +142,28 @@ bool journal(const Call& call) {
         doc.p_dan5dev = amount_argument(call, "--foreign-vat-reduced");
     if (call.arguments.has("--foreign-vat"))
         doc.p_dan23dev = amount_argument(call, "--foreign-vat");
-    // The retention comes from the document's invoice, when it has one, and the VAT from its VAT
-    // record, which it must have: without one its VAT would silently be 0.
-    if (!data.vytvorfadokl(side))
-        throw Error("Faktúry dokladu " + document + " sa nedajú prečítať.");
-    Cursor& records =
-        context.workspace.open(pdph::table, {.buffering = Buffering::OptimisticTable});
-    if (!records.find(pdph::pdoklad == document.trimmed())) {
+    using Outcome = Data::RebuiltJournal::Outcome;
+    const Data::RebuiltJournal rebuilt =
+        data.prestavdennik(document, doc, call.arguments.has("--single-entry"));
+    if (rebuilt.outcome == Outcome::NoVatRecord) {
         print_line("Doklad " + document + " nemá záznam DPH (books vat); nič sa nezapísalo.");
         return false;
     }
-    data.vytvordphdokl(document);
-    context.workspace[data.xdph].first();
-    const bool single_entry = call.arguments.has("--single-entry");
-    if (single_entry)
-        data.vytvorjdennik(doc);
-    else
-        data.vytvordennik(doc);
+    if (rebuilt.outcome == Outcome::Unbalanced) {
+        print_line("Doklad " + document + " nie je vyrovnaný: má dať " + rebuilt.ma_dat.text(2) +
+                   ", dal " + rebuilt.dal.text(2) + "; nič sa nezapísalo.");
+        return false;
+    }
+    if (rebuilt.outcome != Outcome::Saved)
+        return false;
     std::vector<QStringList> rows{{"Účet", "Súvzťažný", "Má dať", "Dal", "Text"}};
-    Decimal debit, credit;
     Cursor& made = context.workspace[data.xdennik];
-    for (bool more = made.first(); more; more = made.next()) {
+    for (bool more = made.first(); more; more = made.next())
         rows.push_back({made.value("ucet").text().trimmed(),
                         made.value("suv_ucet").text().trimmed(),
                         made.value("ma_dat").as<Decimal>().text(2),
                         made.value("dal").as<Decimal>().text(2), made.value("nazov").text()});
-        debit += made.value("ma_dat").as<Decimal>();
-        credit += made.value("dal").as<Decimal>();
-    }
-    // Single-entry books have no VAT lines, so their two lines differ by the VAT.
-    if (!single_entry && debit != credit) {
-        print_line("Doklad " + document + " nie je vyrovnaný: má dať " + debit.text(2) + ", dal " +
-                   credit.text(2) + "; nič sa nezapísalo.");
-        return false;
-    }
-    // The stored lines go, the new ones come, in the one transaction of the save.
-    Cursor& journal_table =
-        context.workspace.open(data.pdennik, {.buffering = Buffering::OptimisticTable});
-    qint64 stored = 0;
-    for (bool more = journal_table.first(); more; more = journal_table.next())
-        if (journal_table.value(pdennik::pdoklad).text().trimmed() == document.trimmed()) {
-            journal_table.remove();
-            ++stored;
-        }
-    if (!data.ulozpdennik() || !data.ulozsada())
-        return false;
+    const qint64 stored = rebuilt.replaced;
     print_table(rows);
     print_line("Riadky dokladu " + document + ": " + QString::number(rows.size() - 1) +
                (stored ? ", nahradili " + QString::number(stored) : QString()));

@@ -41,18 +41,6 @@ QString temporary_folder() {
     return QDir(QDir::tempPath()).filePath("RAVIK_PDF");
 }
 
-QString current_folder(const char* name) {
-    return QDir::current().filePath(name);
-}
-
-/// The file name with its extension replaced.
-QString with_extension(const QString& folder, const QString& name, const QString& extension) {
-    QString base = name.trimmed();
-    if (const int dot = base.lastIndexOf('.'); dot > 0)
-        base.truncate(dot);
-    return QDir(folder).filePath(base + "." + extension);
-}
-
 }  // namespace
 
 void fill_fdf_sample(const Context& context) {
@@ -110,30 +98,29 @@ Frm_fdf::Frm_fdf(const Context& context, const FormRegistry& registry, const QSt
         }
     };
 
+    build_window();
+    if (!open_templates())
+        return;
+    cvzor = cvzor_.trimmed();
+    if (!load_forms()) {
+        context.dialogs.stop("Chýba predloha daňových priznaní alebo je nesprávna.\r\n"
+                             "Skúste zaktualizovať aplikáciu !",
+                             title);
+        lukonc = true;
+        cmdvypocet->setEnabled(false);
+        return;
+    }
+    cobd = cobd_.trimmed();
+    offer_forms();
+}
+
+void Frm_fdf::build_window() {
     auto* form = new QWidget;
     auto* grid = new QFormLayout(form);
     auto* heading = new QLabel("Export FS SR ");
     heading->setStyleSheet("font-weight: bold");
     grid->addRow(heading);
-    auto* options = new QHBoxLayout;
-    auto* group = new QButtonGroup(form);
-    pdf_ = new QRadioButton("&PDF");
-    xml_ = new QRadioButton("&XML");
-    edane_ = new QRadioButton("&eDane");
-    pdf_->setObjectName("pdf");
-    xml_->setObjectName("xml");
-    edane_->setObjectName("edane");
-    pdf_->setToolTip("Vygeneruje údaje do originálneho PDF formulára ");
-    xml_->setToolTip("Export do XML formátu pre import do systémov DR SR");
-    edane_->setToolTip("Spustenie daňového priznania v aplikácii eDane ");
-    for (QRadioButton* option : {pdf_, xml_, edane_}) {
-        group->addButton(option);
-        options->addWidget(option);
-    }
-    options->addStretch();
-    pdf_->setChecked(true);
-    xml_->setEnabled(false);
-    edane_->setEnabled(false);
+    QHBoxLayout* options = build_formats(form);
     grid->addRow("Formát", options);
     lbl2_ = new QLabel;
     lbl3_ = new QLabel;
@@ -179,31 +166,59 @@ Frm_fdf::Frm_fdf(const Context& context, const FormRegistry& registry, const QSt
     connect(cmdedit_, &QPushButton::clicked, this, [this] { upravit(); });
 
     connect(cmddir, &QPushButton::clicked, this, [this] { pick_folder(); });
+    connect(cbovykaz_, &QComboBox::currentIndexChanged, this, [this] { form_handling(); });
+}
+
+QHBoxLayout* Frm_fdf::build_formats(QWidget* form) {
+    auto* options = new QHBoxLayout;
+    auto* group = new QButtonGroup(form);
+    pdf_ = new QRadioButton("&PDF");
+    xml_ = new QRadioButton("&XML");
+    edane_ = new QRadioButton("&eDane");
+    pdf_->setObjectName("pdf");
+    xml_->setObjectName("xml");
+    edane_->setObjectName("edane");
+    pdf_->setToolTip("Vygeneruje údaje do originálneho PDF formulára ");
+    xml_->setToolTip("Export do XML formátu pre import do systémov DR SR");
+    edane_->setToolTip("Spustenie daňového priznania v aplikácii eDane ");
+    for (QRadioButton* option : {pdf_, xml_, edane_}) {
+        group->addButton(option);
+        options->addWidget(option);
+    }
+    options->addStretch();
+    pdf_->setChecked(true);
+    xml_->setEnabled(false);
+    edane_->setEnabled(false);
     connect(group, &QButtonGroup::buttonToggled, this, [this](QAbstractButton* button, bool on) {
         if (on)
             set_format(button == xml_     ? Format::Xml
                        : button == edane_ ? Format::Edane
                                           : Format::Pdf);
     });
-    connect(cbovykaz_, &QComboBox::currentIndexChanged, this, [this] { form_handling(); });
+    return options;
+}
 
+bool Frm_fdf::open_templates() {
     // The templates come from the package of the application type, or else the shared one.
-    if (context.workspace.is_open(fdf_vzory::table))
-        context.workspace.close(fdf_vzory::table);
-    QString package = package_of(context.oapp.ctypapl);
-    if (package.isEmpty() || !registry.has(package))
+    if (context().workspace.is_open(fdf_vzory::table))
+        context().workspace.close(fdf_vzory::table);
+    QString package = package_of(context().oapp.ctypapl);
+    if (package.isEmpty() || !registry_.has(package))
         package = shared_package;
-    if (!registry.has(package)) {
-        context.dialogs.stop("Chýba súbor s predlohami daňových priznaní ('DPIMAGES.APP')", title);
+    if (!registry_.has(package)) {
+        context().dialogs.stop("Chýba súbor s predlohami daňových priznaní ('DPIMAGES.APP')",
+                               title);
         lukonc = true;
-        return;
+        return false;
     }
-    registry.open(package, context, {QString("FDF_VZORY")});
+    registry_.open(package, context(), {QString("FDF_VZORY")});
+    return true;
+}
 
+bool Frm_fdf::load_forms() {
     // The forms of the category, in the order of the template table.
-    cvzor = cvzor_.trimmed();
     try {
-        Cursor* table = context.workspace.find(fdf_vzory::table);
+        Cursor* table = context().workspace.find(fdf_vzory::table);
         if (table)
             table->first();
         for (; table && !table->at_end(); table->next()) {
@@ -224,14 +239,10 @@ Frm_fdf::Frm_fdf(const Context& context, const FormRegistry& registry, const QSt
     } catch (const Error&) {
         rows_.clear();
     }
-    if (rows_.empty()) {
-        context.dialogs.stop("Chýba predloha daňových priznaní alebo je nesprávna.\r\n"
-                             "Skúste zaktualizovať aplikáciu !",
-                             title);
-        lukonc = true;
-        cmdvypocet->setEnabled(false);
-        return;
-    }
+    return !rows_.empty();
+}
+
+void Frm_fdf::offer_forms() {
     bool xml_only = false;
     for (const Row& row : rows_) {
         if (!row.xmlprg.isEmpty())
@@ -240,11 +251,10 @@ Frm_fdf::Frm_fdf(const Context& context, const FormRegistry& registry, const QSt
             edane_->setEnabled(true);
         xml_only = xml_only || row.vzor.contains("_xml");
     }
-    cobd = cobd_.trimmed();
-    cdirvzor = QDir(context.oapp.program_folder()).filePath("DRSR_VZORY");
-    QDir().mkpath(temporary_folder());
+    cdirvzor = QDir(context().oapp.program_folder()).filePath("DRSR_VZORY");
+    make_folder(temporary_folder());
     if (cdirexp.isEmpty())
-        cdirexp = current_folder("DU_TLACIVA");
+        cdirexp = company_folder("DU_TLACIVA");
     const QSignalBlocker quiet(cbovykaz_);
     for (const Row& row : rows_)
         if (!row.vzor.isEmpty())
@@ -285,10 +295,14 @@ void Frm_fdf::choose_form(const QString& vzor) {
     form_handling();
 }
 
+QString Frm_fdf::company_folder(const char* name) const {
+    return QDir(context().oapp.current_folder()).filePath(name);
+}
+
 QString Frm_fdf::folder_for_format() const {
     if (format_ == Format::Pdf)
-        return lpdfreport ? current_folder("DU_TLACIVA") : temporary_folder();
-    return current_folder("DU_XML");
+        return lpdfreport ? company_folder("DU_TLACIVA") : temporary_folder();
+    return company_folder("DU_XML");
 }
 
 void Frm_fdf::format_handling() {
@@ -407,13 +421,8 @@ void Frm_fdf::do_tlac() {
 }
 
 QString Frm_fdf::data_table() {
-    const QString base = exp_fdf.calias.trimmed();
-    const QString first = exp_fdf.npoctables > 1 ? base + "_1" : base;
-    Workspace& workspace = context().workspace;
-    // The form's data program builds its data tables when they are not there.
-    if (!cprgtable.isEmpty() && !first.isEmpty() && !workspace.is_open(first))
-        registry_.open(cprgtable, context(), {true});
-    if (!first.isEmpty() && workspace.is_open(first))
+    const QString first = exp_fdf.first_data_table();
+    if (exp_fdf.prepare_data(cprgtable))
         return first;
     context().dialogs.stop("Výkaz " + cbovykaz_->currentText() +
                                " nemá pripravené údaje: chýba jeho tabuľka " + first + ".",
@@ -473,128 +482,76 @@ void Frm_fdf::upravit() {
 }
 
 bool Frm_fdf::reportbatchtopdf() {
-    Workspace& workspace = context().workspace;
-    const QString base = exp_fdf.calias.trimmed();
-    const QString names = exp_fdf.transtable.trimmed();
-    // The page reports and their data tables, in the order of the pages.
-    std::set<std::pair<int, int>> pages;
-    try {
-        if (!workspace.is_open(names))
-            workspace.open(names);
-        for (Cursor& row : workspace[names])
-            pages.emplace(row.value("stranka").as<Decimal>().to_int(),
-                          row.value("table").as<QString>().trimmed().toInt());
-    } catch (const Error&) {
-        pages.clear();
-    }
-    if (pages.empty()) {
-        rvmessagebox(context(), {"chyba pri načítaní predlôh...", {}, Icon::None});
-        return false;
-    }
-    // The form's data program builds its data tables when they are not there.
-    if (!cprgtable.isEmpty() && !workspace.is_open(base + "_1"))
-        registry_.open(cprgtable, context(), {true});
-    const QString pdf = with_extension(txtdir_->text().trimmed(), txtsubor_->text(), "pdf");
-    ReportDocument composed;
-    const Settings none;
-    RenderOptions options;
-    if (const auto pictures = context().oapp.find_on_path("OBRAZKY"))
-        options.picture_folder = *pictures;
-    for (const auto& [page, table] : pages) {
-        const QString data = base + "_" + QString::number(table);
-        Cursor* rows = workspace.find(data);
-        if (!rows)
-            continue;
-        const QString report = base + "_" + QString::number(page);
-        const std::optional<QString> file = context().oapp.find_on_path(report + ".FRX");
-        if (!file)
-            throw Error("Zostava " + report + " sa nenašla.");
-        CursorRows rows_of(*rows, {}, none, none);
-        ReportDocument filled = ravik::render(layout_of(*file), rows_of, options);
-        if (composed.pages.empty())
-            composed.page_size = filled.page_size;
-        std::move(filled.pages.begin(), filled.pages.end(), std::back_inserter(composed.pages));
-    }
-    if (composed.pages.empty()) {
+    using enum ExportFdf::Composed;
+    switch (
+        exp_fdf.compose_pdf(txtdir_->text().trimmed(), txtsubor_->text(), csubvzor, cprgtable)) {
+    case NoPages: rvmessagebox(context(), {"chyba pri načítaní predlôh...", {}, Icon::None}); break;
+    case NoData:
         context().dialogs.stop("Výkaz " + csubvzor + " nemá pripravené údaje žiadnej strany.",
                                title);
-        return false;
+        break;
+    case NotWritten: break;
+    case Written:
+        // Done: the next export waits for a page to be edited again.
+        cmdvypocet->setEnabled(false);
+        return true;
     }
-    write_pdf(composed, pdf, csubvzor);
-    if (!file_exists(pdf))
-        return false;
-    // Done: the next export waits for a page to be edited again.
-    cmdvypocet->setEnabled(false);
-    if (exp_fdf.open_file)
-        exp_fdf.open_file(pdf);
-    return true;
+    return false;
 }
 
 bool Frm_fdf::akcia() {
     const QString folder = txtdir_->text().trimmed();
-    QDir().mkpath(folder);
-    const QString name = txtsubor_->text().trimmed();
-    if (format_ == Format::Pdf) {
-        if (lpdfreport)
-            return reportbatchtopdf();
-        if (fdf_before)
-            fdf_before();
-        if (exp_fdf.cspvytv == "A" && data_table().isEmpty())
-            return false;
-        // A form with neither data tables nor a data program, as one that the user loaded, is
-        // written as its template stands, to be filled in the PDF reader.
-        const bool as_it_stands = exp_fdf.cspvytv != "A" && !exp_fdf.ofdf && cprgtable.isEmpty();
-        if (as_it_stands)
-            exp_fdf.ofdf.emplace();
-        if (exp_fdf.cspvytv != "A" && !exp_fdf.ofdf) {
-            context().dialogs.stop(without_data_object(cbovykaz_->currentText()), title);
-            return false;
-        }
-        exp_fdf.fdf_subor = with_extension(folder, name, "fdf");
-        if (exp_fdf.lfdfvzortable)
-            exp_fdf.fdf_print = QDir(folder).filePath(QFileInfo(exp_fdf.fdf_print).fileName());
-        const bool written = exp_fdf.fdf_vytvor();
-        if (as_it_stands)
-            exp_fdf.ofdf.reset();
-        return written;
-    }
+    make_folder(folder);
+    if (format_ == Format::Pdf)
+        return lpdfreport ? reportbatchtopdf() : export_pdf(folder);
     const Notice notice(context().dialogs, "Generovanie XML súboru...");
-    // Without its text nothing is written, and the user is told why.
-    if (cprgxml.isEmpty()) {
+    const ExportFdf::XmlExport xml =
+        exp_fdf.export_xml(cprgxml, folder, txtsubor_->text().trimmed());
+    using enum ExportFdf::XmlExport::Outcome;
+    switch (xml.outcome) {
+    case NoProgram:
         context().dialogs.stop("Výkaz " + cbovykaz_->currentText() + " nemá program XML.", title);
         return false;
-    }
-    const QString xml = registry_.open(cprgxml, context()).as<QString>();
-    if (xml.isEmpty()) {
+    case NoData:
         context().dialogs.stop("Program " + cprgxml + " nedal žiadne údaje XML.", title);
         return false;
-    }
-    const QString path = with_extension(folder, name, "xml");
-    try {
-        write_file(path, xml.toUtf8());
-    } catch (const Error& error) {
-        context().dialogs.stop(error.text(), title);
+    case NotWritten:
+        if (!xml.error.isEmpty())
+            context().dialogs.stop(xml.error, title);
         return false;
+    case Written: break;
     }
-    if (!file_exists(path))
-        return false;
-    cxmlfile = path;
-    coznamkoniec = "XML súbor bol vytvorený ('" + path + "')";
-    if (format_ == Format::Edane) {
-        if (!cedane.isEmpty()) {
-            start("xdg-open", {cedaneserver + "/install/DRSR.Win.DP.DRKlient.application?" +
-                               cedane + "=" + path});
-        } else if (!start("javaws", {"-open", cedanej + " " + path,
-                                     cedaneserver + "/install/java2014/eDane.jnlp"})) {
-            if (rvmessagebox(context(),
-                             {"Problém so spustením programu Java, ktorý je potrebný na "
-                              "zobrazenie aplikácie eDANE/Java.\r\nChcete ho teraz nainštalovať ?",
-                              "Podpora Java", Icon::Stop, Buttons::YesNo, Answer::No}) ==
-                Answer::Yes)
-                start("xdg-open", {context().settings[e_javaweb]});
-        }
-    }
+    cxmlfile = xml.path;
+    coznamkoniec = "XML súbor bol vytvorený ('" + xml.path + "')";
+    if (format_ == Format::Edane)
+        start_edane(xml.path);
     return true;
+}
+
+bool Frm_fdf::export_pdf(const QString& folder) {
+    if (fdf_before)
+        fdf_before();
+    if (exp_fdf.cspvytv == "A" && data_table().isEmpty())
+        return false;
+    switch (exp_fdf.export_form(folder, txtsubor_->text().trimmed(), !cprgtable.isEmpty())) {
+    case ExportFdf::FormExport::NoDataObject:
+        context().dialogs.stop(without_data_object(cbovykaz_->currentText()), title);
+        return false;
+    case ExportFdf::FormExport::NotWritten: return false;
+    case ExportFdf::FormExport::Written: return true;
+    }
+    return false;
+}
+
+void Frm_fdf::start_edane(const QString& xml) {
+    const auto [program, arguments] = ExportFdf::edane_client(xml, cedane, cedanej, cedaneserver);
+    if (start(program, arguments) || !cedane.isEmpty())
+        return;
+    if (rvmessagebox(context(),
+                     {"Problém so spustením programu Java, ktorý je potrebný na "
+                      "zobrazenie aplikácie eDANE/Java.\r\nChcete ho teraz nainštalovať ?",
+                      "Podpora Java", Icon::Stop, Buttons::YesNo, Answer::No}) == Answer::Yes)
+        start("xdg-open", {context().settings[e_javaweb]});
 }
 
 }  // namespace ravik

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -78,6 +79,15 @@ private:
         int strany = 0, npocalias = 0;
         bool lciupper = false;
     };
+    void build_window();
+    /// The choice of the format.
+    QHBoxLayout* build_formats(QWidget* form);
+    /// The templates of the application type's package, or else of the shared one.
+    bool open_templates();
+    /// The forms of the category, in the order of the template table; false when there is none.
+    bool load_forms();
+    /// The forms in the list, the formats that they offer and the first form chosen.
+    void offer_forms();
     void format_handling();
     /// The eDane client's captions, by whether the chosen form has its Windows key.
     void edane_captions();
@@ -85,11 +95,16 @@ private:
     void form_handling();
     void fill_pages();
     const Row* row_of(const QString& vzor, bool with_xml) const;
+    /// A folder of the company's, or of the program's while no company is open.
+    QString company_folder(const char* name) const;
     QString folder_for_format() const;
     QString proposed_name() const;
     /// The form's first data table, built by its data program when it is not there; empty, once
     /// said, when there is none.
     QString data_table();
+    bool export_pdf(const QString& folder);
+    /// Hands the written XML to the eDane client, and offers to install Java when it is missing.
+    void start_edane(const QString& xml);
 
     const FormRegistry& registry_;
     std::vector<Row> rows_;

@@ -108,7 +108,7 @@ TEST_F(FdfDialog, WritesTheXmlAndHandsItToTheWebStartClient) {
     show_window(*window);
     picked = out.path();
     window->findChild<QRadioButton*>("edane")->click();
-    EXPECT_EQ(box(*window, "txtdir").text(), QDir::current().filePath("DU_XML"));
+    EXPECT_EQ(box(*window, "txtdir").text(), QDir(oapp.current_folder()).filePath("DU_XML"));
     click(*window, "...");
     click(*window, "eDane/Java");
     ASSERT_TRUE(window->retval);
