@@ -82,8 +82,8 @@ QString column_of(const char* table, const ColumnInfo& column) {
     return QString(table) + '.' + column.sql();
 }
 
-/// The columns of a query, taken from the tables that it names by a letter by their
-/// declarations; a row of it is read by the same declarations, not by the places of its columns.
+/// The columns of a query, each by its declaration and by the letter that the query gives its
+/// table; a row of the query is read by the same declarations, not by the places of its columns.
 class Selection {
 public:
     using Columns = std::initializer_list<std::reference_wrapper<const ColumnInfo>>;
@@ -97,7 +97,7 @@ public:
     }
     /// The list after SELECT.
     QString sql() const { return terms_.join(", "); }
-    /// The place in a row of a column added here.
+    /// The place in a row of a column added here; of any other, one past the row's end.
     std::size_t place(const ColumnInfo& column) const {
         return static_cast<std::size_t>(std::ranges::find(columns_, &column) - columns_.begin());
     }
