@@ -77,6 +77,57 @@ auto reading(Read read) {
     }
 }
 
+/// A column of the table that a query names by `table`, as SQL.
+QString column_of(const char* table, const ColumnInfo& column) {
+    return QString(table) + '.' + column.sql();
+}
+
+/// The columns of a query, each by its declaration and by the letter that the query gives its
+/// table; a row of the query is read by the same declarations, not by the places of its columns.
+class Selection {
+public:
+    using Columns = std::initializer_list<std::reference_wrapper<const ColumnInfo>>;
+
+    Selection& add(const char* table, Columns columns) {
+        for (const ColumnInfo& column : columns) {
+            columns_.push_back(&column);
+            terms_ << column_of(table, column);
+        }
+        return *this;
+    }
+    /// The list after SELECT.
+    QString sql() const { return terms_.join(", "); }
+    /// The place in a row of a column added here; of any other, one past the row's end.
+    std::size_t place(const ColumnInfo& column) const {
+        return static_cast<std::size_t>(std::ranges::find(columns_, &column) - columns_.begin());
+    }
+
+private:
+    std::vector<const ColumnInfo*> columns_;
+    QStringList terms_;
+};
+
+/// A row of a selection.
+class Selected {
+public:
+    Selected(const Selection& selection, const Values& row) : selection_(selection), row_(row) {}
+
+    const Value& value(const ColumnInfo& column) const { return row_.at(selection_.place(column)); }
+    /// Null gives the empty value, and a text reads as people read it, whatever the engine
+    /// answered.
+    template <class T>
+    T get(const Column<T>& column) const {
+        if constexpr (std::same_as<T, QString>)
+            return value(column).text();
+        else
+            return value(column).template as<T>();
+    }
+
+private:
+    const Selection& selection_;
+    const Values& row_;
+};
+
 void add_order(PraceSums& sums, const PraceOrder& order) {
     sums.praca += order.praca;
     sums.material += order.material;
@@ -148,40 +199,50 @@ public:
         }
     }
 
-    /// The columns that `line` reads, after the order's number.
-    static QString columns() {
-        return "p.\"mnozstvo\", p.\"cena\", p.\"nak_cena\", "
-               "p.\"vykon\", p.\"mzda\", p.\"username\", p.\"praca\", p.\"typprace\", "
-               "p.\"id_technik\", p.\"rozvoz\", p.\"skl_cislo\"";
+    /// The columns that `line` reads, the order's number among them.
+    static Selection columns() {
+        using namespace o_polozky;
+        Selection columns;
+        columns.add("z", {zakazka::zakazka})
+            .add("p", {mnozstvo, cena, nak_cena, vykon, mzda, username, praca, typprace,
+                       o_polozky::id_technik, rozvoz, skl_cislo});
+        return columns;
     }
 
-    /// The line of a row of `columns`, from its second column, on its order; an order without
-    /// lines gives a line of zeros.
-    Line line(const Values& row, const PraceOrder& order) const {
-        const auto text = [&](int at) { return row[at].is_null() ? QString() : row[at].text(); };
-        const auto number = [&](int at) {
-            return row[at].is_null() ? Decimal() : row[at].as<Decimal>();
-        };
-        const QString& typopravy = order.typopravy;
-        const QString& order_technician = order.id_technik;
+    /// The line of a row of `columns` on its order; an order without lines gives a line of
+    /// zeros.
+    Line line(const Selected& row, const PraceOrder& order) const {
+        Line line = amounts_of(row);
+        const QString typprace = apply_card(line, row);
+        if (credits_)
+            credit(line, order.id_technik, row.get(o_polozky::id_technik));
+        split(line, kind_of(typprace), order.typopravy);
+        return line;
+    }
+
+private:
+    static Line amounts_of(const Selected& row) {
+        using namespace o_polozky;
         Line line;
-        const Decimal quantity = number(1);
-        const Decimal price = quantity * number(2);
+        const Decimal quantity = row.get(mnozstvo);
+        const Decimal price = quantity * row.get(cena);
         line.mnozstvo = quantity;
         line.cena = price;
-        line.nak_cena = quantity * number(3);
-        line.vykon = number(4) * quantity;
-        line.mzda = number(5) * quantity;
-        line.username = text(6);
-        line.praca = !row[7].is_null() && row[7].as<bool>();
-        QString typprace = text(8);
-        const QString own_technician = text(9);
-        line.kat_mat = text(10);
+        line.nak_cena = quantity * row.get(nak_cena);
+        line.vykon = row.get(vykon) * quantity;
+        line.mzda = row.get(mzda) * quantity;
+        line.username = row.get(username);
+        line.praca = row.get(praca);
+        line.kat_mat = row.get(rozvoz);
         line.ostatne = price;
         line.infol = price;
+        return line;
+    }
 
-        // The work card decides what the line is.
-        const QString number_of_card = text(11).trimmed();
+    /// The work card decides what the line is; answers the line's kind of work.
+    QString apply_card(Line& line, const Selected& row) const {
+        QString typprace = row.get(o_polozky::typprace);
+        const QString number_of_card = row.get(o_polozky::skl_cislo).trimmed();
         const auto found = number_of_card.isEmpty() ? cards_.end() : cards_.find(number_of_card);
         Decimal card_wage;
         if (found != cards_.end()) {
@@ -197,27 +258,28 @@ public:
         }
         if (rule_ == WageRule::card && cards_read_)
             line.mzda = card_wage * line.mnozstvo;
+        return typprace;
+    }
 
-        // Crediting, and the wage as a percentage of the entered performance.
-        if (credits_) {
-            const QString credited = line.username.trimmed();
-            if (crediting_ == 2 && line.praca && credited != nobody)
-                line.username = order_technician;
-            if (crediting_ == 3 && !credited.isEmpty() && credited != nobody) {
-                line.username = order_technician;
-                if (!own_technician.trimmed().isEmpty())
-                    line.username = own_technician;
-            }
-            if (rule_ == WageRule::performance) {
-                const auto percentage = percentages_.find(line.username.trimmed());
-                line.mzda = percentage == percentages_.end()
-                                ? Decimal()
-                                : line.vykon * percentage->second / 100;
-            }
+    /// Crediting, and the wage as a percentage of the entered performance.
+    void credit(Line& line, const QString& order_technician, const QString& own_technician) const {
+        const QString credited = line.username.trimmed();
+        if (crediting_ == 2 && line.praca && credited != nobody)
+            line.username = order_technician;
+        if (crediting_ == 3 && !credited.isEmpty() && credited != nobody) {
+            line.username = order_technician;
+            if (!own_technician.trimmed().isEmpty())
+                line.username = own_technician;
         }
+        if (rule_ == WageRule::performance) {
+            const auto percentage = percentages_.find(line.username.trimmed());
+            line.mzda = percentage == percentages_.end() ? Decimal()
+                                                         : line.vykon * percentage->second / 100;
+        }
+    }
 
-        // The split of the price, by the kind of work.
-        const LineKind kind = kind_of(typprace);
+    /// The split of the price, by the kind of work.
+    void split(Line& line, LineKind kind, const QString& typopravy) const {
         if (kind == LineKind::transport)
             line.prepravne = line.cena;
         if (!line.prepravne.is_zero())
@@ -240,10 +302,8 @@ public:
             line.vykon = line.cena;
         if (kind == LineKind::surcharge)
             line.cena = 0;
-        return line;
     }
 
-private:
     const Context& context_;
     const bool credits_;
     /// The master module keeps the lines' own flags and wages.
@@ -258,12 +318,14 @@ private:
     std::map<QString, Decimal> percentages_;
 };
 
-/// The chosen orders' lines, in order-number order, with `more` columns after those that
-/// `LineRules` reads; an order without lines has one row.
-Sql lines_of(const Sql& chosen, const QString& more = {}) {
-    return Sql("SELECT z.\"zakazka\", " + LineRules::columns() + more +
-               " FROM \"zakazka\" z LEFT JOIN \"o_polozky\" p ON p.\"id_obj\" = z.\"zakazka\"") +
-           where(chosen) + " ORDER BY z.\"zakazka\"";
+/// The `columns` of the chosen orders' lines, in order-number order; an order without lines has
+/// one row.
+Sql lines_of(const Sql& chosen, const Selection& columns) {
+    const QString number = column_of("z", zakazka::zakazka);
+    return Sql("SELECT " + columns.sql() + " FROM " + quoted(zakazka::table) + " z LEFT JOIN " +
+               quoted(o_polozky::table) + " p ON " + column_of("p", o_polozky::id_obj) + " = " +
+               number) +
+           where(chosen) + Sql(" ORDER BY " + number);
 }
 
 }  // namespace
@@ -275,12 +337,13 @@ Prace::Prace(const Context& context) : context_(context) {
 
 Sql Prace::chosen_orders() const {
     const bool server = context_.oapp.lsql;
-    const QString typopravy = "z.\"typopravy\"", cdokladu = "z.\"cdokladu\"";
+    const QString typopravy = column_of("z", zakazka::typopravy);
+    const QString cdokladu = column_of("z", zakazka::cdokladu);
     const Sql warranty_order = compare(typopravy, Comparison::Equal, QString(warranty));
     if (server && lspatne && !cfaktura.isEmpty())
         return compare(cdokladu, Comparison::Equal, cfaktura);
     if (server && starts_order_kind(copravy))
-        return compare("z.\"zakazka\"", Comparison::Equal, czakazka);
+        return compare(column_of("z", zakazka::zakazka), Comparison::Equal, czakazka);
     if (copravy == "ZARUZA")
         return lajuzavzo ? warranty_order
                          : warranty_order && compare(cdokladu, Comparison::Equal, QString());
@@ -289,70 +352,109 @@ Sql Prace::chosen_orders() const {
     return {};
 }
 
+namespace {
+
+/// The texts of an order that the summary keeps as they stand.
+const std::pair<const Column<QString>*, QString PraceOrder::*> order_texts[] = {
+    {&zakazka::typopravy, &PraceOrder::typopravy},
+    {&zakazka::typzaropr, &PraceOrder::typzaropr},
+    {&zakazka::id_techuk, &PraceOrder::id_techuk},
+    {&zakazka::id_technik, &PraceOrder::id_technik},
+    {&zakazka::status_gar, &PraceOrder::status_gar},
+    {&zakazka::cdokladu, &PraceOrder::cdokladu},
+    {&zakazka::typ, &PraceOrder::typ},
+    {&zakazka::vyr_cislo, &PraceOrder::vyr_cislo},
+    {&zakazka::stredisko, &PraceOrder::stredisko},
+    {&zakazka::activity, &PraceOrder::activity},
+    {&zakazka::id_garant, &PraceOrder::id_garant},
+    {&zakazka::garkat, &PraceOrder::garkat},
+    {&zakazka::stav, &PraceOrder::stav},
+};
+
+/// The columns of an order and of its guarantor that the summary reads.
+Selection order_columns() {
+    Selection columns;
+    columns.add("z", {zakazka::zakazka, zakazka::datum, zakazka::dat_ukon, zakazka::ukoncenie,
+                      zakazka::vyrobca});
+    for (const auto& [column, member] : order_texts)
+        columns.add("z", {*column});
+    columns.add("g", {v_garant::fakt_kedy, v_garant::firma, v_garant::partner});
+    return columns;
+}
+
+void read_order(PraceOrder& order, const Selected& row, QSet<QString>& texts) {
+    const auto held = [&](const QString& text) { return *texts.insert(text); };
+    order.zakazka = row.get(zakazka::zakazka);
+    order.datum = row.get(zakazka::datum);
+    order.dat_ukon = row.get(zakazka::dat_ukon);
+    order.ukoncenie = row.get(zakazka::ukoncenie);
+    for (const auto& [column, member] : order_texts)
+        order.*member = held(row.get(*column));
+    order.vyrobca = held(row.get(zakazka::vyrobca).toUpper());
+    if (!order.id_garant.trimmed().isEmpty() && !row.value(v_garant::fakt_kedy).is_null()) {
+        order.fakt_kedy = row.get(v_garant::fakt_kedy);
+        order.firma = held(row.get(v_garant::firma));
+        order.partner = held(row.get(v_garant::partner));
+    }
+}
+
+}  // namespace
+
 void Prace::sumprace() {
     Progress& progress = context_.progress;
-    Database& database = context_.database();
     const ProgressScope working(progress, "Sumarizácia opráv...");
     chosen_ = chosen_orders();
-    const auto text = [this](const Value& value) {
-        // Most columns repeat from order to order; each text is held once.
-        return *texts_.insert(value.is_null() ? QString() : value.text());
-    };
+    std::vector<PraceOrder> orders = read_orders();
+    progress.describe("Prepočet medzivýsledkov...");
+    sum_lines(orders);
+    progress.describe("Výsledná sumarizácia...");
+    psumzak = true;
+    sumzak = std::move(orders);
+
+    costs_read_ = false;
+    if (!(copravy == "ZAK" && czakazka.isEmpty() && lcivypmzdy))
+        sumncmat();
+    take_costs();
+    if (!lmzdy || !czakazka.isEmpty())
+        write_back(context_.database());
+    lprepocet = false;
+}
+
+std::vector<PraceOrder> Prace::read_orders() {
+    Database& database = context_.database();
     std::vector<PraceOrder> orders;
     reading([&] {
         // Room for them all at once: growing would hold two copies of many orders.
         orders.reserve(static_cast<std::size_t>(
-            database.query_value(Sql("SELECT COUNT(*) FROM \"zakazka\" z") + where(chosen_))
+            database
+                .query_value(Sql("SELECT COUNT(*) FROM " + quoted(zakazka::table) + " z") +
+                             where(chosen_))
                 .as<qint64>()));
-        QStringList columns;
-        for (const char* column :
-             {"zakazka", "datum", "dat_ukon", "ukoncenie", "typopravy", "typzaropr", "id_techuk",
-              "id_technik", "status_gar", "cdokladu", "typ", "vyrobca", "vyr_cislo", "stredisko",
-              "activity", "id_garant", "garkat", "stav"})
-            columns << QString("z.\"%1\"").arg(column);
+        const Selection columns = order_columns();
+        const QString guarantor = column_of("z", zakazka::id_garant);
         const Sql chosen_rows =
-            Sql("SELECT " + columns.join(", ") +
-                ", g.\"fakt_kedy\", g.\"firma\", g.\"partner\" FROM \"zakazka\" z LEFT JOIN "
-                "\"v_garant\" g ON g.\"id_garant\" = z.\"id_garant\" AND z.\"id_garant\" <> ''") +
-            where(chosen_) + " ORDER BY z.\"zakazka\"";
+            Sql("SELECT " + columns.sql() + " FROM " + quoted(zakazka::table) + " z LEFT JOIN " +
+                quoted(v_garant::table) + " g ON " + column_of("g", v_garant::id_garant) + " = " +
+                guarantor + " AND " + guarantor + " <> ''") +
+            where(chosen_) + Sql(" ORDER BY " + column_of("z", zakazka::zakazka));
         database.each_row(chosen_rows, [&](const Values& row) {
-            PraceOrder& order = orders.emplace_back();
-            order.zakazka = row[0].text();
-            order.datum = row[1].as<DateTime>();
-            order.dat_ukon = row[2].as<DateTime>();
-            order.ukoncenie = row[3].as<QDate>();
-            for (auto [at, column] : std::initializer_list<std::pair<int, QString PraceOrder::*>>{
-                     {4, &PraceOrder::typopravy},
-                     {5, &PraceOrder::typzaropr},
-                     {6, &PraceOrder::id_techuk},
-                     {7, &PraceOrder::id_technik},
-                     {8, &PraceOrder::status_gar},
-                     {9, &PraceOrder::cdokladu},
-                     {10, &PraceOrder::typ},
-                     {12, &PraceOrder::vyr_cislo},
-                     {13, &PraceOrder::stredisko},
-                     {14, &PraceOrder::activity},
-                     {15, &PraceOrder::id_garant},
-                     {16, &PraceOrder::garkat},
-                     {17, &PraceOrder::stav}})
-                order.*column = text(row[at]);
-            order.vyrobca = *texts_.insert(row[11].text().toUpper());
-            if (!order.id_garant.trimmed().isEmpty() && !row[18].is_null()) {
-                order.fakt_kedy = row[18].as<int>();
-                order.firma = text(row[19]);
-                order.partner = text(row[20]);
-            }
+            // Most columns repeat from order to order; each text is held once.
+            read_order(orders.emplace_back(), Selected(columns, row), texts_);
         });
     });
+    return orders;
+}
 
-    progress.describe("Prepočet medzivýsledkov...");
+void Prace::sum_lines(std::vector<PraceOrder>& orders) {
     reading([&] {
         const LineRules rules(context_, copravy != "ZAK" || !czakazka.isEmpty());
+        const Selection columns = LineRules::columns();
         // The lines come in the orders' order, so each finds its order further on.
         std::size_t at = 0;
         bool first_line = true;
-        database.each_row(lines_of(chosen_), [&](const Values& row) {
-            const QString number = row[0].text();
+        context_.database().each_row(lines_of(chosen_, columns), [&](const Values& values) {
+            const Selected row(columns, values);
+            const QString number = row.get(zakazka::zakazka);
             while (at < orders.size() && orders[at].zakazka != number) {
                 ++at;
                 first_line = true;
@@ -362,29 +464,22 @@ void Prace::sumprace() {
             PraceOrder& order = orders[at];
             const Line line = rules.line(row, order);
             if (std::exchange(first_line, false))
-                order.kat_mat = text(Value(line.kat_mat));
+                order.kat_mat = *texts_.insert(line.kat_mat);
             add_line(order, line);
         });
     });
-    progress.describe("Výsledná sumarizácia...");
-    psumzak = true;
-    sumzak = std::move(orders);
+}
 
-    costs_read_ = false;
-    if (!(copravy == "ZAK" && czakazka.isEmpty() && lcivypmzdy))
-        sumncmat();
-    if (s_sumncmat && !s_sumncmat->empty()) {
-        std::map<QString, Decimal> costs;
-        for (const PraceCost& cost : *s_sumncmat)
-            costs[cost.zakazka] = cost.spotreba;
-        for (PraceOrder& order : *sumzak) {
-            if (const auto found = costs.find(order.zakazka); found != costs.end())
-                order.matnakl = found->second;
-        }
+void Prace::take_costs() {
+    if (!s_sumncmat || s_sumncmat->empty())
+        return;
+    std::map<QString, Decimal> costs;
+    for (const PraceCost& cost : *s_sumncmat)
+        costs[cost.zakazka] = cost.spotreba;
+    for (PraceOrder& order : *sumzak) {
+        if (const auto found = costs.find(order.zakazka); found != costs.end())
+            order.matnakl = found->second;
     }
-    if (!lmzdy || !czakazka.isEmpty())
-        write_back(database);
-    lprepocet = false;
 }
 
 void Prace::sumncmat() {
@@ -428,34 +523,50 @@ void Prace::write_back(Database& database) {
     });
 }
 
+Sql Prace::taken_orders() const {
+    const QString state = column_of("z", zakazka::stav);
+    if (ctypopr != "U")
+        return compare(state, Comparison::NotEqual, QString("U"));
+    if (context_[v_zakmzd] == 2) {
+        const QString handed_over = column_of("z", zakazka::ukoncenie);
+        return compare(state, Comparison::Equal, QString("U")) &&
+               compare(handed_over, Comparison::GreaterOrEqual, zac_ob) &&
+               compare(handed_over, Comparison::LessOrEqual, kon_ob);
+    }
+    Sql closed = !Sql();
+    for (const char* closing : {"U", "K", "H"})
+        closed = closed || compare(state, Comparison::Equal, QString(closing));
+    const QString finished = column_of("z", zakazka::dat_ukon);
+    return closed && compare(finished, Comparison::GreaterOrEqual, DateTime(zac_ob)) &&
+           compare(finished, Comparison::Less, DateTime(kon_ob.addDays(1)));
+}
+
 void Prace::sumzaktech_run() {
     const ProgressScope working(context_.progress, "Zápis výsledkov...");
     if (!psumzak)
         sumprace();
-    Database& database = context_.database();
-    Sql taken;
-    if (ctypopr != "U") {
-        taken = compare("z.\"stav\"", Comparison::NotEqual, QString("U"));
-    } else if (context_[v_zakmzd] == 2) {
-        taken = compare("z.\"stav\"", Comparison::Equal, QString("U")) &&
-                compare("z.\"ukoncenie\"", Comparison::GreaterOrEqual, zac_ob) &&
-                compare("z.\"ukoncenie\"", Comparison::LessOrEqual, kon_ob);
-    } else {
-        Sql closed = !Sql();
-        for (const char* state : {"U", "K", "H"})
-            closed = closed || compare("z.\"stav\"", Comparison::Equal, QString(state));
-        taken = closed && compare("z.\"dat_ukon\"", Comparison::GreaterOrEqual, DateTime(zac_ob)) &&
-                compare("z.\"dat_ukon\"", Comparison::Less, DateTime(kon_ob.addDays(1)));
-    }
+    std::vector<std::size_t> order_of;
+    std::vector<PraceTechnicianOrder> rows = technician_rows(order_of);
+    give_wages(rows, order_of);
+    // A technician has one row an order, so the order of the rows is whole without a stable sort,
+    // which would need a second copy of them.
+    std::ranges::sort(rows, [](const PraceTechnicianOrder& a, const PraceTechnicianOrder& b) {
+        return std::tie(a.id_technik, a.zakazka) < std::tie(b.id_technik, b.zakazka);
+    });
+    sumzaktech = std::move(rows);
+}
+
+std::vector<PraceTechnicianOrder> Prace::technician_rows(std::vector<std::size_t>& order_of) {
     std::vector<PraceTechnicianOrder> rows;
-    std::vector<std::size_t> order_of;  ///< Each row's order in `sumzak`.
     reading([&] {
         const LineRules rules(context_, copravy != "ZAK" || !czakazka.isEmpty());
+        Selection columns = LineRules::columns();
+        columns.add("z", {zakazka::id_techpr, zakazka::id_techuk, zakazka::id_techvyd});
         std::size_t at = 0;
         std::map<QString, std::size_t> row_of;  ///< The current order's rows by technician.
-        const QString credited = ", z.\"id_techpr\", z.\"id_techuk\", z.\"id_techvyd\"";
-        database.each_row(lines_of(chosen_ && taken, credited), [&](const Values& row) {
-            const QString number = row[0].text();
+        const auto each_line = [&](const Values& values) {
+            const Selected row(columns, values);
+            const QString number = row.get(zakazka::zakazka);
             if (at < sumzak->size() && (*sumzak)[at].zakazka != number)
                 row_of.clear();
             while (at < sumzak->size() && (*sumzak)[at].zakazka != number)
@@ -474,14 +585,43 @@ void Prace::sumzaktech_run() {
                 fresh.dat_ukon = order.dat_ukon;
                 fresh.ukoncenie = order.ukoncenie;
                 fresh.garkat = order.garkat;
-                fresh.id_techpr = *texts_.insert(row[12].text());
-                fresh.id_techuk = *texts_.insert(row[13].text());
-                fresh.id_techvyd = *texts_.insert(row[14].text());
+                fresh.id_techpr = *texts_.insert(row.get(zakazka::id_techpr));
+                fresh.id_techuk = *texts_.insert(row.get(zakazka::id_techuk));
+                fresh.id_techvyd = *texts_.insert(row.get(zakazka::id_techvyd));
                 order_of.push_back(at);
             }
             add_line(rows[found->second], line);
-        });
+        };
+        context_.database().each_row(lines_of(chosen_ && taken_orders(), columns), each_line);
     });
+    return rows;
+}
+
+namespace {
+
+/// The wage of a category on an order: the guarantor's own for it, else the one for every
+/// guarantor.
+Decimal category_wage(const std::multimap<QString, Record>& categories, const QString& garkat,
+                      const QString& guarantor_of_order) {
+    const auto [first, last] = categories.equal_range(garkat);
+    const Record* chosen = first == last ? nullptr : &first->second;
+    for (auto category = first; category != last; ++category) {
+        const QString guarantor = category->second.get(v_garkat::id_garant).trimmed();
+        if (guarantor == guarantor_of_order && !guarantor.isEmpty()) {
+            chosen = &category->second;
+            break;
+        }
+        if (guarantor.isEmpty())
+            chosen = &category->second;
+    }
+    return chosen ? chosen->get(v_garkat::mzda) : Decimal();
+}
+
+}  // namespace
+
+void Prace::give_wages(std::vector<PraceTechnicianOrder>& rows,
+                       const std::vector<std::size_t>& order_of) const {
+    Database& database = context_.database();
     struct Technician {
         QString name;
         Decimal percentage;
@@ -508,29 +648,11 @@ void Prace::sumzaktech_run() {
         if (row.perc_vykon.is_zero())
             row.perc_vykon = context_[v_permzd];
         if (by_category) {
-            // The guarantor's own wage for the category, else the one for every guarantor.
-            const QString guarantor_of_order = (*sumzak)[order_of[at]].id_garant.trimmed();
-            const auto [first, last] = categories.equal_range(row.garkat);
-            const Record* chosen = first == last ? nullptr : &first->second;
-            for (auto category = first; category != last; ++category) {
-                const QString guarantor = category->second.get(v_garkat::id_garant).trimmed();
-                if (guarantor == guarantor_of_order && !guarantor.isEmpty()) {
-                    chosen = &category->second;
-                    break;
-                }
-                if (guarantor.isEmpty())
-                    chosen = &category->second;
-            }
-            row.garmzda = chosen ? chosen->get(v_garkat::mzda) : Decimal();
+            row.garmzda =
+                category_wage(categories, row.garkat, (*sumzak)[order_of[at]].id_garant.trimmed());
             row.mzda = row.garmzda;
         }
     }
-    // A technician has one row an order, so the order of the rows is whole without a stable sort,
-    // which would need a second copy of them.
-    std::ranges::sort(rows, [](const PraceTechnicianOrder& a, const PraceTechnicianOrder& b) {
-        return std::tie(a.id_technik, a.zakazka) < std::tie(b.id_technik, b.zakazka);
-    });
-    sumzaktech = std::move(rows);
 }
 
 void Prace::sumid_technik() {
@@ -684,72 +806,47 @@ void leave_table(Database& database, const Table& table, const std::vector<Value
 
 }  // namespace
 
-void Prace::povzaropr() {
-    Database& database = context_.database();
-    const auto period = [&](const char* column, auto from, auto to) {
-        const QString field = QString("z.\"%1\"").arg(column);
-        return compare(field, Comparison::GreaterOrEqual, from) &&
-               compare(field, Comparison::Less, to);
+namespace {
+
+/// The warranty orders of the older billing in the period: those billed on finishing and
+/// finished within it, and those billed on hand-over and handed over in it.
+std::pair<Sql, Sql> billed_in(QDate from, QDate to) {
+    const auto period = [&](const ColumnInfo& column, auto first, auto after) {
+        const QString field = column_of("z", column);
+        return compare(field, Comparison::GreaterOrEqual, first) &&
+               compare(field, Comparison::Less, after);
     };
     const auto in_state = [](std::initializer_list<const char*> states) {
         Sql any = !Sql();
         for (const char* state : states)
-            any = any || compare("z.\"stav\"", Comparison::Equal, QString(state));
+            any = any || compare(column_of("z", zakazka::stav), Comparison::Equal, QString(state));
         return any;
     };
-    const Sql warranty_order = compare("z.\"typopravy\"", Comparison::Equal, QString(warranty));
-    // Billed on finishing: finished within the period; billed on hand-over: handed over in it.
-    const Sql on_finishing = warranty_order && compare("g.\"fakt_kedy\"", Comparison::Equal, 1) &&
-                             in_state({"K", "H", "U"}) &&
-                             period("dat_ukon", DateTime(zac_ob), DateTime(kon_ob.addDays(1)));
-    const Sql on_hand_over = warranty_order && compare("g.\"fakt_kedy\"", Comparison::Equal, 2) &&
-                             in_state({"U"}) && period("ukoncenie", zac_ob, kon_ob.addDays(1));
-    const QString transport = context_[v_prepr].trimmed();
-    std::vector<PraceBillingLine> lines;
-    std::size_t billed_on_finishing = 0;
-    for (const Sql& part : {on_finishing, on_hand_over}) {
-        billed_on_finishing = lines.size();  // Before the hand-over part, all of the first.
-        const Sql rows =
-            Sql("SELECT z.\"zakazka\", z.\"datum\", z.\"dat_ukon\", z.\"ukoncenie\", "
-                "z.\"id_garant\", g.\"sklcisry\", p.\"mnozstvo\", p.\"cena\", p.\"praca\", "
-                "p.\"vykon\", p.\"mzda\", p.\"username\", p.\"skl_cislo\" FROM \"zakazka\" z "
-                "JOIN \"v_garant\" g ON g.\"id_garant\" = z.\"id_garant\" AND z.\"id_garant\" <> '' "
-                "LEFT JOIN \"o_polozky\" p ON p.\"id_obj\" = z.\"zakazka\"") +
-            where(part) + " ORDER BY z.\"zakazka\"";
-        reading([&] {
-            database.each_row(rows, [&](const Values& row) {
-                const auto text = [&](int at) {
-                    return row[at].is_null() ? QString() : *texts_.insert(row[at].text());
-                };
-                const auto number = [&](int at) {
-                    return row[at].is_null() ? Decimal() : row[at].as<Decimal>();
-                };
-                PraceBillingLine& line = lines.emplace_back();
-                line.zakazka = text(0);
-                line.datum = row[1].as<DateTime>();
-                line.dat_ukon = row[2].as<DateTime>();
-                line.ukoncenie = row[3].as<QDate>();
-                line.id_garant = text(4);
-                const QString surcharge = text(5).trimmed();
-                line.mnozstvo = number(6);
-                line.cena = line.mnozstvo * number(7);
-                line.praca = !row[8].is_null() && row[8].as<bool>();
-                line.vykon = number(9) * line.mnozstvo;
-                line.mzda = number(10);
-                line.username = text(11);
-                line.skl_cislo = text(12);
-                // An item that is not set names no line, not every line without a stock number.
-                const QString item = line.skl_cislo.trimmed();
-                if (!item.isEmpty() && item == transport)
-                    line.prepravne = std::exchange(line.cena, Decimal());
-                else if (!item.isEmpty() && item == surcharge)
-                    line.rychlost = std::exchange(line.cena, Decimal());
-            });
-        });
-    }
+    const auto billed = [](int when) {
+        return compare(column_of("z", zakazka::typopravy), Comparison::Equal, QString(warranty)) &&
+               compare(column_of("g", v_garant::fakt_kedy), Comparison::Equal, when);
+    };
+    return {billed(1) && in_state({"K", "H", "U"}) &&
+                period(zakazka::dat_ukon, DateTime(from), DateTime(to.addDays(1))),
+            billed(2) && in_state({"U"}) && period(zakazka::ukoncenie, from, to.addDays(1))};
+}
 
-    std::map<std::pair<QString, QString>, PraceOrder> orders;
-    std::map<QString, PraceGroup> per_guarantor;
+/// The columns of a line of the older billing.
+Selection billing_columns() {
+    using namespace o_polozky;
+    Selection columns;
+    columns
+        .add("z", {zakazka::zakazka, zakazka::datum, zakazka::dat_ukon, zakazka::ukoncenie,
+                   zakazka::id_garant})
+        .add("g", {v_garant::sklcisry})
+        .add("p", {mnozstvo, cena, praca, vykon, mzda, username, skl_cislo});
+    return columns;
+}
+
+/// Each line into the totals of its order and of its guarantor.
+void add_billed(const std::vector<PraceBillingLine>& lines,
+                std::map<std::pair<QString, QString>, PraceOrder>& orders,
+                std::map<QString, PraceGroup>& per_guarantor) {
     for (const PraceBillingLine& line : lines) {
         PraceOrder& order = orders[{line.id_garant, line.zakazka}];
         order.zakazka = line.zakazka;
@@ -769,6 +866,12 @@ void Prace::povzaropr() {
             sums->mzda += line.vykon;
         }
     }
+}
+
+/// The billing's tables: the lines billed on hand-over, all lines, and the orders.
+void leave_billing(Database& database, const std::vector<PraceBillingLine>& lines,
+                   std::size_t billed_on_finishing,
+                   const std::map<std::pair<QString, QString>, PraceOrder>& orders) {
     std::vector<Values> line_rows, hand_over_rows, order_rows;
     for (std::size_t at = 0; at < lines.size(); ++at)
         (at < billed_on_finishing ? line_rows : hand_over_rows).push_back(values_of(lines[at]));
@@ -780,6 +883,21 @@ void Prace::povzaropr() {
     line_rows.insert(line_rows.end(), hand_over_rows.begin(), hand_over_rows.end());
     leave_table(database, billing_lines_table(billing_tables::lines), line_rows);
     leave_table(database, billed_orders_table(), order_rows);
+}
+
+}  // namespace
+
+void Prace::povzaropr() {
+    const auto [on_finishing, on_hand_over] = billed_in(zac_ob, kon_ob);
+    std::vector<PraceBillingLine> lines;
+    read_billing(on_finishing, lines);
+    const std::size_t billed_on_finishing = lines.size();
+    read_billing(on_hand_over, lines);
+
+    std::map<std::pair<QString, QString>, PraceOrder> orders;
+    std::map<QString, PraceGroup> per_guarantor;
+    add_billed(lines, orders, per_guarantor);
+    leave_billing(context_.database(), lines, billed_on_finishing, orders);
 
     sumzaropr_lines = std::move(lines);
     sumzozak.emplace();
@@ -788,6 +906,48 @@ void Prace::povzaropr() {
     sumzouzn.emplace();
     for (auto& [key, group] : per_guarantor)
         sumzouzn->push_back(std::move(group));
+}
+
+void Prace::read_billing(const Sql& part, std::vector<PraceBillingLine>& lines) {
+    const QString transport = context_[v_prepr].trimmed();
+    const Selection columns = billing_columns();
+    const QString guarantor = column_of("z", zakazka::id_garant);
+    const QString number = column_of("z", zakazka::zakazka);
+    const Sql rows =
+        Sql("SELECT " + columns.sql() + " FROM " + quoted(zakazka::table) + " z JOIN " +
+            quoted(v_garant::table) + " g ON " + column_of("g", v_garant::id_garant) + " = " +
+            guarantor + " AND " + guarantor + " <> '' LEFT JOIN " + quoted(o_polozky::table) +
+            " p ON " + column_of("p", o_polozky::id_obj) + " = " + number) +
+        where(part) + Sql(" ORDER BY " + number);
+    reading([&] {
+        context_.database().each_row(rows, [&](const Values& values) {
+            using namespace o_polozky;
+            const Selected row(columns, values);
+            const auto text = [&](const Column<QString>& column) {
+                return *texts_.insert(row.get(column));
+            };
+            PraceBillingLine& line = lines.emplace_back();
+            line.zakazka = text(zakazka::zakazka);
+            line.datum = row.get(zakazka::datum);
+            line.dat_ukon = row.get(zakazka::dat_ukon);
+            line.ukoncenie = row.get(zakazka::ukoncenie);
+            line.id_garant = text(zakazka::id_garant);
+            const QString surcharge = text(v_garant::sklcisry).trimmed();
+            line.mnozstvo = row.get(mnozstvo);
+            line.cena = line.mnozstvo * row.get(cena);
+            line.praca = row.get(praca);
+            line.vykon = row.get(vykon) * line.mnozstvo;
+            line.mzda = row.get(mzda);
+            line.username = text(username);
+            line.skl_cislo = text(skl_cislo);
+            // An item that is not set names no line, not every line without a stock number.
+            const QString item = line.skl_cislo.trimmed();
+            if (!item.isEmpty() && item == transport)
+                line.prepravne = std::exchange(line.cena, Decimal());
+            else if (!item.isEmpty() && item == surcharge)
+                line.rychlost = std::exchange(line.cena, Decimal());
+        });
+    });
 }
 
 std::vector<PraceGroup> Prace::period_totals(QString PraceOrder::*key) const {

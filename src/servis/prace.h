@@ -121,6 +121,20 @@ public:
 private:
     /// The selection of the orders, over the order table named `z`.
     Sql chosen_orders() const;
+    std::vector<PraceOrder> read_orders();
+    /// Adds the lines of the chosen orders into their totals.
+    void sum_lines(std::vector<PraceOrder>& orders);
+    /// Gives the orders the purchase cost of their stock documents, where it was read.
+    void take_costs();
+    /// The orders whose technicians' figures are counted, by the kind of the summary.
+    Sql taken_orders() const;
+    /// One row a technician and an order, and in `order_of` each row's order in `sumzak`.
+    std::vector<PraceTechnicianOrder> technician_rows(std::vector<std::size_t>& order_of);
+    /// The technicians' names, percentages and, by category, wages.
+    /// Adds to `lines` those of the warranty orders that `part` chooses, in order-number order.
+    void read_billing(const Sql& part, std::vector<PraceBillingLine>& lines);
+    void give_wages(std::vector<PraceTechnicianOrder>& rows,
+                    const std::vector<std::size_t>& order_of) const;
     void write_back(Database& database);
     std::vector<PraceGroup> period_totals(QString PraceOrder::*key) const;
 

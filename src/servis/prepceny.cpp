@@ -9,6 +9,23 @@
 #include <map>
 
 namespace ravik {
+namespace {
+
+/// Where a picked code is kept: in the line and in the column of its order line.
+struct CodeField {
+    QString ReceiptLine::*member;
+    const Column<QString>& column;
+};
+
+CodeField field_of_code(const QString& cco) {
+    if (cco == "TECH")
+        return {&ReceiptLine::id_technik, o_polozky::id_technik};
+    if (cco.startsWith("IR"))
+        return {&ReceiptLine::iris_text, o_polozky::iris_text};
+    return {&ReceiptLine::ir_sym, o_polozky::ir_sym};
+}
+
+}  // namespace
 
 Decimal rate_of_level(const Context& context, const QString& level, Decimal own) {
     if (level == "0")
@@ -89,6 +106,13 @@ void Prepceny::zistincopol(const QString& order) {
                         id_riadok == line.get(id_riadok));
     }
     writing.commit();
+}
+
+void Prepceny::set_code(ReceiptLine& line, const QString& cco, const QString& code) {
+    const CodeField field = field_of_code(cco);
+    line.*field.member = code;
+    database_of(context_, o_polozky::table)
+        .update(o_polozky::table, {{field.column, code}}, id_riadok == line.povzaznam);
 }
 
 }  // namespace ravik

@@ -16,6 +16,10 @@ public:
     /// Writes into the order's material lines the purchase price at which their stock number
     /// was issued for the order, the first found; a price of 0 changes nothing.
     void zistincopol(const QString& order);
+    /// Gives the line the code picked of the kind `cco` ("TECH" the technician, "IR..." the
+    /// repair code, any other the maker's fault code) and writes it into its order line at once,
+    /// so that it stays when the lines are read again.
+    void set_code(ReceiptLine& line, const QString& cco, const QString& code);
 
     Skv skv;
 

@@ -2,12 +2,10 @@
 
 #include "forms/order_session.h"
 #include "forms/portal_module.h"
-#include "frame/opendbf.h"
 #include "hlavna/editors.h"
 #include "hlavna/layout.h"
 #include "hlavna/window_dialogs.h"
 #include "platform/core/text.h"
-#include "schema/order_lines.h"
 #include "schema/service_staff.h"
 #include "servis/partreg.h"
 
@@ -106,41 +104,36 @@ void PrepcenyDialog::pick_code() {
     if (!line)
         return;
     const QString cco = cco_->currentData().toString();
-    Database& database = database_of(order_.context(), o_polozky::table);
-    if (cco == "TECH") {
-        // The technicians' own list serves as their picker.
-        const auto technician = order_.host().pick({.title = "Technici",
-                                                    .table = v_technik::table,
-                                                    .columns = {"id_technik", "technik"},
-                                                    .order = "id_technik",
-                                                    .search = line->id_technik.trimmed(),
-                                                    .prompt = "Technik"});
-        if (!technician)
-            return;
-        line->id_technik = technician->get(v_technik::id_technik);
-        database.update(o_polozky::table, {{o_polozky::id_technik, line->id_technik}},
-                        id_riadok == line->povzaznam);
-        show_lines();
+    const std::optional<QString> code =
+        cco == "TECH" ? pick_technician(*line) : pick_listed_code(cco, *line);
+    if (!code)
         return;
-    }
-    const auto picker = irisst_picker(cco, *line, lkontiris_);
+    prepceny_.set_code(*line, cco, *code);
+    show_lines();
+}
+
+std::optional<QString> PrepcenyDialog::pick_technician(const ReceiptLine& line) {
+    // The technicians' own list serves as their picker.
+    const auto technician = order_.host().pick({.title = "Technici",
+                                                .table = v_technik::table,
+                                                .columns = {"id_technik", "technik"},
+                                                .order = "id_technik",
+                                                .search = line.id_technik.trimmed(),
+                                                .prompt = "Technik"});
+    if (!technician)
+        return std::nullopt;
+    return technician->get(v_technik::id_technik);
+}
+
+std::optional<QString> PrepcenyDialog::pick_listed_code(const QString& cco,
+                                                        const ReceiptLine& line) {
+    const auto picker = irisst_picker(cco, line, lkontiris_);
     if (!picker)
-        return;
+        return std::nullopt;
     const Value answer = order_.host().run(picker->form, picker->arguments);
     if (answer.is_null())
-        return;
-    // The code is the line's own: it is written back at once, and stays when the lines are read
-    // again.
-    if (cco.startsWith("IR")) {
-        line->iris_text = answer.text();
-        database.update(o_polozky::table, {{o_polozky::iris_text, line->iris_text}},
-                        id_riadok == line->povzaznam);
-    } else {
-        line->ir_sym = answer.text();
-        database.update(o_polozky::table, {{o_polozky::ir_sym, line->ir_sym}},
-                        id_riadok == line->povzaznam);
-    }
-    show_lines();
+        return std::nullopt;
+    return answer.text();
 }
 
 void PrepcenyDialog::zistincopol() {

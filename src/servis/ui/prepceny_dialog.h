@@ -4,6 +4,7 @@
 #include "servis/prepceny.h"
 
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QTableWidget;
@@ -33,6 +34,9 @@ public:
 private:
     ReceiptLine* current();
     void call_portal(const QStringList& arguments);
+    /// The code picked for the line, none when the picker was left.
+    std::optional<QString> pick_technician(const ReceiptLine& line);
+    std::optional<QString> pick_listed_code(const QString& cco, const ReceiptLine& line);
     void show_lines();
 
     OrderSession& order_;
