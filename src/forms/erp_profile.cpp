@@ -285,6 +285,7 @@ void name_register_fields(OrderSession& order) {
     order.set_caption(zakazka::datreklam, "dátum a čas reklam.");
     order.set_caption(zakazka::zakazka, "Číslo");
     order.set_caption(zakazka::datum, "zo dňa");
+    order.set_tooltip(cmdimport, "Import z diskety");
     order.is_wide = true;
 }
 
@@ -437,6 +438,48 @@ void register_code_scanned(OrderSession& order, const QString& code) {
     order.press(cmdhlzak);
 }
 
+// The row of order actions. Each opens a form of the suite's module of order actions by its
+// name; without that module, the registry says that the form is not available.
+
+struct RowAction {
+    ActionButton button;
+    QString form;
+    bool enabled;
+};
+
+const RowAction row_actions[] = {
+    {{cmdvstcena, "Zmena typu opravy", {}}, "H_ZMENVC", true},
+    {{cmdprerodp, "Zmena technika", {}}, "H_PRERODP", true},
+    {{cmdvydajopr, "Výdaj opravy", {}}, "H_VYRIM", false},
+    {{cmdukonopr, "Ukončenie opravy", {}}, "H_ZMSPODP", true},
+    {{cmdimportsl, "Import", "Import SL"}, {}, false},
+    {{cmdoznam, "Oznam  zákazníkovi", {}}, "H_VYRIM", false},
+    {{cmdzmcena, "Zmena ceny", {}}, "H_PRERODP", true},
+    {{cmdpotvcena, "Potvrdenie ceny", {}}, "H_PRERODP", true},
+    {{cmdexpextserv, "Expedícia ext. servis", {}}, "H_PRERODP", true},
+    {{cmdprijextserv, "Príjem ext. servis", {}}, "H_PRERODP", true},
+};
+
+void add_action_row(OrderProfile& profile) {
+    for (const RowAction& action : row_actions) {
+        profile.action_row.push_back(action.button);
+        if (!action.enabled)
+            profile.disabled.push_back(action.button.id);
+        if (!action.form.isEmpty())
+            profile.actions[action.button.id] = [form = action.form](OrderSession& order) {
+                order.host().run(form);
+            };
+    }
+    // The row's import is never enabled; it would import as the form's own button does.
+    profile.actions[cmdimportsl] = profile.actions[cmdimport];
+}
+
+/// The form's own import button reads an order from a diskette into the new one, as it stands.
+void import_from_diskette(OrderSession& order) {
+    if (order.lcipridaj)
+        order.host().run("v_zakimp");
+}
+
 std::vector<MenuRow> erp_menu(std::vector<MenuRow> rows) {
     const QStringList dropped = {"Zmena typu záručnej opravy", "Doplnenie informácií do zákazky",
                                  "Hodnotenie zákazníka"};
@@ -507,6 +550,8 @@ OrderProfile erp_profile() {
         listing(order);
     };
     profile.ean_assign = register_code_scanned;
+    add_action_row(profile);
+    profile.actions[cmdimport] = import_from_diskette;
 
     profile.on_start.append(STEP(name_register_fields));
     profile.on_display.append(STEP(offer_register_detail));

@@ -71,6 +71,18 @@ inline constexpr auto lblzoznd = "lblzoznd";        ///< The type's list of spar
 inline constexpr auto lblservman = "lblservman";    ///< The type's service manual.
 inline constexpr auto lbluserman = "lbluserman";    ///< The type's user's manual.
 
+// The cash-register form's row of order actions, each a form of the suite's other module.
+inline constexpr auto cmdvstcena = "cmdvstcena";          ///< Change the repair type.
+inline constexpr auto cmdprerodp = "cmdprerodp";          ///< Change the technician.
+inline constexpr auto cmdvydajopr = "cmdvydajopr";        ///< Hand the repair over.
+inline constexpr auto cmdukonopr = "cmdukonopr";          ///< Finish the repair.
+inline constexpr auto cmdimportsl = "cmdimportsl";        ///< The order import of the row.
+inline constexpr auto cmdoznam = "cmdoznam";              ///< Tell the customer.
+inline constexpr auto cmdzmcena = "cmdzmcena";            ///< Change the price.
+inline constexpr auto cmdpotvcena = "cmdpotvcena";        ///< Confirm the price.
+inline constexpr auto cmdexpextserv = "cmdexpextserv";    ///< Send to the external service.
+inline constexpr auto cmdprijextserv = "cmdprijextserv";  ///< Receive from it.
+
 // Buttons of the makers' portals.
 inline constexpr auto cmdeacem = "cmdeacem";        ///< Send the order.
 inline constexpr auto cmdexplog = "cmdexplog";      ///< The communication log.

@@ -52,6 +52,13 @@ struct MenuRow {
     bool while_editing = false;  ///< It leaves the order alone, so it serves while one is typed.
 };
 
+/// A button of the row of order actions, which open forms of the suite's other modules.
+struct ActionButton {
+    ControlId id;
+    QString caption;
+    QString tooltip;
+};
+
 /// One configuration of the order form, as data. Another one starts from `plain_profile` and drops,
 /// replaces and adds; an add-on hears an event by appending a step to that event's list.
 struct OrderProfile {
@@ -93,6 +100,8 @@ struct OrderProfile {
     ControlIds hidden;    ///< Until a step or a rule shows them.
     ControlIds disabled;  ///< At each change of mode, until a step or a rule enables them.
     ControlIds untabbed;  ///< Fields that the Tab key passes by; they are clicked.
+    /// A row of buttons under the order's head; empty for none. What each does is in `actions`.
+    std::vector<ActionButton> action_row;
     std::vector<FieldLock> locks;
     /// What the repair-code button reads for a set of codes that is not IRIS.
     std::map<QString, QString> repair_code_captions;

@@ -470,5 +470,55 @@ TEST_P(RegisterOrders, TheTypesDocumentsOpenUnderTheCommonLocation) {
     EXPECT_FALSE(order.control(control::lblcennd).enabled);
 }
 
+TEST_P(RegisterOrders, TheRowOfOrderActionsOpensTheSuitesFormsAndKeepsItsDisabledOnes) {
+    const struct {
+        const char* button;
+        const char* form;  ///< None for a button that stays disabled.
+    } cases[] = {{control::cmdvstcena, "H_ZMENVC"},     {control::cmdprerodp, "H_PRERODP"},
+                 {control::cmdvydajopr, nullptr},       {control::cmdukonopr, "H_ZMSPODP"},
+                 {control::cmdimportsl, nullptr},       {control::cmdoznam, nullptr},
+                 {control::cmdzmcena, "H_PRERODP"},     {control::cmdpotvcena, "H_PRERODP"},
+                 {control::cmdexpextserv, "H_PRERODP"}, {control::cmdprijextserv, "H_PRERODP"}};
+    store_order("26000001");
+    open(Opening::Show, "26000001");
+    ASSERT_EQ(order.profile().action_row.size(), std::size(cases));
+    const auto check_row = [&](const char* mode) {
+        for (const auto& one : cases)
+            EXPECT_EQ(order.control(one.button).enabled, one.form != nullptr)
+                << one.button << " " << mode;
+    };
+    check_row("browsing");
+    host.take();
+    for (const auto& one : cases) {
+        if (!one.form)
+            continue;
+        order.press(one.button);
+        EXPECT_THAT(host.take(), ElementsAre(QString(one.form))) << one.button;
+    }
+    ASSERT_TRUE(order.pridaj());
+    check_row("adding");
+    EXPECT_TRUE(plain_profile().action_row.empty());
+}
+
+TEST_P(RegisterOrders, TheDisketteImportTakesTheOrderAsTheDialogLeftIt) {
+    open();
+    EXPECT_FALSE(order.control(control::cmdimport).enabled);
+    ASSERT_TRUE(order.pridaj());
+    EXPECT_TRUE(order.control(control::cmdimport).enabled);
+    EXPECT_EQ(order.control(control::cmdimport).tooltip, "Import z diskety");
+    order.put(zakazka::stav, QString("R"));
+    host.on_run = [&](const QString& name, const Values&) {
+        if (name == "v_zakimp")
+            order.put(zakazka::firma, QString("Firma z diskety"));
+        return Value(true);
+    };
+    host.take();
+    order.press(control::cmdimport);
+    EXPECT_THAT(host.take(), ElementsAre("v_zakimp"));
+    EXPECT_EQ(order.get(zakazka::firma), "Firma z diskety");
+    // Its answer is not used: the state stays as it was.
+    EXPECT_EQ(order.get(zakazka::stav), "R");
+}
+
 }  // namespace
 }  // namespace ravik

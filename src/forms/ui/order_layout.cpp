@@ -121,6 +121,10 @@ void OrderWindow::lay_out() {
             {.label = "", .editable = Editable::Always, .tooltip = "Plánovanie zvozu a rozvozu"}));
     }
     QWidget* head = strip(head_items);
+    // The order actions that a configuration offers, in a row of their own under the head.
+    std::vector<Placed> action_items;
+    for (const ActionButton& action : order.profile().action_row)
+        action_items.push_back(aside(action.id, action.caption, {}, action.tooltip));
 
     Group* order_group =
         (new Group("Zákazka"))
@@ -296,10 +300,12 @@ void OrderWindow::lay_out() {
 
     // Whatever a company's settings show, the form fits a laptop's screen: where it has no room,
     // its fields scroll.
-    add(scrolling(stacked(
-            {head, side_by_side({stacked({order_group, device}), stacked({customer, warranty}),
-                                 stacked({money, dates})})})),
-        1);
+    std::vector<QWidget*> rows = {head};
+    if (!action_items.empty())
+        rows.push_back(strip(action_items));
+    rows.push_back(side_by_side(
+        {stacked({order_group, device}), stacked({customer, warranty}), stacked({money, dates})}));
+    add(scrolling(stacked(rows)), 1);
     footer()->insertWidget(
         1, strip({button(cmdeacem, "EACEM", {}, "Export hlásenia o oprave vo formáte EACEM+ Sony "),
                   button(cmdexplog, "log", {}, "História odoslaných hlásení "),

@@ -47,6 +47,7 @@ TEST_F(OrderWindowSizes, EachConfigurationOpensAndShrinksWithinALaptopsScreen) {
             OrderWindow window(context, seams, {}, c.profile());
             ASSERT_TRUE(window.open(number, opening)) << name;
             show_window(window);
+            screenshot(window, QString::fromStdString(name).replace(", ", "_").replace(' ', '_'));
             const QSize least = window.minimumSizeHint().expandedTo(window.minimumSize());
             EXPECT_TRUE(within(least, laptop))
                 << name << ": shrinks to " << least.width() << " × " << least.height();
