@@ -63,20 +63,22 @@ bool Eefox::z_duzaver() {
 }
 
 bool Eefox::period_obdobie(const QDate& od, const QDate& po) {
-    if (!od.isValid() || !po.isValid()) {
-        dialogs().stop("Nesprávny parameter dátumov!", "Periodická uzávierka");
-        return false;
-    }
-    if (!open_link())
-        return false;
-    if (const int result = send("printReport", {"2", "2", day(od), day(po)})) {
-        dialogs().stop(result == no_closure_in_period
-                           ? QString("Vo vybranom období nebola žiadna uzávierka.")
-                           : popis_chybu(result),
-                       "Periodická uzávierka");
-        return false;
-    }
-    return true;
+    return operation([&]() -> bool {
+        if (!od.isValid() || !po.isValid()) {
+            dialogs().stop("Nesprávny parameter dátumov!", "Periodická uzávierka");
+            return false;
+        }
+        if (!open_link())
+            return false;
+        if (const int result = send("printReport", {"2", "2", day(od), day(po)})) {
+            dialogs().stop(result == no_closure_in_period
+                               ? QString("Vo vybranom období nebola žiadna uzávierka.")
+                               : popis_chybu(result),
+                           "Periodická uzávierka");
+            return false;
+        }
+        return true;
+    });
 }
 
 bool Eefox::kopia_doklad() {
@@ -262,25 +264,27 @@ bool Eefox::nacitaj_obchodny_den() {
 }
 
 bool Eefox::read_zurnal() {
-    if (!open_link())
-        return false;
-    const struct {
-        const char* digit;
-        const char* reading;
-        const char* clearing;
-    } journals[] = {{"1", "Čítanie textového žurnálu", "Mazanie textového žurnálu"},
-                    {"2", "Čítanie binárneho žurnálu", "Mazanie binárneho žurnálu"}};
-    for (const auto& [digit, reading, clearing] : journals) {
-        for (const auto& [name, notice] :
-             {std::pair{"exportJournal", reading}, {"clearJournal", clearing}}) {
-            const Notice shown(dialogs(), notice);
-            if (const int result = send(name, {digit})) {
-                dialogs().stop(popis_chybu(result), notice);
-                return false;
+    return operation([&]() -> bool {
+        if (!open_link())
+            return false;
+        const struct {
+            const char* digit;
+            const char* reading;
+            const char* clearing;
+        } journals[] = {{"1", "Čítanie textového žurnálu", "Mazanie textového žurnálu"},
+                        {"2", "Čítanie binárneho žurnálu", "Mazanie binárneho žurnálu"}};
+        for (const auto& [digit, reading, clearing] : journals) {
+            for (const auto& [name, notice] :
+                 {std::pair{"exportJournal", reading}, {"clearJournal", clearing}}) {
+                const Notice shown(dialogs(), notice);
+                if (const int result = send(name, {digit})) {
+                    dialogs().stop(popis_chybu(result), notice);
+                    return false;
+                }
             }
         }
-    }
-    return true;
+        return true;
+    });
 }
 
 void Eefox::journal_lines(const char* name, const QStringList& fields, int& line, QString& text) {
@@ -308,50 +312,52 @@ QString Eefox::read_zurnal_jsm(const QString& typ_zurnalu) {
 }
 
 bool Eefox::read_zurnal_sd(const QDate& datum_zurnal) {
-    const bool opened_here = hndl_fp == 0;
-    if (!open_link())
-        return false;
-    const auto finish = [&](bool answer) {
-        if (opened_here)
-            port_close();
-        return answer;
-    };
-    if (!datum_zurnal.isValid())
-        return finish(false);
-    nacitaj_obchodny_den();
-    if (datum_zurnal == info_obchodnyden) {
-        zurnal_txt = read_zurnal_jsm("1");
-        return finish(true);
-    }
-    if (const int result = send("getJournalBackupInfo", {"1", "2", day(datum_zurnal)})) {
-        dialogs().stop(popis_chybu(result), "getJournalBackupInfo");
-        return finish(false);
-    }
-    QByteArray buffer(251, ' ');
-    const int segments = dll_->GetLastCommandResponse(hndl_fp, buffer.data(), 250);
-    if (segments < 0) {
-        dialogs().stop(popis_chybu(segments));
-        return finish(false);
-    }
-    if (segments == 0) {
-        dialogs().stop("Na SD karte v FP som nenašiel žurnál s dátumom " +
-                           datum_zurnal.toString("d.M.yyyy"),
-                       "Čítanie žurnálu z SD karty v FP");
-        return finish(false);
-    }
-    QString text;
-    int line = 1;
-    for (int segment = 1; segment <= segments; ++segment) {
-        if (const int result = send("openJournalSegment",
-                                    {"1", "2", day(datum_zurnal), QString::number(segment)})) {
-            dialogs().stop(popis_chybu(result), "openJournalSegment");
+    return operation([&]() -> bool {
+        const bool opened_here = hndl_fp == 0;
+        if (!open_link())
+            return false;
+        const auto finish = [&](bool answer) {
+            if (opened_here)
+                port_close();
+            return answer;
+        };
+        if (!datum_zurnal.isValid())
+            return finish(false);
+        nacitaj_obchodny_den();
+        if (datum_zurnal == info_obchodnyden) {
+            zurnal_txt = read_zurnal_jsm("1");
+            return finish(true);
+        }
+        if (const int result = send("getJournalBackupInfo", {"1", "2", day(datum_zurnal)})) {
+            dialogs().stop(popis_chybu(result), "getJournalBackupInfo");
             return finish(false);
         }
-        // The lines are counted on from one segment to the next.
-        journal_lines("getJournalSegmentLine", {}, line, text);
-    }
-    zurnal_txt = text;
-    return finish(true);
+        QByteArray buffer(251, ' ');
+        const int segments = dll_->GetLastCommandResponse(hndl_fp, buffer.data(), 250);
+        if (segments < 0) {
+            dialogs().stop(popis_chybu(segments));
+            return finish(false);
+        }
+        if (segments == 0) {
+            dialogs().stop("Na SD karte v FP som nenašiel žurnál s dátumom " +
+                               datum_zurnal.toString("d.M.yyyy"),
+                           "Čítanie žurnálu z SD karty v FP");
+            return finish(false);
+        }
+        QString text;
+        int line = 1;
+        for (int segment = 1; segment <= segments; ++segment) {
+            if (const int result = send("openJournalSegment",
+                                        {"1", "2", day(datum_zurnal), QString::number(segment)})) {
+                dialogs().stop(popis_chybu(result), "openJournalSegment");
+                return finish(false);
+            }
+            // The lines are counted on from one segment to the next.
+            journal_lines("getJournalSegmentLine", {}, line, text);
+        }
+        zurnal_txt = text;
+        return finish(true);
+    });
 }
 
 bool Eefox::display_text(const QStringList& rows) {

@@ -121,41 +121,44 @@ QByteArray Euro::plu_record(const PluCard& card) const {
 }
 
 bool Euro::posli_polozky() {
-    Connection link(*this);
-    if (!link)
-        return false;
-    if (nplucount == 0)
-        nplucount = std::max(plu_table_size(), 0);
-    if (euro_te.empty())
-        for (auto& [number, card] : numbered_cards(pocet_plu > 0 ? pocet_plu : nplucount, true))
-            euro_te.push_back(std::move(card));
-    std::erase_if(euro_te, [this](const PluCard& card) {
-        return whole_number(lparujean ? card.jkpov : card.skl_cislo) > nplucount;
-    });
-    const ProgressScope progress(context().progress, "Komunikácia EURO/o",
-                                 static_cast<qint64>(euro_te.size()));
-    QByteArray header(buffer_size + 1, '\0');
-    dll_->OpenTable("PLU");
-    dll_->GetHeader(header.data(), buffer_size);
-    dll_->SetHeader(upload_header);
-    bool loaded = true;
-    for (const PluCard& card : euro_te) {
-        // With EAN codes the key is the code; its end is the zero character of the text.
-        const QString key = (lparujean ? card.jkpov : card.skl_cislo).trimmed();
-        context().progress.advance(key);
-        if ((nvysl = dll_->SetRecord(field(key).constData(), plu_record(card).constData())) != 0) {
-            erp_zisti_err(nvysl);
-            dialogs().stop("Chyba pri položke č." + card.skl_cislo.trimmed() + " " +
-                               card.druh.trimmed() + "\n" +
-                               (err_name.isEmpty() ? err_text : err_name),
-                           "Chyba pri posielaní PLU do ECR");
-            loaded = false;
-            break;
+    return operation([&]() -> bool {
+        Connection link(*this);
+        if (!link)
+            return false;
+        if (nplucount == 0)
+            nplucount = std::max(plu_table_size(), 0);
+        if (euro_te.empty())
+            for (auto& [number, card] : numbered_cards(pocet_plu > 0 ? pocet_plu : nplucount, true))
+                euro_te.push_back(std::move(card));
+        std::erase_if(euro_te, [this](const PluCard& card) {
+            return whole_number(lparujean ? card.jkpov : card.skl_cislo) > nplucount;
+        });
+        const ProgressScope progress(context().progress, "Komunikácia EURO/o",
+                                     static_cast<qint64>(euro_te.size()));
+        QByteArray header(buffer_size + 1, '\0');
+        dll_->OpenTable("PLU");
+        dll_->GetHeader(header.data(), buffer_size);
+        dll_->SetHeader(upload_header);
+        bool loaded = true;
+        for (const PluCard& card : euro_te) {
+            // With EAN codes the key is the code; its end is the zero character of the text.
+            const QString key = (lparujean ? card.jkpov : card.skl_cislo).trimmed();
+            context().progress.advance(key);
+            if ((nvysl = dll_->SetRecord(field(key).constData(), plu_record(card).constData())) !=
+                0) {
+                erp_zisti_err(nvysl);
+                dialogs().stop("Chyba pri položke č." + card.skl_cislo.trimmed() + " " +
+                                   card.druh.trimmed() + "\n" +
+                                   (err_name.isEmpty() ? err_text : err_name),
+                               "Chyba pri posielaní PLU do ECR");
+                loaded = false;
+                break;
+            }
         }
-    }
-    dll_->CloseTable("PLU");
-    euro_te.clear();
-    return loaded;
+        dll_->CloseTable("PLU");
+        euro_te.clear();
+        return loaded;
+    });
 }
 
 QString Euro::predaj_poloziek() {

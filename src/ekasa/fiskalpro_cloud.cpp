@@ -5,6 +5,7 @@
 #include "ekasa/fiskalpro.h"
 #include "frame/opendbf.h"
 #include "frame/startapp.h"
+#include "platform/core/error.h"
 #include "platform/net/http.h"
 #include "platform/os/files.h"
 #include "schema/cash_registers.h"
@@ -28,6 +29,27 @@ const QByteArrayList json_headers{"Content-Type: Application/Json", "Accept: App
 QString json_string(const QString& text) {
     const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
     return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+/// Whether a card's number begins with a number above zero. A number with more digits than any
+/// amount holds is still one above zero: it is the card's to pair, not an error of the upload.
+bool begins_positive(const QString& number) {
+    try {
+        return Decimal::leading(number) > Decimal();
+    } catch (const BadValue&) {
+        return !number.trimmed().startsWith(u'-');
+    }
+}
+
+/// Whether a card's number is the PLU `plu`. A number longer than any amount is no PLU the cloud
+/// sold: the card pairs with none rather than ending the readout of every other one.
+bool is_plu(const QString& number, qint64 plu) {
+    try {
+        const std::optional<Decimal> read = Decimal::parse(number.trimmed());
+        return read && *read == Decimal(plu);
+    } catch (const BadValue&) {
+        return false;
+    }
 }
 
 /// A JSON object whose members keep the order in which they are given.
@@ -151,7 +173,7 @@ std::vector<std::pair<QString, const PluCard*>> Fiskalpro::paired_cards() const 
         const QString plu = cpoleparuj == "O"   ? card.objcis.trimmed()
                             : cpoleparuj == "E" ? card.jkpov.trimmed()
                                                 : card.skl_cislo.trimmed();
-        if (cpoleparuj == "O" && Decimal::leading(plu) <= Decimal())
+        if (cpoleparuj == "O" && !begins_positive(plu))
             continue;
         if (cpoleparuj == "E" && plu.isEmpty())
             continue;
@@ -162,74 +184,76 @@ std::vector<std::pair<QString, const PluCard*>> Fiskalpro::paired_cards() const 
 }
 
 bool Fiskalpro::api_sendplu() {
-    stav_percenta = 0;
-    QStringList articles, left_out;
-    bool netto = true;
-    for (const auto& [plu, card] : paired_cards()) {
-        ++stav_percenta;
-        const QString vat = article_vat(card->dan);
-        if (vat.isEmpty()) {
-            left_out << card->skl_cislo.trimmed() + " " + card->druh.trimmed();
-            continue;
+    return operation([&]() -> bool {
+        stav_percenta = 0;
+        QStringList articles, left_out;
+        bool netto = true;
+        for (const auto& [plu, card] : paired_cards()) {
+            ++stav_percenta;
+            const QString vat = article_vat(card->dan);
+            if (vat.isEmpty()) {
+                left_out << card->skl_cislo.trimmed() + " " + card->druh.trimmed();
+                continue;
+            }
+            if (!card->nepouzivat)
+                netto = !card->o_plu;
+            std::vector<std::pair<const char*, QString>> members{
+                {"article", json_string(plu)},
+                {"ean", json_string(card->jkpov)},
+                {"shortArticle", "0"},
+                {"name", json_string(card->druh)},
+                {"shortName", json_string(card->druh.left(21).trimmed())},
+                {"typeNumber", "0"},
+                {"typeName", json_string({})},
+                {"groupNumber", QString::number(article_group(*card))},
+                {"groupName", json_string("Skupina")},
+                {"priceInclVat", article_price(*card).text(2)},
+                {"netto", boolean(netto)},
+                {"measureUnitId", QString::number(article_unit(*card))},
+                {"vatId", vat},
+                {"hotKey", "0"},
+                {"packageQuantity", "0"},
+                {"catalogue", "true"},
+                {"catalogueOrder", "0"},
+                {"active", boolean(!card->nepouzivat)},
+                {"exciseTaxEnabled", "true"},
+                {"exciseTaxRate", "0"},
+                {"exciseTaxCoefficient", "0"},
+                {"exciseTaxWeight", "0"}};
+            static const char* const texts[] = {"text1", "text2", "text3", "text4", "text5",
+                                                "text6", "text7", "text8", "text9", "text10"};
+            for (const char* text : texts)
+                members.emplace_back(text, json_string({}));
+            members.insert(members.end(),
+                           {{"description", json_string({})},
+                            {"textLong1", json_string(card->druh)},
+                            {"externalUId", json_string(card->skl_cislo)},
+                            {"printOrderEnabled", "true"},
+                            {"pairedArticles", "[" + json_string(card->pripoj.trimmed()) + "]"},
+                            {"serialNumberEnabled", "false"},
+                            {"serialNumberMask", json_string({})},
+                            {"pheValue", "0"}});
+            articles << json_object(members);
         }
-        if (!card->nepouzivat)
-            netto = !card->o_plu;
-        std::vector<std::pair<const char*, QString>> members{
-            {"article", json_string(plu)},
-            {"ean", json_string(card->jkpov)},
-            {"shortArticle", "0"},
-            {"name", json_string(card->druh)},
-            {"shortName", json_string(card->druh.left(21).trimmed())},
-            {"typeNumber", "0"},
-            {"typeName", json_string({})},
-            {"groupNumber", QString::number(article_group(*card))},
-            {"groupName", json_string("Skupina")},
-            {"priceInclVat", article_price(*card).text(2)},
-            {"netto", boolean(netto)},
-            {"measureUnitId", QString::number(article_unit(*card))},
-            {"vatId", vat},
-            {"hotKey", "0"},
-            {"packageQuantity", "0"},
-            {"catalogue", "true"},
-            {"catalogueOrder", "0"},
-            {"active", boolean(!card->nepouzivat)},
-            {"exciseTaxEnabled", "true"},
-            {"exciseTaxRate", "0"},
-            {"exciseTaxCoefficient", "0"},
-            {"exciseTaxWeight", "0"}};
-        static const char* const texts[] = {"text1", "text2", "text3", "text4", "text5",
-                                            "text6", "text7", "text8", "text9", "text10"};
-        for (const char* text : texts)
-            members.emplace_back(text, json_string({}));
-        members.insert(members.end(),
-                       {{"description", json_string({})},
-                        {"textLong1", json_string(card->druh)},
-                        {"externalUId", json_string(card->skl_cislo)},
-                        {"printOrderEnabled", "true"},
-                        {"pairedArticles", "[" + json_string(card->pripoj.trimmed()) + "]"},
-                        {"serialNumberEnabled", "false"},
-                        {"serialNumberMask", json_string({})},
-                        {"pheValue", "0"}});
-        articles << json_object(members);
-    }
-    tell_left_out(left_out, title_api);
-    lcjsonstr =
-        json_object({{"listId", "0"}, {"articles", "[" + articles.join(',') + "]"}}).toUtf8();
-    log("plu_a8.txt", lcjsonstr);
-    if (!api_communication("Articles/v1.0/CreateOrUpdate")) {
-        if (!api_auth_token.isEmpty())  // Signed in, yet no reply came.
-            dialogs().stop(no_connection, title_api);
-        return false;
-    }
-    if (lcstat != 200) {
-        const QString message = parsed(lcresp)["message"].toString().trimmed();
-        dialogs().stop(message.isEmpty()
-                           ? QString("Cloud FiskalPro odmietol položky (%1).").arg(lcstat)
-                           : message,
-                       title_api);
-        return false;
-    }
-    return true;
+        tell_left_out(left_out, title_api);
+        lcjsonstr =
+            json_object({{"listId", "0"}, {"articles", "[" + articles.join(',') + "]"}}).toUtf8();
+        log("plu_a8.txt", lcjsonstr);
+        if (!api_communication("Articles/v1.0/CreateOrUpdate")) {
+            if (!api_auth_token.isEmpty())  // Signed in, yet no reply came.
+                dialogs().stop(no_connection, title_api);
+            return false;
+        }
+        if (lcstat != 200) {
+            const QString message = parsed(lcresp)["message"].toString().trimmed();
+            dialogs().stop(message.isEmpty()
+                               ? QString("Cloud FiskalPro odmietol položky (%1).").arg(lcstat)
+                               : message,
+                           title_api);
+            return false;
+        }
+        return true;
+    });
 }
 
 bool Fiskalpro::api_getsaleitems(qint64 lnid) {
@@ -304,93 +328,95 @@ std::vector<Fiskalpro::ApiItem> Fiskalpro::read_document_items(const QJsonObject
 }
 
 bool Fiskalpro::api_getsales() {
-    akt_eute.clear();
-    apiitems.clear();
-    const DateTime now = context().clock.now();
-    const QString from = stamp(dsalesfrom, QTime(0, 0));
-    const QString to = stamp(dsalesto, QTime(23, 59, 59));
-    jsonmessage = json_object({{"timeStamp", json_string(stamp(now.date(), now.time()))},
-                               {"dateFrom", json_string(from)},
-                               {"dateTo", json_string(to)}});
-    const auto query = [](const QString& text) {
-        return QString::fromLatin1(QUrl::toPercentEncoding(text));
-    };
-    const QString list =
-        "Documents/v1.0/Getlist?timeStamp=" + query(stamp(now.date(), now.time())) +
-        "&dateFrom=" + query(from) + "&dateTo=" + query(to);
-    if (!api_communication(list)) {
-        if (!api_auth_token.isEmpty())
-            dialogs().stop(no_connection, title_api);
-        return false;
-    }
-    const QJsonObject answer = parsed(lcresp);
-    if (lcstat != 200) {
-        const QString message = answer["message"].toString().trimmed();
-        dialogs().stop(message.isEmpty()
-                           ? QString("Cloud FiskalPro odmietol zoznam dokladov (%1).").arg(lcstat)
-                           : message,
-                       title_api);
-        return false;
-    }
-    // A list that cannot be read is no list of no sales.
-    if (!QJsonDocument::fromJson(lcresp).isObject()) {
-        dialogs().stop("Cloud FiskalPro poslal zoznam dokladov v nečitateľnom tvare, predaj sa "
-                       "nenačítal.",
-                       title_api);
-        return false;
-    }
-    const int count = answer["count"].toInt();
-    const QJsonArray documents = answer["documents"].toArray();
-    std::vector<qint64> wanted;
-    for (int i = 0; i < count && i < documents.size(); ++i) {
-        const QJsonObject document = documents[i].toObject();
-        const int type = document["documentType"].toInt();
-        if (type != 0 && type != 1)
-            wanted.push_back(document["id"].toInteger());
-    }
-    bool whole = true;
-    for (const qint64 id : wanted)
-        whole = api_getsaleitems(id) && whole;
-    if (!whole)
-        dialogs().stop(
-            "Niektoré doklady sa z cloudu FiskalPro nepodarilo načítať, predaj podľa PLU "
-            "je neúplný.",
-            title_api);
+    return operation([&]() -> bool {
+        akt_eute.clear();
+        apiitems.clear();
+        const DateTime now = context().clock.now();
+        const QString from = stamp(dsalesfrom, QTime(0, 0));
+        const QString to = stamp(dsalesto, QTime(23, 59, 59));
+        jsonmessage = json_object({{"timeStamp", json_string(stamp(now.date(), now.time()))},
+                                   {"dateFrom", json_string(from)},
+                                   {"dateTo", json_string(to)}});
+        const auto query = [](const QString& text) {
+            return QString::fromLatin1(QUrl::toPercentEncoding(text));
+        };
+        const QString list =
+            "Documents/v1.0/Getlist?timeStamp=" + query(stamp(now.date(), now.time())) +
+            "&dateFrom=" + query(from) + "&dateTo=" + query(to);
+        if (!api_communication(list)) {
+            if (!api_auth_token.isEmpty())
+                dialogs().stop(no_connection, title_api);
+            return false;
+        }
+        const QJsonObject answer = parsed(lcresp);
+        if (lcstat != 200) {
+            const QString message = answer["message"].toString().trimmed();
+            dialogs().stop(
+                message.isEmpty()
+                    ? QString("Cloud FiskalPro odmietol zoznam dokladov (%1).").arg(lcstat)
+                    : message,
+                title_api);
+            return false;
+        }
+        // A list that cannot be read is no list of no sales.
+        if (!QJsonDocument::fromJson(lcresp).isObject()) {
+            dialogs().stop("Cloud FiskalPro poslal zoznam dokladov v nečitateľnom tvare, predaj sa "
+                           "nenačítal.",
+                           title_api);
+            return false;
+        }
+        const int count = answer["count"].toInt();
+        const QJsonArray documents = answer["documents"].toArray();
+        std::vector<qint64> wanted;
+        for (int i = 0; i < count && i < documents.size(); ++i) {
+            const QJsonObject document = documents[i].toObject();
+            const int type = document["documentType"].toInt();
+            if (type != 0 && type != 1)
+                wanted.push_back(document["id"].toInteger());
+        }
+        bool whole = true;
+        for (const qint64 id : wanted)
+            whole = api_getsaleitems(id) && whole;
+        if (!whole)
+            dialogs().stop(
+                "Niektoré doklady sa z cloudu FiskalPro nepodarilo načítať, predaj podľa PLU "
+                "je neúplný.",
+                title_api);
 
-    // Summed per day, point of sale and PLU, in that order.
-    struct Sum {
-        QString article;
-        Decimal mnozstvo, trzba;
-    };
-    std::map<std::tuple<QDate, QString, qint64>, Sum> sumden;
-    for (const ApiItem& item : apiitems) {
-        Sum& sum = sumden[{item.datum, item.pos_id, item.plu}];
-        sum.article = item.article;
-        sum.mnozstvo += item.mnozstvo;
-        sum.trzba += item.celkomsdph;
-    }
-    if (!sumden.empty() && table_exists(context(), druh_skl::table)) {
-        const Records cards =
-            database_of(context(), druh_skl::table).select(druh_skl::table, {}, "skl_cislo");
-        for (const auto& [key, sum] : sumden) {
-            const qint64 plu = std::get<2>(key);
-            for (const Record& card : cards) {
-                const QString number = cpoleparuj == "O"   ? card.get(druh_skl::objcis)
-                                       : cpoleparuj == "E" ? card.get(druh_skl::jkpov)
-                                                           : card.get(druh_skl::skl_cislo);
-                const std::optional<Decimal> read = Decimal::parse(number.trimmed());
-                if (!read || *read != Decimal(plu))
-                    continue;
-                akt_eute.push_back({.skl_cislo = card.get(druh_skl::skl_cislo),
-                                    .plu = QString::number(plu).left(6),
-                                    .nazov = card.get(druh_skl::druh).left(24),
-                                    .trzba = sum.trzba,
-                                    .mnozstvo = sum.mnozstvo});
-                break;
+        // Summed per day, point of sale and PLU, in that order.
+        struct Sum {
+            QString article;
+            Decimal mnozstvo, trzba;
+        };
+        std::map<std::tuple<QDate, QString, qint64>, Sum> sumden;
+        for (const ApiItem& item : apiitems) {
+            Sum& sum = sumden[{item.datum, item.pos_id, item.plu}];
+            sum.article = item.article;
+            sum.mnozstvo += item.mnozstvo;
+            sum.trzba += item.celkomsdph;
+        }
+        if (!sumden.empty() && table_exists(context(), druh_skl::table)) {
+            const Records cards =
+                database_of(context(), druh_skl::table).select(druh_skl::table, {}, "skl_cislo");
+            for (const auto& [key, sum] : sumden) {
+                const qint64 plu = std::get<2>(key);
+                for (const Record& card : cards) {
+                    const QString number = cpoleparuj == "O"   ? card.get(druh_skl::objcis)
+                                           : cpoleparuj == "E" ? card.get(druh_skl::jkpov)
+                                                               : card.get(druh_skl::skl_cislo);
+                    if (!is_plu(number, plu))
+                        continue;
+                    akt_eute.push_back({.skl_cislo = card.get(druh_skl::skl_cislo),
+                                        .plu = QString::number(plu).left(6),
+                                        .nazov = card.get(druh_skl::druh).left(24),
+                                        .trzba = sum.trzba,
+                                        .mnozstvo = sum.mnozstvo});
+                    break;
+                }
             }
         }
-    }
-    return whole;
+        return whole;
+    });
 }
 
 }  // namespace ravik

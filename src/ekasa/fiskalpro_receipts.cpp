@@ -380,8 +380,10 @@ bool Fiskalpro::resetfpro() {
 }
 
 bool Fiskalpro::x_iuzaver(const QDate& dzac_ob, const QDate& dkon_ob) {
-    return send_batch({"FTCLUIDXINT", "FXREPF" + dzac_ob.toString("yyyyMMdd"),
-                       "FXREPT" + dkon_ob.toString("yyyyMMdd")});
+    return operation([&]() -> bool {
+        return send_batch({"FTCLUIDXINT", "FXREPF" + dzac_ob.toString("yyyyMMdd"),
+                           "FXREPT" + dkon_ob.toString("yyyyMMdd")});
+    });
 }
 
 bool Fiskalpro::getdoklinfo() {

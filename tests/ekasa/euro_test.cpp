@@ -416,6 +416,13 @@ TEST_F(EuroPlus, RefuseATableSizeThatIsNoNumberByName) {
     EXPECT_THAT(dialogs.take().join('|').toStdString(),
                 testing::HasSubstr("Pokladnica vrátila neplatnú hodnotu v poli "
                                    "„Počet PLU“"));
+    // The upload of the cards asks the same where the register's row gives no size.
+    device().answer("GetTableInfo|programmable", {0, std::string(50, '9')});
+    driver.nplucount = 0;
+    EXPECT_FALSE(driver.posli_polozky());
+    EXPECT_THAT(dialogs.take().join('|').toStdString(),
+                testing::HasSubstr("Pokladnica vrátila neplatnú hodnotu v poli "
+                                   "„Počet PLU“"));
 }
 
 }  // namespace

@@ -164,6 +164,38 @@ TEST_F(FiskalproClouds, ReadAPeriodsSalesWholeAndSayWhatWasLost) {
     nothing_secret_logged();
 }
 
+TEST_F(FiskalproClouds, PairCardsWhoseOrderNumberIsLongerThanAnyAmount) {
+    // An order number of 25 digits is no amount, yet the card is the shop's to pair by it.
+    const QString long_number = QString(25, u'9');
+    for (const auto& [number, objcis] : {std::pair{"5", QString("5")}, std::pair{"6", long_number}})
+        database.insert(
+            druh_skl::table,
+            {{druh_skl::skl_cislo, number}, {druh_skl::objcis, objcis}, {druh_skl::druh, "Karta"}});
+    Fiskalpro driver(inputs());
+    driver.cpoleparuj = "O";
+    driver.dsalesfrom = driver.dsalesto = QDate(2026, 3, 9);
+    cloud.expect({.reply = signed_in});
+    cloud.expect(
+        {.reply = R"({"message":"OK","count":1,"documents":[{"id":2,"documentType":2}]})"});
+    cloud.expect({.reply = R"({"message":"OK","document":{"id":2,"documentType":2,)"
+                           R"("createdDate":"2026-03-09 18:00:00","items":[{"id":5,"quantity":2,)"
+                           R"("priceInclVat":2,"priceTotalInclVat":4}]}})"});
+    EXPECT_TRUE(driver.api_getsales());
+    EXPECT_THAT(dialogs.take(), ElementsAre());
+    ASSERT_EQ(driver.akt_eute.size(), 1u);
+    EXPECT_EQ(driver.akt_eute[0].skl_cislo, "5");
+
+    // The upload sends it under that number.
+    driver.euro_te.push_back({.skl_cislo = "6", .objcis = long_number, .druh = "Vec", .dan = 20});
+    cloud.expect({.reply = R"({"message":"OK"})"});
+    EXPECT_TRUE(driver.api_sendplu());
+    EXPECT_THAT(dialogs.take(), ElementsAre());
+    const auto requests = cloud.requests();
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_TRUE(requests[3].body.contains(("\"article\":\"" + long_number + "\"").toUtf8()))
+        << requests[3].body.toStdString();
+}
+
 TEST_F(FiskalproClouds, RefuseADocumentWhoseQuantityNoSaleCanHave) {
     database.insert(druh_skl::table, {{druh_skl::skl_cislo, "5"}, {druh_skl::druh, "Karta"}});
     Fiskalpro driver(inputs());

@@ -4,6 +4,7 @@
 #include "frame/startapp.h"
 #include "hlavna/editors.h"
 #include "hlavna/layout.h"
+#include "hlavna/window_dialogs.h"
 #include "schema/order_lines.h"
 
 #include <QGridLayout>
@@ -72,7 +73,8 @@ MaterialOverviewDialog::MaterialOverviewDialog(OrderSession& order, QWidget* par
     grid->setRowStretch(steps.size() + 1, 1);
     add(side_by_side({table_, boxes}, {3, 2}), 1);
     add_cancel("Zavrieť");
-    connect(table_, &QTableWidget::currentCellChanged, this, [this](int row) { show_line(row); });
+    connect_guarded(table_, &QTableWidget::currentCellChanged, this, dialogs(),
+                    [this](int row, int, int, int) { show_line(row); });
     remember_position(order.context(), "o_polobj");
     if (!lines_.empty())
         table_->setCurrentCell(0, 0);

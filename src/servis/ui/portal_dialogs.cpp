@@ -6,6 +6,7 @@
 #include "frame/opendbf.h"
 #include "hlavna/editors.h"
 #include "hlavna/layout.h"
+#include "hlavna/window_dialogs.h"
 #include "platform/store/errors.h"
 #include "schema/order_sides.h"
 
@@ -126,7 +127,7 @@ HodnzakDialog::HodnzakDialog(OrderSession& order, std::shared_ptr<PortalModule> 
     add(buttons);
     auto* editing = make_button("...", "edit");
     editing->setToolTip("Upraviť v širšom okne");
-    connect(editing, &QPushButton::clicked, this, [this] {
+    connect_guarded(editing, &QPushButton::clicked, this, dialogs(), [this] {
         QString text = comment_->text();
         if (e_edit(order_.context(), text, "Vyjadrenie zákazníka k oprave", true, this))
             comment_->setText(text);

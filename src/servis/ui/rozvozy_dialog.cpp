@@ -3,6 +3,7 @@
 #include "hlavna/editors.h"
 #include "hlavna/layout.h"
 #include "hlavna/look.h"
+#include "hlavna/window_dialogs.h"
 
 #include <QDateEdit>
 #include <QHeaderView>
@@ -62,7 +63,7 @@ RozvozyDialog::RozvozyDialog(const Context& context, QWidget* parent)
     day_->setCalendarPopup(true);
     day_->setDisplayFormat("dd.MM.yyyy");
     auto* reading = make_button("Načítať", "refresh");
-    connect(reading, &QPushButton::clicked, this, [this] { natiahni(); });
+    connect_guarded(reading, &QPushButton::clicked, this, dialogs(), [this] { natiahni(); });
     add(strip({Placed("Deň rozvozu", day_), Placed(reading)}));
     for (const char* caption : {"Rozvozy dňa", "Na vyzdvihnutie", "Na doručenie", "Presuny",
                                 "Objednávky z webu", "Partneri"}) {
