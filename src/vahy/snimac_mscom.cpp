@@ -112,12 +112,11 @@ void Snimac_mscom::ukonc() {
 void Snimac_mscom::poll() {
     if (!lportopen_ || polling_)
         return;
-    if (comm_io_.has_input() != true) {
-        // A scale that says nothing is no better than one that refuses.
-        if (scale_asked_ && clock_.uptime() - *scale_asked_ >= scale_answer)
-            scale_answered(QString(QChar(nak)));
+    // A scale that says nothing, or nothing but empty lines, is no better than one that refuses.
+    if (scale_asked_ && clock_.uptime() - *scale_asked_ >= scale_answer)
+        return scale_answered(QString(QChar(nak)));
+    if (comm_io_.has_input() != true)
         return;
-    }
     const QScopedValueRollback guard(polling_, true);
     const auto began = clock_.uptime();
     QByteArray text;

@@ -148,19 +148,24 @@ TEST_F(Device, AScaleThatFallsSilentIsToldAndCanBeAskedAgain) {
     EXPECT_TRUE(dialogs.take().isEmpty());
 }
 
-TEST_F(Device, AScaleThatOnlyAcknowledgesIsGivenUpWithinTheDeadlineOfTheExchange) {
+TEST_F(Device, AScaleThatOnlyAcknowledgesOrSendsEmptyLinesIsGivenUpWithinTheDeadline) {
     component.crezim = "CAS";
-    port.on_write = [&](const QByteArray&) { port.feed(ack, 20ms); };
-    component.odvaz();
-    const auto began = clock.uptime();
-    for (int poll = 0; poll < 100 && port.is_open(); ++poll) {
-        clock.pause(200ms);
-        component.poll();
+    for (const QByteArray& chatter : {ack, QByteArray("\r\n")}) {
+        port.on_write = [&](const QByteArray&) {
+            for (int at = 0; at < 200; ++at)
+                port.feed(chatter, std::chrono::milliseconds(20 + at * 100));
+        };
+        component.odvaz();
+        const auto began = clock.uptime();
+        for (int poll = 0; poll < 100 && port.is_open(); ++poll) {
+            clock.pause(200ms);
+            component.poll();
+        }
+        EXPECT_FALSE(port.is_open() || component.lportopen()) << chatter.toHex().constData();
+        EXPECT_LE(clock.uptime() - began, 3400ms) << chatter.toHex().constData();
+        EXPECT_THAT(dialogs.take(), ElementsAre("Problém s komunikáciou s váhou..."));
+        EXPECT_TRUE(lines.isEmpty());
     }
-    EXPECT_FALSE(port.is_open() || component.lportopen());
-    EXPECT_LE(clock.uptime() - began, 3400ms);
-    EXPECT_THAT(dialogs.take(), ElementsAre("Problém s komunikáciou s váhou..."));
-    EXPECT_TRUE(lines.isEmpty());
 }
 
 TEST_F(Device, AScaleFrameWhoseWeightIsNoNumberIsRefused) {
