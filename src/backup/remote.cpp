@@ -88,6 +88,18 @@ QString server_collation(Database& server) {
 /// Of a file on its way to a server, which no restore takes.
 constexpr char passing_suffix[] = ".tmp";
 
+/// What a run cut short left under passing names takes its own name back, unless a newer archive of
+/// that name stands there already.
+void take_back_own_names(const QString& folder) {
+    for (const QString& path : list_files(folder, "*" + QString(passing_suffix))) {
+        const QString own = path.chopped(qstrlen(passing_suffix));
+        if (file_exists(own))
+            remove_file(path);
+        else
+            move_file(path, own);
+    }
+}
+
 bool is_dial_up(const Ftp_internet& ftp) {
     return ftp.lautodial || ftp.lpermanent;
 }
@@ -101,6 +113,7 @@ bool Zalohy::zapisnaftp() {
     // The new set goes up under passing names and takes the old set's names only once all of it is
     // there, so that a cut upload leaves the last whole backup as it was, and nothing beside it
     // that a restore would take.
+    take_back_own_names(cadrzapak);
     QStringList names;
     for (const QString& path : list_files(cadrzapak)) {
         names << QFileInfo(path).fileName();
@@ -110,8 +123,7 @@ bool Zalohy::zapisnaftp() {
     const bool sent = ftp->senddir(cadrzapak) && ftp->ftpconect();
     if (!sent) {
         // What did not go waits under its own name for the next run.
-        for (const QString& path : list_files(cadrzapak, "*" + QString(passing_suffix)))
-            move_file(path, path.chopped(qstrlen(passing_suffix)));
+        take_back_own_names(cadrzapak);
         if (ftp->ftpconect()) {
             for (const QString& name : names)
                 ftp->ftpdeletefile(remote(name + passing_suffix));

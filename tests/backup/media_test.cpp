@@ -290,7 +290,15 @@ TEST_F(RemoteLocal, ABackupGoesToAnFtpServerAndComesBack) {
     BackupEnd ftp;
     ftp.ftp = properties_of(server);
     ASSERT_TRUE(back_up_company(context, ftp, Packing::None)) << dialogs.take().join('\n');
-    EXPECT_EQ(server.root.files(), QStringList{"zalohy/" + lower(oapp.caktfirma) + ".cab"});
+    const QString archive = lower(oapp.caktfirma) + ".cab";
+    EXPECT_EQ(server.root.files(), QStringList{"zalohy/" + archive});
+
+    // A run killed during its upload leaves its archive under the passing name in the outgoing
+    // folder; the next run goes whole beside it, and never costs the last whole backup.
+    write_file(make_folder(oapp.current_folder() + "/TEMP/FTPOUT") + '/' + archive + ".tmp",
+               "stará");
+    ASSERT_TRUE(back_up_company(context, ftp, Packing::None)) << dialogs.take().join('\n');
+    EXPECT_EQ(server.root.files(), QStringList{"zalohy/" + archive});
 
     change();
     ASSERT_TRUE(restore(ftp)) << dialogs.take().join('\n');

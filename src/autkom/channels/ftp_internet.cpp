@@ -5,6 +5,7 @@
 #include "schema/channels.h"
 
 #include <QDir>
+#include <algorithm>
 
 namespace ravik {
 namespace {
@@ -170,7 +171,18 @@ bool Ftp_internet::ftprenamefile(const QString& from, const QString& to) {
         return false;
     if (attempt([&] { connection().rename(from, to); }))
         return true;
-    // Some servers rename only onto a free name.
+    // Some servers rename only onto a free name. The file of that name goes only for one that is
+    // there to take its place.
+    const QString refused = cErrorMsg;
+    const qsizetype slash = from.lastIndexOf('/');
+    const QString name = from.mid(slash + 1);
+    const auto entries = aftpdir(slash < 0 ? QString() : from.left(slash));
+    if (std::ranges::none_of(entries, [&](const FtpEntry& entry) {
+            return !entry.is_folder && entry.name == name;
+        })) {
+        fail(refused);
+        return false;
+    }
     return attempt([&] {
         try {
             connection().remove(to);

@@ -57,6 +57,17 @@ TEST_F(FtpInternet, SendsAFolderUnderLowerCaseNames) {
     EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("Nezabudnite sa odpojiť")));
 }
 
+TEST_F(FtpInternet, ARenameTakesTheNameOfAnotherFileOnlyForOneThatIsThere) {
+    server.root.write("ftp/zaloha.cab", "stará");
+    server.root.write("ftp/zaloha.cab.tmp", "nová");
+    ASSERT_TRUE(ftp.ftpconect());
+    EXPECT_FALSE(ftp.ftprenamefile("ftp/chyba.cab.tmp", "ftp/zaloha.cab"));
+    EXPECT_THAT(server.root.files(), ElementsAre("ftp/zaloha.cab", "ftp/zaloha.cab.tmp"));
+    EXPECT_TRUE(ftp.ftprenamefile("ftp/zaloha.cab.tmp", "ftp/zaloha.cab"));
+    EXPECT_THAT(server.root.files(), ElementsAre("ftp/zaloha.cab"));
+    EXPECT_EQ(server.root.read("ftp/zaloha.cab"), "nová");
+}
+
 TEST_F(FtpInternet, AnUploadThatIsNotConfirmedKeepsItsFileAndStopsTheRest) {
     for (const char* name : {"a", "full", "z"})
         local.write(name, content);
