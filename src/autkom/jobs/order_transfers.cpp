@@ -129,12 +129,9 @@ private:
             orders.push_back(row.at(order_place));
 
         Transaction replacing(*server);
-        for (const char* table : staged_tables) {
-            if (!orders.empty())
-                server->erase(
-                    queue_of(table),
-                    Sql(quoted("zakazka") + " IN (" + marks(std::ssize(orders)) + ')', orders));
-        }
+        for (const char* table : staged_tables)
+            for (const Sql& staged_order : among("zakazka", orders))
+                server->erase(queue_of(table), staged_order);
         for (const char* table : staged_tables) {
             const Table queue = server->structure(queue_of(table));
             const Staged& rows = staged[table];
@@ -396,10 +393,9 @@ private:
         for (const auto& [number, order] : orders)
             numbers.push_back(number);
         Database& database = database_of(context_, table);
-        for (Record& row : database.select(
-                 table, Sql(quoted("id_obj") + " IN (" + marks(std::ssize(numbers)) + ')', numbers),
-                 "id_obj"))
-            rows.push_back(std::move(row));
+        for (const Sql& of_orders : among("id_obj", numbers))
+            for (Record& row : database.select(table, of_orders, "id_obj"))
+                rows.push_back(std::move(row));
         return rows;
     }
 
@@ -541,13 +537,9 @@ bool RowJobs::impopravy() {
         try {
             const auto partner_db = Database::connect(server.login);
             Transaction removing(*partner_db);
-            for (const auto& [queue, ids] : server.taken) {
-                Values values(ids.begin(), ids.end());
-                if (!values.empty())
-                    partner_db->erase(
-                        queue, Sql(quoted("id_riadok") + " IN (" + marks(std::ssize(values)) + ')',
-                                   values));
-            }
+            for (const auto& [queue, ids] : server.taken)
+                for (const Sql& taken : among("id_riadok", Values(ids.begin(), ids.end())))
+                    partner_db->erase(queue, taken);
             removing.commit();
         } catch (const Error& error) {
             // Merged again next time, which changes nothing.

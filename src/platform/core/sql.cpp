@@ -2,6 +2,8 @@
 
 #include "platform/core/text.h"
 
+#include <algorithm>
+
 namespace ravik {
 namespace {
 
@@ -72,6 +74,17 @@ QString quoted(const QStringList& names) {
 
 QString marks(qsizetype count) {
     return QStringList(count, "?").join(", ");
+}
+
+std::vector<Sql> among(const QString& column, const Values& values) {
+    constexpr std::ptrdiff_t at_once = 500;
+    std::vector<Sql> parts;
+    for (std::ptrdiff_t from = 0; from < std::ssize(values); from += at_once) {
+        const Values some(values.begin() + from,
+                          values.begin() + std::min(from + at_once, std::ssize(values)));
+        parts.push_back({quoted(column) + " IN (" + marks(std::ssize(some)) + ")", some});
+    }
+    return parts;
 }
 
 Sql compare(const QString& operand, Comparison how, const Value& value) {

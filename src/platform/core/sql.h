@@ -35,6 +35,9 @@ QString quoted(const QString& name);
 QString quoted(const QStringList& names);
 /// "?, ?, ?"
 QString marks(qsizetype count);
+/// `column` is one of `values`, as conditions of at most a few hundred values each: one statement
+/// takes only so many values on every engine (on SQL Server 2100), however many rows are meant.
+std::vector<Sql> among(const QString& column, const Values& values);
 
 enum class Comparison { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual };
 

@@ -4,6 +4,7 @@
 
 #include <QScopeGuard>
 #include <deque>
+#include <limits>
 #include <sql.h>
 #include <sqlext.h>
 
@@ -263,6 +264,10 @@ private:
         if (!link_)
             connect();
 
+        // The driver counts a statement's values in 16 signed bits: more would overwrite memory.
+        if (std::ssize(sql.values) > std::numeric_limits<SQLSMALLINT>::max())
+            throw StoreError(QString("Príkaz nesie %1 hodnôt, viac, ako databáza prijme naraz.")
+                                 .arg(sql.values.size()));
         std::deque<Parameter> parameters;
         const Statement statement(*link_);
         for (const Value& value : sql.values)

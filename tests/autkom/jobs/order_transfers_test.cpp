@@ -345,5 +345,32 @@ TEST_F(OrderTransfers, QueueTablesOnThePartnersServerCarryOrdersUntilTheyAreMerg
               QDate(2026, 12, 30));
 }
 
+TEST_F(OrderTransfers, AQueueOfMoreRowsThanAStatementTakesGoesWholeAndLeavesTheQueue) {
+    const TestDatabase partner(Engine::Server);
+    const ServerLogin login = test_server(partner.name);
+    settings.set(e_sqldriver, login.driver);
+    const Record route{{v_terminal::typprenosu, "SQL_"},
+                       {v_terminal::sqlserver, login.server},
+                       {v_terminal::sqluser, login.user},
+                       {v_terminal::sqlpass, login.password},
+                       {v_terminal::sqldata, partner.name}};
+    add_partners(*own(), "A", route, route);
+    add_partners(*theirs(), "B", route, route);
+    ASSERT_TRUE(run_job("_mas", company)) << dialogs.take().join('\n').toStdString();
+
+    // More lines wait than one statement can name by their row ids on any engine.
+    const auto server = partner.connect();
+    server->execute("INSERT INTO exp_o_polozky (id_obj, zakazka, druh) SELECT id_obj, zakazka, "
+                    "druh FROM exp_o_polozky CROSS JOIN generate_series(1, 17000)");
+    const qint64 waiting = server->count("exp_o_polozky");
+    ASSERT_GT(waiting, 65535);
+
+    ASSERT_TRUE(run_job("_mph", other)) << dialogs.take().join('\n').toStdString();
+    EXPECT_EQ(theirs()->count(o_polozky::table, o_polozky::id_obj.begins_with(QString("A"))),
+              waiting);
+    EXPECT_EQ(server->count("exp_o_polozky"), 0) << "merged rows leave the queue";
+    EXPECT_EQ(server->count("exp_zakazka"), 0);
+}
+
 }  // namespace
 }  // namespace ravik

@@ -87,5 +87,22 @@ TEST(Failures, APasswordMayHoldWhatAConnectionTextIsMadeOf) {
     EXPECT_EQ(Database::connect(login)->query_value("SELECT current_user"), login.user);
 }
 
+TEST(Failures, AStatementWithMoreValuesThanAServerBindsIsRefusedWhole) {
+    const TestDatabase place(Engine::Server);
+    const auto database = place.connect();
+    for (const qsizetype count : {qsizetype(32767), qsizetype(65535)}) {
+        SCOPED_TRACE(count);
+        const Sql listed("SELECT COUNT(*) FROM (VALUES (1)) AS one (n) WHERE n IN (" +
+                             marks(count) + ")",
+                         Values(count, Value(1)));
+        if (count <= 32767)
+            EXPECT_EQ(database->query_value(listed).as<int>(), 1);
+        else
+            EXPECT_THAT(error_of<StoreError>([&] { database->query_value(listed); }),
+                        Mentions("65535 hodnôt"));
+    }
+    EXPECT_EQ(database->query_value("SELECT 1").as<int>(), 1) << "the connection goes on";
+}
+
 }  // namespace
 }  // namespace ravik
