@@ -194,10 +194,15 @@ bool Eefox::stav_zasuvky(DrawerFigures& efox_rozpis) {
             Records day_rows;
             try {
                 day_rows = ekasa::open_day(context(), _r_kasa);
-            } catch (const Error&) {  // No row, as when the log cannot be read.
+            } catch (const Error& error) {
+                // Without the day's movements the drawer is not known: zeros would pass for it.
                 port_close();
                 efox_rozpis = {};
-                return true;
+                dialogs().stop("Denné pohyby pokladnice sa nepodarilo načítať, stav zásuvky nie "
+                               "je známy.\n" +
+                                   error.text(),
+                               "Stav zásuvky");
+                return false;
             }
             for (const Record& row : day_rows) {
                 f.d_karta += row.get(s_posden::karta);

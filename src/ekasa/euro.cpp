@@ -350,13 +350,15 @@ bool Euro::getstate(Ekasa& ekasa) {
 }
 
 bool Euro::getplucount() {
-    Connection link(*this);
-    if (!link)
-        return false;
-    const int size = plu_table_size();
-    if (size >= 0)
-        nplucount = size;
-    return size >= 0;
+    return operation([&]() -> bool {
+        Connection link(*this);
+        if (!link)
+            return false;
+        const int size = plu_table_size();
+        if (size >= 0)
+            nplucount = size;
+        return size >= 0;
+    });
 }
 
 }  // namespace ravik

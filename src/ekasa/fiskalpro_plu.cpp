@@ -242,22 +242,23 @@ void Fiskalpro::offline_plu() {
     }
     const std::size_t beyond = euro_te.size() - next;
     tell_left_out(left_out, "Export PLU FiskalPro");
+    // Each loss is told: one must not hide another.
     if (!stale.isEmpty())
         dialogs().stop("Súbor " + stale.join(", ") +
                            " z predchádzajúceho exportu sa nepodarilo odstrániť, pokladnica by z "
                            "neho načítala staré položky.",
                        "Export PLU FiskalPro");
-    else if (!failed.isEmpty())
+    if (!failed.isEmpty())
         dialogs().stop("Súbor " + failed.join(", ") +
                            " sa nepodarilo zapísať, jeho položky v pokladnici nebudú.",
                        "Export PLU FiskalPro");
-    else if (beyond > 0)
+    if (beyond > 0)
         dialogs().stop(QString("Súbory PLU boli vytvorené, ale %1 položiek nad %2 sa do nich "
                                "nezmestilo.")
                            .arg(beyond)
                            .arg(files * items_per_file),
                        "Export PLU FiskalPro");
-    else
+    if (stale.isEmpty() && failed.isEmpty() && beyond == 0)
         dialogs().inform("Súbor " + QDir::toNativeSeparators(last) + " bol vytvorený...",
                          "Export PLU FiskalPro");
 }

@@ -431,6 +431,17 @@ TEST_F(Efoxes, WithoutPaymentMeansTakeTheDrawerFromTheDaysMovements) {
                                             "PrintNormal|Platba kartou                  30.00 EUR",
                                             "PrintNormal|Platba \x9a"
                                             "ekom                   10.00 EUR"}));
+    dialogs.take();
+
+    // Without the day's movements the drawer is unknown, not empty.
+    database_of(context, s_posden::table).execute("DROP TABLE s_posden");
+    f.zasuvka = Decimal(1);
+    EXPECT_FALSE(driver.stav_zasuvky(f));
+    EXPECT_EQ(f.zasuvka, Decimal());
+    const QStringList told = dialogs.take();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith("Denné pohyby pokladnice sa nepodarilo načítať"))
+        << told[0].toStdString();
 }
 
 TEST_F(Efoxes, TellsOfAPendingInspectionAndAffirmsIt) {

@@ -423,6 +423,9 @@ TEST_F(EuroPlus, RefuseATableSizeThatIsNoNumberByName) {
     EXPECT_THAT(dialogs.take().join('|').toStdString(),
                 testing::HasSubstr("Pokladnica vrátila neplatnú hodnotu v poli "
                                    "„Počet PLU“"));
+    device().answer("GetTableInfo|programmable", {0, std::string(50, '9')});
+    EXPECT_FALSE(driver.getplucount());
+    EXPECT_EQ(dialogs.take().size(), 1);
 }
 
 }  // namespace

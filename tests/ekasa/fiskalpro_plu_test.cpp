@@ -114,6 +114,14 @@ TEST_F(FiskalproPlu, FillTenFilesOfNineHundredNinetyEightAndSayWhatDidNotFit) {
     EXPECT_THAT(dialogs.notices, ElementsAre("Nemôžem otvoriť súbor ..."));
     EXPECT_THAT(dialogs.take(), ElementsAre("Súbor /nonexistent/plu/plu_z1.csv sa nepodarilo "
                                             "zapísať, jeho položky v pokladnici nebudú."));
+
+    // Files that could not be written do not hide the items that did not fit.
+    elsewhere.euro_te.assign(9981, item("1", "Vec", 20));
+    elsewhere.offline_plu();
+    const QStringList told = dialogs.take();
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_TRUE(told[0].endsWith("sa nepodarilo zapísať, jeho položky v pokladnici nebudú."));
+    EXPECT_EQ(told[1], "Súbory PLU boli vytvorené, ale 1 položiek nad 9980 sa do nich nezmestilo.");
 }
 
 TEST_F(FiskalproPlu, ASmallerExportLeavesNoFileOfTheLargerOneBefore) {
