@@ -97,9 +97,15 @@ public:
     }
     /// The list after SELECT.
     QString sql() const { return terms_.join(", "); }
-    /// The place in a row of a column added here; of any other, one past the row's end.
-    std::size_t place(const ColumnInfo& column) const {
-        return static_cast<std::size_t>(std::ranges::find(columns_, &column) - columns_.begin());
+    /// The place in a row of a column added here, sought from the place `from` on and round;
+    /// of any other column, one past the row's end.
+    std::size_t place(const ColumnInfo& column, std::size_t from) const {
+        for (std::size_t step = 0; step < columns_.size(); ++step) {
+            const std::size_t at = (from + step) % columns_.size();
+            if (columns_[at] == &column)
+                return at;
+        }
+        return columns_.size();
     }
 
 private:
@@ -112,7 +118,12 @@ class Selected {
 public:
     Selected(const Selection& selection, const Values& row) : selection_(selection), row_(row) {}
 
-    const Value& value(const ColumnInfo& column) const { return row_.at(selection_.place(column)); }
+    const Value& value(const ColumnInfo& column) const {
+        // A row is mostly read in the order of its columns: each search starts after the last.
+        const std::size_t at = selection_.place(column, next_);
+        next_ = at + 1;
+        return row_.at(at);
+    }
     /// Null gives the empty value, and a text reads as people read it, whatever the engine
     /// answered.
     template <class T>
@@ -126,6 +137,7 @@ public:
 private:
     const Selection& selection_;
     const Values& row_;
+    mutable std::size_t next_ = 0;
 };
 
 void add_order(PraceSums& sums, const PraceOrder& order) {
@@ -199,13 +211,13 @@ public:
         }
     }
 
-    /// The columns that `line` reads, the order's number among them.
+    /// The columns that `line` reads, after the order's number, in the order it reads them.
     static Selection columns() {
         using namespace o_polozky;
         Selection columns;
         columns.add("z", {zakazka::zakazka})
-            .add("p", {mnozstvo, cena, nak_cena, vykon, mzda, username, praca, typprace,
-                       o_polozky::id_technik, rozvoz, skl_cislo});
+            .add("p", {mnozstvo, cena, nak_cena, vykon, mzda, username, praca, rozvoz, typprace,
+                       skl_cislo, o_polozky::id_technik});
         return columns;
     }
 
@@ -374,10 +386,10 @@ const std::pair<const Column<QString>*, QString PraceOrder::*> order_texts[] = {
 /// The columns of an order and of its guarantor that the summary reads.
 Selection order_columns() {
     Selection columns;
-    columns.add("z", {zakazka::zakazka, zakazka::datum, zakazka::dat_ukon, zakazka::ukoncenie,
-                      zakazka::vyrobca});
+    columns.add("z", {zakazka::zakazka, zakazka::datum, zakazka::dat_ukon, zakazka::ukoncenie});
     for (const auto& [column, member] : order_texts)
         columns.add("z", {*column});
+    columns.add("z", {zakazka::vyrobca});
     columns.add("g", {v_garant::fakt_kedy, v_garant::firma, v_garant::partner});
     return columns;
 }
@@ -391,8 +403,9 @@ void read_order(PraceOrder& order, const Selected& row, QSet<QString>& texts) {
     for (const auto& [column, member] : order_texts)
         order.*member = held(row.get(*column));
     order.vyrobca = held(row.get(zakazka::vyrobca).toUpper());
-    if (!order.id_garant.trimmed().isEmpty() && !row.value(v_garant::fakt_kedy).is_null()) {
-        order.fakt_kedy = row.get(v_garant::fakt_kedy);
+    if (const Value& billed = row.value(v_garant::fakt_kedy);
+        !order.id_garant.trimmed().isEmpty() && !billed.is_null()) {
+        order.fakt_kedy = billed.as<int>();
         order.firma = held(row.get(v_garant::firma));
         order.partner = held(row.get(v_garant::partner));
     }
