@@ -5,8 +5,6 @@
 #include "frame/startapp.h"
 #include "platform/os/files.h"
 #include "platform/os/process.h"
-#include "platform/report/layout.h"
-#include "print/report_rows.h"
 #include "schema/environment.h"
 #include "schema/tax_forms.h"
 
@@ -21,9 +19,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QStandardPaths>
-
-#include <set>
 
 namespace ravik {
 namespace {
