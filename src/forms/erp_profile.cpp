@@ -9,6 +9,7 @@
 #include "forms/plain_form.h"
 #include "forms/repair_profile.h"
 #include "frame/error_handling.h"
+#include "platform/core/error.h"
 #include "schema/service_lists.h"
 #include "schema/service_registers.h"
 
@@ -467,7 +468,11 @@ void add_action_row(OrderProfile& profile) {
             profile.disabled.push_back(action.button.id);
         if (!action.form.isEmpty())
             profile.actions[action.button.id] = [form = action.form](OrderSession& order) {
-                order.host().run(form);
+                try {
+                    order.host().run(form);
+                } catch (const Error& error) {
+                    order.dialogs().stop(error.text());
+                }
             };
     }
     // The row's import is never enabled; it would import as the form's own button does.
@@ -487,9 +492,15 @@ std::vector<MenuRow> erp_menu(std::vector<MenuRow> rows) {
     for (MenuRow& row : rows) {
         if (row.text == "Ukončenie opravy")
             row.action = [](OrderSession& order) { open_order_dialog(order, "v_oprukerp"); };
-        // This form has no portal of the guarantor to ask.
+        // This form has no portal of the guarantor to ask, so only a warranty repair asks the
+        // guarantor, whatever portal the guarantor has.
         if (row.text == "Žiadosť o vyjadrenie garanta")
             row.action = [](OrderSession& order) { open_order_dialog(order, "v_oprvyjgz"); };
+        if (row.text == "Žiadosť o vyjadrenie garanta" ||
+            row.text == "Potvrdenie vyjadrenia garanta")
+            row.exists = [exists = row.exists](const OrderSession& order) {
+                return order.type() == repair_type::warranty && (!exists || exists(order));
+            };
     }
     return rows;
 }

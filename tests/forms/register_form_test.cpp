@@ -497,6 +497,15 @@ TEST_P(RegisterOrders, TheRowOfOrderActionsOpensTheSuitesFormsAndKeepsItsDisable
     }
     ASSERT_TRUE(order.pridaj());
     check_row("adding");
+    dialogs.answers = {Answer::Yes};
+    ASSERT_TRUE(order.spat());
+    ASSERT_TRUE(order.uprava());
+    check_row("editing");
+    dialogs.answers = {Answer::Yes};
+    ASSERT_TRUE(order.spat());
+    ASSERT_TRUE(order.pridajcopy());
+    check_row("copying");
+    dialogs.take();
     EXPECT_TRUE(plain_profile().action_row.empty());
 }
 
@@ -518,6 +527,26 @@ TEST_P(RegisterOrders, TheDisketteImportTakesTheOrderAsTheDialogLeftIt) {
     EXPECT_EQ(order.get(zakazka::firma), "Firma z diskety");
     // Its answer is not used: the state stays as it was.
     EXPECT_EQ(order.get(zakazka::stav), "R");
+}
+
+TEST_P(RegisterOrders, OnlyAWarrantyRepairAsksTheGuarantorForItsStatement) {
+    const auto guarantor_rows = [&] {
+        QStringList rows;
+        for (const MenuRow& row : order.profile().menu)
+            if (row.text.contains("vyjadrenie garanta") || row.text.contains("vyjadrenia garanta"))
+                if (!row.exists || row.exists(order))
+                    rows << row.text;
+        return rows;
+    };
+    fill_register("12345678901234567",
+                  {{zakazka::zmtyp, QString(pending_action::awaiting_statement)}});
+    // A guarantor with a portal asks nothing of a paid repair here.
+    order.flags.terms.portal = Portal::Sony3C;
+    order.put(zakazka::typopravy, QString(repair_type::paid));
+    EXPECT_THAT(guarantor_rows(), IsEmpty());
+    order.put(zakazka::typopravy, QString(repair_type::warranty));
+    EXPECT_THAT(guarantor_rows(),
+                ElementsAre("Žiadosť o vyjadrenie garanta", "Potvrdenie vyjadrenia garanta"));
 }
 
 }  // namespace
