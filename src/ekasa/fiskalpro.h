@@ -111,6 +111,7 @@ public:
     int cenuroven = 1;
     bool lposliskup = false;
     int stav_percenta = 0;
+    int articles_sent = 0;  ///< The articles that the cloud took at the last upload.
     QString sklad;
     std::vector<PluCard> euro_te;
 

@@ -186,6 +186,7 @@ std::vector<std::pair<QString, const PluCard*>> Fiskalpro::paired_cards() const 
 bool Fiskalpro::api_sendplu() {
     return operation([&]() -> bool {
         stav_percenta = 0;
+        articles_sent = 0;
         QStringList articles, left_out;
         bool netto = true;
         for (const auto& [plu, card] : paired_cards()) {
@@ -252,6 +253,7 @@ bool Fiskalpro::api_sendplu() {
                            title_api);
             return false;
         }
+        articles_sent = static_cast<int>(articles.size());
         return true;
     });
 }

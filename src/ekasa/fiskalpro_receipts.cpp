@@ -80,7 +80,7 @@ RegisterOperations Fiskalpro::operations() {
            d.fill_euro_te();
            if (!d.api_sendplu())
                return {};
-           return QString("Do cloudu bolo odoslaných %1 položiek.").arg(d.stav_percenta);
+           return QString("Do cloudu bolo odoslaných %1 položiek.").arg(d.articles_sent);
        });
     op("Periodická uzávierka", "Vytlačí X uzávierku za obdobie Od – Do.", needs_period,
        [](Fiskalpro& d, OperationInputs& given) {

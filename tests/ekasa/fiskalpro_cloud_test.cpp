@@ -1,4 +1,5 @@
 #include "ekasa/fiskalpro.h"
+#include "ekasa/register_operations.h"
 #include "fiskalpro_desk.h"
 #include "schema/stock.h"
 #include "support/ekasa/fiskalpro_cloud.h"
@@ -162,6 +163,23 @@ TEST_F(FiskalproClouds, ReadAPeriodsSalesWholeAndSayWhatWasLost) {
                 ElementsAre("Cloud FiskalPro poslal zoznam dokladov v nečitateľnom tvare, predaj "
                             "sa nenačítal."));
     nothing_secret_logged();
+}
+
+TEST_F(FiskalproClouds, TheWindowCountsOnlyTheArticlesThatWereSent) {
+    for (const auto& [number, rate] : {std::pair{"1", 20}, std::pair{"2", 15}})
+        database.insert(
+            druh_skl::table,
+            {{druh_skl::skl_cislo, number}, {druh_skl::druh, "Vec"}, {druh_skl::dan, rate}});
+    Fiskalpro driver(inputs());
+    const RegisterOperations operations = Fiskalpro::operations();
+    const auto upload =
+        std::ranges::find(operations, QString("PLU do cloudu"), &RegisterOperation::caption);
+    ASSERT_NE(upload, operations.end());
+    cloud.expect({.reply = signed_in});
+    cloud.expect({.reply = R"({"message":"OK"})"});
+    OperationInputs given;
+    EXPECT_EQ(upload->run(driver, context, given), "Do cloudu bolo odoslaných 1 položiek.");
+    EXPECT_EQ(dialogs.take().size(), 1);  // The card of the other rate, left out.
 }
 
 TEST_F(FiskalproClouds, PairCardsWhoseOrderNumberIsLongerThanAnyAmount) {
