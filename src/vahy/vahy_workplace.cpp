@@ -2,7 +2,9 @@
 
 #include "ekasa/device_reply.h"
 
-#include <QFile>
+#include "platform/os/files.h"
+
+#include <QDir>
 
 namespace ravik {
 namespace {
@@ -88,9 +90,11 @@ bool Zobraz::citaj_z_vahy(int n) {
         if (!block)
             continue;
         if (!trace_file.isEmpty()) {
-            QFile trace(trace_file);
-            if (trace.open(QIODevice::Append))
-                trace.write(*block);
+            try {
+                append_to_file(trace_file, *block);
+            } catch (const FileError&) {
+                // The trace only helps to find a fault of the line; weighing goes on without it.
+            }
         }
         const auto part = stable_part(*block, n);
         if (!part) {
@@ -183,6 +187,24 @@ void Vahafscr::act(int key, const QString& action, bool lit_while_acting) {
         ckey_assign(action);
     if (lit_while_acting && light)
         light(key, false);
+}
+
+std::array<Decimal, 2> Zobraz::weighed() const {
+    // The display has not stored the new weight yet: it is the chosen scale's part of the line.
+    // The other scale is stable on the same line, so its weight comes from there.
+    std::array<Decimal, 2> weights;
+    for (int n = 1; n <= 2; ++n) {
+        const auto part = n == _cislo_vahy ? std::optional(rccharsread) : stable_part(riadok, n);
+        weights.at(n - 1) = part ? weight_of(*part) : Decimal();
+    }
+    return weights;
+}
+
+void zapis_vazenia(const QString& folder, const QString& when, int scale,
+                   const std::array<Decimal, 2>& weights) {
+    const QString line =
+        QString("%1;%2;%3;%4\n").arg(when).arg(scale).arg(weights[0].text(2), weights[1].text(2));
+    append_to_file(QDir(folder).filePath("vazenia.txt"), line.toUtf8());
 }
 
 }  // namespace ravik

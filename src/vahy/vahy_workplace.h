@@ -57,6 +57,9 @@ public:
     static std::optional<QByteArray> stable_line(const QByteArray& block);
     /// The part of scale `n` of the first line in `block` on which both scales are stable.
     static std::optional<QString> stable_part(const QByteArray& block, int n);
+    /// The weights of both scales at the weighing just read: the chosen scale's from its own
+    /// part, the other's from the same stable line, where it reads; 0 where that scale has none.
+    std::array<Decimal, 2> weighed() const;
     /// The weight of a stable part, such as "P  12.34" or "P  12,34", in kg; `BadValue` for a part
     /// whose weight is not a number.
     static Decimal weight_of(const QString& part);
@@ -93,5 +96,10 @@ private:
 
     Clock& clock_;
 };
+
+/// Adds a weighing to the log `vazenia.txt` in `folder`: the time, the scale, and both weights.
+/// A log that cannot be written throws `FileError`.
+void zapis_vazenia(const QString& folder, const QString& when, int scale,
+                   const std::array<Decimal, 2>& weights);
 
 }  // namespace ravik

@@ -4,6 +4,7 @@
 #include "frame/startapp.h"
 #include "hlavna/editors.h"
 #include "hlavna/window_dialogs.h"
+#include "platform/core/error.h"
 #include "platform/serial/system_port.h"
 #include "schema/channels.h"
 #include "schema/service_types.h"
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
-#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -327,24 +327,16 @@ void VahyTerminal::pracovisko() {
 }
 
 void VahyTerminal::zapisvahy(const Zobraz& display) {
-    // The display has not stored the new weight yet: it is the chosen scale's part of the line.
-    // The other scale is stable on the same line, so its weight comes from there.
-    std::array<Decimal, 2> weights;
-    for (int n = 1; n <= 2; ++n) {
-        const auto part = n == display._cislo_vahy ? std::optional(display.rccharsread)
-                                                   : Zobraz::stable_part(display.riadok, n);
-        weights.at(n - 1) = part ? Zobraz::weight_of(*part) : Decimal();
-    }
-    const QString line = QString("%1;%2;%3;%4")
-                             .arg(date_time_text(context_.clock.now()))
-                             .arg(display._cislo_vahy)
-                             .arg(weights[0].text(2), weights[1].text(2));
+    const std::array<Decimal, 2> weights = display.weighed();
     add_line(QString("Vážené na váhe %1: W1 %2 kg, W2 %3 kg")
                  .arg(display._cislo_vahy)
                  .arg(weights[0].text(2), weights[1].text(2)));
-    QFile log(QDir(context_.oapp.current_folder()).filePath("vazenia.txt"));
-    if (!log.open(QIODevice::Append | QIODevice::Text) || log.write((line + '\n').toUtf8()) < 0)
+    try {
+        zapis_vazenia(context_.oapp.current_folder(), date_time_text(context_.clock.now()),
+                      display._cislo_vahy, weights);
+    } catch (const FileError&) {
         context_.dialogs.warn("Váženie sa nepodarilo zapísať do súboru vazenia.txt.");
+    }
 }
 
 void VahyTerminal::add_line(const QString& line) {
