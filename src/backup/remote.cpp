@@ -38,7 +38,7 @@ const ServerType server_types[] = {
 };
 
 bool is_sql_server(const Database& server) {
-    return &server.dialect() == &Dialect::sql_server();
+    return server.dialect().family() == Dialect::Family::SqlServer;
 }
 
 /// The column's type in the creating statement; text gets the server's collation when it is known.

@@ -68,7 +68,7 @@ const char sending[] =
 
 bool Rvkmail::has_database_mail(Database& server) {
     cerrormsg.clear();
-    if (&server.dialect() == &Dialect::sql_server())
+    if (server.dialect().family() == Dialect::Family::SqlServer)
         return true;
     cerrormsg = "Databázový server firmy nemá službu Database Mail, mail sa cez ňu nedá poslať.";
     return false;
