@@ -100,6 +100,17 @@ protected:
                 {v_terminal::ftp_lproxy, false}};
     }
 
+    /// The queue tables of the partner's server database, which both centres use.
+    Record sql_route(const QString& database) {
+        const ServerLogin login = test_server(database);
+        settings.set(e_sqldriver, login.driver);
+        return {{v_terminal::typprenosu, "SQL_"},
+                {v_terminal::sqlserver, login.server},
+                {v_terminal::sqluser, login.user},
+                {v_terminal::sqlpass, login.password},
+                {v_terminal::sqldata, database}};
+    }
+
     void set_job(const QString& code, const CompanyFacts& of) {
         oapp.program_database().erase(e_autkom::table);
         oapp.program_database().insert(e_autkom::table, {{e_autkom::typprenosu, code},
@@ -298,13 +309,7 @@ TEST_F(OrderTransfers, AFailedUploadKeepsTheDateAndLeavesNoPackageBehind) {
 
 TEST_F(OrderTransfers, QueueTablesOnThePartnersServerCarryOrdersUntilTheyAreMerged) {
     const TestDatabase partner(Engine::Server);
-    const ServerLogin login = test_server(partner.name);
-    settings.set(e_sqldriver, login.driver);
-    const Record route{{v_terminal::typprenosu, "SQL_"},
-                       {v_terminal::sqlserver, login.server},
-                       {v_terminal::sqluser, login.user},
-                       {v_terminal::sqlpass, login.password},
-                       {v_terminal::sqldata, partner.name}};
+    const Record route = sql_route(partner.name);
     add_partners(*own(), "A", route, route);
     add_partners(*theirs(), "B", route, route);
 
@@ -347,13 +352,7 @@ TEST_F(OrderTransfers, QueueTablesOnThePartnersServerCarryOrdersUntilTheyAreMerg
 
 TEST_F(OrderTransfers, AQueueOfMoreRowsThanAStatementTakesGoesWholeAndLeavesTheQueue) {
     const TestDatabase partner(Engine::Server);
-    const ServerLogin login = test_server(partner.name);
-    settings.set(e_sqldriver, login.driver);
-    const Record route{{v_terminal::typprenosu, "SQL_"},
-                       {v_terminal::sqlserver, login.server},
-                       {v_terminal::sqluser, login.user},
-                       {v_terminal::sqlpass, login.password},
-                       {v_terminal::sqldata, partner.name}};
+    const Record route = sql_route(partner.name);
     add_partners(*own(), "A", route, route);
     add_partners(*theirs(), "B", route, route);
     ASSERT_TRUE(run_job("_mas", company)) << dialogs.take().join('\n').toStdString();
