@@ -79,4 +79,70 @@ Skv returned_lines(Skv skv) {
     return skv;
 }
 
+std::optional<DiscountSplit>
+split_discount(const Skv& skv, const Decimal& discount,
+               const std::function<std::optional<int>(const ReceiptLine&)>& level,
+               ShareRounding rounding) {
+    Decimal whole;
+    std::array<std::optional<Decimal>, 3> sums;
+    for (const ReceiptLine& line : skv) {
+        if (line.zakazzlavy)
+            continue;
+        whole += line.celkomsdph;
+        if (const std::optional<int> at = level(line))
+            sums[*at] = sums[*at].value_or(Decimal()) + line.celkomsdph;
+    }
+    if (whole.is_zero())
+        return std::nullopt;
+    DiscountSplit split;
+    if (rounding == ShareRounding::each_alone) {
+        for (int at = 0; at < 3; ++at)
+            if (sums[at])
+                split[at] = (discount / 100 * (*sums[at] / whole * 100)).rounded(2);
+        return split;
+    }
+    const int last = sums[2] ? 2 : sums[1] ? 1 : 0;
+    Decimal shared;
+    for (int at = 0; at < 3; ++at) {
+        if (!sums[at])
+            continue;
+        split[at] = at == last ? discount - shared : (discount * *sums[at] / whole).rounded(2);
+        shared += *split[at];
+    }
+    return split;
+}
+
+QString item_description(const ReceiptLine& line, const QString& rule, int room,
+                         const std::function<QString(const QString&)>& field) {
+    QString text = " ";
+    const auto add = [&](const QString& value) { text += field(value) + " "; };
+    const auto name = [&] {
+        QString words = field(line.druh);
+        if (rule.contains('T'))
+            words += " " + field(line.dopl_text);
+        text += words.left(std::max<qsizetype>(room - text.size(), 0));
+    };
+    if (rule.contains('1') || rule.contains('2')) {
+        const QChar second = rule.size() > 1 ? rule[1] : QChar();
+        if (second == u'O')
+            add(line.objcis);
+        else if (second == u'E')
+            add(line.jkpov);
+        else if (second == u'S')
+            add(line.sklcis);
+        if (rule.contains('2')) {
+            if (rule.contains('K'))
+                add(line.kp);
+            if (rule.contains('O'))
+                add(line.objcis);
+            if (rule.size() > 2 && rule[2] == u'E')
+                add(line.jkpov);
+        }
+        name();
+    }
+    if (rule.contains('3'))
+        name();
+    return text;
+}
+
 }  // namespace ravik

@@ -1,6 +1,7 @@
 // The documents that the EFOX register registers: sales and refunds, invoices' payments,
 // deposits, withdrawals and the non-fiscal receipt.
 
+#include "ekasa/create_skv.h"
 #include "ekasa/eefox.h"
 #include "ekasa/receipt_settings.h"
 #include "ekasa/s_posden.h"
@@ -89,60 +90,28 @@ QString Eefox::means(int code) const {
 
 QString Eefox::vol_telo(const ReceiptLine& line, int pocet_znakov) const {
     const QString letters = poltl.trimmed().isEmpty() ? QString("3") : poltl.trimmed();
-    QString name = " ";
-    const auto add = [&](const QString& value) { name += value.trimmed() + " "; };
-    const auto add_name = [&] {
-        QString text = line.druh.trimmed();
-        if (letters.contains(u'T'))
-            text += " " + line.dopl_text.trimmed();
-        name += text.left(std::max<qsizetype>(pocet_znakov - name.size(), 0));
-    };
-    if (letters.contains(u'1') || letters.contains(u'2')) {
-        const QChar second = letters.size() > 1 ? letters[1] : QChar();
-        if (second == u'O')
-            add(line.objcis);
-        else if (second == u'E')
-            add(line.jkpov);
-        else if (second == u'S')
-            add(line.sklcis);
-        if (letters.contains(u'2')) {
-            if (letters.contains(u'K'))
-                add(line.kp);
-            if (letters.contains(u'O'))
-                add(line.objcis);
-            if (letters.size() > 2 && letters[2] == u'E')
-                add(line.jkpov);
-        }
-        add_name();
-    }
-    if (letters.contains(u'3'))
-        add_name();
-    return name;
+    return item_description(line, letters, pocet_znakov,
+                            [](const QString& value) { return value.trimmed(); });
 }
 
 bool Eefox::tlacfis_dph(const Skv& skv) {
     celkova_zlava = platena_suma - in.n_celkomsdph;
-    Decimal total, at_zero, at_reduced, at_standard;
     const bool vat_payer = context()[ldph];
-    for (const ReceiptLine& line : skv) {
-        if (line.zakazzlavy)
-            continue;
-        total += line.celkomsdph;
+    const auto level = [&](const ReceiptLine& line) -> std::optional<int> {
         if (!vat_payer || line.dan.is_zero())
-            at_zero += line.celkomsdph;
-        else if (line.dan == context()[dph1])
-            at_reduced += line.celkomsdph;
-        else if (line.dan == context()[dph2])
-            at_standard += line.celkomsdph;
-    }
-    // Each share is rounded by itself; a cent that they miss is moved nowhere.
-    const auto share = [&](const Decimal& part) {
-        return (celkova_zlava / 100 * (part / total * 100)).rounded(2);
+            return 2;
+        if (line.dan == context()[dph1])
+            return 1;
+        if (line.dan == context()[dph2])
+            return 0;
+        return std::nullopt;
     };
+    // tlacfis has refused a discount that no line takes a share of.
+    const DiscountSplit split = split_discount(skv, celkova_zlava, level, ShareRounding::each_alone)
+                                    .value_or(DiscountSplit());
     QStringList shares;
-    for (const auto& [code, part] :
-         {std::pair{"1", at_standard}, {"2", at_reduced}, {"3", at_zero}})
-        if (const Decimal discount = share(part); !discount.is_zero())
+    for (const auto& [code, at] : {std::pair{"1", 0}, {"2", 1}, {"3", 2}})
+        if (const Decimal discount = split[at].value_or(Decimal()); !discount.is_zero())
             shares << QString(code) + "," + money(discount.abs());
     message(1, stars(_pocetznakov));
     message(2, "Celkom za doklad bez zľavy:" + pad_left(money(platena_suma), 11));

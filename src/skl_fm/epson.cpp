@@ -142,39 +142,10 @@ QByteArray Varos::eps_hlavicka() {
 
 QString Varos::item_description(const ReceiptLine& line, const QString& rule, int room,
                                 bool trimmed) const {
-    QString text = " ";
-    const auto field = [&](const QString& value) {
+    return ravik::item_description(line, rule, room, [&](const QString& value) {
         const QString clean = fm::without_controls(value, false);
         return trimmed ? clean.trimmed() : clean;
-    };
-    const auto add = [&](const QString& value) { text += field(value) + " "; };
-    const auto name = [&] {
-        QString words = field(line.druh);
-        if (rule.contains('T'))
-            words += " " + field(line.dopl_text);
-        text += words.left(std::max<qsizetype>(room - text.size(), 0));
-    };
-    if (rule.contains('1') || rule.contains('2')) {
-        const QChar second = rule.size() > 1 ? rule[1] : QChar();
-        if (second == u'O')
-            add(line.objcis);
-        else if (second == u'E')
-            add(line.jkpov);
-        else if (second == u'S')
-            add(line.sklcis);
-        if (rule.contains('2')) {
-            if (rule.contains('K'))
-                add(line.kp);
-            if (rule.contains('O'))
-                add(line.objcis);
-            if (rule.size() > 2 && rule[2] == u'E')
-                add(line.jkpov);
-        }
-        name();
-    }
-    if (rule.contains('3'))
-        name();
-    return text;
+    });
 }
 
 QByteArray Varos::vol_telo(const ReceiptLine& line, int pocet_znakov) {

@@ -200,43 +200,29 @@ void Varos::scitane_hodnoty(const ReceiptLine& line, const Decimal& amount) {
         celkom_za_dph0 += amount;
 }
 
-std::optional<Varos::DiscountSplit> Varos::discount_split() {
+std::optional<DiscountSplit> Varos::discount_split() {
     const Decimal discount = celkom_za_pol - uhrada;
-    DiscountSplit split;
     if (model_ == FmModel::Ft4000 && !context()[ldph]) {
+        DiscountSplit split;
         split[2] = discount;  // No VAT payer: all of it at the zero rate.
         return split;
     }
-    Decimal whole;
-    std::array<std::optional<Decimal>, 3> sums;  // Basic, reduced, zero.
-    for (const ReceiptLine& line : skv_) {
-        if (line.zakazzlavy)
-            continue;
-        whole += line.celkomsdph;
-        const int rate = line.dan == context()[dph2]   ? 0
-                         : line.dan == context()[dph1] ? 1
-                         : line.dan.is_zero()          ? 2
-                                                       : -1;
-        if (rate >= 0)
-            sums[rate] = sums[rate].value_or(Decimal()) + line.celkomsdph;
-    }
-    if (whole.is_zero()) {
+    const auto level = [&](const ReceiptLine& line) -> std::optional<int> {
+        if (line.dan == context()[dph2])
+            return 0;
+        if (line.dan == context()[dph1])
+            return 1;
+        if (line.dan.is_zero())
+            return 2;
+        return std::nullopt;
+    };
+    // The shares are rounded as the device prints them.
+    std::optional<DiscountSplit> split =
+        split_discount(skv_, discount, level, ShareRounding::last_takes_rest);
+    if (!split)
         message("Zľavu dokladu nemožno rozdeliť podľa sadzieb DPH: žiadna položka ju nepripúšťa; "
                 "doklad sa nevytlačí.",
                 "Tlač dokladu", Icon::Stop);
-        return std::nullopt;
-    }
-    // Each share is rounded as the device prints it, and the last takes what the others left, so
-    // that the shares make the discount to the cent.
-    const int last = sums[2] ? 2 : sums[1] ? 1 : 0;
-    Decimal shared;
-    for (int rate = 0; rate < 3; ++rate) {
-        if (!sums[rate])
-            continue;
-        split[rate] =
-            rate == last ? discount - shared : (discount * *sums[rate] / whole).rounded(2);
-        shared += *split[rate];
-    }
     return split;
 }
 

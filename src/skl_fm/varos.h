@@ -4,6 +4,7 @@
 // driver talks to its device over a serial line paced by the handshake lines, or through a shared
 // folder that a print manager serves, and confirms its receipts by the device's info record.
 
+#include "ekasa/create_skv.h"
 #include "ekasa/fisk_zariadenie.h"
 #include "platform/core/code_page.h"
 #include "platform/serial/serial_port.h"
@@ -203,7 +204,6 @@ protected:
     void scitane_hodnoty(const ReceiptLine& line, const Decimal& amount);
     /// The document discount over the basic, reduced and zero rate; a rate without lines that
     /// take a share has none. Nothing, after a message, when no line takes a share.
-    using DiscountSplit = std::array<std::optional<Decimal>, 3>;
     std::optional<DiscountSplit> discount_split();
 
     /// The pitch code of 10, 12, 17 or 20 characters per inch; records the page width.
