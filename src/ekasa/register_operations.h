@@ -47,7 +47,7 @@ struct RegisterOperation {
 using RegisterOperations = std::vector<RegisterOperation>;
 
 /// Makes the driver of a device type whose folder lies above this one.
-using DriverMaker = std::unique_ptr<FiskZariadenie> (*)(FiskInputs);
+using DriverMaker = std::function<std::unique_ptr<FiskZariadenie>(FiskInputs)>;
 /// The program plugs in such a driver for `typfm`, with what the window offers for it, once
 /// before any window asks for one. A type of the table whose driver was not plugged in refuses
 /// every operation.

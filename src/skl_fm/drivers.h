@@ -8,8 +8,8 @@ namespace ravik {
 /// register's settings.
 class Fmvaros2000 : public Varos {
 public:
-    Fmvaros2000(FiskInputs inputs, std::unique_ptr<SerialPort> port)
-        : Varos(FmModel::Fm2000, std::move(inputs), std::move(port)) {}
+    Fmvaros2000(FiskInputs inputs, std::unique_ptr<SerialPort> port, KeyReader keys = {})
+        : Varos(FmModel::Fm2000, std::move(inputs), std::move(port), std::move(keys)) {}
 
 protected:
     std::optional<QByteArray> compose_receipt() override;
@@ -23,8 +23,8 @@ private:
 /// The FM3000 fiscal module, on a serial line or through the shared print folder.
 class Fmvaros3000 : public Varos {
 public:
-    Fmvaros3000(FiskInputs inputs, std::unique_ptr<SerialPort> port)
-        : Varos(FmModel::Fm3000, std::move(inputs), std::move(port)) {}
+    Fmvaros3000(FiskInputs inputs, std::unique_ptr<SerialPort> port, KeyReader keys = {})
+        : Varos(FmModel::Fm3000, std::move(inputs), std::move(port), std::move(keys)) {}
 
     int ndesmcena = 3;  ///< Decimals of unit prices in two-line items.
 
@@ -44,8 +44,8 @@ private:
 /// keeps the receipts of several computers apart.
 class Ft4000 : public Varos {
 public:
-    Ft4000(FiskInputs inputs, std::unique_ptr<SerialPort> port)
-        : Varos(FmModel::Ft4000, std::move(inputs), std::move(port)) {}
+    Ft4000(FiskInputs inputs, std::unique_ptr<SerialPort> port, KeyReader keys = {})
+        : Varos(FmModel::Ft4000, std::move(inputs), std::move(port), std::move(keys)) {}
 
 protected:
     std::optional<QByteArray> compose_receipt() override;

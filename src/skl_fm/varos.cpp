@@ -2,6 +2,7 @@
 
 #include "skl_fm/replies.h"
 
+#include "frame/startapp.h"
 #include "platform/core/text.h"
 #include "platform/os/files.h"
 #include "schema/cash_registers.h"
@@ -13,11 +14,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-KeyReader& keyboard() {
-    static KeyReader keys;
-    return keys;
-}
-
 constexpr int escape_key = 27;
 constexpr qsizetype block_size = 254;
 /// A lock older than this was left by a computer that stopped without freeing it.
@@ -28,6 +24,9 @@ constexpr auto blocek = "blocek.txt";
 constexpr auto info_ful = "info.ful";
 constexpr auto info_txt = "info.txt";
 constexpr auto lock_file = "tlacim_doklad.txt";
+/// The technician's copies of what the FT4000 was sent.
+constexpr auto pos_blok = "pos_blok.txt";
+constexpr auto pomocny = "pomocny.txt";
 
 constexpr auto pending_not_taken = "Pokladnica ešte neprevzala požiadavku, ktorá na ňu čaká v "
                                    "spoločnom priečinku; skontrolujte, či beží program, ktorý ju "
@@ -37,11 +36,12 @@ constexpr auto no_status = "chyba pri načítaní súboru info.txt\rzopakujte tl
 
 const char* const zapis_erp = "Chyba pri zápise do ERP,skontrolujte si tlačiareň !!!";
 
-}  // namespace
-
-void plug_in_keys(KeyReader keys) {
-    keyboard() = std::move(keys);
+/// The copies lie in the folder the program works in for the company, where a technician looks.
+QString technician_copy(const Context& context, const char* name) {
+    return path_inside(context.oapp.current_folder(), name);
 }
+
+}  // namespace
 
 namespace fm {
 
@@ -62,10 +62,10 @@ QString without_controls(QString text, bool keep_line_ends) {
 
 }  // namespace fm
 
-Varos::Varos(FmModel model, FiskInputs inputs, std::unique_ptr<SerialPort> port)
+Varos::Varos(FmModel model, FiskInputs inputs, std::unique_ptr<SerialPort> port, KeyReader keys)
     : FiskZariadenie(std::move(inputs)), komunikacny_port(model == FmModel::Ft4000 ? 2 : 3),
       tl_sirka(model == FmModel::Ft4000 ? 40 : 80), ndesm(model == FmModel::Fm2000 ? 2 : 3),
-      model_(model), port_(std::move(port)) {
+      model_(model), port_(std::move(port)), keys_(std::move(keys)) {
     skv_ = this->inputs().skv;
     if (model != FmModel::Fm2000 &&
         !this->inputs().kasa.get_or(s_kasy::kasa, {}).trimmed().isEmpty())
@@ -290,8 +290,8 @@ void Varos::show_for(std::chrono::milliseconds span, const QString& text) {
     // The pause goes in short steps, so that a key ends it early.
     for (auto left = span; left > 0ms; left -= 100ms) {
         context().clock.pause(std::min(left, std::chrono::milliseconds(100ms)));
-        if (keyboard()) {
-            if (const std::optional<int> key = keyboard()()) {
+        if (keys_) {
+            if (const std::optional<int> key = keys_()) {
                 last_key_ = key;
                 return;
             }
@@ -477,7 +477,7 @@ bool Varos::write_port2(QByteArrayView text) {
         message(zapis_erp, "Zápis do ERP", Icon::Information);
         return false;
     }
-    remove_file("pomocny.txt");
+    remove_file(technician_copy(context(), pomocny));
     if (!port_->is_open()) {
         if (test)
             message(fm::nie_je_port);
@@ -486,7 +486,7 @@ bool Varos::write_port2(QByteArrayView text) {
     for (qsizetype at = 0; at < text.size(); at += block_size) {
         const QByteArrayView block = text.sliced(at, std::min(block_size, text.size() - at));
         try {
-            append_to_file("pomocny.txt", block);
+            append_to_file(technician_copy(context(), pomocny), block);
         } catch (const Error&) {
             // A copy for the service technician; the receipt does not depend on it.
         }
@@ -1062,7 +1062,7 @@ bool Varos::ft4000_receipt(const QByteArray& text) {
             return fail();
         spomal(0ms, "zápis dokladu na  FT4000", 3);
         try {
-            write_file("pos_blok.txt", text);
+            write_file(technician_copy(context(), pos_blok), text);
         } catch (const Error&) {
             // A copy for the service technician; the receipt does not depend on it.
         }

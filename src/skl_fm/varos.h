@@ -15,10 +15,9 @@ namespace ravik {
 
 enum class FmModel { Fm2000, Fm3000, Ft4000 };
 
-/// The key that the user pressed since the last look, if any. The program plugs in its keyboard;
-/// without one no key is ever pressed.
+/// The key that the user pressed since the last look, if any. A driver handed none sees no key
+/// pressed.
 using KeyReader = std::function<std::optional<int>()>;
-void plug_in_keys(KeyReader keys);
 
 /// The ten lines of the device's answer to ESC "I".
 struct InfoRecord {
@@ -59,7 +58,8 @@ struct Failure {
 /// One driver of the family. The three classes differ where `model` says so.
 class Varos : public FiskZariadenie {
 public:
-    Varos(FmModel model, FiskInputs inputs, std::unique_ptr<SerialPort> port);
+    /// `keys` may end the driver's pauses early.
+    Varos(FmModel model, FiskInputs inputs, std::unique_ptr<SerialPort> port, KeyReader keys = {});
     ~Varos() override;
 
     FmModel model() const { return model_; }
@@ -271,16 +271,17 @@ private:
     bool holds_lock_ = false;
     QString lock_text_;
     bool progress_shown_ = false;
+    KeyReader keys_;
     std::optional<int> last_key_;
     bool request_written_ = false;  ///< Whether the last folder request could be written.
 };
 
 /// The drivers of the family by their device types: "FM2000", "FM3000" and "VAR4000".
-std::unique_ptr<FiskZariadenie> make_fmvaros2000(FiskInputs inputs);
-std::unique_ptr<FiskZariadenie> make_fmvaros3000(FiskInputs inputs);
-std::unique_ptr<FiskZariadenie> make_ft4000(FiskInputs inputs);
-/// Serves the three device types from now on.
-void plug_in_fiscal_modules();
+std::unique_ptr<FiskZariadenie> make_fmvaros2000(FiskInputs inputs, KeyReader keys = {});
+std::unique_ptr<FiskZariadenie> make_fmvaros3000(FiskInputs inputs, KeyReader keys = {});
+std::unique_ptr<FiskZariadenie> make_ft4000(FiskInputs inputs, KeyReader keys = {});
+/// Serves the three device types from now on; the drivers made read the user's keys from `keys`.
+void plug_in_fiscal_modules(KeyReader keys = {});
 
 struct RegisterOperation;
 /// What the register's window offers for each of these devices.

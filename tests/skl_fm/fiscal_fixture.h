@@ -36,7 +36,6 @@ struct Device {
 class FiscalModules : public LocalCompanyTest {
 protected:
     FiscalModules() {
-        QDir::setCurrent(work.path());  // The printer's copies of its receipts land there.
         clock.on_pause = [this] { manager.tick(); };
         settings.set(r_kasa, "1");
         settings.set(dph1, Decimal(10));
@@ -77,7 +76,7 @@ protected:
         d.in.n_dan1 = 0.45_d;
     }
 
-    TempFolder work, folder;
+    TempFolder folder;
     PrintManager manager{folder.path()};
     ScriptedPort* port = nullptr;
     std::optional<Device> device;

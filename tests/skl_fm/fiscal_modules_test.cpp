@@ -55,7 +55,7 @@ TEST_F(FiscalModules, TheFt4000SendsItsReceiptInBlocksAndReadsItsRecordAround) {
     EXPECT_EQ(device->heard,
               QByteArray("\x1bs\x1b\x11\x1b\r\x1bI", 8) + ft4000_receipt + "\x1b\r\x1bI");
     EXPECT_EQ(d->info.c_doklad, "0042");
-    EXPECT_EQ(read_file("pos_blok.txt"), ft4000_receipt);
+    EXPECT_EQ(read_file(path_inside(oapp.current_folder(), "pos_blok.txt")), ft4000_receipt);
     EXPECT_FALSE(port->is_open());
     EXPECT_FALSE(progress.state().running);
 

@@ -67,8 +67,7 @@ int run(const CommandLine& line, int argc, char** argv) {
     apply_look(application);
     DriverKeys keys;
     application.installEventFilter(&keys);
-    plug_in_fiscal_modules();
-    plug_in_keys([&keys] { return keys.take(); });
+    plug_in_fiscal_modules([&keys] { return keys.take(); });
     WindowClock clock;
     WindowDialogs dialogs;
     Frm_tepl progress;
@@ -87,7 +86,7 @@ int run(const CommandLine& line, int argc, char** argv) {
     oapp.start_polling();
     const int result = application.exec();
     oapp.destroy();
-    plug_in_keys({});
+    plug_in_fiscal_modules();  // No driver made later reads the keys of a loop that has ended.
     return result == 0 ? exit_success : exit_failure;
 }
 
