@@ -14,6 +14,7 @@
 #include "schema/environment.h"
 
 #include <QDir>
+#include <QScopeGuard>
 
 namespace ravik {
 namespace {
@@ -165,6 +166,17 @@ QString Eefox::popis_chybu(int number) {
                              : error_note(number);
     err_text = note + " (" + QString::number(number) + ")";
     return err_text;
+}
+
+bool Eefox::with_link(const std::function<bool()>& work) {
+    const bool opened_here = hndl_fp == 0;
+    if (!open_link())
+        return false;
+    const auto closing = qScopeGuard([&] {
+        if (opened_here)
+            port_close();
+    });
+    return work();
 }
 
 bool Eefox::open_link() {

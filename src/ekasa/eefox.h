@@ -4,6 +4,8 @@
 #include "ekasa/register_operations.h"
 #include "ekasa/vendor_libraries.h"
 
+#include <functional>
+
 namespace ravik {
 
 /// `eefox`: an EFOX register, reached through its maker's library over USB or TCP. A command
@@ -99,6 +101,9 @@ public:
 
 private:
     bool open_link();
+    /// Runs `work` with the link open and answers what it answers. A link that was open already
+    /// stays open for its opener; one opened here is closed after the work, also when it throws.
+    bool with_link(const std::function<bool()>& work);
     int send(const char* command, const QStringList& fields);
     /// The reply of the last command, NULs and outer blanks removed; nothing when it failed.
     std::optional<QString> reply(int size = 250);

@@ -356,48 +356,44 @@ bool Eefox::uhrada_fa(const QString& popis, const Decimal& suma, const QString& 
             dialogs().stop("Chýba suma úhrady faktúry...");
             return false;
         }
-        const bool opened_here = hndl_fp == 0;
-        if (!open_link())
-            return false;
-        const auto finish = [&](bool answer) {
-            if (opened_here)
-                port_close();
-            return answer;
-        };
-        if (!state_check())
-            return finish(false);
-        if (!command("beginFiscalReceipt", {"5", "1", gettranasactionid()}))
-            return finish(false);
-        if (!in.text_header.trimmed().isEmpty()) {
+        return with_link([&]() -> bool {
+            if (!state_check())
+                return false;
+            if (!command("beginFiscalReceipt", {"5", "1", gettranasactionid()}))
+                return false;
+            if (!in.text_header.trimmed().isEmpty()) {
+                message(3, "");
+                lines(2, in.text_header);
+            }
             message(3, "");
-            lines(2, in.text_header);
-        }
-        message(3, "");
-        message(2, "Číslo faktúry                    Suma");
-        message(1, stars(efox_printvariant == "2" ? 38 : 40));
-        const QString text = QString(popis).replace(u'\t', u' ').replace(QChar(0), u' ').trimmed();
-        const QStringList empty(6);
-        if (!command(suma > Decimal() ? "printRecItem" : "printRecItemRefund",
-                     QStringList{text, money(suma.abs()), "1", "5"} + empty, "Uhrada FA"))
-            return finish(false);
-        if (!command("printRecTotal", {money(suma), money(suma), means(typ == "K" ? 3 : 1), "", ""},
-                     "Uhrada FA celkom"))
-            return finish(false);
-        if (!in.text_footer.trimmed().isEmpty()) {
-            message(3, "");
-            lines(2, in.text_footer);
-            message(3, "");
-        }
-        read_state();
-        if (const int result = dll_->EndFiscalReceipt(hndl_fp, ""); result != 0) {
-            dialogs().stop(popis_chybu(result));
-            return finish(false);
-        }
-        zisti_info_c_doklad();
-        otvor_zasuvku("1");
-        record_movement(movement::invoice_payment, info_c_doklad, suma, text, "");
-        read_state();
-        return finish(true);
+            message(2, "Číslo faktúry                    Suma");
+            message(1, stars(efox_printvariant == "2" ? 38 : 40));
+            const QString text =
+                QString(popis).replace(u'\t', u' ').replace(QChar(0), u' ').trimmed();
+            const QStringList empty(6);
+            if (!command(suma > Decimal() ? "printRecItem" : "printRecItemRefund",
+                         QStringList{text, money(suma.abs()), "1", "5"} + empty, "Uhrada FA"))
+                return false;
+            if (!command("printRecTotal",
+                         {money(suma), money(suma), means(typ == "K" ? 3 : 1), "", ""},
+                         "Uhrada FA celkom"))
+                return false;
+            if (!in.text_footer.trimmed().isEmpty()) {
+                message(3, "");
+                lines(2, in.text_footer);
+                message(3, "");
+            }
+            read_state();
+            if (const int result = dll_->EndFiscalReceipt(hndl_fp, ""); result != 0) {
+                dialogs().stop(popis_chybu(result));
+                return false;
+            }
+            zisti_info_c_doklad();
+            otvor_zasuvku("1");
+            record_movement(movement::invoice_payment, info_c_doklad, suma, text, "");
+            read_state();
+            return true;
+        });
     });
 }
 

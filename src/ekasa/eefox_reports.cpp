@@ -93,13 +93,7 @@ bool Eefox::kopia_doklad() {
 
 bool Eefox::otvor_zasuvku(const QString& zasuvka) {
     return operation([&]() -> bool {
-        const bool opened_here = hndl_fp == 0;
-        if (!open_link())
-            return false;
-        const bool ok = command("openDrawer", {zasuvka == "2" ? "2" : "1"});
-        if (opened_here)
-            port_close();
-        return ok;
+        return with_link([&] { return command("openDrawer", {zasuvka == "2" ? "2" : "1"}); });
     });
 }
 
@@ -318,64 +312,55 @@ QString Eefox::read_zurnal_jsm(const QString& typ_zurnalu) {
 
 bool Eefox::read_zurnal_sd(const QDate& datum_zurnal) {
     return operation([&]() -> bool {
-        const bool opened_here = hndl_fp == 0;
-        if (!open_link())
-            return false;
-        const auto finish = [&](bool answer) {
-            if (opened_here)
-                port_close();
-            return answer;
-        };
-        if (!datum_zurnal.isValid())
-            return finish(false);
-        nacitaj_obchodny_den();
-        if (datum_zurnal == info_obchodnyden) {
-            zurnal_txt = read_zurnal_jsm("1");
-            return finish(true);
-        }
-        if (const int result = send("getJournalBackupInfo", {"1", "2", day(datum_zurnal)})) {
-            dialogs().stop(popis_chybu(result), "getJournalBackupInfo");
-            return finish(false);
-        }
-        QByteArray buffer(251, ' ');
-        const int segments = dll_->GetLastCommandResponse(hndl_fp, buffer.data(), 250);
-        if (segments < 0) {
-            dialogs().stop(popis_chybu(segments));
-            return finish(false);
-        }
-        if (segments == 0) {
-            dialogs().stop("Na SD karte v FP som nenašiel žurnál s dátumom " +
-                               datum_zurnal.toString("d.M.yyyy"),
-                           "Čítanie žurnálu z SD karty v FP");
-            return finish(false);
-        }
-        QString text;
-        int line = 1;
-        for (int segment = 1; segment <= segments; ++segment) {
-            if (const int result = send("openJournalSegment",
-                                        {"1", "2", day(datum_zurnal), QString::number(segment)})) {
-                dialogs().stop(popis_chybu(result), "openJournalSegment");
-                return finish(false);
+        return with_link([&]() -> bool {
+            if (!datum_zurnal.isValid())
+                return false;
+            nacitaj_obchodny_den();
+            if (datum_zurnal == info_obchodnyden) {
+                zurnal_txt = read_zurnal_jsm("1");
+                return true;
             }
-            // The lines are counted on from one segment to the next.
-            journal_lines("getJournalSegmentLine", {}, line, text);
-        }
-        zurnal_txt = text;
-        return finish(true);
+            if (const int result = send("getJournalBackupInfo", {"1", "2", day(datum_zurnal)})) {
+                dialogs().stop(popis_chybu(result), "getJournalBackupInfo");
+                return false;
+            }
+            QByteArray buffer(251, ' ');
+            const int segments = dll_->GetLastCommandResponse(hndl_fp, buffer.data(), 250);
+            if (segments < 0) {
+                dialogs().stop(popis_chybu(segments));
+                return false;
+            }
+            if (segments == 0) {
+                dialogs().stop("Na SD karte v FP som nenašiel žurnál s dátumom " +
+                                   datum_zurnal.toString("d.M.yyyy"),
+                               "Čítanie žurnálu z SD karty v FP");
+                return false;
+            }
+            QString text;
+            int line = 1;
+            for (int segment = 1; segment <= segments; ++segment) {
+                if (const int result = send("openJournalSegment", {"1", "2", day(datum_zurnal),
+                                                                   QString::number(segment)})) {
+                    dialogs().stop(popis_chybu(result), "openJournalSegment");
+                    return false;
+                }
+                // The lines are counted on from one segment to the next.
+                journal_lines("getJournalSegmentLine", {}, line, text);
+            }
+            zurnal_txt = text;
+            return true;
+        });
     });
 }
 
 bool Eefox::display_text(const QStringList& rows) {
     return operation([&]() -> bool {
-        const bool opened_here = hndl_fp == 0;
-        if (!open_link())
-            return false;
-        send("clearDisplay", {"0"});
-        send("displayTextAt", {"1", "1", rows.value(0)});
-        send("displayTextAt", {"2", "1", rows.value(1)});
-        if (opened_here)
-            port_close();
-        return true;
+        return with_link([&] {
+            send("clearDisplay", {"0"});
+            send("displayTextAt", {"1", "1", rows.value(0)});
+            send("displayTextAt", {"2", "1", rows.value(1)});
+            return true;
+        });
     });
 }
 
