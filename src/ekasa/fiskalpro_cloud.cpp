@@ -79,6 +79,13 @@ QJsonObject parsed(const QByteArray& reply) {
     return QJsonDocument::fromJson(reply).object();
 }
 
+/// What the cloud said when it refused `what` with `status`; ours where it said nothing.
+QString refusal(const QByteArray& reply, const QString& what, int status) {
+    const QString message = parsed(reply)["message"].toString().trimmed();
+    return message.isEmpty() ? QString("Cloud FiskalPro odmietol %1 (%2).").arg(what).arg(status)
+                             : message;
+}
+
 }  // namespace
 
 bool Fiskalpro::api_gettoken(bool citest) {
@@ -113,11 +120,7 @@ bool Fiskalpro::api_gettoken(bool citest) {
                 api_auth_token = answer["token"].toString();
                 api_auth_expire = answer["expires"].toString();
             } else {
-                const QString message = answer["message"].toString().trimmed();
-                dialogs().show({message.isEmpty() ? QString("Cloud FiskalPro odmietol prihlásenie "
-                                                            "(%1).")
-                                                        .arg(reply.status)
-                                                  : message});
+                dialogs().show({refusal(reply.body, "prihlásenie", reply.status)});
             }
         } catch (const NetError&) {  // No reply: no token, and the caller tells it.
         }
@@ -246,11 +249,7 @@ bool Fiskalpro::api_sendplu() {
             return false;
         }
         if (lcstat != 200) {
-            const QString message = parsed(lcresp)["message"].toString().trimmed();
-            dialogs().stop(message.isEmpty()
-                               ? QString("Cloud FiskalPro odmietol položky (%1).").arg(lcstat)
-                               : message,
-                           title_api);
+            dialogs().stop(refusal(lcresp, "položky", lcstat), title_api);
             return false;
         }
         articles_sent = static_cast<int>(articles.size());
@@ -263,12 +262,7 @@ bool Fiskalpro::api_getsaleitems(qint64 lnid) {
         return false;
     const QJsonObject answer = parsed(lcresp);
     if (lcstat != 200) {
-        const QString message = answer["message"].toString().trimmed();
-        dialogs().stop(
-            message.isEmpty()
-                ? QString("Cloud FiskalPro odmietol doklad %1 (%2).").arg(lnid).arg(lcstat)
-                : message,
-            title_api);
+        dialogs().stop(refusal(lcresp, QString("doklad %1").arg(lnid), lcstat), title_api);
         return false;
     }
     if (answer["message"].toString() != "OK")
@@ -352,12 +346,7 @@ bool Fiskalpro::api_getsales() {
         }
         const QJsonObject answer = parsed(lcresp);
         if (lcstat != 200) {
-            const QString message = answer["message"].toString().trimmed();
-            dialogs().stop(
-                message.isEmpty()
-                    ? QString("Cloud FiskalPro odmietol zoznam dokladov (%1).").arg(lcstat)
-                    : message,
-                title_api);
+            dialogs().stop(refusal(lcresp, "zoznam dokladov", lcstat), title_api);
             return false;
         }
         // A list that cannot be read is no list of no sales.
