@@ -1,26 +1,24 @@
 // The page layout of a page printer behind a fiscal module: the header, either the register's logo
 // or the delivery-note frame with the supplier and the customer side by side, and the item table.
+// The FM2000 and the FM3000 lay the page out each in its own way.
+
+#include "skl_fm/fmvaros2000.h"
+#include "skl_fm/fmvaros3000.h"
+#include "skl_fm/receipt_text.h"
 
 #include "frame/startapp.h"
-#include "platform/core/text.h"
 #include "schema/cash_registers.h"
 #include "schema/environment.h"
 #include "schema/partner.h"
-#include "skl_fm/varos.h"
 
 namespace ravik {
 namespace {
 
-const QByteArray crlf = "\r\n";
+using fm::crlf;
+using fm::number;
+using fm::pass_through;
+
 constexpr char divider = char(179);  // The vertical box line of the printers' DOS code page.
-
-QByteArray pass_through(QByteArrayView codes) {
-    return fm::escape("F") + codes.toByteArray() + fm::etx;
-}
-
-QByteArray number(const Decimal& value, int width, int decimals) {
-    return fixed_number(value, width, decimals).toLatin1();
-}
 
 /// At least `width` characters, filled with blanks.
 QString filled(const QString& text, int width) {
@@ -29,6 +27,54 @@ QString filled(const QString& text, int width) {
 
 QString blanks(int count) {
     return QString(std::max(count, 0), u' ');
+}
+
+/// The supplier's fields of the delivery-note frame, as wide as the paper leaves them.
+struct Supplier {
+    Supplier(const Context& context, bool a5) : w(a5 ? 0 : 4), insert(a5 ? QString() : blanks(4)) {
+        ico = context[f_ico].isEmpty() ? blanks(10) : context[f_ico];
+        ico = filled(ico, 10 + w);
+        dopna = context[f_dopna].isEmpty() ? blanks(30) : context[f_dopna];
+        dopna = filled(dopna, 23 + w);
+        const QString nazov_firmy = context[f_nazov];
+        name = nazov_firmy.isEmpty() ? blanks(30) : filled(nazov_firmy, 23 + w).left(25 + w);
+        dic = filled(context[f_dic], 10);
+        drc = filled(context[f_drc], 12);
+        reg = (context[f_ors].trimmed() + " " + context[f_orc].trimmed() + blanks(20)).left(25 + w);
+        street = context[f_ulica].isEmpty() ? blanks(30) : pad_right(context[f_ulica], 25 + w);
+        sidlo = context[f_sidlo].isEmpty() ? blanks(30) : pad_right(context[f_sidlo], 24 + w);
+        psc = context[f_psc].isEmpty() ? blanks(6) : context[f_psc];
+    }
+    int w;
+    QString insert;
+    QString ico, dopna, name, dic, drc, reg, street, sidlo, psc;
+};
+
+/// A field of the customer, without the bytes that the printer would take for commands.
+QString of(const Record& customer, const Column<QString>& column) {
+    return fm::without_controls(customer.get_or(column, {}), false);
+}
+
+/// The four rows of the names and addresses: the supplier's `left` beside the customer's.
+template <class Row>
+QByteArray address_rows(const Row& row, const Record& customer, int w,
+                        const std::array<QString, 4>& left) {
+    return row(left[0], "  " + of(customer, partner::nazov).left(26 + w)) +
+           row(left[1], "  " + of(customer, partner::meno).left(26 + w)) +
+           row(left[2], "  " + of(customer, partner::adresa).left(26 + w)) +
+           row(left[3],
+               "  " + of(customer, partner::psc) + " " + of(customer, partner::mesto).left(26 + w));
+}
+
+QByteArray frame_rule(bool a5) {
+    return QByteArray((a5 ? 82 : 80) + 4, fm::rule) + crlf;
+}
+
+QByteArray table_head(bool two_lines) {
+    return QByteArray(two_lines ? "Predmet                                    Množstvo   Mer.j.   "
+                                  "J.cena Zľava J.cena zlava Celk.bez DPH   DPH   Celk.s DPH"
+                                : "Predmet dodávky                                             "
+                                  "Množstvo      J.cena     s DPH   C.bez DPH   DPH    C.s DPH");
 }
 
 }  // namespace
@@ -51,95 +97,6 @@ QByteArray Varos::cpi(int pitch) {
     return {};
 }
 
-QByteArray Varos::eps_hlavicka() {
-    const bool fm3000 = model() == FmModel::Fm3000;
-    QByteArray text = fm::escape("b") + cpi(12);
-    const int w = eps_a5 ? 0 : 4;
-    const QString insert = eps_a5 ? QString() : blanks(4);
-    const auto conv = [this](const QString& part) { return winxasc(part); };
-    QString ico = context()[f_ico];
-    if (ico.isEmpty())
-        ico = blanks(10);
-    ico = filled(ico, 10 + w);
-    QString dopna = context()[f_dopna];
-    if (dopna.isEmpty())
-        dopna = blanks(30);
-    dopna = filled(dopna, 23 + w);
-    const QString nazov_firmy = context()[f_nazov];
-    const QString nazov = filled(nazov_firmy, 23 + w);
-    const QString ulica_firmy = context()[f_ulica];
-    const QString dic = filled(context()[f_dic], 10);
-    const QString drc = filled(context()[f_drc], 12);
-
-    if (eps_typdokl == 2) {
-        if (!fm3000) {
-            text += pass_through(fm::escape("C") + char(20)) + crlf + conv(rtrim(logo[0])) + crlf +
-                    crlf;
-            if (!logo[1].isEmpty())
-                text += conv(logo[1].trimmed()) + crlf;
-            text += logo[2].isEmpty() ? crlf : conv(logo[2].trimmed()) + crlf + crlf;
-            return text;
-        }
-        if (!logo[0].isEmpty())
-            text += pass_through(fm::escape("C") + char(20)) + crlf + conv(rtrim(logo[0]));
-        text += crlf;
-        for (int i = 1; i < 4; ++i)
-            if (!logo[i].isEmpty())
-                text += conv(logo[i].trimmed()) + crlf;
-        return text + crlf;
-    }
-
-    // The delivery-note frame.
-    const Record customer = inputs().partner.value_or(Record{});
-    const auto of = [&](const Column<QString>& column) {
-        return fm::without_controls(customer.get_or(column, {}), false);
-    };
-    const QByteArray rule = QByteArray((eps_a5 ? 82 : 80) + 4, fm::rule) + crlf;
-    const QString reg =
-        (context()[f_ors].trimmed() + " " + context()[f_orc].trimmed() + blanks(20)).left(25 + w);
-    const QString street = ulica_firmy.isEmpty() ? blanks(30) : pad_right(ulica_firmy, 25 + w);
-    const QString sidlo =
-        context()[f_sidlo].isEmpty() ? blanks(30) : pad_right(context()[f_sidlo], 24 + w);
-    const QString psc = context()[f_psc].isEmpty() ? blanks(6) : context()[f_psc];
-    const QString name = nazov_firmy.isEmpty() ? blanks(30) : nazov.left(25 + w);
-    // A row: what stands left of the divider, and right of it.
-    const auto row = [&](const QString& left, const QString& right) {
-        return conv(fm3000 ? pad_right(left, 40) : left) + divider + conv(right) + crlf;
-    };
-    text += rule;
-    if (!fm3000) {
-        text += row(" Dodávateľ :      IČO  " + ico.left(10) + insert + "   ",
-                    " Odberateľ : (" + of(partner::partner) + ")    IČO " + of(partner::ico));
-        text += row(" Reg. " + reg + "     ", {});
-        if (!of(partner::drc).isEmpty())
-            text +=
-                conv(insert + blanks(36)) + divider +
-                conv((lhlneweu ? blanks(17) + "IČ DPH " : blanks(20) + "DRČ ") + of(partner::drc)) +
-                crlf + conv(insert);
-        else
-            text += conv(insert + blanks(36)) + divider + crlf;
-        text += row(" " + name + blanks(8), "  " + of(partner::nazov).left(26 + w));
-        text +=
-            row(blanks(5) + dopna.left(25 + w) + blanks(8), "  " + of(partner::meno).left(26 + w));
-        text += row(blanks(5) + street + blanks(6), "  " + of(partner::adresa).left(26 + w));
-        text += row(blanks(5) + psc + " " + sidlo,
-                    "  " + of(partner::psc) + " " + of(partner::mesto).left(26 + w));
-    } else {
-        text += row(" Dodávateľ :      IČO  " + ico.left(10) + insert,
-                    "  Odberateľ : (" + of(partner::partner) + ")   IČO " + of(partner::ico));
-        text += row(" IČ DPH:" + drc + "   DIČ:" + dic,
-                    "  IČ DPH: " + of(partner::drc) + " DIČ: " + of(partner::dic));
-        text += row(" Reg. " + reg, {});
-        text += row(" ", {});
-        text += row(" " + name, "  " + of(partner::nazov).left(26 + w));
-        text += row("   " + dopna.left(25 + w), "  " + of(partner::meno).left(26 + w));
-        text += row(blanks(5) + street, "  " + of(partner::adresa).left(26 + w));
-        text += row(blanks(5) + psc + " " + sidlo,
-                    "  " + of(partner::psc) + " " + of(partner::mesto).left(26 + w));
-    }
-    return text + rule + crlf;
-}
-
 QString Varos::item_description(const ReceiptLine& line, const QString& rule, int room,
                                 bool trimmed) const {
     return ravik::item_description(line, rule, room, [&](const QString& value) {
@@ -155,102 +112,98 @@ QByteArray Varos::vol_telo(const ReceiptLine& line, int pocet_znakov) {
                pocet_znakov - 2));
 }
 
-std::optional<QByteArray> Varos::eps_telo() {
-    const bool fm3000 = model() == FmModel::Fm3000;
-    const Decimal dph1_rate = context()[dph1];
-    const Decimal dph2_rate = context()[dph2];
+// --- FM2000 ----------------------------------------------------------------------------------
+
+QByteArray Fmvaros2000::eps_hlavicka() {
+    QByteArray text = fm::escape("b") + cpi(12);
+    if (eps_typdokl == 2) {
+        text +=
+            pass_through(fm::escape("C") + char(20)) + crlf + winxasc(rtrim(logo[0])) + crlf + crlf;
+        if (!logo[1].isEmpty())
+            text += winxasc(logo[1].trimmed()) + crlf;
+        text += logo[2].isEmpty() ? crlf : winxasc(logo[2].trimmed()) + crlf + crlf;
+        return text;
+    }
+    const Supplier s(context(), eps_a5);
+    const int w = s.w;
+    const Record customer = inputs().partner.value_or(Record{});
+    const auto row = [&](const QString& left, const QString& right) {
+        return winxasc(left) + divider + winxasc(right) + crlf;
+    };
+    text += frame_rule(eps_a5);
+    text += row(" Dodávateľ :      IČO  " + s.ico.left(10) + s.insert + "   ",
+                " Odberateľ : (" + of(customer, partner::partner) + ")    IČO " +
+                    of(customer, partner::ico));
+    text += row(" Reg. " + s.reg + "     ", {});
+    if (!of(customer, partner::drc).isEmpty())
+        text += winxasc(s.insert + blanks(36)) + divider +
+                winxasc((lhlneweu ? blanks(17) + "IČ DPH " : blanks(20) + "DRČ ") +
+                        of(customer, partner::drc)) +
+                crlf + winxasc(s.insert);
+    else
+        text += winxasc(s.insert + blanks(36)) + divider + crlf;
+    text += address_rows(row, customer, w,
+                         {" " + s.name + blanks(8), blanks(5) + s.dopna.left(25 + w) + blanks(8),
+                          blanks(5) + s.street + blanks(6), blanks(5) + s.psc + " " + s.sidlo});
+    return text + frame_rule(eps_a5) + crlf;
+}
+
+std::optional<QByteArray> Fmvaros2000::eps_telo() {
     QByteArray text = cpi(17);
     tl_sirka = 120;
     celkom_za_pol = celkom_za_dph0 = celkom_za_dph1 = celkom_za_dph2 = 0;
-    const bool two_lines = fm3000 && epsriadky == 2;
-    text += winxasc(two_lines ? "Predmet                                    Množstvo   Mer.j.   "
-                                "J.cena Zľava J.cena zlava Celk.bez DPH   DPH   Celk.s DPH"
-                              : "Predmet dodávky                                             "
-                                "Množstvo      J.cena     s DPH   C.bez DPH   DPH    C.s DPH") +
-            crlf;
-    // The FM2000's table leaves room beside it for the discount where the sales screens lay it out
-    // so.
-    const bool narrow = !fm3000 && context()[s_zls] >= 4 && context()[s_zltl];
+    text += winxasc(table_head(false)) + crlf;
+    // The table leaves room beside it for the discount where the sales screens lay it out so.
+    const bool narrow = context()[s_zls] >= 4 && context()[s_zltl];
     text += fm::rule_line(narrow ? 114 : 120) + crlf;
-    const auto refuse = [this](const QString& why) {
-        message(why, "Tlač dokladu", Icon::Stop);
-        return std::nullopt;
-    };
-    for (std::size_t at = 0; at < skv_.size(); ++at) {
-        const ReceiptLine& line = skv_[at];
-        const bool back = line.mnozstvo <= 0;
-        char digit = 0;
-        const QString level = line.dph_hlad.trimmed();
-        if (fm3000 ? level == "2" || (level.isEmpty() && line.dan == dph2_rate)
-                   : line.dan == 19 || (line.dan != 10 && line.dan == dph2_rate))
-            digit = back ? '5' : '2';
-        else if (fm3000 ? level == "1" || (level.isEmpty() && line.dan == dph1_rate)
-                        : line.dan == 10 || line.dan == dph1_rate)
-            digit = back ? '4' : '1';
-        else if (fm3000 ? level == "0" || (level.isEmpty() && line.dan.is_zero())
-                        : line.dan.is_zero())
-            digit = back ? '6' : '3';
-        if (digit == 0)
-            return refuse(QString("Položka %1 nemá sadzbu DPH, ktorú pokladnica pozná; doklad sa "
-                                  "nevytlačí.")
-                              .arg(line.druh.trimmed()));
-        const QByteArray code = fm::escape(QByteArray(1, digit)) + (fm3000 ? " " : "");
-        const QString mer_jed = pad_right(fm::without_controls(line.mer_jed, false), 3);
-        if (!fm3000) {
-            const Decimal with_vat = (line.cenasdph * line.mnozstvo).rounded(1);
-            scitane_hodnoty(line, with_vat);
-            const QByteArray value = number(with_vat, 10, 2);
-            if (value.size() > 10)
-                return refuse(QString("Suma %1 sa nezmestí do riadku dokladu; doklad sa "
-                                      "nevytlačí.")
-                                  .arg(QString::fromLatin1(value)));
-            const QString stock =
-                eps_cisklcislo
-                    ? pad_right(fm::without_controls(line.sklcis, false), context().oapp.npmsklcis)
-                    : QString();
-            text += winxasc(stock + " " + pad_right(fm::without_controls(line.druh, false), 33) +
-                            blanks(3) + pad_right(fm::without_controls(line.dopl_text, false), 15) +
-                            blanks(3)) +
-                    number(line.mnozstvo, 7, 3) + ' ' + winxasc(mer_jed) + number(line.cena, 8, 2) +
-                    "  " + number(line.cenasdph, 8, 2) + "  " +
-                    number(line.cena * line.mnozstvo, 10, 2) + "  " + code + ' ' + value + " Sk" +
-                    crlf;
-            continue;
-        }
-        scitane_hodnoty(line, line.celkomsdph);
-        const QByteArray value = number(line.celkomsdph, 10, 2);
-        if (value.size() > 10)
-            return refuse(QString("Suma %1 sa nezmestí do riadku dokladu; doklad sa nevytlačí.")
-                              .arg(QString::fromLatin1(value)));
-        const Decimal without_vat = (line.celkomsdph / (1 + line.dan / 100)).rounded(2);
-        if (two_lines) {
-            text += pad_right(QString::number(at + 1) + ".", 4).toLatin1() + vol_telo(line, 110) +
-                    fm::lf + QByteArray(44, ' ') + number(line.mnozstvo, 7, 3) + "    " +
-                    winxasc(mer_jed) + "  " + number(line.stcena.rounded(3), 8, 3) + "  " +
-                    number(line.p_zl, 4, 0) + "%    " + number(line.cena.rounded(2), 8, 2) + "  " +
-                    number(without_vat, 10, 2) + "  " + code + "  " + value + fm::lf;
-        } else {
-            text += vol_telo(line, 62) + "  " + number(line.mnozstvo, 7, 3) + "  " +
-                    winxasc(mer_jed) + number(line.cena.rounded(3), 8, 3) + ' ' +
-                    number(line.cenasdph, 9, 2) + ' ' + number(without_vat, 9, 2) + ' ' + code +
-                    ' ' + value + crlf;
-        }
+    for (const ReceiptLine& line : skv_) {
+        const std::optional<QByteArray> item = eps_item(line);
+        if (!item)
+            return std::nullopt;
+        text += *item;
     }
     text +=
         narrow ? fm::rule_line(114) + crlf + fm::escape("M") + char(18) : fm::rule_line(120) + crlf;
     text += cpi(12);
-    if (fm3000 || lprerus)
+    if (lprerus)
         return text;
+    return text + eps_vat_lines();
+}
 
-    // The FM2000 goes on with its VAT lines, indented.
+std::optional<QByteArray> Fmvaros2000::eps_item(const ReceiptLine& line) {
+    const char digit = fm::rate_digit(line, context()[dph1], context()[dph2]);
+    if (digit == 0) {
+        message(QString(fm::unknown_rate).arg(line.druh.trimmed()), "Tlač dokladu", Icon::Stop);
+        return std::nullopt;
+    }
+    const Decimal with_vat = (line.cenasdph * line.mnozstvo).rounded(1);
+    scitane_hodnoty(line, with_vat);
+    const QByteArray value = number(with_vat, 10, 2);
+    if (value.size() > 10) {
+        message(QString(fm::too_wide).arg(QString::fromLatin1(value)), "Tlač dokladu", Icon::Stop);
+        return std::nullopt;
+    }
+    const QString mer_jed = pad_right(fm::clean(line.mer_jed), 3);
+    const QString stock =
+        eps_cisklcislo ? pad_right(fm::clean(line.sklcis), context().oapp.npmsklcis) : QString();
+    return winxasc(stock + " " + pad_right(fm::clean(line.druh), 33) + blanks(3) +
+                   pad_right(fm::clean(line.dopl_text), 15) + blanks(3)) +
+           number(line.mnozstvo, 7, 3) + ' ' + winxasc(mer_jed) + number(line.cena, 8, 2) + "  " +
+           number(line.cenasdph, 8, 2) + "  " + number(line.cena * line.mnozstvo, 10, 2) + "  " +
+           fm::escape(QByteArray(1, digit)) + ' ' + value + " Sk" + crlf;
+}
+
+QByteArray Fmvaros2000::eps_vat_lines() {
+    const Decimal dph1_rate = context()[dph1];
+    const Decimal dph2_rate = context()[dph2];
+    // The VAT lines go on indented.
     const QByteArray indent(80, ' ');
+    QByteArray text;
     if (!in.n_zlavasdph.is_zero() && !in.n_zlavaperc.is_zero())
         text += indent + winxasc("Cena bez DPH celkom :          ") +
                 number(n_cbdphbezzlavy, 9, 2) + crlf + indent + winxasc("Poskytnutá zľava    : ") +
                 number(in.n_zlavaperc, 5, 2) + "%   " + number(in.n_zlavasdph, 9, 2) + crlf +
                 indent + fm::rule_line() + crlf;
-    if (lprerus)
-        return text;
     if (!in.n_cena2.is_zero())
         text += indent + "C bez DPH " + number(dph2_rate, 2, 0) + "% " + number(in.n_cena2, 9, 2) +
                 "  DPH " + number(dph2_rate, 2, 0) + "%" + number(in.n_dan2, 8, 2) + crlf;
@@ -267,6 +220,81 @@ std::optional<QByteArray> Varos::eps_telo() {
     else
         text += fm::rule_line() + crlf;
     return text;
+}
+
+// --- FM3000 ----------------------------------------------------------------------------------
+
+QByteArray Fmvaros3000::eps_hlavicka() {
+    QByteArray text = fm::escape("b") + cpi(12);
+    if (eps_typdokl == 2) {
+        if (!logo[0].isEmpty())
+            text += pass_through(fm::escape("C") + char(20)) + crlf + winxasc(rtrim(logo[0]));
+        text += crlf;
+        for (int i = 1; i < 4; ++i)
+            if (!logo[i].isEmpty())
+                text += winxasc(logo[i].trimmed()) + crlf;
+        return text + crlf;
+    }
+    const Supplier s(context(), eps_a5);
+    const int w = s.w;
+    const Record customer = inputs().partner.value_or(Record{});
+    const auto row = [&](const QString& left, const QString& right) {
+        return winxasc(pad_right(left, 40)) + divider + winxasc(right) + crlf;
+    };
+    text += frame_rule(eps_a5);
+    text += row(" Dodávateľ :      IČO  " + s.ico.left(10) + s.insert,
+                "  Odberateľ : (" + of(customer, partner::partner) + ")   IČO " +
+                    of(customer, partner::ico));
+    text += row(" IČ DPH:" + s.drc + "   DIČ:" + s.dic,
+                "  IČ DPH: " + of(customer, partner::drc) + " DIČ: " + of(customer, partner::dic));
+    text += row(" Reg. " + s.reg, {});
+    text += row(" ", {});
+    text += address_rows(row, customer, w,
+                         {" " + s.name, "   " + s.dopna.left(25 + w), blanks(5) + s.street,
+                          blanks(5) + s.psc + " " + s.sidlo});
+    return text + frame_rule(eps_a5) + crlf;
+}
+
+std::optional<QByteArray> Fmvaros3000::eps_telo() {
+    QByteArray text = cpi(17);
+    tl_sirka = 120;
+    celkom_za_pol = celkom_za_dph0 = celkom_za_dph1 = celkom_za_dph2 = 0;
+    const bool two_lines = epsriadky == 2;
+    text += winxasc(table_head(two_lines)) + crlf + fm::rule_line(120) + crlf;
+    for (std::size_t at = 0; at < skv_.size(); ++at) {
+        const std::optional<QByteArray> item = eps_item(skv_[at], at, two_lines);
+        if (!item)
+            return std::nullopt;
+        text += *item;
+    }
+    return text + fm::rule_line(120) + crlf + cpi(12);
+}
+
+std::optional<QByteArray> Fmvaros3000::eps_item(const ReceiptLine& line, std::size_t at,
+                                                bool two_lines) {
+    const char digit = fm::tax_digit(line, context()[dph1], context()[dph2]);
+    if (digit == 0) {
+        message(QString(fm::unknown_rate).arg(line.druh.trimmed()), "Tlač dokladu", Icon::Stop);
+        return std::nullopt;
+    }
+    scitane_hodnoty(line, line.celkomsdph);
+    const QByteArray value = number(line.celkomsdph, 10, 2);
+    if (value.size() > 10) {
+        message(QString(fm::too_wide).arg(QString::fromLatin1(value)), "Tlač dokladu", Icon::Stop);
+        return std::nullopt;
+    }
+    const QByteArray code = fm::escape(QByteArray(1, digit)) + " ";
+    const QString mer_jed = pad_right(fm::clean(line.mer_jed), 3);
+    const Decimal without_vat = (line.celkomsdph / (1 + line.dan / 100)).rounded(2);
+    if (two_lines)
+        return pad_right(QString::number(at + 1) + ".", 4).toLatin1() + vol_telo(line, 110) +
+               fm::lf + QByteArray(44, ' ') + number(line.mnozstvo, 7, 3) + "    " +
+               winxasc(mer_jed) + "  " + number(line.stcena.rounded(3), 8, 3) + "  " +
+               number(line.p_zl, 4, 0) + "%    " + number(line.cena.rounded(2), 8, 2) + "  " +
+               number(without_vat, 10, 2) + "  " + code + "  " + value + fm::lf;
+    return vol_telo(line, 62) + "  " + number(line.mnozstvo, 7, 3) + "  " + winxasc(mer_jed) +
+           number(line.cena.rounded(3), 8, 3) + ' ' + number(line.cenasdph, 9, 2) + ' ' +
+           number(without_vat, 9, 2) + ' ' + code + ' ' + value + crlf;
 }
 
 }  // namespace ravik

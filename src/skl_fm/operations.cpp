@@ -23,7 +23,7 @@ OperationOutcome info_record(FiskZariadenie& driver) {
         return {};
     const bool read = module->guarded([&] { return module->port_open() && module->info_read(); });
     module->zisti_stav();
-    const ModemLines lines = module->stav;
+    const ModemLines lines = module->stav();
     module->port_close();
     if (!read)
         return {};

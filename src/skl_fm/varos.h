@@ -2,12 +2,14 @@
 
 // The family of serial fiscal modules and the fiscal printer: what the three drivers share. Each
 // driver talks to its device over a serial line paced by the handshake lines, or through a shared
-// folder that a print manager serves, and confirms its receipts by the device's info record.
+// folder that a print manager serves, and confirms its receipts by the device's info record. The
+// drivers themselves are in `drivers.h`, one file each.
 
 #include "ekasa/create_skv.h"
 #include "ekasa/fisk_zariadenie.h"
 #include "platform/core/code_page.h"
-#include "platform/serial/serial_port.h"
+#include "skl_fm/serial_line.h"
+#include "skl_fm/shared_folder.h"
 
 #include <functional>
 
@@ -55,116 +57,73 @@ struct Failure {
     Icon icon = Icon::None;
 };
 
-/// One driver of the family. The three classes differ where `model` says so.
-class Varos : public FiskZariadenie {
-public:
-    /// `keys` may end the driver's pauses early.
-    Varos(FmModel model, FiskInputs inputs, std::unique_ptr<SerialPort> port, KeyReader keys = {});
-    ~Varos() override;
+/// A pause with its notice.
+struct FmWait {
+    std::chrono::milliseconds span;
+    const char* text;
+};
 
-    FmModel model() const { return model_; }
+/// Where the three devices differ by a value rather than by a flow: each driver's file holds its
+/// row.
+struct FmTraits {
+    FmModel model;
+    int port = 3;      ///< The COM number before the row names one.
+    int width = 80;    ///< `tl_sirka` before the layout sets it.
+    int decimals = 3;  ///< `ndesm` before the row sets it.
+    /// The code page that the device takes whatever `r_prcp` says; nothing: the setting's.
+    std::optional<CodePage> code_page;
+    const char* notice = "moment ...";  ///< A pause's notice; "%1" stands for the pause's text.
+    /// The caption before a step on the progress line; none where the device shows no progress.
+    const char* progress = "";
+    bool row_before_link = false;       ///< The row is read again whenever the link opens.
+    bool row_before_operation = false;  ///< The row is read again before a report or a copy.
+    bool needs_dsr = true;              ///< A text goes out only while DSR is up.
+    bool samples_before_write = false;  ///< The lines are sampled before a text goes out.
+    Pacing pacing;
+    const char* busy_port = " pravdepodobne používa iné zariadenie a snímač nebude aktivovaný...";
+    const char* reading = "čítam dáta z portu";  ///< The notice while a reply is awaited.
+    bool escape_aborts = false;                  ///< Escape may end the wait for a reply.
+    const char* status = "stav tlačiarne";       ///< The notice while the status is asked.
+    /// The wait for the print manager to finish before the record is read again.
+    std::optional<FmWait> printing;
+    bool cuts_reports = true;  ///< A report's page ends with a cut.
+    Failure misfiled = {"Chyba pri zápise do FM\rskontrolujte si vytlačený doklad",
+                        "Chyba pri zaradení dokladu do FM", Icon::Stop};
+    bool tells_bad_record = false;  ///< A record that does not read is shown, where it tests.
+    /// A request through the folder never overwrites a receipt or a command still waiting.
+    bool keeps_pending = false;
+};
 
-    /// Runs one operation: an error that it raises, such as a reply that does not read, is told
-    /// to the user, the link is closed, the print lock freed, and the answer is false. The callers
-    /// of a driver never expect it to raise.
-    bool guarded(const std::function<bool()>& operation);
-
-    // The operations of every register's device.
-    bool test_pripojenia(bool report = true) override;
-    bool tlacfis(bool reprint = false) override;
-    bool tlacnonfiskal() override;
-    /// FT4000: the receipt of an invoice's payment or of an order's deposit.
-    bool uhrada_fa(const QString& popis, const Decimal& suma, const QString& typ = "H") override;
-    /// FT4000: cash put in or taken out; an amount of zero or below is refused before anything
-    /// is sent.
-    bool vklad(const Decimal& hodnota, const QString& popis = {}) override;
-    bool vyber(const Decimal& suma, const QString& popis = {}) override;
-    bool x_duzaver() override;
-    bool z_duzaver() override;  ///< `zatvor_den`.
-    bool kopia_doklad() override;
-    bool otvor_zasuvku(const QString& zasuvka = {}) override;
-    bool stav_zasuvky(DrawerFigures& efox_rozpis) override;
-    /// FT4000: the day's invoices' payments on paper.
-    bool rozpis_platidiel() override;
-    bool display_text(const QStringList& rows) override;
-    bool nastav_cas() override;
-
-    // Reports, closures and copies of the family.
-    bool kontrola_den();
-    bool zatvor_den();
-    bool zatvor_mesiac();
-    bool zatvor_rok();
-    bool kopia_den();
-    bool kopia_mesiac();
-    bool kopia_dokladu(QDate datum, const QString& cislo);
-    bool intervalova_uzavierka(QDate zac_datum, QDate kon_datum);
-    bool zapis_funkciu();  ///< FT4000: a fresh info record through the folder.
-
-    // The link.
-    bool port_open();
-    bool port_close();
-    void zisti_stav();  ///< Samples CTS, DCD and DSR into `stav`.
-    bool stav_tlaciarne();
-    /// A pause that shows `text`; a key ends it early. FT4000 also shows the step `progres` (above
-    /// 0) or the text alone (below 0) on its progress line.
-    void spomal(std::chrono::milliseconds span, const QString& text = {}, int progres = 0);
-    bool write_port(QByteArrayView text);   ///< One character at a time.
-    bool write_port2(QByteArrayView text);  ///< FT4000: blocks of 254 characters.
-    QByteArray read_port();
-    /// Hands one request over through the folder and waits for the print manager to take it.
-    bool my_strtofile(QByteArrayView text);
-    void zrus_pomocne_subory();  ///< FT4000: removes the folder's reply files.
-    /// FT4000: takes (true) or frees (false) the print lock; answers whether it is held.
-    bool set_tlacim_doklad(bool value);
-    bool tlacim_doklad() const { return tlacim_doklad_; }
-    /// The device's identification, or nothing when the command did not go out.
-    std::optional<QByteArray> identifikacia_fm();
-    /// ESC "n" + text + FF: FM2000 and FT4000 send it, FM3000 answers it for the caller to send.
-    QByteArray nedanovy_doklad(const QString& text, bool* sent = nullptr);
-    /// Prints `text` as a non-fiscal document, whichever of the three sends it.
-    bool tlac_nedanovy(const QString& text);
-    bool print_strih();  ///< FT4000: cuts the paper at once.
-
-    // The info record and the status.
-    bool info_read();
-    bool info_porovnaj();
-    bool stav_ft();
-    bool skontroluj_odpoved();
-    static QString dectobit16(qint64 word);
-    static QString dectobit8(qint64 byte);
-
-    /// Reads the register row into the properties; false when there is none.
-    bool read_row();
-    /// A text in the code page of `r_prcp`; FT4000 sends Windows-1250.
-    QByteArray winxasc(const QString& text) const;
-
-    // Link, state and diagnostics.
-    int komunikacny_port;
+/// How the driver reaches its device, as the register row says.
+struct FmLink {
+    int komunikacny_port = 3;
     QString port_device;  ///< A device path given in `rport` in place of "COMn".
     int port_baud = 9600;
     bool share = false;
     QString rport;
     bool rdp = false;
     QString r_kasa;
-    ModemLines stav;
     bool test = true;
     bool ltest = true;
     QString fiserver_odpoved;
-    InfoRecord info;
+};
 
-    // Receipt inputs, besides `in`.
+/// What a receipt needs besides `in`.
+struct FmReceiptInputs {
     Decimal uhrada;
     // The document discount is `in.n_zlavaperc` and `in.n_zlavasdph`; change is printed when
     // `in.n_vratit` is not 0.
     Decimal n_cbdphbezzlavy;  ///< The total without VAT before the discount.
     Decimal n_prijate2;       ///< Cash received in the second currency.
     bool luver = false, lnofm = false, lprerus = false;
+};
 
-    // Layout and printer options.
+/// The layout and the printer's options.
+struct FmLayout {
     QString tl_printer;
-    int tl_sirka;
+    int tl_sirka = 80;
     int tl_typdokl = 1;
-    int ndesm;
+    int ndesm = 3;
     bool tm_orez = true, tm_zahus = false, tm_bold = false;
     QString logo[4], pata[2];
     bool l_tlpokladnik = false, l_tlcas = false, l_tlodberatel = false;
@@ -182,6 +141,76 @@ public:
     int sirka_stranky = 80;   ///< Characters a line at the current pitch.
     int akt_mod = 10;         ///< The current pitch in characters per inch.
     QString tl_doklad;        ///< The document's number in the FM2000's card-receipt header.
+};
+
+/// What the three drivers share. An operation that a device does not offer is refused by the
+/// default of its virtual; a device that does it overrides it in its own class.
+class Varos : public FiskZariadenie, public FmLink, public FmReceiptInputs, public FmLayout {
+public:
+    ~Varos() override;
+
+    FmModel model() const { return traits_.model; }
+
+    /// Runs one operation: an error that it raises, such as a reply that does not read, is told
+    /// to the user, the link is closed, the print lock freed, and the answer is false. The callers
+    /// of a driver never expect it to raise.
+    bool guarded(const std::function<bool()>& operation);
+
+    // The operations of every register's device.
+    bool test_pripojenia(bool report = true) override;
+    bool tlacfis(bool reprint = false) override;
+    bool tlacnonfiskal() override;
+    bool x_duzaver() override;
+    bool z_duzaver() override;  ///< `zatvor_den`.
+    bool kopia_doklad() override;
+
+    // Reports, closures and copies of the family; a device without one refuses it.
+    virtual bool kontrola_den();
+    virtual bool zatvor_den();
+    virtual bool zatvor_mesiac();
+    virtual bool zatvor_rok();
+    virtual bool kopia_den();
+    virtual bool kopia_mesiac();
+    virtual bool kopia_dokladu(QDate datum, const QString& cislo);
+    virtual bool intervalova_uzavierka(QDate zac_datum, QDate kon_datum);
+    /// FT4000: a fresh info record through the folder; the others have nothing to do.
+    virtual bool zapis_funkciu();
+
+    // The link.
+    bool port_open();
+    bool port_close();
+    void zisti_stav();  ///< Samples CTS, DCD and DSR into `stav`.
+    /// The handshake lines as last sampled.
+    const ModemLines& stav() const { return serial_.lines(); }
+    virtual bool stav_tlaciarne();
+    /// A pause that shows `text`; a key ends it early. FT4000 also shows the step `progres` (above
+    /// 0) or the text alone (below 0) on its progress line.
+    void spomal(std::chrono::milliseconds span, const QString& text = {}, int progres = 0);
+    bool write_port(QByteArrayView text);  ///< One character at a time.
+    QByteArray read_port();
+    /// Hands one request over through the folder and waits for the print manager to take it.
+    bool my_strtofile(QByteArrayView text);
+    /// Takes (true) or frees (false) the print lock; answers whether it is held.
+    bool set_tlacim_doklad(bool value);
+    bool tlacim_doklad() const { return tlacim_doklad_; }
+    /// The device's identification, or nothing when the command did not go out.
+    std::optional<QByteArray> identifikacia_fm();
+    /// Prints `text` as a non-fiscal document.
+    bool tlac_nedanovy(const QString& text);
+
+    // The info record and the status.
+    bool info_read();
+    bool info_porovnaj();
+    bool skontroluj_odpoved();
+    static QString dectobit16(qint64 word);
+    static QString dectobit8(qint64 byte);
+
+    /// Reads the register row into the properties; false when there is none.
+    virtual bool read_row();
+    /// A text in the code page of `r_prcp`, or in the device's own.
+    QByteArray winxasc(const QString& text) const;
+
+    InfoRecord info;
 
     // Running sums of the receipt being composed.
     Decimal celkom_za_pol, celkom_za_dph0, celkom_za_dph1, celkom_za_dph2;
@@ -190,11 +219,44 @@ public:
     const Skv& skv() const { return skv_; }
 
 protected:
+    /// `keys` may end the driver's pauses early.
+    Varos(const FmTraits& traits, FiskInputs inputs, std::unique_ptr<SerialPort> port,
+          KeyReader keys = {});
+
+    const FmTraits& traits() const { return traits_; }
+    /// The way to the device that the row chose.
+    FmTransport& transport();
+    FmSerialLine& serial() { return serial_; }
+    FmSharedFolder& folder() { return folder_; }
+    const FmSharedFolder& folder() const { return folder_; }
+
     /// The receipt's command text, as the device's receipt flow composes it; nothing when the
     /// receipt is refused before anything is sent.
     virtual std::optional<QByteArray> compose_receipt() = 0;
     /// Sends and confirms the composed receipt.
-    bool send_receipt(const QByteArray& text);
+    virtual bool send_receipt(const QByteArray& text) = 0;
+    /// Sends the command of a non-fiscal document.
+    virtual bool send_nedanovy(const QByteArray& command);
+
+    // How the serial line is opened, and what the device is asked once it is.
+    virtual LineSettings line_settings() const;
+    virtual bool raises_lines() const { return false; }
+    virtual void after_open();
+    /// The status through the folder; the FM3000 asks none there.
+    virtual bool folder_status() { return true; }
+    /// The reply to ESC "I" over the serial line, and through the folder.
+    virtual QByteArray serial_info_reply();
+    virtual QByteArray folder_info_reply();
+
+    // Steps of reading the row.
+    void read_totals();
+    /// The logo, the footer and what is printed of the cashier; false, after a message, when the
+    /// row names no register.
+    bool read_logos(const Record& row);
+    void read_print_options(const Record& row);
+    void read_link(const Record& row);
+    /// The port of `rport`: a device path, or the number after "COM".
+    void choose_port();
 
     /// The weight sold by the kilogram and the storage notice, where the register prints them.
     QByteArray weight_block() const;
@@ -204,13 +266,10 @@ protected:
     void scitane_hodnoty(const ReceiptLine& line, const Decimal& amount);
     /// The document discount over the basic, reduced and zero rate; a rate without lines that
     /// take a share has none. Nothing, after a message, when no line takes a share.
-    std::optional<DiscountSplit> discount_split();
+    virtual std::optional<DiscountSplit> discount_split();
 
     /// The pitch code of 10, 12, 17 or 20 characters per inch; records the page width.
     QByteArray cpi(int pitch);
-    // The page layout of EPSON printers.
-    QByteArray eps_hlavicka();
-    std::optional<QByteArray> eps_telo();
     /// The item's description by the register's choice of fields, `pocet_znakov` wide.
     QByteArray vol_telo(const ReceiptLine& line, int pocet_znakov);
     /// A blank, then the fields that `rule` chooses, each with a blank after it, then the name,
@@ -220,18 +279,6 @@ protected:
 
     Skv skv_;
 
-    QString folder_path() const;  ///< `rport` as a path of this system.
-    QString folder_file(const QString& name) const;
-    bool folder_has(const QString& name) const;
-    QByteArray folder_read(const QString& name) const;
-    void folder_remove(const QString& name) const;
-    bool folder_write(const QString& name, QByteArrayView bytes) const;
-    /// Waits while `blocek.txt` lies in the folder: `pauses` of `span`; answers whether it went.
-    bool wait_for_pickup(int pauses, std::chrono::milliseconds span, const QString& text,
-                         bool drop_info_requests = false);
-    /// Whether the pending request only asks for the info record or the status.
-    bool pending_is_question() const;
-    void zrus_progres();
     /// Sends one command over the link; false, after `failure`, when it did not go out. Through
     /// the folder it waits for a request still lying there, as a receipt does.
     bool send_command(const QByteArray& command, const Failure& failure);
@@ -239,41 +286,38 @@ protected:
     bool serial_command(const QByteArray& command, const Failure& failure);
     /// The closing text of a Z closure.
     QByteArray closing_text(const QByteArray& command) const;
+    /// A closure of the day, month or year with its closing text; the link is closed after it.
+    bool close_period(const char* command, const Failure& failure);
+    /// Opens the drawer, by itself or after the TM300's pulse.
+    bool open_drawer();
+    /// The command that sets the device's clock to now.
+    QByteArray clock_command() const;
+    /// Sends `command` and prints the end of the page and a cut after it.
+    bool report_and_cut(const QByteArray& command, const Failure& failure);
     bool port_is_open() const;
     void discard_input();
+    void zrus_progres();
+    /// Shows `text` for `span`; a key ends it early.
+    void show_for(std::chrono::milliseconds span, const QString& text);
+    /// The key pressed during the last pauses, if any; taking it forgets it.
+    std::optional<int> last_key() const { return last_key_; }
+    void forget_key() { last_key_.reset(); }
     void message(const QString& text, const QString& title = {}, Icon icon = Icon::None);
     bool ask(const QString& text, const QString& title, Icon icon = Icon::Question);
 
+    /// Ends a receipt that took no lock.
+    void drop_print_flag() { tlacim_doklad_ = false; }
+
 private:
-    bool write_one_by_one(QByteArrayView text);
-    /// Shows `text` for `span`; a key ends it early.
-    void show_for(std::chrono::milliseconds span, const QString& text);
-    bool take_lock();
-    bool ft4000_receipt(const QByteArray& text);
-    bool fm3000_receipt(const QByteArray& text);
-    bool fm2000_receipt(const QByteArray& text);
-    bool info_loop();
-    /// FT4000: a deposit or a withdrawal of `suma`, which must be above zero.
-    bool move_cash(const Decimal& suma, bool deposit);
-    /// FT4000: a deposit, or a withdrawal below zero.
-    bool send_cash(const Decimal& hodnota);
-    /// Hands the status request over through the folder; a request that is not taken is told and
-    /// removed.
-    bool hand_over_status_request();
-    /// Whether the folder's status reply says that the printer is ready; what it says otherwise
-    /// is told.
-    bool status_says_ready();
     bool read_info_reply(const QByteArray& reply);
 
-    FmModel model_;
-    std::unique_ptr<SerialPort> port_;
+    const FmTraits& traits_;
+    FmSerialLine serial_;
+    FmSharedFolder folder_;
     bool tlacim_doklad_ = false;
-    bool holds_lock_ = false;
-    QString lock_text_;
     bool progress_shown_ = false;
     KeyReader keys_;
     std::optional<int> last_key_;
-    bool request_written_ = false;  ///< Whether the last folder request could be written.
 };
 
 /// The drivers of the family by their device types: "FM2000", "FM3000" and "VAR4000".

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "skl_fm/varos.h"
+
+namespace ravik {
+
+/// The FT4000 fiscal printer, on a serial line or through the shared print folder, whose lock
+/// keeps the receipts of several computers apart.
+class Ft4000 : public Varos {
+public:
+    Ft4000(FiskInputs inputs, std::unique_ptr<SerialPort> port, KeyReader keys = {});
+
+    bool read_row() override;
+    bool test_pripojenia(bool report = true) override;
+    /// The receipt of an invoice's payment or of an order's deposit.
+    bool uhrada_fa(const QString& popis, const Decimal& suma, const QString& typ = "H") override;
+    /// Cash put in or taken out; an amount of zero or below is refused before anything is sent.
+    bool vklad(const Decimal& hodnota, const QString& popis = {}) override;
+    bool vyber(const Decimal& suma, const QString& popis = {}) override;
+    bool otvor_zasuvku(const QString& zasuvka = {}) override;
+    bool stav_zasuvky(DrawerFigures& efox_rozpis) override;
+    /// The day's invoices' payments on paper.
+    bool rozpis_platidiel() override;
+    bool display_text(const QStringList& rows) override;
+    bool nastav_cas() override;
+    bool x_duzaver() override;
+    bool kontrola_den() override;
+    bool zatvor_den() override;
+    bool kopia_den() override;
+    bool kopia_doklad() override;
+    bool intervalova_uzavierka(QDate zac_datum, QDate kon_datum) override;
+    bool zapis_funkciu() override;
+
+    /// The printer's status: over the line its status bytes, through the folder its reply.
+    bool stav_ft();
+    bool write_port2(QByteArrayView text);  ///< Blocks of 254 characters.
+    bool print_strih();                     ///< Cuts the paper at once.
+    void zrus_pomocne_subory();             ///< Removes the folder's reply files.
+
+protected:
+    std::optional<QByteArray> compose_receipt() override;
+    bool send_receipt(const QByteArray& text) override;
+    bool send_nedanovy(const QByteArray& command) override;
+    LineSettings line_settings() const override;
+    bool raises_lines() const override { return true; }
+    void after_open() override { stav_tlaciarne(); }
+    bool folder_status() override;
+    QByteArray serial_info_reply() override;
+    QByteArray folder_info_reply() override;
+    /// Without VAT, the whole discount is at the zero rate.
+    std::optional<DiscountSplit> discount_split() override;
+
+private:
+    /// Frees the lock and the progress line and closes the link: the receipt failed.
+    bool fail_receipt();
+    bool hand_over_receipt(const QByteArray& text);
+    bool write_receipt(const QByteArray& text);
+    bool check_receipt();
+    bool info_loop();
+    /// A deposit or a withdrawal of `suma`, which must be above zero.
+    bool move_cash(const Decimal& suma, bool deposit);
+    /// A deposit, or a withdrawal below zero.
+    bool send_cash(const Decimal& hodnota);
+    /// The reply to one of the drawer's questions, or nothing.
+    QByteArray ask_figures(const char* command, const QString& text);
+    /// Hands the status request over through the folder; a request that is not taken is told and
+    /// removed.
+    bool hand_over_status_request();
+    /// Whether the folder's status reply says that the printer is ready; what it says otherwise
+    /// is told.
+    bool status_says_ready();
+    /// Waits for the status reply in `info.txt`: `pauses` of `span`; false, after a message, when
+    /// none came.
+    bool status_reply_came(int pauses, std::chrono::milliseconds span, const QString& text);
+
+    /// The item's description by the register's choice of fields.
+    QByteArray popis(const ReceiptLine& line) const;
+    std::optional<QByteArray> tm_telo();
+    std::optional<QByteArray> tm_item(ReceiptLine& line, bool last);
+    std::optional<QByteArray> tlacfis_dph();
+    /// Takes the print lock, or with the user's leave takes over another computer's.
+    bool lock_for_receipt();
+    /// The total, the payments, the change and the footer.
+    QByteArray receipt_end();
+};
+
+}  // namespace ravik
