@@ -15,7 +15,6 @@ using namespace fm;
 namespace {
 
 const FmTraits fm2000 = {
-    .model = FmModel::Fm2000,
     .port = 3,
     .width = 80,
     .decimals = 2,

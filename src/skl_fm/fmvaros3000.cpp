@@ -13,7 +13,6 @@ using namespace fm;
 namespace {
 
 const FmTraits fm3000 = {
-    .model = FmModel::Fm3000,
     .port = 3,
     .width = 80,
     .decimals = 3,

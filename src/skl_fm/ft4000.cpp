@@ -16,7 +16,6 @@ using namespace fm;
 namespace {
 
 const FmTraits ft4000 = {
-    .model = FmModel::Ft4000,
     .port = 2,
     .width = 40,
     .decimals = 3,

@@ -2,7 +2,7 @@
 
 #include "skl_fm/transport.h"
 
-#include "frame/context.h"
+#include "platform/core/dialogs.h"
 #include "platform/serial/serial_port.h"
 
 #include <memory>
@@ -25,7 +25,6 @@ class FmSerialLine : public FmTransport {
 public:
     FmSerialLine(std::unique_ptr<SerialPort> port, Dialogs& dialogs, FmPause pause);
 
-    bool through_folder() const override { return false; }
     void close() override;
     void discard() override;
     bool lock(bool take) override { return take; }

@@ -14,7 +14,6 @@ public:
     FmSharedFolder(const Context& context, FmPause pause);
     ~FmSharedFolder() override;
 
-    bool through_folder() const override { return true; }
     void close() override {}
     void discard() override {}
     bool lock(bool take) override;

@@ -22,8 +22,6 @@ class FmTransport {
 public:
     virtual ~FmTransport() = default;
 
-    /// Whether the requests go through the shared folder rather than over the serial line.
-    virtual bool through_folder() const = 0;
     /// Gives up the link; the folder keeps nothing open between requests.
     virtual void close() = 0;
     /// Throws away what the device sent and nobody read.

@@ -15,8 +15,6 @@
 
 namespace ravik {
 
-enum class FmModel { Fm2000, Fm3000, Ft4000 };
-
 /// The key that the user pressed since the last look, if any. A driver handed none sees no key
 /// pressed.
 using KeyReader = std::function<std::optional<int>()>;
@@ -66,7 +64,6 @@ struct FmWait {
 /// Where the three devices differ by a value rather than by a flow: each driver's file holds its
 /// row.
 struct FmTraits {
-    FmModel model;
     int port = 3;      ///< The COM number before the row names one.
     int width = 80;    ///< `tl_sirka` before the layout sets it.
     int decimals = 3;  ///< `ndesm` before the row sets it.
@@ -149,8 +146,6 @@ class Varos : public FiskZariadenie, public FmLink, public FmReceiptInputs, publ
 public:
     ~Varos() override;
 
-    FmModel model() const { return traits_.model; }
-
     /// Runs one operation: an error that it raises, such as a reply that does not read, is told
     /// to the user, the link is closed, the print lock freed, and the answer is false. The callers
     /// of a driver never expect it to raise.
@@ -228,7 +223,6 @@ protected:
     FmTransport& transport();
     FmSerialLine& serial() { return serial_; }
     FmSharedFolder& folder() { return folder_; }
-    const FmSharedFolder& folder() const { return folder_; }
 
     /// The receipt's command text, as the device's receipt flow composes it; nothing when the
     /// receipt is refused before anything is sent.
@@ -299,9 +293,6 @@ protected:
     void zrus_progres();
     /// Shows `text` for `span`; a key ends it early.
     void show_for(std::chrono::milliseconds span, const QString& text);
-    /// The key pressed during the last pauses, if any; taking it forgets it.
-    std::optional<int> last_key() const { return last_key_; }
-    void forget_key() { last_key_.reset(); }
     void message(const QString& text, const QString& title = {}, Icon icon = Icon::None);
     bool ask(const QString& text, const QString& title, Icon icon = Icon::Question);
 
