@@ -46,10 +46,7 @@ QString without_controls(QString text, bool keep_line_ends) {
 Varos::Varos(const FmTraits& traits, FiskInputs inputs, std::unique_ptr<SerialPort> port,
              KeyReader keys)
     : FiskZariadenie(std::move(inputs)), traits_(traits),
-      serial_(std::move(port), dialogs(),
-              [this](auto span, const QString& text, int progres) { spomal(span, text, progres); }),
-      folder_(context(),
-              [this](auto span, const QString& text, int progres) { spomal(span, text, progres); }),
+      serial_(std::move(port), dialogs(), pausing()), folder_(context(), pausing()),
       keys_(std::move(keys)) {
     komunikacny_port = traits.port;
     tl_sirka = traits.width;
@@ -59,6 +56,10 @@ Varos::Varos(const FmTraits& traits, FiskInputs inputs, std::unique_ptr<SerialPo
 }
 
 Varos::~Varos() = default;
+
+FmPause Varos::pausing() {
+    return [this](auto span, const QString& text, int progres) { spomal(span, text, progres); };
+}
 
 FmTransport& Varos::transport() {
     if (share)

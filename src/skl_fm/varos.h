@@ -300,6 +300,8 @@ protected:
     void drop_print_flag() { tlacim_doklad_ = false; }
 
 private:
+    /// The transports wait through the driver's pauses, which show the notice and hear the keys.
+    FmPause pausing();
     bool read_info_reply(const QByteArray& reply);
 
     const FmTraits& traits_;
