@@ -27,8 +27,7 @@ const FmTraits fm3000 = {
 
 Fmvaros3000::Fmvaros3000(FiskInputs inputs, std::unique_ptr<SerialPort> port, KeyReader keys)
     : Varos(fm3000, std::move(inputs), std::move(port), std::move(keys)) {
-    if (!this->inputs().kasa.get_or(s_kasy::kasa, {}).trimmed().isEmpty())
-        read_row();  // Its link, before any operation reads the row again.
+    read_link_early();
     eps_cisklcislo = context()[s_rpoltl].contains('S');
 }
 

@@ -57,8 +57,7 @@ QString technician_copy(const Context& context, const char* name) {
 
 Ft4000::Ft4000(FiskInputs inputs, std::unique_ptr<SerialPort> port, KeyReader keys)
     : Varos(ft4000, std::move(inputs), std::move(port), std::move(keys)) {
-    if (!this->inputs().kasa.get_or(s_kasy::kasa, {}).trimmed().isEmpty())
-        read_row();  // Its link, before any operation reads the row again.
+    read_link_early();
 }
 
 bool Ft4000::read_row() {

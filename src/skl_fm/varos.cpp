@@ -124,6 +124,11 @@ void Varos::read_link(const Record& row) {
     choose_port();
 }
 
+void Varos::read_link_early() {
+    if (!inputs().kasa.get_or(s_kasy::kasa, {}).trimmed().isEmpty())
+        read_row();
+}
+
 void Varos::choose_port() {
     port_device.clear();
     if (share)

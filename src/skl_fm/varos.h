@@ -249,6 +249,8 @@ protected:
     bool read_logos(const Record& row);
     void read_print_options(const Record& row);
     void read_link(const Record& row);
+    /// Reads the row, where it names a register, for its link before any operation reads it again.
+    void read_link_early();
     /// The port of `rport`: a device path, or the number after "COM".
     void choose_port();
 
