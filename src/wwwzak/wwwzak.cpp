@@ -142,9 +142,9 @@ void each_page(Database& database, const QString& select, const QString& record_
 }
 
 /// Writes a line of each row of a query, the lines parted by CR LF, in pieces of `flush_size`.
+template <class Line>
 void write_lines(Database& database, const QString& select, const QString& record_column,
-                 const Sql& condition, AtomicFile& file,
-                 const std::function<void(QString&, const Values&)>& line) {
+                 const Sql& condition, AtomicFile& file, const Line& line) {
     bool first = true;
     QString text;
     each_page(database, select, record_column, condition, [&](const Values& row) {
