@@ -4,6 +4,8 @@
 #include "data/journal.h"
 #include "frame/context.h"
 
+#include <map>
+
 namespace ravik {
 
 /// What the data object reads from the form that holds it, and tells it.
@@ -211,6 +213,19 @@ public:
     QString cdovodyzmeny;          ///< The reasons for the change; it stays until changed.
 
 private:
+    /// Whether the postings, the journal and the register are there to post; false after saying
+    /// what is missing.
+    bool can_post(const Cursor* postings);
+    // The steps of `vypsaldo`.
+    /// The invoices into the work cursors; none of them when they cannot all be read.
+    void read_balance_invoices(const std::optional<QString>& partner_code, bool customer_only);
+    /// What each partner owes on open invoices; the overdue part of it is added to `overdue`.
+    std::map<QString, Decimal> customer_balances(Cursor& customers, const QDate& today,
+                                                 const std::optional<QString>& partner_code,
+                                                 Decimal& overdue);
+    /// What is owed to each partner, as a negative amount.
+    std::map<QString, Decimal> supplier_balances(Cursor& suppliers, const QDate& today);
+    void write_balances(const std::map<QString, Decimal>& csaldo);
     /// What one build of journal lines leaves for the next.
     struct JournalState {
         Decimal difference;      ///< The exchange difference as given, before any negation.

@@ -48,12 +48,41 @@ void read_invoices(const Context& context, const QString& table, const QString& 
     rows.first();
 }
 
+bool due_before(const Row& invoice, const ColumnInfo& column, const QDate& limit) {
+    const QDate due = invoice.value(column).as<QDate>();
+    return due.isValid() && due < limit;
+}
+
 }  // namespace
 
 Decimal Data::vypsaldo(const std::optional<QString>& lcppart, bool customer_only) {
     npohlpospl = Decimal();
     const std::optional<QString> partner_code =
         lcppart ? std::optional<QString>(lcppart->trimmed()) : std::nullopt;
+    read_balance_invoices(partner_code, customer_only);
+    Cursor* customers = context_.workspace.find(customer_invoices);
+    if (!customers)
+        return {};
+    const QDate today = context_.clock.now().date();
+    Decimal overdue;
+    std::map<QString, Decimal> csaldo = customer_balances(*customers, today, partner_code, overdue);
+    Cursor* suppliers = customer_only ? nullptr : context_.workspace.find(supplier_invoices);
+    const std::map<QString, Decimal> czav =
+        suppliers ? supplier_balances(*suppliers, today) : std::map<QString, Decimal>();
+    if (partner_code) {
+        npohlpospl = overdue;
+        if (!czav.empty())
+            npohlpospl += czav.begin()->second;
+    }
+    for (const auto& [code, sum] : czav)
+        csaldo[code] += sum;
+    if (partner_code)
+        return csaldo.empty() ? Decimal() : csaldo.begin()->second;
+    write_balances(csaldo);
+    return {};
+}
+
+void Data::read_balance_invoices(const std::optional<QString>& partner_code, bool customer_only) {
     Workspace& workspace = context_.workspace;
     // What an earlier run read, perhaps of one partner only, is never taken for this one's.
     workspace.close(customer_invoices);
@@ -82,56 +111,44 @@ Decimal Data::vypsaldo(const std::optional<QString>& lcppart, bool customer_only
         workspace.close(customer_invoices);
         workspace.close(supplier_invoices);
     }
-    Cursor* customers = workspace.find(customer_invoices);
-    if (!customers)
-        return {};
+}
 
-    const QDate today = context_.clock.now().date();
+std::map<QString, Decimal> Data::customer_balances(Cursor& customers, const QDate& today,
+                                                   const std::optional<QString>& partner_code,
+                                                   Decimal& overdue) {
     const QDate overdue_limit = today.addDays(-ntolerspl);
-    const QDate supplier_limit = today.addDays(1);
-    auto due_before = [](const Row& invoice, const ColumnInfo& column, const QDate& limit) {
-        const QDate due = invoice.value(column).as<QDate>();
-        return due.isValid() && due < limit;
-    };
-
-    std::map<QString, Decimal> cpohl, czav;
-    Decimal overdue;
-    for (bool more = customers->first(); more; more = customers->next()) {
+    std::map<QString, Decimal> cpohl;
+    for (bool more = customers.first(); more; more = customers.next()) {
         const Decimal open =
-            amount(*customers, odb_fakt::cena) - amount(*customers, odb_fakt::platba);
-        if (is_cancelled(*customers, odb_fakt::storno) || open.is_zero())
+            amount(customers, odb_fakt::cena) - amount(customers, odb_fakt::platba);
+        if (is_cancelled(customers, odb_fakt::storno) || open.is_zero())
             continue;
-        const bool is_overdue = due_before(*customers, odb_fakt::dat_splat, overdue_limit);
+        const bool is_overdue = due_before(customers, odb_fakt::dat_splat, overdue_limit);
         if (lof_splat && !is_overdue)
             continue;
-        const QString code = customers->value(odb_fakt::partner).text().trimmed();
+        const QString code = customers.value(odb_fakt::partner).text().trimmed();
         cpohl[code] += open;
         if (partner_code && is_overdue)
             overdue += open;
     }
-    Cursor* suppliers = customer_only ? nullptr : workspace.find(supplier_invoices);
-    if (suppliers) {
-        for (bool more = suppliers->first(); more; more = suppliers->next()) {
-            if (is_cancelled(*suppliers, dod_fakt::storno))
-                continue;
-            if (ldf_splat && !due_before(*suppliers, dod_fakt::dat_splat, supplier_limit))
-                continue;
-            const QString code = suppliers->value(dod_fakt::partner).text().trimmed();
-            czav[code] += amount(*suppliers, dod_fakt::platba) - amount(*suppliers, dod_fakt::cena);
-        }
-    }
-    if (partner_code) {
-        npohlpospl = overdue;
-        if (!czav.empty())
-            npohlpospl += czav.begin()->second;
-    }
-    std::map<QString, Decimal> csaldo = std::move(cpohl);
-    for (const auto& [code, sum] : czav)
-        csaldo[code] += sum;
+    return cpohl;
+}
 
-    if (partner_code)
-        return csaldo.empty() ? Decimal() : csaldo.begin()->second;
+std::map<QString, Decimal> Data::supplier_balances(Cursor& suppliers, const QDate& today) {
+    const QDate supplier_limit = today.addDays(1);
+    std::map<QString, Decimal> czav;
+    for (bool more = suppliers.first(); more; more = suppliers.next()) {
+        if (is_cancelled(suppliers, dod_fakt::storno))
+            continue;
+        if (ldf_splat && !due_before(suppliers, dod_fakt::dat_splat, supplier_limit))
+            continue;
+        const QString code = suppliers.value(dod_fakt::partner).text().trimmed();
+        czav[code] += amount(suppliers, dod_fakt::platba) - amount(suppliers, dod_fakt::cena);
+    }
+    return czav;
+}
 
+void Data::write_balances(const std::map<QString, Decimal>& csaldo) {
     // Every partner's balance is written at once, over whatever other users changed meanwhile.
     QString writing;
     try {
@@ -150,7 +167,6 @@ Decimal Data::vypsaldo(const std::optional<QString>& lcppart, bool customer_only
         context_.dialogs.stop((writing.isEmpty() ? QString() : "Partner " + writing + ": ") +
                               error.text());
     }
-    return {};
 }
 
 Decimal Data::vypnfdod(const QString& ppart, const QString& lcfamiesto) {

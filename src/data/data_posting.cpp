@@ -79,11 +79,119 @@ void erase_rows_read(Cursor& postings, const Values& read) {
         throw Error("Niektoré predpisy medzitým zaúčtoval niekto iný; nič sa nezaúčtovalo.");
 }
 
+/// The rows of one document that lie next to each other are posted together.
+struct Run {
+    QString document;
+    std::vector<Record> rows;
+};
+
+/// The runs of the postings, with the record numbers of the rows read into `read`.
+std::vector<Run> runs_of(Cursor& postings, Values& read) {
+    std::vector<Run> runs;
+    for (bool more = postings.first(); more; more = postings.next()) {
+        read.push_back(postings.record());
+        Record posting = postings.to_record();
+        posting.remove(ColumnInfo("id_riadok"));
+        const QString document = posting.value(predpis::pdoklad).text();
+        if (runs.empty() || runs.back().document != document)
+            runs.push_back({document, {}});
+        runs.back().rows.push_back(std::move(posting));
+    }
+    return runs;
+}
+
+/// The columns of a journal line: those carried over from the posting, then those set here.
+struct LineColumns {
+    static inline const QStringList set_here{"ucet",   "suv_ucet", "nazov",
+                                             "ma_dat", "dal",      "primkey"};
+
+    LineColumns(const Fields& posting, const Table& journal) {
+        for (const Field& field : posting)
+            if (journal.find_field(field.name) && !set_here.contains(field.name) &&
+                field.name != "id_riadok")
+                names << field.name;
+        names += set_here;
+        for (const QString& column : names)
+            targets.push_back(&journal.field(column));
+    }
+
+    QStringList names;
+    std::vector<const Field*> targets;
+};
+
+/// The journal lines of a posting, in one insert.
+class JournalLines {
+public:
+    JournalLines(Database& database, const QString& journal, const LineColumns& columns, Keys& keys)
+        : columns_(columns), keys_(keys), inserter_(database, journal, columns.names) {}
+
+    void add(const Record& from, const QString& ucet, const QString& suv_ucet, bool debit,
+             const Decimal& amount, const QString& text) {
+        const QStringList& names = columns_.names;
+        Values line;
+        line.reserve(names.size());
+        for (qsizetype at = 0; at < names.size() - LineColumns::set_here.size(); ++at)
+            line.push_back(from.value(names[at]));
+        line.insert(line.end(),
+                    {ucet, suv_ucet, text, debit ? amount : Decimal(), debit ? Decimal() : amount,
+                     keys_.for_line(from.get_or(predpis::primkey, 0))});
+        // Fitted here, so that a value that does not fit is told with its own document.
+        for (std::size_t at = 0; at < line.size(); ++at)
+            line[at] = columns_.targets[at]->fit(line[at]);
+        inserter_.add(line);
+    }
+
+    void finish() { inserter_.finish(); }
+
+private:
+    const LineColumns& columns_;
+    Keys& keys_;
+    Inserter inserter_;
+};
+
+/// A run summed into one line of the document, against a line of each row.
+void post_summed(const Run& run, const QString& kind, JournalLines& lines) {
+    const Record& first = run.rows.front();
+    Decimal total;
+    for (const Record& row : run.rows)
+        total = total + row.get_or(predpis::suma, {});
+    QString ucet = first.value(predpis::ucet).text();
+    QString suv_ucet = first.value(predpis::suv_ucet).text();
+    QString text = first.value(predpis::nazov).text();
+    if (kind == "IDSV") {
+        std::swap(ucet, suv_ucet);
+        text = "Výdaj zo skladu";
+    } else if (kind == "IDSP") {
+        text = "Príjem do skladu";
+    }
+    lines.add(first, ucet, suv_ucet, kind == "IDSP", total, text);
+    for (const Record& row : run.rows) {
+        const QString row_ucet = row.value(predpis::ucet).text();
+        const QString row_suv = row.value(predpis::suv_ucet).text();
+        const Decimal suma = row.get_or(predpis::suma, {});
+        const QString row_text = row.value(predpis::nazov).text();
+        if (kind == "IDSP")
+            lines.add(row, row_suv, row_ucet, false, suma, row_text);
+        else
+            lines.add(row, row_ucet, row_suv, true, suma, row_text);
+    }
+}
+
+/// Each row of a run as a debit and a credit line.
+void post_each(const Run& run, JournalLines& lines) {
+    for (const Record& row : run.rows) {
+        const QString ucet = row.value(predpis::ucet).text();
+        const QString suv_ucet = row.value(predpis::suv_ucet).text();
+        const Decimal suma = row.get_or(predpis::suma, {});
+        const QString text = row.value(predpis::nazov).text();
+        lines.add(row, ucet, suv_ucet, true, suma, text);
+        lines.add(row, suv_ucet, ucet, false, suma, text);
+    }
+}
+
 }  // namespace
 
-bool Data::vytvordenine() {
-    posted = 0;
-    Cursor* postings = context_.workspace.find(predpis::table);
+bool Data::can_post(const Cursor* postings) {
     if (!postings) {
         // The notice stays until the next one: the host's work ends here.
         context_.dialogs.notice("Chýba tabuľka predpisov !");
@@ -100,63 +208,33 @@ bool Data::vytvordenine() {
             "Predpisy nie sú v databáze firmy; zaúčtované by sa nedali odstrániť.");
         return false;
     }
+    return true;
+}
+
+bool Data::vytvordenine() {
+    posted = 0;
+    Cursor* postings = context_.workspace.find(predpis::table);
+    if (!can_post(postings))
+        return false;
+    Database& database = context_.database();
     const bool into_stock_journal = pdennik.trimmed().toUpper() == "S_DENNIK";
     const Table journal = database.structure(pdennik);
     const Table register_of_documents = database.structure(pdoklady);
-
-    // The rows of one document that lie next to each other are posted together.
-    struct Run {
-        QString document;
-        std::vector<Record> rows;
-    };
-    std::vector<Run> runs;
     Values read;  // The record numbers of the rows posted, and of no other.
-    for (bool more = postings->first(); more; more = postings->next()) {
-        read.push_back(postings->record());
-        Record posting = postings->to_record();
-        posting.remove(ColumnInfo("id_riadok"));
-        const QString document = posting.value(predpis::pdoklad).text();
-        if (runs.empty() || runs.back().document != document)
-            runs.push_back({document, {}});
-        runs.back().rows.push_back(std::move(posting));
-    }
+    const std::vector<Run> runs = runs_of(*postings, read);
 
     const std::optional<qint64> first_key = zistiprimarnykluc(pdennik);
     if (!first_key)
         return false;
     Keys keys(database, pdennik, *first_key);
     ProgressScope progress(context_.progress, {}, postings->count());
-    // Every line has the same columns: those carried over, then those set here.
-    const QStringList set_here{"ucet", "suv_ucet", "nazov", "ma_dat", "dal", "primkey"};
-    QStringList columns;
-    for (const Field& field : postings->fields())
-        if (journal.find_field(field.name) && !set_here.contains(field.name) &&
-            field.name != "id_riadok")
-            columns << field.name;
-    columns += set_here;
-    std::vector<const Field*> targets;
-    for (const QString& column : columns)
-        targets.push_back(&journal.field(column));
+    const LineColumns columns(postings->fields(), journal);
     QString document;
     try {
         Transaction posting{database};
-        Inserter journal_lines{database, pdennik, columns};
+        JournalLines lines{database, pdennik, columns, keys};
         std::unordered_set<QString> marked, registered;
         qint64 done = 0;
-        auto add_line = [&](const Record& from, const QString& ucet, const QString& suv_ucet,
-                            bool debit, Decimal amount, const QString& text) {
-            Values line;
-            line.reserve(columns.size());
-            for (qsizetype at = 0; at < columns.size() - set_here.size(); ++at)
-                line.push_back(from.value(columns[at]));
-            line.insert(line.end(), {ucet, suv_ucet, text, debit ? amount : Decimal(),
-                                     debit ? Decimal() : amount,
-                                     keys.for_line(from.get_or(predpis::primkey, 0))});
-            // Fitted here, so that a value that does not fit is told with its own document.
-            for (std::size_t at = 0; at < line.size(); ++at)
-                line[at] = targets[at]->fit(line[at]);
-            journal_lines.add(line);
-        };
         for (const Run& run : runs) {
             document = run.document;
             const Record& first = run.rows.front();
@@ -170,45 +248,14 @@ bool Data::vytvordenine() {
             }
             if (into_stock_journal)
                 marked.insert(document);
-
-            if (lsumvydaj && run.rows.size() > 1) {
-                Decimal total;
-                for (const Record& row : run.rows)
-                    total = total + row.get_or(predpis::suma, {});
-                QString ucet = first.value(predpis::ucet).text();
-                QString suv_ucet = first.value(predpis::suv_ucet).text();
-                QString text = first.value(predpis::nazov).text();
-                if (kind == "IDSV") {
-                    std::swap(ucet, suv_ucet);
-                    text = "Výdaj zo skladu";
-                } else if (kind == "IDSP") {
-                    text = "Príjem do skladu";
-                }
-                add_line(first, ucet, suv_ucet, kind == "IDSP", total, text);
-                for (const Record& row : run.rows) {
-                    const QString row_ucet = row.value(predpis::ucet).text();
-                    const QString row_suv = row.value(predpis::suv_ucet).text();
-                    const Decimal suma = row.get_or(predpis::suma, {});
-                    const QString row_text = row.value(predpis::nazov).text();
-                    if (kind == "IDSP")
-                        add_line(row, row_suv, row_ucet, false, suma, row_text);
-                    else
-                        add_line(row, row_ucet, row_suv, true, suma, row_text);
-                }
-            } else {
-                for (const Record& row : run.rows) {
-                    const QString ucet = row.value(predpis::ucet).text();
-                    const QString suv_ucet = row.value(predpis::suv_ucet).text();
-                    const Decimal suma = row.get_or(predpis::suma, {});
-                    const QString text = row.value(predpis::nazov).text();
-                    add_line(row, ucet, suv_ucet, true, suma, text);
-                    add_line(row, suv_ucet, ucet, false, suma, text);
-                }
-            }
+            if (lsumvydaj && run.rows.size() > 1)
+                post_summed(run, kind, lines);
+            else
+                post_each(run, lines);
             done += qint64(run.rows.size());
             context_.progress.set({true, {}, done, qint64(postings->count())});
         }
-        journal_lines.finish();
+        lines.finish();
         // The marks go last, so that a document counts as posted only with its lines.
         document.clear();
         for (const QString& id : marked)

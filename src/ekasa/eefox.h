@@ -119,7 +119,26 @@ private:
     /// Adds the journal's lines from `line` on to `text`, each ended by CR, until the register
     /// has no further one; an error ends the text with its description.
     void journal_lines(const char* command, const QStringList& fields, int& line, QString& text);
+    // The steps of a sale or refund.
+    /// Fills in each line's total; false, after saying so, for a discount no line takes part in.
+    bool take_lines(Skv& skv, bool discounted);
+    /// Opens the link and reads the receipt number that the receipt must move on.
+    bool open_receipt_link(const Skv& skv);
+    void send_logos();
+    bool begin_sale();
+    QString line_name(const ReceiptLine& line) const;
+    /// The fields of "printRecItem", or of "printRecItemRefund" for a negative quantity.
+    QStringList line_fields(const ReceiptLine& line) const;
+    bool print_sale_line(const ReceiptLine& line, const Skv& skv);
+    /// Keeps the refused line's fields and the receipt's lines for the service, and tells.
+    void refuse_line(const QStringList& fields, const Skv& skv);
     bool tlacfis_dph(const Skv& skv);
+    bool pay_sale();
+    bool end_sale();
+    /// The registration's result, or nothing of it when it cannot be read.
+    void take_registration();
+    /// Closes the link; false, after saying so, when the register's receipt number stayed.
+    bool registered_after(const QString& number_before);
     QByteArray bytes(const QString& text) const;
     QString means(int code) const;
     QString vat_code(const Decimal& rate) const;

@@ -133,211 +133,244 @@ bool Eefox::tlacfis(bool) {
             return false;
         }
         Skv skv = inputs().skv;
-        for (ReceiptLine& line : skv)
-            line.celkomsdph = line_total(line);
-        set_skv(skv);
         const bool discounted = !in.n_zlavasdph.is_zero() && !in.n_zlavaperc.is_zero();
-        if (discounted) {
-            Decimal sharing;
-            for (const ReceiptLine& line : skv)
-                if (!line.zakazzlavy)
-                    sharing += line.celkomsdph;
-            if (sharing.is_zero()) {
-                dialogs().stop("Zľavu na doklad nemožno rozpočítať: žiadna položka sa na nej "
-                               "nepodieľa. Doklad sa nevytlačil.",
-                               "EFox - zľava na doklad");
-                return false;
-            }
-        }
-        if (!open_link())
+        if (!take_lines(skv, discounted) || !open_receipt_link(skv))
             return false;
-        zisti_info_c_doklad();
         const QString number_before = info_c_doklad;
-        if (!state_check())
+        send_logos();
+        if (!begin_sale())
             return false;
-        if (skv.empty()) {
-            dialogs().stop("Nenašiel som zdroj dát ...", "Otvorenie SKV");
-            port_close();
-            return false;
-        }
-        int logo_result = 0;
-        if (!cglogoh.isEmpty())
-            logo_result = send("setProperty", {"28", cglogoh});
-        if (!cglogod.isEmpty())
-            logo_result = send("setProperty", {"29", cglogod});
-        if (logo_result != 0)
-            dialogs().stop(popis_chybu(logo_result));
-        if (!command("beginFiscalReceipt", {"1", "1", gettranasactionid()})) {
-            ukonc_err();
-            return false;
-        }
-        platena_suma = Decimal();
-        if (!in.text_header.trimmed().isEmpty()) {
-            message(3, "");
-            lines(2, in.text_header);
-        }
-        message(3, "");
-        message(2, _pocetznakov < 48 ? "Názov/kód množstvo jed.cena celk.cena"
-                                     : "Názov/kód  množstvo   jed.cena       celk.cena ");
-        message(1, stars(_pocetznakov));
-        const QString recycling = context()[s_rpeskl].trimmed();
-        for (const ReceiptLine& line : skv) {
-            if (line.sklcis.trimmed() == recycling && line.typprace == "Y") {
-                message(1, " " + line.druh.trimmed() + " " + money(line.cenasdph).trimmed());
-                continue;
-            }
-            if (line.cenasdph.is_zero()) {
-                message(2, line.druh);
-                continue;
-            }
-            QString name;
-            if (tl_typdokl == 2) {
-                name = vol_telo(line, 40);
-            } else {
-                name = line.druh.left(40);
-                if (doplnujuci && !line.dopl_text.isEmpty())
-                    name = line.dopl_text.left(40);
-                if (ltextecr && !line.textecr.isEmpty())
-                    name = line.textecr.left(40);
-                name = name.left(37);
-            }
-            name = name.trimmed();
-            const QString code = vat_code(line.dan);
-            const QString note = !line.p_zl.is_zero() && context()[s_zltl]
-                                     ? "(zľava " + line.p_zl.rounded().text() + "% z ceny " +
-                                           money(line.stcenadph) + "/" + line.mer_jed.trimmed() +
-                                           ")"
-                                     : QString();
-            const QString price = line.cenasdph.text(context()[s_pmcd]);
-            const QString unit = line.mer_jed.trimmed();
-            const char* name_of_command = "printRecItem";
-            QStringList fields;
-            if (line.mnozstvo > Decimal()) {
-                platena_suma += line.celkomsdph.rounded(2);
-                fields = {name,
-                          money(line.celkomsdph),
-                          line.mnozstvo.text(3),
-                          code,
-                          "",
-                          price,
-                          unit,
-                          "",
-                          "",
-                          note};
-            } else if (line.mnozstvo < Decimal()) {
-                platena_suma += line.celkomsdph.rounded(2);
-                name_of_command = "printRecItemRefund";
-                fields = {name,
-                          money(-line.celkomsdph),
-                          (-line.mnozstvo).text(2),
-                          code,
-                          "",
-                          price,
-                          unit,
-                          in.uid_ret,
-                          " ",
-                          note};
-            } else {
-                fields = {name, "0.0", "0", code, "", price, unit, "", "", note};
-            }
-            if (send(name_of_command, fields) != 0) {
-                const QString arguments = fields.join(u'\t');
-                try {
-                    write_file(QDir(context()[e_cesta]).filePath("err_skv.txt"),
-                               encode(arguments).bytes);
-                } catch (const Error&) {  // The copy is for the service; the message says it all.
-                }
-                copy_refused_lines(context(), skv);
-                dialogs().stop(arguments, "Chyba pri spracovaní položiek");
-                port_close();
+        for (const ReceiptLine& line : skv)
+            if (!print_sale_line(line, skv))
                 return false;
-            }
-            if (efox_printvariant == "2")
-                context().clock.pause(10ms);
-        }
         celkova_zlava = Decimal();
         if (discounted && !tlacfis_dph(skv)) {
             ukonc_err();
             return false;
         }
         platena_suma -= celkova_zlava;
-        Decimal cash = platena_suma;
-        const auto pay = [&](const Decimal& paid, int code, const char* failure) {
-            const int result =
-                send("printRecTotal", {money(platena_suma), money(paid), means(code), "", ""});
-            if (result == 0)
-                return true;
-            dialogs().stop(QString(failure) + "\n" + popis_chybu(result));
-            ukonc_err();
+        if (!pay_sale() || !end_sale())
             return false;
-        };
-        if (!in.n_sek.is_zero()) {
-            read_state();
-            cash -= in.n_sek;
-            if (!pay(in.n_sek, 2, "Chyba pri zadaní platby šekom !!!"))
-                return false;
-        }
-        if (!in.n_karta.is_zero()) {
-            read_state();
-            cash -= in.n_karta;
-            if (!pay(in.n_karta, 3, "Chyba pri zadaní platby kartou !!!"))
-                return false;
-        }
-        if (in.n_prijate > Decimal())
-            cash = in.n_prijate;
-        if (cash > Decimal()) {
-            if (!pay(cash, 1, "Chyba pri zadaní platby hotovosti !!!"))
-                return false;
-        } else if (platena_suma < Decimal()) {
-            const int result = dll_->PaymentNum(hndl_fp, (platena_suma * 1000).rounded().to_int64(),
-                                                (cash * 1000).rounded().to_int64(), "1", "", "");
-            if (result != 0) {
-                dialogs().stop("Chyba pri zadaní platby hotovosti !!!\n" + popis_chybu(result));
-                ukonc_err();
-                return false;
-            }
-        }
-        if (!in.text_footer.trimmed().isEmpty()) {
-            message(3, "");
-            lines(2, in.text_footer);
-            message(3, "");
-        }
-        if (const int result = dll_->EndFiscalReceipt(hndl_fp, ""); result != 0) {
-            dialogs().stop("Chyba pri ukončení dokladu !!!\n" + popis_chybu(result),
-                           "Ukončenie dokladu");
-            ukonc_err();
-            return false;
-        }
-        std::optional<QString> registration;
-        if (send("getLastRegisteredReceiptInfo", {""}) == 0)
-            registration = reply(registration_size);
-        QStringList fields;
-        if (registration && !registration->isEmpty()) {
-            try {
-                write_file(QDir(context()[e_cesta]).filePath("efoxresp.txt"),
-                           encode(*registration).bytes);
-            } catch (const Error&) {  // A copy for people to read; the properties hold the result.
-            }
-            fields = registration->split(u'\t');
-        }
-        // Without a result that could be read, nothing of the previous receipt's stands for this one.
-        QString* const results[] = {&reg_datcas, &reg_dokl, &reg_fsstatus, &out.uid,
-                                    &out.okp,    &out.pkp,  &ekasa_err,    &ekasa_errtxt};
-        for (std::size_t at = 0; at < std::size(results); ++at)
-            *results[at] = fields.value(static_cast<qsizetype>(at)).trimmed();
-        out.cdoklad = reg_dokl;
-        read_state();
-        zisti_info_c_doklad();
-        otvor_zasuvku("1");
-        port_close();
-        if (info_c_doklad == number_before) {
-            dialogs().stop("Nesúlad v číslach dokladoch z FP", "Kontrola zápisu v FP");
-            return false;
-        }
-        in.n_zlavasdph = Decimal();
-        in.n_zlavaperc = Decimal();
-        return true;
+        take_registration();
+        return registered_after(number_before);
     });
+}
+
+bool Eefox::take_lines(Skv& skv, bool discounted) {
+    for (ReceiptLine& line : skv)
+        line.celkomsdph = line_total(line);
+    set_skv(skv);
+    if (!discounted)
+        return true;
+    Decimal sharing;
+    for (const ReceiptLine& line : skv)
+        if (!line.zakazzlavy)
+            sharing += line.celkomsdph;
+    if (!sharing.is_zero())
+        return true;
+    dialogs().stop("Zľavu na doklad nemožno rozpočítať: žiadna položka sa na nej "
+                   "nepodieľa. Doklad sa nevytlačil.",
+                   "EFox - zľava na doklad");
+    return false;
+}
+
+bool Eefox::open_receipt_link(const Skv& skv) {
+    if (!open_link())
+        return false;
+    zisti_info_c_doklad();
+    if (!state_check())
+        return false;
+    if (skv.empty()) {
+        dialogs().stop("Nenašiel som zdroj dát ...", "Otvorenie SKV");
+        port_close();
+        return false;
+    }
+    return true;
+}
+
+void Eefox::send_logos() {
+    int logo_result = 0;
+    if (!cglogoh.isEmpty())
+        logo_result = send("setProperty", {"28", cglogoh});
+    if (!cglogod.isEmpty())
+        logo_result = send("setProperty", {"29", cglogod});
+    if (logo_result != 0)
+        dialogs().stop(popis_chybu(logo_result));
+}
+
+bool Eefox::begin_sale() {
+    if (!command("beginFiscalReceipt", {"1", "1", gettranasactionid()})) {
+        ukonc_err();
+        return false;
+    }
+    platena_suma = Decimal();
+    if (!in.text_header.trimmed().isEmpty()) {
+        message(3, "");
+        lines(2, in.text_header);
+    }
+    message(3, "");
+    message(2, _pocetznakov < 48 ? "Názov/kód množstvo jed.cena celk.cena"
+                                 : "Názov/kód  množstvo   jed.cena       celk.cena ");
+    message(1, stars(_pocetznakov));
+    return true;
+}
+
+QString Eefox::line_name(const ReceiptLine& line) const {
+    if (tl_typdokl == 2)
+        return vol_telo(line, 40).trimmed();
+    QString name = line.druh.left(40);
+    if (doplnujuci && !line.dopl_text.isEmpty())
+        name = line.dopl_text.left(40);
+    if (ltextecr && !line.textecr.isEmpty())
+        name = line.textecr.left(40);
+    return name.left(37).trimmed();
+}
+
+QStringList Eefox::line_fields(const ReceiptLine& line) const {
+    const QString name = line_name(line);
+    const QString code = vat_code(line.dan);
+    const QString note = !line.p_zl.is_zero() && context()[s_zltl]
+                             ? "(zľava " + line.p_zl.rounded().text() + "% z ceny " +
+                                   money(line.stcenadph) + "/" + line.mer_jed.trimmed() + ")"
+                             : QString();
+    const QString price = line.cenasdph.text(context()[s_pmcd]);
+    const QString unit = line.mer_jed.trimmed();
+    if (line.mnozstvo > Decimal())
+        return {name, money(line.celkomsdph), line.mnozstvo.text(3), code, "", price, unit, "", "",
+                note};
+    if (line.mnozstvo < Decimal())
+        return {name,
+                money(-line.celkomsdph),
+                (-line.mnozstvo).text(2),
+                code,
+                "",
+                price,
+                unit,
+                in.uid_ret,
+                " ",
+                note};
+    return {name, "0.0", "0", code, "", price, unit, "", "", note};
+}
+
+bool Eefox::print_sale_line(const ReceiptLine& line, const Skv& skv) {
+    if (line.sklcis.trimmed() == context()[s_rpeskl].trimmed() && line.typprace == "Y") {
+        message(1, " " + line.druh.trimmed() + " " + money(line.cenasdph).trimmed());
+        return true;
+    }
+    if (line.cenasdph.is_zero()) {
+        message(2, line.druh);
+        return true;
+    }
+    if (!line.mnozstvo.is_zero())
+        platena_suma += line.celkomsdph.rounded(2);
+    const QStringList fields = line_fields(line);
+    if (send(line.mnozstvo < Decimal() ? "printRecItemRefund" : "printRecItem", fields) != 0) {
+        refuse_line(fields, skv);
+        return false;
+    }
+    if (efox_printvariant == "2")
+        context().clock.pause(10ms);
+    return true;
+}
+
+void Eefox::refuse_line(const QStringList& fields, const Skv& skv) {
+    const QString arguments = fields.join(u'\t');
+    try {
+        write_file(QDir(context()[e_cesta]).filePath("err_skv.txt"), encode(arguments).bytes);
+    } catch (const Error&) {  // The copy is for the service; the message says it all.
+    }
+    copy_refused_lines(context(), skv);
+    dialogs().stop(arguments, "Chyba pri spracovaní položiek");
+    port_close();
+}
+
+bool Eefox::pay_sale() {
+    Decimal cash = platena_suma;
+    const auto pay = [&](const Decimal& paid, int code, const char* failure) {
+        const int result =
+            send("printRecTotal", {money(platena_suma), money(paid), means(code), "", ""});
+        if (result == 0)
+            return true;
+        dialogs().stop(QString(failure) + "\n" + popis_chybu(result));
+        ukonc_err();
+        return false;
+    };
+    if (!in.n_sek.is_zero()) {
+        read_state();
+        cash -= in.n_sek;
+        if (!pay(in.n_sek, 2, "Chyba pri zadaní platby šekom !!!"))
+            return false;
+    }
+    if (!in.n_karta.is_zero()) {
+        read_state();
+        cash -= in.n_karta;
+        if (!pay(in.n_karta, 3, "Chyba pri zadaní platby kartou !!!"))
+            return false;
+    }
+    if (in.n_prijate > Decimal())
+        cash = in.n_prijate;
+    if (cash > Decimal())
+        return pay(cash, 1, "Chyba pri zadaní platby hotovosti !!!");
+    if (platena_suma < Decimal()) {
+        const int result = dll_->PaymentNum(hndl_fp, (platena_suma * 1000).rounded().to_int64(),
+                                            (cash * 1000).rounded().to_int64(), "1", "", "");
+        if (result != 0) {
+            dialogs().stop("Chyba pri zadaní platby hotovosti !!!\n" + popis_chybu(result));
+            ukonc_err();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Eefox::end_sale() {
+    if (!in.text_footer.trimmed().isEmpty()) {
+        message(3, "");
+        lines(2, in.text_footer);
+        message(3, "");
+    }
+    if (const int result = dll_->EndFiscalReceipt(hndl_fp, ""); result != 0) {
+        dialogs().stop("Chyba pri ukončení dokladu !!!\n" + popis_chybu(result),
+                       "Ukončenie dokladu");
+        ukonc_err();
+        return false;
+    }
+    return true;
+}
+
+void Eefox::take_registration() {
+    std::optional<QString> registration;
+    if (send("getLastRegisteredReceiptInfo", {""}) == 0)
+        registration = reply(registration_size);
+    QStringList fields;
+    if (registration && !registration->isEmpty()) {
+        try {
+            write_file(QDir(context()[e_cesta]).filePath("efoxresp.txt"),
+                       encode(*registration).bytes);
+        } catch (const Error&) {  // A copy for people to read; the properties hold the result.
+        }
+        fields = registration->split(u'\t');
+    }
+    // Without a result that could be read, nothing of the previous receipt's stands for this one.
+    QString* const results[] = {&reg_datcas, &reg_dokl, &reg_fsstatus, &out.uid,
+                                &out.okp,    &out.pkp,  &ekasa_err,    &ekasa_errtxt};
+    for (std::size_t at = 0; at < std::size(results); ++at)
+        *results[at] = fields.value(static_cast<qsizetype>(at)).trimmed();
+    out.cdoklad = reg_dokl;
+}
+
+bool Eefox::registered_after(const QString& number_before) {
+    read_state();
+    zisti_info_c_doklad();
+    otvor_zasuvku("1");
+    port_close();
+    if (info_c_doklad == number_before) {
+        dialogs().stop("Nesúlad v číslach dokladoch z FP", "Kontrola zápisu v FP");
+        return false;
+    }
+    in.n_zlavasdph = Decimal();
+    in.n_zlavaperc = Decimal();
+    return true;
 }
 
 QString Eefox::vat_code(const Decimal& rate) const {

@@ -76,6 +76,12 @@ public:
     QString backup_file;  ///< Where the last readout's sales were kept.
 
 private:
+    // The steps of `predaj_poloziek`.
+    /// Reads the sales of the PLUs into `akt_eute`; false, after saying so, with nothing read.
+    bool read_plu_sales(const std::vector<std::pair<int, PluCard>>& cards);
+    void abandon_plu_sales();
+    /// Keeps a copy of the sales and clears the register's counters: "OK" or "ERR".
+    QString close_plu_day();
     /// The link of one operation: connected at its start, and at its end the open receipt closed
     /// and the link closed, however the operation ends.
     class Connection {

@@ -169,6 +169,14 @@ QString Euro::predaj_poloziek() {
     const std::vector<std::pair<int, PluCard>> cards = numbered_cards(nplucount);
     const ProgressScope progress(context().progress, "Komunikácia EURO/o",
                                  static_cast<qint64>(cards.size()));
+    if (!read_plu_sales(cards))
+        return "ERR";
+    if (akt_eute.empty())
+        return "EMPTY";
+    return close_plu_day();
+}
+
+bool Euro::read_plu_sales(const std::vector<std::pair<int, PluCard>>& cards) {
     QByteArray header(buffer_size + 1, '\0');
     dll_->OpenTable("PLU");
     dll_->GetHeader(header.data(), buffer_size);
@@ -179,16 +187,14 @@ QString Euro::predaj_poloziek() {
         QByteArray answer(buffer_size + 1, '\0');
         if ((nvysl = dll_->GetRecord(QByteArray::number(number).constData(), answer.data(),
                                      buffer_size)) != 0) {
-            // Counters that were not read must not be cleared: the sales stay in the register.
-            dll_->CloseTable("PLU");
-            akt_eute.clear();
+            abandon_plu_sales();
             erp_zisti_err(nvysl);
             dialogs().stop(
                 QString("Predaj PLU %1 sa nedal načítať, PLU uzávierka sa nevykonala.\n%2")
                     .arg(number)
                     .arg(err_name.isEmpty() ? err_text : err_name),
                 "Chyba pri čítaní PLU z ECR");
-            return "ERR";
+            return false;
         }
         const QByteArray record = answer.left(qstrnlen(answer.constData(), buffer_size));
         if (decode(record).trimmed().isEmpty()) {
@@ -205,14 +211,13 @@ QString Euro::predaj_poloziek() {
                 throw BadValue("Záznam je dlhší, ako sa dá načítať.");
             sale = read_sale_record(decode(record));
         } catch (const BadValue& error) {
-            dll_->CloseTable("PLU");
-            akt_eute.clear();
+            abandon_plu_sales();
             dialogs().stop(
                 QString("Predaj PLU %1 sa nedal načítať celý, PLU uzávierka sa nevykonala.\n%2")
                     .arg(number)
                     .arg(error.text()),
                 "Chyba pri čítaní PLU z ECR");
-            return "ERR";
+            return false;
         }
         if (!sale)
             continue;
@@ -221,8 +226,16 @@ QString Euro::predaj_poloziek() {
         akt_eute.push_back(std::move(*sale));
     }
     dll_->CloseTable("PLU");
-    if (akt_eute.empty())
-        return "EMPTY";
+    return true;
+}
+
+void Euro::abandon_plu_sales() {
+    // Counters that were not read must not be cleared: the sales stay in the register.
+    dll_->CloseTable("PLU");
+    akt_eute.clear();
+}
+
+QString Euro::close_plu_day() {
     // The copy is the only record of the sales once the counters are cleared: without it the
     // counters stay.
     try {

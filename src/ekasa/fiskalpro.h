@@ -5,6 +5,9 @@
 
 #include <QDate>
 #include <QJsonObject>
+#include <map>
+#include <optional>
+#include <tuple>
 
 namespace ravik {
 
@@ -142,8 +145,31 @@ public:
     std::vector<PluSale> akt_eute;
 
 private:
+    // The steps of `api_getsales`.
+    /// The cloud's documents of sales in the period; nothing, after saying why, without a list.
+    std::optional<std::vector<qint64>> listed_sales();
+    /// What was sold of a PLU at a point of sale on a day.
+    struct PluSum {
+        QString article;
+        Decimal mnozstvo, trzba;
+    };
+    /// The items summed per day, point of sale and PLU, in that order.
+    static std::map<std::tuple<QDate, QString, qint64>, PluSum>
+    sales_by_day(const std::vector<ApiItem>& items);
+    /// The sums of the PLUs that a stock card pairs with, into `akt_eute`.
+    void pair_sales(const std::map<std::tuple<QDate, QString, qint64>, PluSum>& sumden);
     /// The receipt's batch is sent; the rest of `tlacfis` and `uhrada_fa`.
     bool finish_document(bool terminal);
+    // The steps of a sale's batch.
+    /// The batch's opening lines, up to the first separator.
+    QStringList sale_opening() const;
+    /// The device's VAT level of a line: by its level when it has one, else by its rate.
+    QString vat_code(const ReceiptLine& line) const;
+    /// The stock number and the customs code, as `polia_tl` asks.
+    QString line_extra(const ReceiptLine& line) const;
+    void add_sale_line(QStringList& lines, const ReceiptLine& line) const;
+    /// The document's discount, total and payments; true when the card goes through the terminal.
+    bool add_sale_payments(QStringList& lines);
     bool terminal_wait();
     /// The receipt number, OKP and UID from the reply to "FTDOCINFO".
     void receipt_data();
@@ -170,6 +196,11 @@ private:
     std::vector<std::pair<QString, const PluCard*>> paired_cards() const;
     /// Tells which items had a rate without a VAT code.
     void tell_left_out(const QStringList& items, const QString& title) const;
+    /// The PLU file's line of an article.
+    QString plu_line(const PluCard& item, const QString& vat, bool netto) const;
+    /// Tells each loss of a PLU export, or that the last file was written.
+    void tell_plu_files(const QStringList& stale, const QStringList& failed, std::size_t beyond,
+                        const QString& last) const;
 
     std::unique_ptr<TcpLink> link_;
     std::optional<Progress::State> outer_progress_;

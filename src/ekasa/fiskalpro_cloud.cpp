@@ -327,87 +327,97 @@ bool Fiskalpro::api_getsales() {
     return operation([&]() -> bool {
         akt_eute.clear();
         apiitems.clear();
-        const DateTime now = context().clock.now();
-        const QString from = stamp(dsalesfrom, QTime(0, 0));
-        const QString to = stamp(dsalesto, QTime(23, 59, 59));
-        jsonmessage = json_object({{"timeStamp", json_string(stamp(now.date(), now.time()))},
-                                   {"dateFrom", json_string(from)},
-                                   {"dateTo", json_string(to)}});
-        const auto query = [](const QString& text) {
-            return QString::fromLatin1(QUrl::toPercentEncoding(text));
-        };
-        const QString list =
-            "Documents/v1.0/Getlist?timeStamp=" + query(stamp(now.date(), now.time())) +
-            "&dateFrom=" + query(from) + "&dateTo=" + query(to);
-        if (!api_communication(list)) {
-            if (!api_auth_token.isEmpty())
-                dialogs().stop(no_connection, title_api);
+        const std::optional<std::vector<qint64>> wanted = listed_sales();
+        if (!wanted)
             return false;
-        }
-        const QJsonObject answer = parsed(lcresp);
-        if (lcstat != 200) {
-            dialogs().stop(refusal(lcresp, "zoznam dokladov", lcstat), title_api);
-            return false;
-        }
-        // A list that cannot be read is no list of no sales.
-        if (!QJsonDocument::fromJson(lcresp).isObject()) {
-            dialogs().stop("Cloud FiskalPro poslal zoznam dokladov v nečitateľnom tvare, predaj sa "
-                           "nenačítal.",
-                           title_api);
-            return false;
-        }
-        const int count = answer["count"].toInt();
-        const QJsonArray documents = answer["documents"].toArray();
-        std::vector<qint64> wanted;
-        for (int i = 0; i < count && i < documents.size(); ++i) {
-            const QJsonObject document = documents[i].toObject();
-            const int type = document["documentType"].toInt();
-            if (type != 0 && type != 1)
-                wanted.push_back(document["id"].toInteger());
-        }
         bool whole = true;
-        for (const qint64 id : wanted)
+        for (const qint64 id : *wanted)
             whole = api_getsaleitems(id) && whole;
         if (!whole)
             dialogs().stop(
                 "Niektoré doklady sa z cloudu FiskalPro nepodarilo načítať, predaj podľa PLU "
                 "je neúplný.",
                 title_api);
-
-        // Summed per day, point of sale and PLU, in that order.
-        struct Sum {
-            QString article;
-            Decimal mnozstvo, trzba;
-        };
-        std::map<std::tuple<QDate, QString, qint64>, Sum> sumden;
-        for (const ApiItem& item : apiitems) {
-            Sum& sum = sumden[{item.datum, item.pos_id, item.plu}];
-            sum.article = item.article;
-            sum.mnozstvo += item.mnozstvo;
-            sum.trzba += item.celkomsdph;
-        }
-        if (!sumden.empty() && table_exists(context(), druh_skl::table)) {
-            const Records cards =
-                database_of(context(), druh_skl::table).select(druh_skl::table, {}, "skl_cislo");
-            for (const auto& [key, sum] : sumden) {
-                const qint64 plu = std::get<2>(key);
-                for (const Record& card : cards) {
-                    const QString number = cpoleparuj == "O"   ? card.get(druh_skl::objcis)
-                                           : cpoleparuj == "E" ? card.get(druh_skl::jkpov)
-                                                               : card.get(druh_skl::skl_cislo);
-                    if (!is_plu(number, plu))
-                        continue;
-                    akt_eute.push_back({.skl_cislo = card.get(druh_skl::skl_cislo),
-                                        .plu = QString::number(plu).left(6),
-                                        .nazov = card.get(druh_skl::druh).left(24),
-                                        .trzba = sum.trzba,
-                                        .mnozstvo = sum.mnozstvo});
-                    break;
-                }
-            }
-        }
+        pair_sales(sales_by_day(apiitems));
         return whole;
     });
+}
+
+std::optional<std::vector<qint64>> Fiskalpro::listed_sales() {
+    const DateTime now = context().clock.now();
+    const QString from = stamp(dsalesfrom, QTime(0, 0));
+    const QString to = stamp(dsalesto, QTime(23, 59, 59));
+    jsonmessage = json_object({{"timeStamp", json_string(stamp(now.date(), now.time()))},
+                               {"dateFrom", json_string(from)},
+                               {"dateTo", json_string(to)}});
+    const auto query = [](const QString& text) {
+        return QString::fromLatin1(QUrl::toPercentEncoding(text));
+    };
+    const QString list =
+        "Documents/v1.0/Getlist?timeStamp=" + query(stamp(now.date(), now.time())) +
+        "&dateFrom=" + query(from) + "&dateTo=" + query(to);
+    if (!api_communication(list)) {
+        if (!api_auth_token.isEmpty())
+            dialogs().stop(no_connection, title_api);
+        return std::nullopt;
+    }
+    const QJsonObject answer = parsed(lcresp);
+    if (lcstat != 200) {
+        dialogs().stop(refusal(lcresp, "zoznam dokladov", lcstat), title_api);
+        return std::nullopt;
+    }
+    // A list that cannot be read is no list of no sales.
+    if (!QJsonDocument::fromJson(lcresp).isObject()) {
+        dialogs().stop("Cloud FiskalPro poslal zoznam dokladov v nečitateľnom tvare, predaj sa "
+                       "nenačítal.",
+                       title_api);
+        return std::nullopt;
+    }
+    const int count = answer["count"].toInt();
+    const QJsonArray documents = answer["documents"].toArray();
+    std::vector<qint64> wanted;
+    for (int i = 0; i < count && i < documents.size(); ++i) {
+        const QJsonObject document = documents[i].toObject();
+        const int type = document["documentType"].toInt();
+        if (type != 0 && type != 1)
+            wanted.push_back(document["id"].toInteger());
+    }
+    return wanted;
+}
+
+void Fiskalpro::pair_sales(const std::map<std::tuple<QDate, QString, qint64>, PluSum>& sumden) {
+    if (sumden.empty() || !table_exists(context(), druh_skl::table))
+        return;
+    const Records cards =
+        database_of(context(), druh_skl::table).select(druh_skl::table, {}, "skl_cislo");
+    for (const auto& [key, sum] : sumden) {
+        const qint64 plu = std::get<2>(key);
+        for (const Record& card : cards) {
+            const QString number = cpoleparuj == "O"   ? card.get(druh_skl::objcis)
+                                   : cpoleparuj == "E" ? card.get(druh_skl::jkpov)
+                                                       : card.get(druh_skl::skl_cislo);
+            if (!is_plu(number, plu))
+                continue;
+            akt_eute.push_back({.skl_cislo = card.get(druh_skl::skl_cislo),
+                                .plu = QString::number(plu).left(6),
+                                .nazov = card.get(druh_skl::druh).left(24),
+                                .trzba = sum.trzba,
+                                .mnozstvo = sum.mnozstvo});
+            break;
+        }
+    }
+}
+
+std::map<std::tuple<QDate, QString, qint64>, Fiskalpro::PluSum>
+Fiskalpro::sales_by_day(const std::vector<ApiItem>& items) {
+    std::map<std::tuple<QDate, QString, qint64>, PluSum> sumden;
+    for (const ApiItem& item : items) {
+        PluSum& sum = sumden[{item.datum, item.pos_id, item.plu}];
+        sum.article = item.article;
+        sum.mnozstvo += item.mnozstvo;
+        sum.trzba += item.celkomsdph;
+    }
+    return sumden;
 }
 
 }  // namespace ravik

@@ -182,13 +182,16 @@ void Fiskalpro::fill_euro_te() {
 void Fiskalpro::offline_plu() {
     stav_percenta = 0;
     const QString folder = inputs().kasa.get(s_kasy::rport).trimmed();
-    QStringList failed, left_out, stale;
+    const auto path_of = [&](int number) {
+        return resolve_path(folder, QString("plu_z%1.csv").arg(number));
+    };
+    QStringList failed, left_out;
     QString last;
     std::size_t next = 0;
     bool netto = true;
     int number = 1;
     for (; number <= files; ++number) {
-        const QString path = resolve_path(folder, QString("plu_z%1.csv").arg(number));
+        const QString path = path_of(number);
         QStringList lines{plu_header};
         for (int written = 0; written < items_per_file && next < euro_te.size(); ++next) {
             const PluCard& item = euro_te[next];
@@ -201,22 +204,7 @@ void Fiskalpro::offline_plu() {
             // An item not to be sold keeps the netto flag of the one before it.
             if (!item.nepouzivat)
                 netto = !item.o_plu;
-            lines << QStringList{field(item.skl_cislo.trimmed()),
-                                 field(item.jkpov.trimmed()),
-                                 field(item.druh.trimmed().left(24).trimmed()),
-                                 field(item.textecr.trimmed()),
-                                 QString::number(article_group(item)).rightJustified(2, u'0'),
-                                 {},
-                                 article_price(item).text(2).replace(u'.', u','),
-                                 netto ? "1" : "0",
-                                 QString::number(article_unit(item)),
-                                 vat,
-                                 "1",
-                                 "0",
-                                 item.nepouzivat ? "0" : "1",
-                                 "0",
-                                 "0"}
-                         .join(u';');
+            lines << plu_line(item, vat, netto);
             ++written;
         }
         try {
@@ -231,8 +219,9 @@ void Fiskalpro::offline_plu() {
     }
     // The register imports every file of the series it finds: an earlier, larger export's files
     // that this one did not write would bring their items back.
+    QStringList stale;
     for (++number; number <= files; ++number) {
-        const QString path = resolve_path(folder, QString("plu_z%1.csv").arg(number));
+        const QString path = path_of(number);
         try {
             if (file_exists(path))
                 remove_file(path);
@@ -240,8 +229,31 @@ void Fiskalpro::offline_plu() {
             stale << QDir::toNativeSeparators(path);
         }
     }
-    const std::size_t beyond = euro_te.size() - next;
     tell_left_out(left_out, "Export PLU FiskalPro");
+    tell_plu_files(stale, failed, euro_te.size() - next, last);
+}
+
+QString Fiskalpro::plu_line(const PluCard& item, const QString& vat, bool netto) const {
+    return QStringList{field(item.skl_cislo.trimmed()),
+                       field(item.jkpov.trimmed()),
+                       field(item.druh.trimmed().left(24).trimmed()),
+                       field(item.textecr.trimmed()),
+                       QString::number(article_group(item)).rightJustified(2, u'0'),
+                       {},
+                       article_price(item).text(2).replace(u'.', u','),
+                       netto ? "1" : "0",
+                       QString::number(article_unit(item)),
+                       vat,
+                       "1",
+                       "0",
+                       item.nepouzivat ? "0" : "1",
+                       "0",
+                       "0"}
+        .join(u';');
+}
+
+void Fiskalpro::tell_plu_files(const QStringList& stale, const QStringList& failed,
+                               std::size_t beyond, const QString& last) const {
     // Each loss is told: one must not hide another.
     if (!stale.isEmpty())
         dialogs().stop("Súbor " + stale.join(", ") +

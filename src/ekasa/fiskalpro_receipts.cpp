@@ -187,92 +187,11 @@ bool Fiskalpro::tlacfis(bool) {
     return operation([&]() -> bool {
         start_document();
         getuniqnumber();
-        const ReceiptInputs& given = in;
-        QStringList lines{"FTUID" + uniqnumber};
-        if (!email.isEmpty())
-            lines << "FTEKASAEMAIL" + value(email);
-        lines << "FTOPEN0";
-        if (!given.paragon.isEmpty())
-            lines << "FTEXTČ.dokladu " + value(given.paragon.trimmed()) << separator << "FTSIGNAL2";
-        else
-            lines << separator;
-        const bool show_discounts = context()[s_zltl];
-        for (const ReceiptLine& line : inputs().skv) {
-            const QString level = line.dph_hlad.trimmed();
-            const QString code = level == "1"                  ? "2"
-                                 : level == "0"                ? "3"
-                                 : !level.isEmpty()            ? "1"
-                                 : line.dan == context()[dph2] ? "1"
-                                 : line.dan == context()[dph1] ? "2"
-                                 : line.dan.is_zero()          ? "3"
-                                                               : "1";
-            QString extra;
-            if (polia_tl.contains(u'S')) {
-                extra = value(line.sklcis);
-                if (polia_tl.contains(u'E')) {
-                    const int room = std::max<int>(0, 42 - extra.size());
-                    extra += pad_left(value(line.jkpov.trimmed()).left(room), room);
-                }
-            } else if (polia_tl.contains(u'E')) {
-                extra = pad_left(value(line.jkpov.trimmed()).left(42), 42);
-            }
-            Decimal before = line.stcenadph * line.mnozstvo;
-            Decimal after = line.celkomsdph;
-            const bool discounted = !line.p_zl.is_zero() && show_discounts;
-            if (discounted)
-                after = line.cenasdph * line.mnozstvo;
-            else
-                before = after;
-            QString text = value(line.druh.trimmed());
-            if (polia_tl.contains(u'T'))
-                text += " " + value(line.dopl_text.trimmed());
-            lines << "FITEMA" + amount(before) << "FITEMT" + text
-                  << "FITEMU" + value(line.mer_jed.trimmed());
-            if (!extra.trimmed().isEmpty())
-                lines << "FTEXT" + extra;
-            if (line.mnozstvo < Decimal()) {
-                if (given.uid_ret.isEmpty())
-                    lines << "FITEMHVO";
-                else
-                    lines << "FITEMHV"
-                          << "FITEMO" + value(given.uid_ret);
-            }
-            lines << "FITEMQ" + line.mnozstvo.text(3) << "FITEMV" + code;
-            if (discounted)
-                lines << "FIDISA" + amount(before - after)
-                      << "FIDIST" + QString("Zľava %1%").arg(line.p_zl.rounded().to_int())
-                      << "FIDISV" + code;
-        }
+        QStringList lines = sale_opening();
+        for (const ReceiptLine& line : inputs().skv)
+            add_sale_line(lines, line);
         lines << separator;
-        if (!given.n_zlavasdph.is_zero())
-            lines << "FSUBA" + amount(given.n_celkombezzlsdph)
-                  << "FDDISTZľava na doklad " + pad_left(given.n_zlavaperc.rounded().text(), 2) +
-                         "%"
-                  << "FDDISA" + amount(given.n_zlavasdph);
-        lines << "FTOTA" + amount(given.n_celkomsdph);
-        // Worked out for this receipt alone: the next one must not pay this one's cash.
-        Decimal cash = given.n_prijate;
-        if (cash.is_zero())
-            cash = given.n_celkomsdph - given.n_sek - given.n_karta;
-        lkarta = !given.n_karta.is_zero();
-        if (!cash.is_zero())
-            lines << "FPAYRHotovosť"
-                  << "FPAYI1"
-                  << "FPAYA" + amount(cash) << "FPAYE";
-        const bool terminal = lkarta && payuse;
-        if (!lkarta)
-            lines << "FTCLOSE"
-                  << "FTDOCINFO";
-        else
-            lines << "FPAYRPlatba kartou"
-                  << "FPAYI2"
-                  << "FPAYA" + amount(given.n_karta);
-        if (lkarta && !payuse)
-            lines << "FTCLOSE"
-                  << "FTDOCINFO";
-        if (terminal)
-            lines << "FPAYCVSplatby"
-                  << "FTCLOSED";
+        const bool terminal = add_sale_payments(lines);
         txtbatch = lines.join("\r\n");
         const bool ok = finish_document(terminal);
         if (ok && !out.cdoklad.isEmpty())
@@ -280,6 +199,107 @@ bool Fiskalpro::tlacfis(bool) {
         close_link();
         return ok;
     });
+}
+
+QStringList Fiskalpro::sale_opening() const {
+    QStringList lines{"FTUID" + uniqnumber};
+    if (!email.isEmpty())
+        lines << "FTEKASAEMAIL" + value(email);
+    lines << "FTOPEN0";
+    if (!in.paragon.isEmpty())
+        lines << "FTEXTČ.dokladu " + value(in.paragon.trimmed()) << separator << "FTSIGNAL2";
+    else
+        lines << separator;
+    return lines;
+}
+
+QString Fiskalpro::vat_code(const ReceiptLine& line) const {
+    const QString level = line.dph_hlad.trimmed();
+    return level == "1"                  ? "2"
+           : level == "0"                ? "3"
+           : !level.isEmpty()            ? "1"
+           : line.dan == context()[dph2] ? "1"
+           : line.dan == context()[dph1] ? "2"
+           : line.dan.is_zero()          ? "3"
+                                         : "1";
+}
+
+QString Fiskalpro::line_extra(const ReceiptLine& line) const {
+    QString extra;
+    if (polia_tl.contains(u'S')) {
+        extra = value(line.sklcis);
+        if (polia_tl.contains(u'E')) {
+            const int room = std::max<int>(0, 42 - extra.size());
+            extra += pad_left(value(line.jkpov.trimmed()).left(room), room);
+        }
+    } else if (polia_tl.contains(u'E')) {
+        extra = pad_left(value(line.jkpov.trimmed()).left(42), 42);
+    }
+    return extra;
+}
+
+void Fiskalpro::add_sale_line(QStringList& lines, const ReceiptLine& line) const {
+    const QString code = vat_code(line);
+    const QString extra = line_extra(line);
+    Decimal before = line.stcenadph * line.mnozstvo;
+    Decimal after = line.celkomsdph;
+    const bool discounted = !line.p_zl.is_zero() && context()[s_zltl];
+    if (discounted)
+        after = line.cenasdph * line.mnozstvo;
+    else
+        before = after;
+    QString text = value(line.druh.trimmed());
+    if (polia_tl.contains(u'T'))
+        text += " " + value(line.dopl_text.trimmed());
+    lines << "FITEMA" + amount(before) << "FITEMT" + text
+          << "FITEMU" + value(line.mer_jed.trimmed());
+    if (!extra.trimmed().isEmpty())
+        lines << "FTEXT" + extra;
+    if (line.mnozstvo < Decimal()) {
+        if (in.uid_ret.isEmpty())
+            lines << "FITEMHVO";
+        else
+            lines << "FITEMHV"
+                  << "FITEMO" + value(in.uid_ret);
+    }
+    lines << "FITEMQ" + line.mnozstvo.text(3) << "FITEMV" + code;
+    if (discounted)
+        lines << "FIDISA" + amount(before - after)
+              << "FIDIST" + QString("Zľava %1%").arg(line.p_zl.rounded().to_int())
+              << "FIDISV" + code;
+}
+
+bool Fiskalpro::add_sale_payments(QStringList& lines) {
+    const ReceiptInputs& given = in;
+    if (!given.n_zlavasdph.is_zero())
+        lines << "FSUBA" + amount(given.n_celkombezzlsdph)
+              << "FDDISTZľava na doklad " + pad_left(given.n_zlavaperc.rounded().text(), 2) + "%"
+              << "FDDISA" + amount(given.n_zlavasdph);
+    lines << "FTOTA" + amount(given.n_celkomsdph);
+    // Worked out for this receipt alone: the next one must not pay this one's cash.
+    Decimal cash = given.n_prijate;
+    if (cash.is_zero())
+        cash = given.n_celkomsdph - given.n_sek - given.n_karta;
+    lkarta = !given.n_karta.is_zero();
+    if (!cash.is_zero())
+        lines << "FPAYRHotovosť"
+              << "FPAYI1"
+              << "FPAYA" + amount(cash) << "FPAYE";
+    const bool terminal = lkarta && payuse;
+    if (!lkarta)
+        lines << "FTCLOSE"
+              << "FTDOCINFO";
+    else
+        lines << "FPAYRPlatba kartou"
+              << "FPAYI2"
+              << "FPAYA" + amount(given.n_karta);
+    if (lkarta && !payuse)
+        lines << "FTCLOSE"
+              << "FTDOCINFO";
+    if (terminal)
+        lines << "FPAYCVSplatby"
+              << "FTCLOSED";
+    return terminal;
 }
 
 bool Fiskalpro::uhrada_fa(const QString& popis, const Decimal& suma, const QString& typ) {

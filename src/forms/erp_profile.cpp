@@ -505,29 +505,8 @@ std::vector<MenuRow> erp_menu(std::vector<MenuRow> rows) {
     return rows;
 }
 
-}  // namespace
-
-OrderProfile erp_profile() {
-    OrderProfile profile = plain_profile();
-    profile.caption = "Servisný list - fiskálna pokladnica";
-    // Its sheets are a group of their own, which the plain form does not offer.
-    profile.creports = "F";
-    profile.csignident.clear();
-    profile.creport = erp_sheet_report;
-    profile.contract_texts = {{"ptextzmluvy", "erpzmluva.txt"}, {"pztextzmluvy", "erpzmluva.txt"}};
-    profile.is_warranty = [](const QString& type) { return type == repair_type::warranty; };
-    profile.keeps_time_of_day = true;
-    profile.device_types = v_typy::lfiserp == true;
-    {
-        using namespace zakazka;
-        // A copy takes no text over, draws a web code of its own, and gets the seal of its visit.
-        profile.not_copied =
-            names_of({doprprij, doprvyd, doprprcena, termin,    dat_predaj, datreklam,  dat_repo,
-                      dat_ukon, dat_hz,  ukoncenie,  id_techuk, id_techozn, id_techvyd, cena,
-                      koncena,  firstch, lastch,     cdokladu,  zaloha,     activity,   kod_www,
-                      vymkod,   popis,   popisoprav, prislus,   prij_stav,  vyjadrenie});
-    }
-    profile.left_out = erp_left_out();
+/// What the register's fields offer and take.
+void add_register_rules(OrderProfile& profile) {
     profile.lists[zakazka::typopravy] = erp_repair_types;
     profile.rules[zakazka::typopravy] = erp_repair_type_left;
     profile.rules[zakazka::datreklam] = erp_complaint_left;
@@ -545,6 +524,10 @@ OrderProfile erp_profile() {
     profile.rules[zakazka::imei] = dkp_left;
     profile.masks[zakazka::imei] = QString(dkp_digits, u'9');
     profile.rules.erase(zakazka::vyrobca);
+}
+
+/// The register's buttons, menu, scanner and links to its documents.
+void add_register_actions(OrderProfile& profile) {
     profile.menu = erp_menu(std::move(profile.menu));
     profile.scanner_port = register_scanner_port;
     profile.actions[cmdkasadet] = [](OrderSession& order) {
@@ -569,6 +552,10 @@ OrderProfile erp_profile() {
     profile.on_display.append(STEP(offer_type_links));
     for (const TypeLink& link : type_links)
         profile.actions[link.label] = opening_document(*link.document);
+}
+
+/// The steps of the plain form that the register's intake and save do otherwise.
+void change_register_steps(OrderProfile& profile) {
     profile.on_add.remove("date_complaint_if_wanted");
     profile.on_add.remove("preset_centre");
     profile.on_add.insert_after("start_intake", STEP(start_register_intake));
@@ -587,6 +574,34 @@ OrderProfile erp_profile() {
     profile.after_commit.remove("accept_claim");
     profile.after_commit.remove("take_signature");
     profile.after_commit.remove("mail_sheet");
+}
+
+}  // namespace
+
+OrderProfile erp_profile() {
+    OrderProfile profile = plain_profile();
+    profile.caption = "Servisný list - fiskálna pokladnica";
+    // Its sheets are a group of their own, which the plain form does not offer.
+    profile.creports = "F";
+    profile.csignident.clear();
+    profile.creport = erp_sheet_report;
+    profile.contract_texts = {{"ptextzmluvy", "erpzmluva.txt"}, {"pztextzmluvy", "erpzmluva.txt"}};
+    profile.is_warranty = [](const QString& type) { return type == repair_type::warranty; };
+    profile.keeps_time_of_day = true;
+    profile.device_types = v_typy::lfiserp == true;
+    {
+        using namespace zakazka;
+        // A copy takes no text over, draws a web code of its own, and gets the seal of its visit.
+        profile.not_copied =
+            names_of({doprprij, doprvyd, doprprcena, termin,    dat_predaj, datreklam,  dat_repo,
+                      dat_ukon, dat_hz,  ukoncenie,  id_techuk, id_techozn, id_techvyd, cena,
+                      koncena,  firstch, lastch,     cdokladu,  zaloha,     activity,   kod_www,
+                      vymkod,   popis,   popisoprav, prislus,   prij_stav,  vyjadrenie});
+    }
+    profile.left_out = erp_left_out();
+    add_register_rules(profile);
+    add_register_actions(profile);
+    change_register_steps(profile);
     return profile;
 }
 

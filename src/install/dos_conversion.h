@@ -10,6 +10,9 @@
 #include "frame/context.h"
 #include "install/dos_tables.h"
 
+#include <optional>
+#include <vector>
+
 namespace ravik {
 
 class Pdata {
@@ -79,6 +82,15 @@ private:
     void enter_documents(const WorkTable& book, const QString& name);
     /// The invoices of a book dated before `aktrok`, as journal lines on that account.
     WorkTable closed_invoices(const WorkTable& book, const char* account, const char* side);
+    // The steps of `_dosdoklconv`.
+    /// The old payments of invoices, saved for the journal; nothing without the book.
+    std::optional<WorkTable> converted_payments(const QString& name, const char* account,
+                                                const char* text);
+    /// The books of invoices, entered; with `lpodv_` their lines of the closed years.
+    std::vector<WorkTable> convert_invoice_books();
+    void convert_journal(const std::vector<WorkTable>& closed,
+                         std::initializer_list<const std::optional<WorkTable>*> payments);
+    void convert_vat_book();
 
     const Context context_;
     QString druc_;

@@ -119,6 +119,172 @@ Fields journal_line_fields(FieldType invoice, FieldType partner) {
             {"typobratu", text(5)}};
 }
 
+/// The single-entry journal's lines: their kind of turnover, and the opening balance.
+void mark_cash_book_lines(WorkTable& journal) {
+    for (qsizetype row = 0; row < journal.size(); ++row) {
+        if (!sum(journal, row, {u"hot_pr", u"hot_vyd"}).is_zero())
+            journal.set(row, u"typobratu", "PK01");
+        if (!sum(journal, row, {u"ucet_pr", u"ucet_vyd"}).is_zero())
+            journal.set(row, u"typobratu", "VU01");
+        if (is_opening_balance(journal, row) ||
+            upper(journal.text(row, u"nazov").trimmed()).startsWith("POCIATOCNY STAV"))
+            journal.set(row, u"zakltyp", "P");
+    }
+}
+
+/// A row of the VAT book with amounts is "V", one without "Y".
+void mark_vat_types(WorkTable& vat) {
+    for (qsizetype row = 0; row < vat.size(); ++row) {
+        // The two tax amounts count twice, as they always have.
+        const Decimal amounts = sum(vat, row,
+                                    {u"psum5t", u"psum5d", u"psum23t", u"psum23d", u"pdan5t",
+                                     u"pdan23t", u"pdan5t", u"pdan23t"});
+        vat.set(row, u"typ",
+                !amounts.is_zero() || !vat.number(row, u"psum0").is_zero() ? "V" : "Y");
+    }
+}
+
+/// An invoice whose tax was claimed on another document and date gets a row "Q" of that one.
+void add_claimed_copies(WorkTable& vat) {
+    for (qsizetype row = 0, end = vat.size(); row < end; ++row) {
+        const QString claimed_on = vat.text(row, u"f_doklad");
+        if (vat.text(row, u"typ") != "V" || vat.text(row, u"faktura").isEmpty() ||
+            claimed_on.isEmpty() || claimed_on == vat.text(row, u"doklad") ||
+            vat.get(row, u"f_datum") == vat.get(row, u"datum"))
+            continue;
+        vat.rows().push_back(vat.rows()[row]);
+        const qsizetype copy = vat.size() - 1;
+        vat.set(copy, u"doklad", claimed_on);
+        vat.set(copy, u"datum", vat.get(row, u"f_datum"));
+        vat.set(copy, u"datumzdpln", vat.get(row, u"f_datum"));
+        vat.set(copy, u"typ", "Q");
+    }
+}
+
+WorkTable note_table(int invoice_width) {
+    return WorkTable({{"id_dl", text(14)},
+                      {"dod_list", text(10)},
+                      {"datum", date},
+                      {"partner", text(4)},
+                      {"faktura", text(invoice_width)},
+                      {"stredisko", text(3)},
+                      {"zakazka", text(8)},
+                      {"rozvoz", text(2)},
+                      {"kasa", text(2)},
+                      {"pr_vyd", text(1)},
+                      {"druh_poh", text(2)},
+                      {"nak_cena", number(14, 2)},
+                      {"pr_cena", number(14, 2)},
+                      {"pr_cenadph", number(14, 2)},
+                      {"zlava", number(6, 2)}});
+}
+
+/// The notes of each direction, by date, note number and partner, in the order first met.
+using NotesByDirection = std::map<QString, std::pair<QStringList, QHash<QString, Note>>>;
+
+NotesByDirection gather_notes(const WorkTable& movements) {
+    NotesByDirection by_direction;
+    for (qsizetype row = 0; row < movements.size(); ++row) {
+        const QString direction = movements.text(row, u"pr_vyd");
+        if (direction != "P" && direction != "V")
+            continue;
+        auto& [order, groups] = by_direction[direction];
+        const QString key = note_of(movements, row);
+        if (!groups.contains(key))
+            order << key;
+        Note& note = groups[key];
+        const Decimal quantity = movements.number(row, u"mnozstvo");
+        const Decimal cost = movements.number(row, u"nak_cena") * quantity;
+        note.last_line = row;
+        note.nak_cena += cost;
+        if (quantity < Decimal())
+            note.zap_vydaj += cost;
+        note.pr_cena += quantity * movements.number(row, u"pr_cena");
+        note.pr_cenadph += quantity * movements.number(row, u"pr_cenadph");
+    }
+    return by_direction;
+}
+
+/// The issue notes, which take the value of their purchase prices.
+void price_issue_notes(const WorkTable& purchases, QHash<QString, Note>& dlisty) {
+    for (qsizetype row = 0; row < purchases.size(); ++row) {
+        if (purchases.text(row, u"pr_vyd") != "V")
+            continue;
+        if (const auto found = dlisty.find(note_of(purchases, row)); found != dlisty.end()) {
+            found->ncena += purchases.number(row, u"nak_cena") * purchases.number(row, u"mnozstvo");
+            found->has_purchase_prices = true;
+        }
+    }
+}
+
+struct Consolidated {
+    QString sort_key;
+    QString note_key;
+    QString direction;
+    const Note* note;
+};
+
+/// The notes of both directions by the date, direction and number of their last line.
+std::vector<Consolidated> consolidated(const NotesByDirection& by_direction,
+                                       const WorkTable& movements) {
+    std::vector<Consolidated> all;
+    for (const auto& [direction, notes_of] : by_direction) {
+        for (const QString& key : notes_of.first) {
+            const Note& note = *notes_of.second.constFind(key);
+            const qsizetype line = note.last_line;
+            const QDate date = movements.date(line, u"datum");
+            all.push_back({(date.isValid() ? date.toString("yyyyMMdd") : "00000000") + direction +
+                               movements.text(line, u"dod_list"),
+                           key, direction, &note});
+        }
+    }
+    std::ranges::stable_sort(all, {}, &Consolidated::sort_key);
+    return all;
+}
+
+/// Adds the notes to `notes` and answers their ids, by direction and note.
+QHash<QString, QString> write_notes(const std::vector<Consolidated>& all,
+                                    const WorkTable& movements, WorkTable& notes) {
+    QHash<QString, QString> ids;
+    for (const Consolidated& each : all) {
+        const qsizetype line = each.note->last_line;
+        const qsizetype row = notes.add_row();
+        for (const char16_t* column : {u"dod_list", u"datum", u"partner", u"faktura", u"stredisko",
+                                       u"zakazka", u"rozvoz", u"pr_vyd"}) {
+            if (movements.has(column))
+                notes.set(row, column, movements.get(line, column));
+        }
+        notes.set(row, u"zlava", movements.number(line, u"zlavap"));
+        notes.set(row, u"druh_poh", "0" + movements.text(line, u"druh_poh").trimmed());
+        // An issue's value is that of its purchase prices, and its returns count at their own.
+        const Decimal value =
+            each.direction == "P" ? each.note->nak_cena : each.note->ncena + each.note->zap_vydaj;
+        notes.set(row, u"nak_cena", value);
+        if (each.direction == "V") {
+            notes.set(row, u"pr_cena", each.note->pr_cena);
+            notes.set(row, u"pr_cenadph", each.note->pr_cenadph);
+        }
+        const QString id = note_id(movements.text(line, u"dod_list"), row + 1);
+        notes.set(row, u"id_dl", id);
+        ids.insert(each.direction + each.note_key, id);
+    }
+    return ids;
+}
+
+/// The lines in the order of their notes; a line of no note keeps its place at the end.
+void order_lines(WorkTable& lines, const WorkTable& notes, const QHash<QString, QString>& ids) {
+    QHash<QString, qsizetype> place_of_note;
+    for (qsizetype row = 0; row < notes.size(); ++row)
+        place_of_note.insert(notes.text(row, u"id_dl"), row);
+    for (qsizetype row = 0; row < lines.size(); ++row)
+        lines.set(row, u"id_dl", ids.value(lines.text(row, u"pr_vyd") + note_of(lines, row)));
+    lines.sort_by([&](qsizetype row) {
+        const QString id = lines.text(row, u"id_dl");
+        return id.isEmpty() ? QString("~")
+                            : QString::number(place_of_note.value(id)).rightJustified(10, '0');
+    });
+}
+
 }  // namespace
 
 WorkTable Pdata::closed_invoices(const WorkTable& book, const char* account, const char* side) {
@@ -186,18 +352,26 @@ void Pdata::_dosimport() {
 
 void Pdata::_dosdoklconv() {
     doklady_ = WorkTable(register_fields(context_.oapp.npmfa));
-    std::optional<WorkTable> uhradydf, uhradyof;
-    if (has_book("uhradydf")) {
-        uhradydf = book("uhradydf");
-        prepare_payments(*uhradydf, "321", "Úhrada DF", aktrok);
-        uhradydf->save(conversion(), "uhradydf");
-    }
-    if (has_book("uhradyof")) {
-        uhradyof = book("uhradyof");
-        prepare_payments(*uhradyof, "311", "Úhrada OF", aktrok);
-        uhradyof->save(conversion(), "uhradyof");
-    }
+    const std::optional<WorkTable> uhradydf = converted_payments("uhradydf", "321", "Úhrada DF");
+    const std::optional<WorkTable> uhradyof = converted_payments("uhradyof", "311", "Úhrada OF");
+    const std::vector<WorkTable> closed = convert_invoice_books();
+    convert_journal(closed, {&uhradyof, &uhradydf});
+    if (_dosdph && has_book("pdph"))
+        convert_vat_book();
+    doklady_.save(conversion(), "doklady");
+}
 
+std::optional<WorkTable> Pdata::converted_payments(const QString& name, const char* account,
+                                                   const char* text) {
+    if (!has_book(name))
+        return std::nullopt;
+    WorkTable payments = book(name);
+    prepare_payments(payments, account, text, aktrok);
+    payments.save(conversion(), name);
+    return payments;
+}
+
+std::vector<WorkTable> Pdata::convert_invoice_books() {
     struct InvoiceBook {
         const char* name;
         const char* kind;
@@ -224,7 +398,11 @@ void Pdata::_dosdoklconv() {
         enter_documents(invoices, name);
         invoices.save(conversion(), name);
     }
+    return closed;
+}
 
+void Pdata::convert_journal(const std::vector<WorkTable>& closed,
+                            std::initializer_list<const std::optional<WorkTable>*> payments) {
     const QString journal_name = lpodv_ ? "pdennik" : "jdennik";
     // An empty journal of the DOS edition left no copy; the lines of the closed years make one.
     const bool had_journal = has_book(journal_name);
@@ -236,66 +414,38 @@ void Pdata::_dosdoklconv() {
         for (const WorkTable& lines : closed)
             journal.append(lines);
     } else if (had_journal) {
-        for (qsizetype row = 0; row < journal.size(); ++row) {
-            if (!sum(journal, row, {u"hot_pr", u"hot_vyd"}).is_zero())
-                journal.set(row, u"typobratu", "PK01");
-            if (!sum(journal, row, {u"ucet_pr", u"ucet_vyd"}).is_zero())
-                journal.set(row, u"typobratu", "VU01");
-            if (is_opening_balance(journal, row) ||
-                upper(journal.text(row, u"nazov").trimmed()).startsWith("POCIATOCNY STAV"))
-                journal.set(row, u"zakltyp", "P");
-        }
+        mark_cash_book_lines(journal);
     }
-    for (const auto* payments : {&uhradyof, &uhradydf}) {
-        if (*payments)
-            journal.append(**payments);
+    for (const auto* each : payments) {
+        if (*each)
+            journal.append(**each);
     }
     number_rows(journal);
     enter_documents(journal, journal_name);
     if (had_journal || !journal.empty())
         journal.save(conversion(), journal_name);
+}
 
-    if (_dosdph && has_book("pdph")) {
-        WorkTable vat = book("pdph");
-        if (!vat.has_text(u"pdoklad")) {
-            vat.add_column({"pdoklad", text(14)});
-            vat.add_column({"primkey", integer});
-            vat.add_column({"typ", text(1)});
-            vat.add_column({"datumzdpln", date});
-        }
-        for (qsizetype row = 0; row < vat.size(); ++row) {
-            // The two tax amounts count twice, as they always have.
-            const Decimal amounts = sum(vat, row,
-                                        {u"psum5t", u"psum5d", u"psum23t", u"psum23d", u"pdan5t",
-                                         u"pdan23t", u"pdan5t", u"pdan23t"});
-            vat.set(row, u"typ",
-                    !amounts.is_zero() || !vat.number(row, u"psum0").is_zero() ? "V" : "Y");
-        }
-        if (has_book("pdfdph"))
-            vat.append(book("pdfdph"));
-        for (qsizetype row = 0; row < vat.size(); ++row) {
-            if (vat.text(row, u"typ").isEmpty())
-                vat.set(row, u"typ", "N");
-            vat.set(row, u"datumzdpln", vat.get(row, u"datum"));
-        }
-        for (qsizetype row = 0, end = vat.size(); row < end; ++row) {
-            const QString claimed_on = vat.text(row, u"f_doklad");
-            if (vat.text(row, u"typ") != "V" || vat.text(row, u"faktura").isEmpty() ||
-                claimed_on.isEmpty() || claimed_on == vat.text(row, u"doklad") ||
-                vat.get(row, u"f_datum") == vat.get(row, u"datum"))
-                continue;
-            vat.rows().push_back(vat.rows()[row]);
-            const qsizetype copy = vat.size() - 1;
-            vat.set(copy, u"doklad", claimed_on);
-            vat.set(copy, u"datum", vat.get(row, u"f_datum"));
-            vat.set(copy, u"datumzdpln", vat.get(row, u"f_datum"));
-            vat.set(copy, u"typ", "Q");
-        }
-        number_rows(vat);
-        enter_documents(vat, "pdph");
-        vat.save(conversion(), "pdph");
+void Pdata::convert_vat_book() {
+    WorkTable vat = book("pdph");
+    if (!vat.has_text(u"pdoklad")) {
+        vat.add_column({"pdoklad", text(14)});
+        vat.add_column({"primkey", integer});
+        vat.add_column({"typ", text(1)});
+        vat.add_column({"datumzdpln", date});
     }
-    doklady_.save(conversion(), "doklady");
+    mark_vat_types(vat);
+    if (has_book("pdfdph"))
+        vat.append(book("pdfdph"));
+    for (qsizetype row = 0; row < vat.size(); ++row) {
+        if (vat.text(row, u"typ").isEmpty())
+            vat.set(row, u"typ", "N");
+        vat.set(row, u"datumzdpln", vat.get(row, u"datum"));
+    }
+    add_claimed_copies(vat);
+    number_rows(vat);
+    enter_documents(vat, "pdph");
+    vat.save(conversion(), "pdph");
 }
 
 void Pdata::_doszapisid() {
@@ -333,21 +483,7 @@ void Pdata::_doszapisid() {
 }
 
 void Pdata::_dossklad() {
-    WorkTable notes({{"id_dl", text(14)},
-                     {"dod_list", text(10)},
-                     {"datum", date},
-                     {"partner", text(4)},
-                     {"faktura", text(context_.oapp.npmfa)},
-                     {"stredisko", text(3)},
-                     {"zakazka", text(8)},
-                     {"rozvoz", text(2)},
-                     {"kasa", text(2)},
-                     {"pr_vyd", text(1)},
-                     {"druh_poh", text(2)},
-                     {"nak_cena", number(14, 2)},
-                     {"pr_cena", number(14, 2)},
-                     {"pr_cenadph", number(14, 2)},
-                     {"zlava", number(6, 2)}});
+    WorkTable notes = note_table(context_.oapp.npmfa);
     WorkTable movements = book("skl_poh");
     // Without issues the DOS edition's table of their purchase prices is empty, and has no copy.
     WorkTable purchases = has_book("skl_pnc") ? book("skl_pnc")
@@ -360,95 +496,14 @@ void Pdata::_dossklad() {
     movements.add_column({"id_dl", text(14)});
     purchases.add_column({"id_dl", text(14)});
 
-    // The notes of each direction, by date, note number and partner, in the order first met.
-    std::map<QString, std::pair<QStringList, QHash<QString, Note>>> by_direction;
-    for (qsizetype row = 0; row < movements.size(); ++row) {
-        const QString direction = movements.text(row, u"pr_vyd");
-        if (direction != "P" && direction != "V")
-            continue;
-        auto& [order, groups] = by_direction[direction];
-        const QString key = note_of(movements, row);
-        if (!groups.contains(key))
-            order << key;
-        Note& note = groups[key];
-        const Decimal quantity = movements.number(row, u"mnozstvo");
-        const Decimal cost = movements.number(row, u"nak_cena") * quantity;
-        note.last_line = row;
-        note.nak_cena += cost;
-        if (quantity < Decimal())
-            note.zap_vydaj += cost;
-        note.pr_cena += quantity * movements.number(row, u"pr_cena");
-        note.pr_cenadph += quantity * movements.number(row, u"pr_cenadph");
-    }
-    // The issue notes, which take the value of their purchase prices.
-    auto& dlisty = by_direction["V"].second;
-    for (qsizetype row = 0; row < purchases.size(); ++row) {
-        if (purchases.text(row, u"pr_vyd") != "V")
-            continue;
-        if (const auto found = dlisty.find(note_of(purchases, row)); found != dlisty.end()) {
-            found->ncena += purchases.number(row, u"nak_cena") * purchases.number(row, u"mnozstvo");
-            found->has_purchase_prices = true;
-        }
-    }
-
-    struct Consolidated {
-        QString sort_key;
-        QString note_key;
-        QString direction;
-        const Note* note;
-    };
-    std::vector<Consolidated> all;
-    for (const auto& [direction, notes_of] : by_direction) {
-        for (const QString& key : notes_of.first) {
-            const Note& note = *notes_of.second.constFind(key);
-            const qsizetype line = note.last_line;
-            const QDate date = movements.date(line, u"datum");
-            all.push_back({(date.isValid() ? date.toString("yyyyMMdd") : "00000000") + direction +
-                               movements.text(line, u"dod_list"),
-                           key, direction, &note});
-        }
-    }
-    std::ranges::stable_sort(all, {}, &Consolidated::sort_key);
-
-    QHash<QString, QString> ids;  // By direction and note.
-    for (const Consolidated& each : all) {
-        const qsizetype line = each.note->last_line;
-        const qsizetype row = notes.add_row();
-        for (const char16_t* column : {u"dod_list", u"datum", u"partner", u"faktura", u"stredisko",
-                                       u"zakazka", u"rozvoz", u"pr_vyd"}) {
-            if (movements.has(column))
-                notes.set(row, column, movements.get(line, column));
-        }
-        notes.set(row, u"zlava", movements.number(line, u"zlavap"));
-        notes.set(row, u"druh_poh", "0" + movements.text(line, u"druh_poh").trimmed());
-        // An issue's value is that of its purchase prices, and its returns count at their own.
-        const Decimal value =
-            each.direction == "P" ? each.note->nak_cena : each.note->ncena + each.note->zap_vydaj;
-        notes.set(row, u"nak_cena", value);
-        if (each.direction == "V") {
-            notes.set(row, u"pr_cena", each.note->pr_cena);
-            notes.set(row, u"pr_cenadph", each.note->pr_cenadph);
-        }
-        const QString id = note_id(movements.text(line, u"dod_list"), row + 1);
-        notes.set(row, u"id_dl", id);
-        ids.insert(each.direction + each.note_key, id);
-    }
+    NotesByDirection by_direction = gather_notes(movements);
+    price_issue_notes(purchases, by_direction["V"].second);
+    const QHash<QString, QString> ids =
+        write_notes(consolidated(by_direction, movements), movements, notes);
     notes.save(conversion(), "konsdokl");
 
-    // The lines in the order of their notes; a line of no note keeps its place at the end.
-    for (auto* lines : {&movements, &purchases}) {
-        QHash<QString, qsizetype> place_of_note;
-        for (qsizetype row = 0; row < notes.size(); ++row)
-            place_of_note.insert(notes.text(row, u"id_dl"), row);
-        for (qsizetype row = 0; row < lines->size(); ++row)
-            lines->set(row, u"id_dl",
-                       ids.value(lines->text(row, u"pr_vyd") + note_of(*lines, row)));
-        lines->sort_by([&](qsizetype row) {
-            const QString id = lines->text(row, u"id_dl");
-            return id.isEmpty() ? QString("~")
-                                : QString::number(place_of_note.value(id)).rightJustified(10, '0');
-        });
-    }
+    for (auto* lines : {&movements, &purchases})
+        order_lines(*lines, notes, ids);
     movements.save(conversion(), "p_poh");
     movements.save(conversion(), "skl_poh");
     purchases.save(conversion(), "p_pnc");

@@ -6,97 +6,150 @@
 
 namespace ravik {
 
-QString fdf_fault(const QByteArray& text, bool fragment) {
-    const auto is_space = [](char c) {
-        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\0';
-    };
-    const auto is_delimiter = [&](char c) {
-        return is_space(c) || std::string_view("()<>[]{}/%").find(c) != std::string_view::npos;
-    };
-    std::vector<char> open;  // '<' a dictionary, '[' an array.
-    int objects = 0;
-    bool trailer = false;
-    qsizetype at = 0;
-    const qsizetype end = text.size();
-    QByteArray last_comment;
-    while (at < end) {
-        const char c = text[at];
+namespace {
+
+bool is_space(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\0';
+}
+
+bool is_delimiter(char c) {
+    return is_space(c) || std::string_view("()<>[]{}/%").find(c) != std::string_view::npos;
+}
+
+/// Reads a form's text token by token, keeping what has to balance by the end.
+class FdfScan {
+public:
+    explicit FdfScan(const QByteArray& text) : text_(text), end_(text.size()) {}
+
+    bool done() const { return at_ >= end_; }
+
+    /// Reads the next token: its fault, or nothing when it reads.
+    QString next() {
+        const char c = text_[at_];
         if (is_space(c)) {
-            ++at;
+            ++at_;
         } else if (c == '%') {
-            const qsizetype from = at;
-            while (at < end && text[at] != '\r' && text[at] != '\n')
-                ++at;
-            last_comment = text.mid(from, at - from);
+            comment();
         } else if (c == '(') {
-            int depth = 0;
-            for (; at < end; ++at) {
-                if (text[at] == '\\') {
-                    ++at;
-                } else if (text[at] == '(') {
-                    ++depth;
-                } else if (text[at] == ')' && --depth == 0) {
-                    break;
-                }
-            }
-            if (at >= end)
-                return "reťazec nie je uzavretý";
-            ++at;
-        } else if (c == '<' && at + 1 < end && text[at + 1] == '<') {
-            open.push_back('<');
-            at += 2;
-        } else if (c == '>' && at + 1 < end && text[at + 1] == '>') {
-            if (open.empty() || open.back() != '<')
-                return "slovník sa zatvára, hoci nie je otvorený";
-            open.pop_back();
-            at += 2;
+            return string();
+        } else if (c == '<' && doubled()) {
+            open_.push_back('<');
+            at_ += 2;
+        } else if (c == '>' && doubled()) {
+            return close('<', "slovník sa zatvára, hoci nie je otvorený");
         } else if (c == '<') {
-            const qsizetype close = text.indexOf('>', at);
-            if (close < 0)
-                return "šestnástkový reťazec nie je uzavretý";
-            for (qsizetype digit = at + 1; digit < close; ++digit)
-                if (!isxdigit(uchar(text[digit])) && !is_space(text[digit]))
-                    return "šestnástkový reťazec má iné znaky ako číslice";
-            at = close + 1;
+            return hex_string();
         } else if (c == '[') {
-            open.push_back('[');
-            ++at;
+            open_.push_back('[');
+            ++at_;
         } else if (c == ']') {
-            if (open.empty() || open.back() != '[')
-                return "pole sa zatvára, hoci nie je otvorené";
-            open.pop_back();
-            ++at;
+            return close('[', "pole sa zatvára, hoci nie je otvorené");
         } else if (c == ')' || c == '>' || c == '{' || c == '}') {
             return QString("nečakaný znak „%1“").arg(QChar(c));
         } else {
-            const qsizetype from = at;
-            ++at;
-            while (at < end && !is_delimiter(text[at]))
-                ++at;
-            const QByteArray word = text.mid(from, at - from);
-            if (word == "obj")
-                ++objects;
-            else if (word == "endobj" && --objects < 0)
-                return "objekt sa končí, hoci nezačal";
-            else if (word == "trailer")
-                trailer = true;
-            else if (word == "stream") {
-                const qsizetype stream_end = text.indexOf("endstream", at);
-                if (stream_end < 0)
-                    return "prúd údajov nie je uzavretý";
-                at = stream_end + 9;
+            return word();
+        }
+        return {};
+    }
+
+    /// What is left open at the end; a whole file also needs its trailer and end mark.
+    QString ending_fault(bool fragment) const {
+        if (!open_.empty())
+            return open_.back() == '<' ? "slovník nie je uzavretý" : "pole nie je uzavreté";
+        if (objects_ != 0)
+            return "objekt nie je ukončený";
+        if (!fragment && !trailer_)
+            return "chýba mu trailer";
+        if (!fragment && !last_comment_.startsWith("%%EOF"))
+            return "nekončí sa značkou %%EOF";
+        return {};
+    }
+
+private:
+    bool doubled() const { return at_ + 1 < end_ && text_[at_ + 1] == text_[at_]; }
+
+    void comment() {
+        const qsizetype from = at_;
+        while (at_ < end_ && text_[at_] != '\r' && text_[at_] != '\n')
+            ++at_;
+        last_comment_ = text_.mid(from, at_ - from);
+    }
+
+    QString string() {
+        int depth = 0;
+        for (; at_ < end_; ++at_) {
+            if (text_[at_] == '\\') {
+                ++at_;
+            } else if (text_[at_] == '(') {
+                ++depth;
+            } else if (text_[at_] == ')' && --depth == 0) {
+                break;
             }
         }
+        if (at_ >= end_)
+            return "reťazec nie je uzavretý";
+        ++at_;
+        return {};
     }
-    if (!open.empty())
-        return open.back() == '<' ? "slovník nie je uzavretý" : "pole nie je uzavreté";
-    if (objects != 0)
-        return "objekt nie je ukončený";
-    if (!fragment && !trailer)
-        return "chýba mu trailer";
-    if (!fragment && !last_comment.startsWith("%%EOF"))
-        return "nekončí sa značkou %%EOF";
-    return {};
+
+    QString hex_string() {
+        const qsizetype close = text_.indexOf('>', at_);
+        if (close < 0)
+            return "šestnástkový reťazec nie je uzavretý";
+        for (qsizetype digit = at_ + 1; digit < close; ++digit)
+            if (!isxdigit(uchar(text_[digit])) && !is_space(text_[digit]))
+                return "šestnástkový reťazec má iné znaky ako číslice";
+        at_ = close + 1;
+        return {};
+    }
+
+    /// Closes a dictionary ('<') or an array ('['), by the length of its closing mark.
+    QString close(char opened, const char* fault) {
+        if (open_.empty() || open_.back() != opened)
+            return fault;
+        open_.pop_back();
+        at_ += opened == '<' ? 2 : 1;
+        return {};
+    }
+
+    QString word() {
+        const qsizetype from = at_;
+        ++at_;
+        while (at_ < end_ && !is_delimiter(text_[at_]))
+            ++at_;
+        const QByteArray word = text_.mid(from, at_ - from);
+        if (word == "obj") {
+            ++objects_;
+        } else if (word == "endobj" && --objects_ < 0) {
+            return "objekt sa končí, hoci nezačal";
+        } else if (word == "trailer") {
+            trailer_ = true;
+        } else if (word == "stream") {
+            const qsizetype stream_end = text_.indexOf("endstream", at_);
+            if (stream_end < 0)
+                return "prúd údajov nie je uzavretý";
+            at_ = stream_end + 9;
+        }
+        return {};
+    }
+
+    const QByteArray& text_;
+    const qsizetype end_;
+    qsizetype at_ = 0;
+    std::vector<char> open_;  // '<' a dictionary, '[' an array.
+    int objects_ = 0;
+    bool trailer_ = false;
+    QByteArray last_comment_;
+};
+
+}  // namespace
+
+QString fdf_fault(const QByteArray& text, bool fragment) {
+    FdfScan scan(text);
+    while (!scan.done())
+        if (QString fault = scan.next(); !fault.isEmpty())
+            return fault;
+    return scan.ending_fault(fragment);
 }
 
 qsizetype value_opening(const QByteArray& text, qsizetype close) {

@@ -78,6 +78,8 @@ private:
     /// How it adds up: debit less credit, credit less debit, debits or credits alone.
     enum class Side { Debit, Credit, Debits, Credits };
     bool round_statements(bool with_balance);
+    void round_income(const QString& kind);
+    void round_balance(const QString& kind);
     void medz_vysled(std::vector<IncomeRow>& rows, bool thousands);
     void medz_suvahy(std::vector<BalanceRow>& rows, bool thousands) const;
     std::vector<IncomeRow> read_income();

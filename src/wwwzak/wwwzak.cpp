@@ -141,6 +141,117 @@ void each_page(Database& database, const QString& select, const QString& record_
     }
 }
 
+/// Writes a line of each row of a query, the lines parted by CR LF, in pieces of `flush_size`.
+template <class Line>
+void write_lines(Database& database, const QString& select, const QString& record_column,
+                 const Sql& condition, AtomicFile& file, const Line& line) {
+    bool first = true;
+    QString text;
+    each_page(database, select, record_column, condition, [&](const Values& row) {
+        if (!first)
+            text += line_break;
+        first = false;
+        line(text, row);
+        if (text.size() > flush_size)
+            file.write(encode(std::exchange(text, {})).bytes);
+    });
+    file.write(encode(std::exchange(text, {})).bytes);
+}
+
+/// The lines of the orders' file: the order's fields, TAB after each but the last.
+class OrderLines {
+public:
+    explicit OrderLines(Database& database) {
+        const Table orders = database.structure(zakazka::table);
+        vymkod_width_ = width_of(orders, "vymkod");
+        intcgar_width_ = width_of(orders, "intcgar");
+        hz0_width_ = width_of(orders, "hz0");
+        if (database.has_table(v_technik::table))
+            for (const Record& row :
+                 database.query(Sql("SELECT \"id_technik\", \"technik\" FROM " +
+                                    quoted(v_technik::table) + " ORDER BY \"id_riadok\" DESC")))
+                technicians_[trimmed(row.value_at(0))] = trimmed(row.value_at(1));
+    }
+
+    void add(QString& text, const Values& row) const {
+        const auto at = [&](OrderColumn column) -> const Value& { return row[column]; };
+        const QString repair_type = text_of(at(c_typopravy));
+        const bool free = repair_type.trimmed() == "Z" || repair_type.trimmed() == "R";
+        const auto field = [&](const QString& value) {
+            text += value;
+            text += tab;
+        };
+        field(trimmed(at(c_zakazka)));
+        field(trimmed(at(c_kod_www)));
+        field(trimmed(at(c_druh)));
+        field(trimmed(at(c_typ)));
+        field(trimmed(at(c_vyr_cislo)));
+        field(trimmed(at(c_firma)));
+        field(trimmed(at(c_adresa)));
+        field(trimmed(at(c_psc)));
+        field(trimmed(at(c_mesto)));
+        field(amount(at(c_cena)));
+        field(amount(free ? Value(0) : at(c_koncena)));
+        field(date_field(at(c_datum)));
+        field(date_field(at(c_termin)));
+        field(trimmed(at(c_vyrobca)));
+        field(technicians_.value(trimmed(at(c_id_technik))));
+        field(text_of(at(c_stav)).left(1));
+        field(trimmed(at(c_popisoprav)));
+        field(trimmed(at(c_popis)));
+        field(repair_type);
+        field(text_of(at(c_vymkod)).leftJustified(vymkod_width_, ' '));
+        field(date_field(at(c_dat_ukon)));
+        field(date_field(at(c_ukoncenie)));
+        field(text_of(at(c_intcgar)).leftJustified(intcgar_width_, ' '));
+        text += text_of(at(c_hz0)).leftJustified(hz0_width_, ' ');
+    }
+
+private:
+    int vymkod_width_ = 0;
+    int intcgar_width_ = 0;
+    int hz0_width_ = 0;
+    QHash<QString, QString> technicians_;
+};
+
+/// A line of the items' file: order, stock number, name, description, quantity and price.
+void add_item_line(QString& text, const Values& row) {
+    const QString stock = text_of(row[1]);
+    text += trimmed(row[0]);
+    text += tab;
+    text += stock;
+    text += tab;
+    text += trimmed(row[2]);
+    text += ' ';
+    text += tab;
+    if (!is_without_card(stock))
+        text += text_of(row[3]);
+    text += tab;
+    text += number_field(row[4], 8, 3);
+    text += tab;
+    text += amount(row[5]);
+}
+
+/// The items of the orders `selected`.
+void write_items(Database& database, const Sql& selected, AtomicFile& file) {
+    // Plain joins, which the engines read fastest: an order number and a stock number are each
+    // the key of their table, so that a line meets one order and at most one card.
+    const bool has_cards = database.has_table(druh_skl::table);
+    const QString select =
+        "SELECT p.\"id_obj\", p.\"skl_cislo\", p.\"druh\", " +
+        QString(has_cards ? "s.\"dopl_nazov\"" : "''") +
+        ", p.\"mnozstvo\", p.\"cena\", p.\"id_riadok\" FROM \"o_polozky\" p JOIN "
+        "\"zakazka\" z ON z.\"zakazka\" = p.\"id_obj\"" +
+        (has_cards ? " LEFT JOIN \"druh_skl\" s ON s.\"skl_cislo\" = p.\"skl_cislo\"" : "");
+    const Sql of_selected_orders("(" +
+                                     QString(selected.text)
+                                         .replace("\"stav\"", "z.\"stav\"")
+                                         .replace("\"ukoncenie\"", "z.\"ukoncenie\"") +
+                                     ")",
+                                 selected.values);
+    write_lines(database, select, "p.\"id_riadok\"", of_selected_orders, file, add_item_line);
+}
+
 }  // namespace
 
 QString Wwwzak::folder() const {
@@ -193,22 +304,10 @@ bool Wwwzak::sendwww() {
 
 bool Wwwzak::write_files() {
     Database& database = context_.database();
-    const QDate today = context_.clock.today();
-    const Table orders = database.structure(zakazka::table);
-    const int vymkod_width = width_of(orders, "vymkod");
-    const int intcgar_width = width_of(orders, "intcgar");
-    const int hz0_width = width_of(orders, "hz0");
-
-    QHash<QString, QString> technicians;
-    if (database.has_table(v_technik::table))
-        for (const Record& row :
-             database.query(Sql("SELECT \"id_technik\", \"technik\" FROM " +
-                                quoted(v_technik::table) + " ORDER BY \"id_riadok\" DESC")))
-            technicians[trimmed(row.value_at(0))] = trimmed(row.value_at(1));
-
+    const OrderLines orders{database};
     Sql selected = zakazka::stav != "U";
     if (cktore.trimmed() == "V")
-        selected = selected || zakazka::ukoncenie >= today.addDays(-npocdni);
+        selected = selected || zakazka::ukoncenie >= context_.clock.today().addDays(-npocdni);
 
     try {
         AtomicFile state_file(path_of(csuborzak));
@@ -218,98 +317,11 @@ bool Wwwzak::write_files() {
         written_orders_ = state_file.path();
         written_items_ = item_file ? item_file->path() : QString();
 
-        bool first = true;
-        QString text;
-        each_page(
-            database, "SELECT " + quoted(order_columns) + " FROM " + quoted(zakazka::table),
-            quoted("id_riadok"), Sql("(" + selected.text + ")", selected.values),
-            [&](const Values& row) {
-                {
-                    const auto at = [&](OrderColumn column) -> const Value& { return row[column]; };
-                    const QString repair_type = text_of(at(c_typopravy));
-                    const bool free = repair_type.trimmed() == "Z" || repair_type.trimmed() == "R";
-                    if (!first)
-                        text += line_break;
-                    first = false;
-                    const auto field = [&](const QString& value) {
-                        text += value;
-                        text += tab;
-                    };
-                    field(trimmed(at(c_zakazka)));
-                    field(trimmed(at(c_kod_www)));
-                    field(trimmed(at(c_druh)));
-                    field(trimmed(at(c_typ)));
-                    field(trimmed(at(c_vyr_cislo)));
-                    field(trimmed(at(c_firma)));
-                    field(trimmed(at(c_adresa)));
-                    field(trimmed(at(c_psc)));
-                    field(trimmed(at(c_mesto)));
-                    field(amount(at(c_cena)));
-                    field(amount(free ? Value(0) : at(c_koncena)));
-                    field(date_field(at(c_datum)));
-                    field(date_field(at(c_termin)));
-                    field(trimmed(at(c_vyrobca)));
-                    field(technicians.value(trimmed(at(c_id_technik))));
-                    field(text_of(at(c_stav)).left(1));
-                    field(trimmed(at(c_popisoprav)));
-                    field(trimmed(at(c_popis)));
-                    field(repair_type);
-                    field(text_of(at(c_vymkod)).leftJustified(vymkod_width, ' '));
-                    field(date_field(at(c_dat_ukon)));
-                    field(date_field(at(c_ukoncenie)));
-                    field(text_of(at(c_intcgar)).leftJustified(intcgar_width, ' '));
-                    text += text_of(at(c_hz0)).leftJustified(hz0_width, ' ');
-                }
-                if (text.size() > flush_size)
-                    state_file.write(encode(std::exchange(text, {})).bytes);
-            });
-        state_file.write(encode(std::exchange(text, {})).bytes);
-
-        if (item_file) {
-            // Plain joins, which the engines read fastest: an order number and a stock number
-            // are each the key of their table, so that a line meets one order and at most one
-            // card.
-            const bool has_cards = database.has_table(druh_skl::table);
-            const QString select =
-                "SELECT p.\"id_obj\", p.\"skl_cislo\", p.\"druh\", " +
-                QString(has_cards ? "s.\"dopl_nazov\"" : "''") +
-                ", p.\"mnozstvo\", p.\"cena\", p.\"id_riadok\" FROM \"o_polozky\" p JOIN "
-                "\"zakazka\" z ON z.\"zakazka\" = p.\"id_obj\"" +
-                (has_cards ? " LEFT JOIN \"druh_skl\" s ON s.\"skl_cislo\" = p.\"skl_cislo\"" : "");
-            const Sql of_selected_orders("(" +
-                                             QString(selected.text)
-                                                 .replace("\"stav\"", "z.\"stav\"")
-                                                 .replace("\"ukoncenie\"", "z.\"ukoncenie\"") +
-                                             ")",
-                                         selected.values);
-            first = true;
-            each_page(database, select, "p.\"id_riadok\"", of_selected_orders,
-                      [&](const Values& row) {
-                          {
-                              const QString stock = text_of(row[1]);
-                              const bool no_card = is_without_card(stock);
-                              if (!first)
-                                  text += line_break;
-                              first = false;
-                              text += trimmed(row[0]);
-                              text += tab;
-                              text += stock;
-                              text += tab;
-                              text += trimmed(row[2]);
-                              text += ' ';
-                              text += tab;
-                              if (!no_card)
-                                  text += text_of(row[3]);
-                              text += tab;
-                              text += number_field(row[4], 8, 3);
-                              text += tab;
-                              text += amount(row[5]);
-                          }
-                          if (text.size() > flush_size)
-                              item_file->write(encode(std::exchange(text, {})).bytes);
-                      });
-            item_file->write(encode(std::exchange(text, {})).bytes);
-        }
+        write_lines(database, "SELECT " + quoted(order_columns) + " FROM " + quoted(zakazka::table),
+                    quoted("id_riadok"), Sql("(" + selected.text + ")", selected.values),
+                    state_file, [&](QString& text, const Values& row) { orders.add(text, row); });
+        if (item_file)
+            write_items(database, selected, *item_file);
         state_file.finish();
         if (item_file)
             item_file->finish();

@@ -1,3 +1,4 @@
+#include "card_deposit_form.h"
 #include "ekasa/s_penfauhr.h"
 #include "fiskalpro_desk.h"
 #include "forms/plain_form.h"
@@ -11,25 +12,10 @@ namespace {
 
 using Register = FiskalproRegister;
 
-/// The order form with the payment dialog, played by `pay`: it types 50 and presses "Karta".
-class FiskalproDeposits : public OrderTest, public FiskalproDesk {
+/// The payment dialog's deposit, by card at a FiskalPro register.
+class FiskalproDeposits : public CardDepositForm, public FiskalproDesk {
 protected:
-    FiskalproDeposits() : FiskalproDesk(static_cast<Workstation&>(*this)) {
-        host.on_run = [this](const QString&, const Values& arguments) -> Value {
-            S_penfauhr dialog(context, [](const QString& form, const Values&) -> Value {
-                throw Error("Formulár " + form + " nie je dostupný.");
-            });
-            dialog.Init(arguments);
-            dialog.txtvklad = Decimal(50);
-            dialog.karta();
-            return dialog.retval();
-        };
-    }
-
-    Decimal stored_deposit() {
-        return database.select_first(zakazka::table, zakazka::zakazka == QString("000123"))
-            ->get(zakazka::zaloha);
-    }
+    FiskalproDeposits() : FiskalproDesk(static_cast<Workstation&>(*this)) {}
 };
 ON_BOTH_ENGINES(FiskalproDeposits);
 

@@ -1,3 +1,4 @@
+#include "card_deposit_form.h"
 #include "ekasa/s_penfauhr.h"
 #include "ekasa/s_posden.h"
 #include "forms/plain_form.h"
@@ -12,25 +13,9 @@ namespace {
 
 using testing::ElementsAre;
 
-/// The order form with the payment dialog, played by `pay`: it types 50 and presses "Karta".
-class VendorDeposits : public OrderTest {
+/// The payment dialog's deposit, by card at the registers reached through their makers' libraries.
+class VendorDeposits : public CardDepositForm {
 protected:
-    VendorDeposits() {
-        host.on_run = [this](const QString&, const Values& arguments) -> Value {
-            S_penfauhr dialog(context, [](const QString& form, const Values&) -> Value {
-                throw Error("Formulár " + form + " nie je dostupný.");
-            });
-            dialog.Init(arguments);
-            dialog.txtvklad = Decimal(50);
-            dialog.karta();
-            return dialog.retval();
-        };
-    }
-
-    Decimal stored_deposit() {
-        return database.select_first(zakazka::table, zakazka::zakazka == QString("000123"))
-            ->get(zakazka::zaloha);
-    }
     /// Deposits the order's 50 and answers the register's calls.
     std::vector<std::string> deposit(VendorDesk& desk) {
         store_order("000123", {{zakazka::partner, "0001"}, {zakazka::zaloha, 10}});

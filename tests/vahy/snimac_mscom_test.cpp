@@ -4,9 +4,6 @@
 #include "support/testing.h"
 #include "vahy/snimac_mscom.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-
 namespace ravik {
 namespace {
 
@@ -241,29 +238,31 @@ TEST_F(Device, ThePortComesFromTheSettingOfTheMode) {
 }
 
 TEST(ScaleOnARealLine, WeighsThroughAPseudoTerminal) {
-    const auto run_for = [](std::chrono::milliseconds span) {
-        for (const QDeadlineTimer limit(span); !limit.hasExpired();)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    };
     Pty pty;
-    const SystemClock real_time;
+    ScriptedClock clock;
     ScriptedDialogs dialogs;
     const auto device = make_system_port("COM2=" + pty.device());
-    Snimac_mscom scale(*device, real_time, dialogs);
+    Snimac_mscom scale(*device, clock, dialogs);
     scale.crezim = "CAS";
     scale.komunikacny_port = 2;
     QStringList lines;
     scale.show_line = [&](const QString& line) { lines << line; };
+    // The pseudo-terminal passes bytes on in its own time: each poll waits for the scale's
+    // answer to reach the line, and then reads it as the program's timer would.
+    const auto poll_answer = [&] {
+        ASSERT_GT(device->available(5s), 0);
+        scale.poll();
+    };
 
     scale.odvaz();
     EXPECT_EQ(pty.receive(1), enq);
     pty.send(ack + "\r\n");
-    run_for(500ms);
+    poll_answer();
     EXPECT_EQ(pty.receive(1), dc1);
     pty.send("ST,");
-    run_for(10ms);
+    clock.pause(10ms);
     pty.send("  1.234kg\r\n");
-    run_for(500ms);
+    poll_answer();
     EXPECT_THAT(lines, ElementsAre("  1.234"));
     EXPECT_FALSE(scale.lportopen());
     EXPECT_TRUE(dialogs.take().isEmpty());

@@ -6,6 +6,7 @@
 #include "frame/startapp.h"
 #include "install/administration.h"
 #include "install/settings_editing.h"
+#include "platform/core/counting_dialogs.h"
 #include "platform/store/transaction.h"
 #include "print/vyp_vykazy.h"
 #include "schema/books.h"
@@ -169,23 +170,6 @@ bool journal(const Call& call) {
                (stored ? ", nahradili " + QString::number(stored) : QString()));
     return true;
 }
-
-/// Passes messages on and counts those that tell of a failure, so that the verb can end with one.
-class CountingDialogs : public Dialogs {
-public:
-    explicit CountingDialogs(Dialogs& shown) : shown_(shown) {}
-    Answer show(const Message& message) override {
-        if (message.icon == Icon::Stop)
-            ++failures;
-        return shown_.show(message);
-    }
-    void notice(const QString& text) override { shown_.notice(text); }
-
-    int failures = 0;
-
-private:
-    Dialogs& shown_;
-};
 
 /// The company's context, with its messages counted.
 struct CountedContext {

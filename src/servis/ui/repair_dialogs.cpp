@@ -41,56 +41,31 @@ Value device_history(const Context& context, const Values& arguments,
     return {};
 }
 
-}  // namespace
+/// The opener of a window of the order that answers nothing.
+template <class Dialog>
+OrderDialogs::Opener shown() {
+    return [](OrderSession& order, const Values&) {
+        Dialog(order).run();
+        return Value();
+    };
+}
 
-void register_repair_dialogs(OrderDialogs& dialogs, std::shared_ptr<PortalModule> portal) {
-    if (!portal)
-        portal = portal_module_not_installed();
-    for (const RepairAction& action : repair_actions()) {
-        dialogs.add(action.name, [&action](OrderSession& order, const Values&) {
-            ActionDialog dialog(order, action);
-            dialog.run();
-            return Value(dialog.has_stored());
-        });
-    }
-    dialogs.add("o_zak", [](OrderSession& order, const Values&) {
-        LinesDialog(order).run();
-        return Value();
-    });
-    dialogs.add("o_polobj", [](OrderSession& order, const Values&) {
-        MaterialOverviewDialog(order).run();
-        return Value();
-    });
-    dialogs.add("o_zakmzdy", [](OrderSession& order, const Values&) {
-        WagesDialog(order).run();
-        return Value();
-    });
+/// The windows that show or change the order's own data.
+void add_order_views(OrderDialogs& dialogs) {
+    dialogs.add("o_zak", shown<LinesDialog>());
+    dialogs.add("o_polobj", shown<MaterialOverviewDialog>());
+    dialogs.add("o_zakmzdy", shown<WagesDialog>());
     dialogs.add("v_zmstatus", [](OrderSession& order, const Values&) {
         StatusDialog dialog(order);
         dialog.run();
         return Value(dialog.retval);
     });
-    dialogs.add("v_lochist", [](OrderSession& order, const Values&) {
-        LocationHistoryDialog(order).run();
-        return Value();
-    });
-    dialogs.add("v_techzakakt", [](OrderSession& order, const Values&) {
-        OrderMovementDialog(order).run();
-        return Value();
-    });
+    dialogs.add("v_lochist", shown<LocationHistoryDialog>());
+    dialogs.add("v_techzakakt", shown<OrderMovementDialog>());
     // (the mode, the serial number)
     dialogs.add("v_cierlistdet", [](OrderSession& order, const Values& arguments) {
         BlackListEntryDialog(order.context(), argument_text(arguments, 1)).run();
         return Value();
-    });
-    // A portal program that the save runs: the portal module does it, or says that it cannot.
-    dialogs.add("impdirxlift", [portal](OrderSession& order, const Values& arguments) {
-        QStringList called{"IMPDIRXLIFT"};
-        for (const Value& argument : arguments)
-            called << argument.text().trimmed();
-        return Value(
-            portal->servexp(order, {.arguments = called, .zakeacem = order.row().to_record()})
-                .done);
     });
     dialogs.add("v_zardet", [](OrderSession& order, const Values& arguments) {
         return device_history(order.context(), arguments, [&order](const Values& opening) {
@@ -114,22 +89,48 @@ void register_repair_dialogs(OrderDialogs& dialogs, std::shared_ptr<PortalModule
         const bool is_web = address.scheme() == "http" || address.scheme() == "https";
         return Value(is_web && QDesktopServices::openUrl(address));
     });
-    dialogs.add("prepceny", [portal](OrderSession& order, const Values&) {
-        PrepcenyDialog(order, portal).run();
+    dialogs.add("v_zakexplog", shown<ZakexplogDialog>());
+    dialogs.add("v_vydajsl", [](OrderSession& order, const Values& arguments) {
+        VydajslDialog(order.context(), arguments).run();
         return Value();
     });
-    dialogs.add("v_zakexplog", [](OrderSession& order, const Values&) {
-        ZakexplogDialog(order).run();
+}
+
+/// The windows that reach the guarantor's portal through `portal`.
+void add_portal_dialogs(OrderDialogs& dialogs, const std::shared_ptr<PortalModule>& portal) {
+    // A portal program that the save runs: the portal module does it, or says that it cannot.
+    dialogs.add("impdirxlift", [portal](OrderSession& order, const Values& arguments) {
+        QStringList called{"IMPDIRXLIFT"};
+        for (const Value& argument : arguments)
+            called << argument.text().trimmed();
+        return Value(
+            portal->servexp(order, {.arguments = called, .zakeacem = order.row().to_record()})
+                .done);
+    });
+    dialogs.add("prepceny", [portal](OrderSession& order, const Values&) {
+        PrepcenyDialog(order, portal).run();
         return Value();
     });
     dialogs.add("v_zak_hodnzak", [portal](OrderSession& order, const Values&) {
         HodnzakDialog(order, portal).run();
         return Value();
     });
-    dialogs.add("v_vydajsl", [](OrderSession& order, const Values& arguments) {
-        VydajslDialog(order.context(), arguments).run();
-        return Value();
-    });
+}
+
+}  // namespace
+
+void register_repair_dialogs(OrderDialogs& dialogs, std::shared_ptr<PortalModule> portal) {
+    if (!portal)
+        portal = portal_module_not_installed();
+    for (const RepairAction& action : repair_actions()) {
+        dialogs.add(action.name, [&action](OrderSession& order, const Values&) {
+            ActionDialog dialog(order, action);
+            dialog.run();
+            return Value(dialog.has_stored());
+        });
+    }
+    add_order_views(dialogs);
+    add_portal_dialogs(dialogs, portal);
 }
 
 void register_repair_forms(FormRegistry& forms) {

@@ -34,6 +34,9 @@ struct KeptPrinting : RecordPrinting {
 class LogisticsWindow : public CompanyTest {
 protected:
     LogisticsWindow() {
+        // A list searches on from the keys typed within the keyboard's interval, and people type
+        // slower than a test: with no interval, each key typed into a list begins a search.
+        QApplication::setKeyboardInputInterval(0);
         settings.set(v_rozv, true);
         settings.set(v_auttl, true);
         settings.set(v_typs, 1);
@@ -52,6 +55,7 @@ protected:
         database.update(v_garkat::table, {{price, 80}}, v_garkat::garkat == "TV");
         register_order_forms(registry, order_dialogs, &printing);
     }
+    ~LogisticsWindow() override { QApplication::setKeyboardInputInterval(-1); }  // The platform's.
 
     std::vector<Record> orders() {
         return database.select(zakazka::table, {}, zakazka::zakazka.name());
@@ -72,8 +76,6 @@ protected:
         texts.removeAll("Neexistujúci QR kód...");
         return texts;
     }
-    /// A list searches on from what was typed within the interval, and people type slower.
-    static void pause() { QTest::qWait(QApplication::keyboardInputInterval() + 50); }
 
     OrderDialogs order_dialogs;
     FormRegistry registry;
@@ -123,7 +125,6 @@ TEST_P(LogisticsWindow, TakesInCopiesEditsCancelsAndPrintsAnOrderByKeyboard) {
     EXPECT_EQ(billed.get(o_polozky::cena), Decimal(80));
     EXPECT_THAT(printing.printed, ElementsAre("P1 v_prijzak " + first));
     screenshot(*window, "logistics_saved");
-    pause();
 
     // A copy is a paid repair of the same device, without the texts.
     type_keys("{Ctrl+D}");
@@ -145,7 +146,6 @@ TEST_P(LogisticsWindow, TakesInCopiesEditsCancelsAndPrintsAnOrderByKeyboard) {
     EXPECT_EQ(copy.get(zakazka::dat_predaj), QDate(2025, 12, 1));
     EXPECT_EQ(copy.get(zakazka::popis), "Bzučí");
     EXPECT_TRUE(copy.get(zakazka::uzopr));
-    pause();
 
     // Edited, then edited again and cancelled: only the first change stays. The next action is
     // only shown here.
@@ -155,7 +155,6 @@ TEST_P(LogisticsWindow, TakesInCopiesEditsCancelsAndPrintsAnOrderByKeyboard) {
     type_keys("{Ctrl+S}");
     EXPECT_THAT(told(), IsEmpty());
     EXPECT_EQ(orders()[1].get(zakazka::meno).trimmed(), "Jana");
-    pause();
     type_keys("{F2}");
     type_order(*window, {{zakazka::meno, "{Ctrl+A}Nič"}});
     dialogs.answers = {Answer::Yes};
