@@ -33,10 +33,9 @@ struct KeptPrinting : RecordPrinting {
 /// A shop in logistics mode, whose guarantor bills each warranty repair at the intake.
 class LogisticsWindow : public CompanyTest {
 protected:
+    const KeysSearchAlone keys_search_alone;
+
     LogisticsWindow() {
-        // A list searches on from the keys typed within the keyboard's interval, and people type
-        // slower than a test: with no interval, each key typed into a list begins a search.
-        QApplication::setKeyboardInputInterval(0);
         settings.set(v_rozv, true);
         settings.set(v_auttl, true);
         settings.set(v_typs, 1);
@@ -55,7 +54,6 @@ protected:
         database.update(v_garkat::table, {{price, 80}}, v_garkat::garkat == "TV");
         register_order_forms(registry, order_dialogs, &printing);
     }
-    ~LogisticsWindow() override { QApplication::setKeyboardInputInterval(-1); }  // The platform's.
 
     std::vector<Record> orders() {
         return database.select(zakazka::table, {}, zakazka::zakazka.name());

@@ -20,6 +20,8 @@ namespace {
 
 class OrderWindowTest : public LocalCompanyTest {
 protected:
+    const KeysSearchAlone keys_search_alone;
+
     OrderWindowTest() {
         database.insert(v_typy::table, {{v_typy::typ, "UE40"},
                                         {v_typy::druh, "Televízor"},
@@ -70,9 +72,6 @@ TEST_F(OrderWindowTest, TakesInAPaidAndAWarrantyRepairByKeyboardAlone) {
     EXPECT_EQ(paid.get(zakazka::priorita), "23");
     EXPECT_THAT(visible_text(window), Mentions("Prijatá"));
     screenshot(window, "order_paid_saved");
-
-    // A list searches on from what was typed within the interval, and people type slower.
-    QTest::qWait(QApplication::keyboardInputInterval() + 50);
 
     // The next order begins from the toolbar's key, as a warranty repair of the guarantor.
     type_keys("{Ctrl+N}");

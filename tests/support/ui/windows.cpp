@@ -117,6 +117,12 @@ Grdgrid& grid_of(QWidget& window) {
     throw Error("The window has no grid.");
 }
 
+KeysSearchAlone::KeysSearchAlone() : interval_(QApplication::keyboardInputInterval()) {
+    QApplication::setKeyboardInputInterval(0);
+}
+
+KeysSearchAlone::~KeysSearchAlone() { QApplication::setKeyboardInputInterval(interval_); }
+
 bool choose_row(Grdgrid& grid, const QString& text) {
     const QModelIndexList found =
         grid.rows().match(grid.rows().index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly);

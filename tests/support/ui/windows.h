@@ -30,6 +30,19 @@ Grdgrid& grid_of(QWidget& window);
 /// Makes current the row whose first column shows `text`, as an arrow would. False when none does.
 bool choose_row(Grdgrid& grid, const QString& text);
 
+/// While it lives, each key typed into a list begins a search of its own. A list searches on from
+/// the keys typed within the keyboard's interval, and people type slower than a test does.
+class KeysSearchAlone {
+public:
+    KeysSearchAlone();
+    ~KeysSearchAlone();
+    KeysSearchAlone(const KeysSearchAlone&) = delete;
+    KeysSearchAlone& operator=(const KeysSearchAlone&) = delete;
+
+private:
+    int interval_;
+};
+
 /// Plays the user in modal windows, each step in the next one that opens:
 ///
 ///     ModalUser user;
