@@ -121,7 +121,9 @@ KeysSearchAlone::KeysSearchAlone() : interval_(QApplication::keyboardInputInterv
     QApplication::setKeyboardInputInterval(0);
 }
 
-KeysSearchAlone::~KeysSearchAlone() { QApplication::setKeyboardInputInterval(interval_); }
+KeysSearchAlone::~KeysSearchAlone() {
+    QApplication::setKeyboardInputInterval(interval_);
+}
 
 bool choose_row(Grdgrid& grid, const QString& text) {
     const QModelIndexList found =
