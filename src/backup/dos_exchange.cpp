@@ -85,6 +85,62 @@ WorkTable read_table(const QString& path) {
     return table;
 }
 
+/// The code tables that this edition keeps as a tree, with the column of their code.
+constexpr std::pair<const char*, const char*> trees[] = {
+    {"STREDIS", "stredisko"},
+    {"SKL_SKUP", "skupina"},
+};
+
+/// The conversion table by the names of this edition's tables, which `dabacis` lists.
+std::map<QString, Record> conversions(const DataWorkspace& own) {
+    std::map<QString, Record> convdw;
+    for (const Cursor& row : opendbf_copy(own, data29::table)) {
+        if (const QString table = upper(row.get(data29::malias).trimmed()); !table.isEmpty())
+            convdw.try_emplace(table, row.to_record());
+    }
+    return convdw;
+}
+
+/// Gives the DOS edition's columns the names that the conversion row lists for them, and sets the
+/// rows whose key comes again aside into the work table "del" + the table's name.
+void take_own_names(Zalohy& engine, WorkTable& copy, const Record& row, Database& work,
+                    const QString& alias) {
+    const QStringList old_names = row.get(data29::stpolia).split(',', Qt::SkipEmptyParts);
+    const QStringList new_names = row.get(data29::npolia).split(',', Qt::SkipEmptyParts);
+    for (qsizetype at = 0; at < std::min(old_names.size(), new_names.size()); ++at)
+        copy.rename(old_names[at].trimmed(), new_names[at].trimmed());
+    // A key that the DOS table does not have is not checked, as a rename that fails is.
+    const QString key = row.get(data29::primkey).trimmed();
+    if (!copy.has(key))
+        return;
+    engine.zmentext("integrita...");
+    const WorkTable dropped = take_duplicates(copy, key);
+    // What an earlier restore set aside is no longer what this one did.
+    if (!dropped.empty())
+        dropped.save(work, "del" + lower(alias));
+    else if (work.has_table("del" + lower(alias)))
+        work.drop_table("del" + lower(alias));
+}
+
+/// The columns that this edition has and the DOS edition had not: the tree of a code table, and
+/// the counter of lines.
+void add_own_columns(WorkTable& copy, const Table& live, const QString& alias) {
+    const auto tree =
+        std::ranges::find(trees, alias, [](const auto& t) { return QString(t.first); });
+    if (tree != std::end(trees) && live.find_field("key") && live.find_field("parent")) {
+        copy.add_column(live.field("key"));
+        copy.add_column(live.field("parent"));
+        fill_tree(copy, tree->second);
+    }
+    // The DOS edition numbered no lines; the counter of this one is their order.
+    if (const Field* counter = live.find_field("primkey");
+        counter && counter->type.is_number() && !copy.has(u"primkey")) {
+        copy.add_column(*counter);
+        for (qsizetype at = 0; at < copy.size(); ++at)
+            copy.set(at, u"primkey", at + 1);
+    }
+}
+
 /// The text of a line of the progress: rows copied " z " rows read.
 QString counts(qsizetype copied, qsizetype read) {
     return QString("%1 z %2").arg(copied).arg(read);
@@ -155,12 +211,7 @@ void BackupMedia::dos_zmenstru(Zalohy& engine, const QString& path) {
 void BackupMedia::convdoswin(Zalohy& engine) {
     const Context& context = engine.context();
     const DataWorkspace own(context);
-    // The conversion table by the names of this edition's tables, which `dabacis` lists.
-    std::map<QString, Record> convdw;
-    for (const Cursor& row : opendbf_copy(own, data29::table)) {
-        if (const QString table = upper(row.get(data29::malias).trimmed()); !table.isEmpty())
-            convdw.try_emplace(table, row.to_record());
-    }
+    const std::map<QString, Record> convdw = conversions(own);
     const auto work = Database::open_local(make_folder(engine.cadrconvdos));
     Replaced replaced;
     std::list<ExclusiveUse> held;
@@ -185,47 +236,17 @@ void BackupMedia::convdoswin(Zalohy& engine) {
         const QString work_table = "co" + lower(alias);
         if (!copy.empty()) {
             copy.save(*work, work_table);
-            const QStringList old_names = row.get(data29::stpolia).split(',', Qt::SkipEmptyParts);
-            const QStringList new_names = row.get(data29::npolia).split(',', Qt::SkipEmptyParts);
-            for (qsizetype at = 0; at < std::min(old_names.size(), new_names.size()); ++at)
-                copy.rename(old_names[at].trimmed(), new_names[at].trimmed());
-            // A key that the DOS table does not have is not checked, as a rename that fails is.
-            if (const QString key = row.get(data29::primkey).trimmed(); copy.has(key)) {
-                engine.zmentext("integrita...");
-                const WorkTable dropped = take_duplicates(copy, key);
-                // What an earlier restore set aside is no longer what this one did.
-                if (!dropped.empty())
-                    dropped.save(*work, "del" + lower(alias));
-                else if (work->has_table("del" + lower(alias)))
-                    work->drop_table("del" + lower(alias));
-            }
+            take_own_names(engine, copy, row, *work, alias);
         }
-
         Database& target = database_of(context, alias);
         held.emplace_back(target, alias);
         restoring.try_emplace(&target, target);
-        const Table live = target.structure(alias);
-        if (const auto code = alias == "STREDIS"    ? std::optional<QString>("stredisko")
-                              : alias == "SKL_SKUP" ? std::optional<QString>("skupina")
-                                                    : std::nullopt;
-            code && live.find_field("key") && live.find_field("parent")) {
-            copy.add_column(live.field("key"));
-            copy.add_column(live.field("parent"));
-            fill_tree(copy, *code);
-        }
-        // The DOS edition numbered no lines; the counter of this one is their order.
-        if (const Field* counter = live.find_field("primkey");
-            counter && counter->type.is_number() && !copy.has(u"primkey")) {
-            copy.add_column(*counter);
-            for (qsizetype at = 0; at < copy.size(); ++at)
-                copy.set(at, u"primkey", at + 1);
-        }
+        add_own_columns(copy, target.structure(alias), alias);
         replace_rows(target, alias, copy);
         if (work->has_table(work_table))
             work->drop_table(work_table);
-        const qsizetype vyrzaz = celzaz - copy.size();
         engine.zmentext(counts(copy.size(), celzaz));
-        engine.zmenikonu(vyrzaz == 0 ? "ok" : "vykr");
+        engine.zmenikonu(copy.size() == celzaz ? "ok" : "vykr");
     }
     for (auto& [database, transaction] : restoring)
         transaction.commit();

@@ -2,6 +2,7 @@
 
 #include "backup/folders.h"
 #include "backup/marker.h"
+#include "backup/table_writers.h"
 #include "backup/zalohy.h"
 #include "frame/error_handling.h"
 #include "frame/messages.h"
@@ -16,6 +17,8 @@
 #include "schema/table_lists.h"
 
 #include <QScopeGuard>
+#include <deque>
+#include <thread>
 
 namespace ravik {
 namespace {
@@ -31,10 +34,29 @@ public:
         auto& frozen = taken_[&live];
         return frozen ? *frozen : *(frozen = live.snapshot());
     }
+    /// Writers of tables of `live` on `threads` threads, which see the moment that `of` does from
+    /// now on; none where the engine cannot share it.
+    std::unique_ptr<TableWriters> share(Database& live, int threads, const QString& folder) {
+        std::vector<std::shared_ptr<Database>> frozen = live.snapshots(threads + 1, folder);
+        taken_[&live] = frozen.front();
+        frozen.erase(frozen.begin());
+        return frozen.empty() ? nullptr : std::make_unique<TableWriters>(std::move(frozen));
+    }
 
 private:
     std::map<const Database*, std::shared_ptr<Database>> taken_;
 };
+
+std::future<Replaced> finished(const Replaced& replaced) {
+    std::promise<Replaced> done;
+    done.set_value(replaced);
+    return done.get_future();
+}
+
+bool is_ready(const std::future<Replaced>& written) {
+    return !written.valid() ||
+           written.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
 
 QSet<QString> values_in(const QString& path, const QString& column) {
     QSet<QString> values;
@@ -67,6 +89,41 @@ ArchiveEntries entries_of(const QString& table) {
     return entries;
 }
 
+/// Whether the company's database is whole. Reading all of a local file takes a while, so it is
+/// read on a connection of its own while the backup is written; what it finds comes out of
+/// `passed`. That the database holds the company's tables at all is known at once.
+class WholeCheck {
+public:
+    explicit WholeCheck(Database& database) {
+        require_company_tables(database, database.is_server());
+        if (database.is_server())
+            return;
+        thread_ = std::thread([this, folder = database.name()] {
+            try {
+                require_company_tables(*Database::open_local(folder), true);
+            } catch (...) {
+                failure_ = std::current_exception();
+            }
+        });
+    }
+    ~WholeCheck() {
+        if (thread_.joinable())
+            thread_.join();
+    }
+    Q_DISABLE_COPY_MOVE(WholeCheck)
+
+    void passed() {
+        if (thread_.joinable())
+            thread_.join();
+        if (failure_)
+            std::rethrow_exception(std::exchange(failure_, nullptr));
+    }
+
+private:
+    std::exception_ptr failure_;
+    std::thread thread_;
+};
+
 bool is_same_folder(const QString& a, const QString& b) {
     return QFileInfo(resolve_path(a)) == QFileInfo(resolve_path(b));
 }
@@ -84,11 +141,16 @@ bool Zalohy::zalohadat() {
     bool done = false;
     return attempt([&] {
                // Before anything of the target is touched: a backup of nothing replaces a good one.
-               require_company_tables(context_.database(), true);
+               WholeCheck check(context_.database());
                cpadr = resolve_path(diskette_path(cadrzaloha), Marker::file_name);
-               if (!lsql && !lftp && !lemail)
-                   settle_backup_folder();
-               done = choose_medium() && export_and_deliver();
+               try {
+                   if (!lsql && !lftp && !lemail)
+                       settle_backup_folder();
+                   done = choose_medium() && export_and_deliver([&] { check.passed(); });
+               } catch (const Error&) {
+                   check.passed();  // A damaged file says more than what it made fail.
+                   throw;
+               }
            }) &&
            done;
 }
@@ -104,7 +166,7 @@ bool Zalohy::choose_medium() {
     return true;
 }
 
-bool Zalohy::export_and_deliver() {
+bool Zalohy::export_and_deliver(const std::function<void()>& check_passed) {
     // The working folders are the company's, so two runs at once would mix their files.
     const NamedLock one_at_a_time(context_.oapp.folder_database(), "zalohy", {});
     const ProgressScope progress(context_.progress, "Príprava...");
@@ -140,6 +202,7 @@ bool Zalohy::export_and_deliver() {
         export_whole_folder();
     else
         export_tables();
+    check_passed();
     if (lcipak && !pack_for_medium())
         return false;
     if (ends_in_folder)
@@ -189,19 +252,45 @@ bool Zalohy::vymazzazal() {
 void Zalohy::export_tables() {
     Snapshots snapshots;
     context_.progress.set({true, context_.progress.state().text, 0, std::ssize(datalist)});
+    // The company's tables are written on other threads, each through its own connection to the
+    // moment of the backup, and finished and packed in the list's order. An export marks the rows
+    // that it takes, so it reads the live ones, on this thread.
+    Database& company = context_.database();
+    const auto writers =
+        lexport || ldos || reading_threads < 2
+            ? nullptr
+            : snapshots.share(company, reading_threads, resolve_path(cadrzdroj, "DB"));
+    std::deque<std::pair<const ListedTable*, std::future<Replaced>>> writing;
     for (const ListedTable& table : datalist) {
         context_.progress.advance();
+        std::future<Replaced> written;
         if (table_exists(context_, table.alias)) {
-            // An export marks the rows that it takes, so it reads the live ones.
             Database& live = database_of(context_, table.alias);
-            table_export(table, lexport ? live : snapshots.of(live));
+            const QString path = table_file(cadrzapak, table.file_name());
+            if (writers && &live == &company && export_condition(table).isEmpty())
+                written = writers->write(table.alias, path);
+            else
+                written = finished(table_export(table, lexport ? live : snapshots.of(live)));
         }
-        after_table_export(table.alias);
-        if (packing_)
-            packing_->add(entries_of(table_file(cadrzapak, table.file_name())));
+        writing.emplace_back(&table, std::move(written));
+        for (; !writing.empty() && is_ready(writing.front().second); writing.pop_front())
+            finish_table(*writing.front().first, writing.front().second);
     }
+    for (; !writing.empty(); writing.pop_front())
+        finish_table(*writing.front().first, writing.front().second);
     if (lzalohaini)
         ini_export();
+}
+
+void Zalohy::finish_table(const ListedTable& table, std::future<Replaced>& written) {
+    if (written.valid()) {
+        while (written.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready)
+            context_.progress.advance(0);  // Keeps the windows alive.
+        tell_replaced(table, written.get());
+    }
+    after_table_export(table.alias);
+    if (packing_)
+        packing_->add(entries_of(table_file(cadrzapak, table.file_name())));
 }
 
 /// Stages every table of the company, and for a ZIP also those of the archives in its subfolders.
@@ -211,7 +300,7 @@ void Zalohy::export_whole_folder() {
         const auto frozen = live.snapshot();
         for (const QString& table : frozen->table_names()) {
             context_.progress.advance();
-            table_export({.alias = table}, *frozen);
+            tell_replaced({.alias = table}, table_export({.alias = table}, *frozen));
         }
     };
     remove_folder(cadrzdroj);
@@ -232,7 +321,7 @@ QString Zalohy::export_condition(const ListedTable& table) const {
     return lexport && table.nkluc.isEmpty() && !table.ciselnik ? exportpodmienka : QString();
 }
 
-void Zalohy::table_export(const ListedTable& table, Database& source) {
+Replaced Zalohy::table_export(const ListedTable& table, Database& source) {
     const DataWorkspace own(context_);
     Cursor& rows = own.context().workspace.open(source, table.alias);
     rows.set_filter(export_condition(table));
@@ -268,12 +357,16 @@ void Zalohy::table_export(const ListedTable& table, Database& source) {
         media->dos_copy(*this, path);
     if (!taken.empty())
         mark_exported(rows, taken);
-    if (file.replaced().count > 0)
+    return file.replaced();
+}
+
+void Zalohy::tell_replaced(const ListedTable& table, const Replaced& replaced) {
+    if (replaced.count > 0)
         rvmessagebox(
             context_,
             QString(
                 "V zálohe tabuľky %1 museli byť nahradené znaky, ktoré Windows-1250 nepozná: %2")
-                .arg(table.alias, file.replaced().characters),
+                .arg(table.alias, replaced.characters),
             Icon::Warning, "Zálohovanie údajov");
 }
 

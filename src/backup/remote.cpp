@@ -18,44 +18,6 @@
 namespace ravik {
 namespace {
 
-/// How a column of a local table is created in a transfer table, on either kind of server. "%1"
-/// is the width, "%2" the decimals.
-struct ServerType {
-    Kind kind;
-    const char* sql_server;
-    const char* postgres;
-};
-
-const ServerType server_types[] = {
-    {Kind::Text, "CHAR (%1)", "TEXT"},
-    {Kind::Number, "NUMERIC (%1,%2)", "NUMERIC(%1,%2)"},
-    {Kind::Logical, "BIT", "SMALLINT"},
-    {Kind::Date, "DATETIME", "TIMESTAMP"},
-    {Kind::DateTime, "DATETIME", "TIMESTAMP"},
-    {Kind::Memo, "NTEXT", "TEXT"},
-    {Kind::Blob, "IMAGE", "BYTEA"},
-    {Kind::Integer, "INTEGER", "INTEGER"},
-};
-
-bool is_sql_server(const Database& server) {
-    return server.dialect().family() == Dialect::Family::SqlServer;
-}
-
-/// The column's type in the creating statement; text gets the server's collation when it is known.
-QString server_type(const Database& server, const FieldType& type, const QString& collation) {
-    const auto known = std::ranges::find(server_types, type.kind, &ServerType::kind);
-    if (known == std::end(server_types))
-        return "BIT";
-    QString name = QString(is_sql_server(server) ? known->sql_server : known->postgres);
-    if (name.contains("%1"))
-        name = name.arg(type.width);
-    if (name.contains("%1") || name.contains("%2"))
-        name = name.arg(type.decimals);
-    if (type.kind == Kind::Text && !collation.isEmpty() && is_sql_server(server))
-        name += " COLLATE " + collation;
-    return name;
-}
-
 /// A server would store its own earliest day for an empty date.
 Value for_server(const Field& field, const Value& value) {
     if (!field.type.is_date())
@@ -69,16 +31,13 @@ Value for_server(const Field& field, const Value& value) {
 
 /// The collation that the server gives text columns; empty when it does not say.
 QString server_collation(Database& server) {
-    if (!is_sql_server(server))
+    const Sql asking = server.dialect().server_collation();
+    if (asking.is_empty())
         return {};
     static const QRegularExpression name("^[A-Za-z_][A-Za-z0-9_]*$");
     try {
         // It is written into statements as it is, so it must be a plain name.
-        const QString collation =
-            server
-                .query_value(Sql("SELECT  convert(char(50) ,SERVERPROPERTY('collation')) as coll_"))
-                .text()
-                .trimmed();
+        const QString collation = server.query_value(asking).text().trimmed();
         return name.match(collation).hasMatch() ? collation : QString();
     } catch (const Error&) {
         return {};
@@ -259,7 +218,8 @@ bool Zalohy::sql_tmpsql(const QString& source, const QString& table, bool recrea
         QStringList definitions;
         for (const Field& field : fields) {
             columns << quoted(field.name);
-            definitions << quoted(field.name) + ' ' + server_type(server, field.type, collation);
+            definitions << quoted(field.name) + ' ' +
+                               server.dialect().transfer_type_name(field.type, collation);
         }
         const Sql creating("CREATE TABLE " + quoted(table) + " (" + definitions.join(", ") + ')');
         // Asked, not tried: a failed statement would end a transaction that the caller holds.
@@ -317,7 +277,8 @@ bool Zalohy::sql_write_set(const std::vector<std::pair<QString, QString>>& table
         const Fields listing{{"tabulka", types::text(40)}, {"riadkov", types::integer}};
         QStringList definitions;
         for (const Field& field : listing)
-            definitions << quoted(field.name) + ' ' + server_type(server, field.type, {});
+            definitions << quoted(field.name) + ' ' +
+                               server.dialect().transfer_type_name(field.type, {});
         server.execute(
             Sql("CREATE TABLE " + quoted(set_table) + " (" + definitions.join(", ") + ')'));
         for (const auto& [table, rows] : written)

@@ -4,6 +4,9 @@
 #include "backup/media.h"
 #include "backup/options.h"
 #include "frame/context.h"
+#include "platform/core/code_page.h"
+
+#include <future>
 
 namespace ravik {
 
@@ -147,6 +150,10 @@ protected:
     /// diskettes stay.
     void vymazodzal();
 
+    /// How many tables of a local company a backup writes at once, each on a thread of its own;
+    /// 1 writes them one after another.
+    int reading_threads = 3;
+
 private:
     /// Packs the tables of a backup into a folder while the next ones are written, if it does.
     CabPacking* packing_ = nullptr;
@@ -159,7 +166,9 @@ private:
 
     // Backing up: export.cpp
     bool choose_medium();
-    bool export_and_deliver();
+    /// `check_passed` throws unless the company's database is whole; nothing of the backup goes
+    /// into the place of an older one before it has been called.
+    bool export_and_deliver(const std::function<void()>& check_passed);
     /// "Empty the backup folder": makes `cadrzapak` and empties it; false, after a message, when
     /// that cannot or must not be done.
     bool vymazzazal();
@@ -168,7 +177,11 @@ private:
     QString backup_target() const { return writes_new_set_ ? cadrzaloha : cadrzapak; }
     void export_tables();
     void export_whole_folder();
-    void table_export(const ListedTable& table, Database& source);
+    /// Answers what the code page could not hold.
+    Replaced table_export(const ListedTable& table, Database& source);
+    /// Waits for the table's file, tells what it could not hold and hands it to the packing.
+    void finish_table(const ListedTable& table, std::future<Replaced>& written);
+    void tell_replaced(const ListedTable& table, const Replaced& replaced);
     QString export_condition(const ListedTable& table) const;
     /// The names of the settings files of `datakfg` that the application letter takes.
     QStringList listed_settings_files();

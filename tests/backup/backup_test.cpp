@@ -319,6 +319,44 @@ TEST_F(LocalBackup, AValueThatCannotBeWrittenLeavesNoBackupBehind) {
     EXPECT_THAT(Marker::read(disk / "DATZAL.MEM")->missing_beside(disk / "DATZAL.MEM"), IsEmpty());
 }
 
+TEST_F(LocalBackup, TablesWrittenAtOnceAreThoseWrittenOneByOneAndEachFailsTheBackup) {
+    fill_company(database);
+    struct Threads : Zalohy {
+        Threads(const Context& context, int threads) : Zalohy(context) {
+            reading_threads = threads;
+        }
+    };
+    const TempFolder disk;
+    // By the count of threads: the files of the backup, or what it said when it failed.
+    std::map<int, std::map<QString, QByteArray>> written;
+    std::map<int, QStringList> told;
+    for (const int threads : {1, 3}) {
+        const QString folder = disk / QString::number(threads);
+        Threads engine(context, threads);
+        engine.cadrzaloha = folder;
+        ASSERT_TRUE(engine.zalohadat()) << dialogs.take().join('\n');
+        for (const QString& file : list_files(folder)) {
+            if (QFileInfo(file).fileName() != Marker::file_name)
+                written[threads][QFileInfo(file).fileName()] = read_file(file);
+        }
+    }
+    EXPECT_GT(written[3].size(), 100u);
+    EXPECT_TRUE(written[3] == written[1]);
+    EXPECT_THAT(list_files(oapp.caktadr + "/TEMP/ZAZAL/DB"), IsEmpty()) << "the copy goes";
+
+    // Only the file itself can hold a number wider than its column.
+    database.execute("UPDATE zakazka SET cena = 1e20");
+    for (const int threads : {1, 3}) {
+        Threads engine(context, threads);
+        engine.cadrzaloha = disk / "failed";
+        EXPECT_FALSE(engine.zalohadat());
+        told[threads] = dialogs.take();
+        EXPECT_THAT(list_files(engine.cadrzaloha), IsEmpty());
+    }
+    EXPECT_THAT(told[3], ElementsAre(Mentions("cena")));
+    EXPECT_EQ(told[3], told[1]);
+}
+
 TEST(NewSet, ACutRunLeavesTheOlderBackupOrFinishesTheNewOne) {
     // A set of files with its marker, which names it by its time.
     const auto write_set = [](const QString& folder, const QStringList& names, const char* time) {

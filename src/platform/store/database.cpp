@@ -209,4 +209,14 @@ std::shared_ptr<Database> Database::snapshot() {
     return frozen;
 }
 
+std::vector<std::shared_ptr<Database>> Database::snapshots(int count, const QString& folder) {
+    auto* local = dynamic_cast<SqliteConnection*>(connection_.get());
+    if (!local || count < 2)
+        return {snapshot()};
+    std::vector<std::shared_ptr<Database>> frozen;
+    for (std::unique_ptr<Connection>& copy : local->copies(count, folder))
+        frozen.push_back(std::make_shared<Database>(std::move(copy), dialect_, name_, QString()));
+    return frozen;
+}
+
 }  // namespace ravik

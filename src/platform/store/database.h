@@ -125,6 +125,11 @@ public:
     void drop_database(const QString& name);
     /// A connection that sees this moment for as long as it lives, and holds nobody up.
     std::shared_ptr<Database> snapshot();
+    /// Connections that all see this moment for as long as they live, and hold nobody up, for
+    /// `count` threads that read at once. A local database is copied once, into a new file of
+    /// `folder` that goes with the last of them. A server gives only one: its connections cannot
+    /// share a moment.
+    std::vector<std::shared_ptr<Database>> snapshots(int count, const QString& folder);
 
     bool in_transaction() const { return !levels_.empty(); }
 

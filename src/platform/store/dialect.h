@@ -77,6 +77,14 @@ public:
     /// The type, and for all but dates NOT NULL with the empty value as default.
     QString column_definition(const Field& field) const;
     virtual QString type_name(FieldType type) const = 0;
+    /// The type of a column of a transfer table, which other installations read back: as such
+    /// tables have always been made, and not as `type_name` makes the company's own. Text takes
+    /// `collation` where the engine has one.
+    virtual QString transfer_type_name(FieldType type, const QString& /*collation*/) const {
+        return type_name(type);
+    }
+    /// Asks for the collation that the server gives text columns; empty where it names none.
+    virtual Sql server_collation() const { return {}; }
     virtual QString record_number_type() const = 0;
     /// Whether an index ends in the record number without being told.
     virtual bool indexes_record_number() const { return true; }

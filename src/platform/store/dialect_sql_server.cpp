@@ -99,6 +99,24 @@ class SqlServer final : public Dialect {
         }
         Q_UNREACHABLE();
     }
+    QString transfer_type_name(FieldType type, const QString& collation) const override {
+        switch (type.kind) {
+        case Kind::Text:
+            return QString("CHAR (%1)").arg(type.width) +
+                   (collation.isEmpty() ? QString() : " COLLATE " + collation);
+        case Kind::Memo: return "NTEXT";
+        case Kind::Number: return QString("NUMERIC (%1,%2)").arg(type.width).arg(type.decimals);
+        case Kind::Integer: return "INTEGER";
+        case Kind::Logical: return "BIT";
+        case Kind::Date:
+        case Kind::DateTime: return "DATETIME";
+        case Kind::Blob: return "IMAGE";
+        }
+        Q_UNREACHABLE();
+    }
+    Sql server_collation() const override {
+        return "SELECT  convert(char(50) ,SERVERPROPERTY('collation')) as coll_";
+    }
     QString record_number_type() const override { return "BIGINT IDENTITY(1,1) PRIMARY KEY"; }
     Sql find_index(const QString& index) const override {
         return {"SELECT 1 FROM sys.indexes WHERE name = ?", {index}};

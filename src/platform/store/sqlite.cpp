@@ -351,14 +351,44 @@ bool SqliteConnection::is_in_transaction() const {
 
 std::unique_ptr<Connection> SqliteConnection::twin() {
     auto copy = std::make_unique<SqliteConnection>(QString());
-    sqlite3_backup* backup = sqlite3_backup_init(copy->handle_, "main", handle_, "main");
+    copy_into(*copy);
+    return copy;
+}
+
+std::vector<std::unique_ptr<Connection>> SqliteConnection::copies(int count,
+                                                                  const QString& folder) {
+    const auto file = std::make_shared<const CopyFile>(resolve_path(
+        make_folder(folder),
+        QString("kopia_%1.db").arg(QRandomGenerator::system()->generate64(), 16, 16, QChar('0'))));
+    std::vector<std::unique_ptr<Connection>> connections;
+    for (int made = 0; made < count; ++made) {
+        auto connection = std::make_unique<SqliteConnection>(file->path);
+        connection->copy_ = file;
+        connections.push_back(std::move(connection));
+    }
+    auto& first = static_cast<SqliteConnection&>(*connections.front());
+    // Nobody else writes to the copy, and it is thrown away if anything goes wrong.
+    for (const char* pragma : {"PRAGMA journal_mode = OFF", "PRAGMA synchronous = OFF"})
+        first.run(pragma, {});
+    copy_into(first);
+    return connections;
+}
+
+void SqliteConnection::copy_into(SqliteConnection& copy) {
+    sqlite3_backup* backup = sqlite3_backup_init(copy.handle_, "main", handle_, "main");
     if (!backup)
-        copy->fail(sqlite3_errcode(copy->handle_));
+        copy.fail(sqlite3_errcode(copy.handle_));
     const int code = sqlite3_backup_step(backup, -1);
     sqlite3_backup_finish(backup);
     if (code != SQLITE_DONE)
         fail(code);
-    return copy;
+}
+
+SqliteConnection::CopyFile::~CopyFile() {
+    try {
+        remove_file(path);
+    } catch (const Error&) {  // It lies in a working folder, which goes as a whole later.
+    }
 }
 
 sqlite3_stmt* SqliteConnection::prepare(const QString& text) {

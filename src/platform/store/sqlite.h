@@ -22,16 +22,26 @@ public:
     bool is_in_transaction() const override;
     void set_patience(std::chrono::milliseconds patience) override { patience_ = patience; }
     std::unique_ptr<Connection> twin() override;
+    /// Connections to one copy of the database as it is now, each for one thread: the copy is a
+    /// new file of `folder`, which goes with the last of them.
+    std::vector<std::unique_ptr<Connection>> copies(int count, const QString& folder);
 
     sqlite3* handle() const { return handle_; }
 
 private:
+    struct CopyFile {
+        ~CopyFile();
+        QString path;
+    };
+
+    void copy_into(SqliteConnection& copy);
     sqlite3_stmt* prepare(const QString& text);
     void forget_statements();
     bool wait_for_turn(int attempt);
     [[noreturn]] void fail(int code) const;
 
     QString path_;
+    std::shared_ptr<const CopyFile> copy_;  ///< Closed before it goes.
     sqlite3* handle_ = nullptr;
     QHash<QString, sqlite3_stmt*> statements_;
     std::chrono::milliseconds patience_ = default_patience;
