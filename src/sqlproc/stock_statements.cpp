@@ -26,13 +26,6 @@ Sql create_work_table(const Database& company, const QString& name, const Sql& s
     return Sql("CREATE TEMPORARY TABLE " + work_table(company, name) + " AS ") + select;
 }
 
-Sql count_work_table(const Database& company, const QString& name) {
-    // A temporary table is not counted by the server on its own, and its plans would guess.
-    if (on_sql_server(company))
-        return Sql("UPDATE STATISTICS " + work_table(company, name));
-    return Sql("ANALYZE " + work_table(company, name));
-}
-
 std::vector<Sql> for_summing_all_lines(const Database& company) {
     if (company.dialect().family() != Dialect::Family::Postgres)
         return {};

@@ -17,9 +17,6 @@ Sql drop_work_table(const Database& company, const QString& name);
 /// Fills a new work table with the rows of `select`, which begins with "SELECT" and has one FROM.
 Sql create_work_table(const Database& company, const QString& name, const Sql& select);
 
-/// Has the server count a work table's rows, for the plans of the statements that read it.
-Sql count_work_table(const Database& company, const QString& name);
-
 /// What a statement that sums all the stock lines may take on PostgreSQL, for the rest of its
 /// transaction: memory enough to sort the sums of some 100,000 cards without spilling them to
 /// disk, and no compiling of the statement, which cost more than it saved. Nothing elsewhere.
