@@ -15,6 +15,10 @@
 //                                         and its linked e-shop; prints the directory's name
 //     drill eshop-count PROGRAM COMPANY   what the e-shop and the company's copy of its
 //                                         customers hold, and how many rows are there twice
+//     drill stock PROGRAM COMPANY CARDS   CARDS cards of two warehouses and ten stock lines a
+//                                         card, made once; then every card's levels set to -1,
+//                                         which no recomputation leaves
+//     drill stock-levels PROGRAM COMPANY  a digest of every card's levels
 
 #include "install/administration.h"
 #include "install/login_check.h"
@@ -344,10 +348,47 @@ int count_eshop(Station& station) {
     return 0;
 }
 
+/// The cards, warehouses and stock documents are made by the server itself: a recomputation
+/// needs many lines to be killed in the middle of it.
+int prepare_stock(Station& station, int cards) {
+    Database& company = station.oapp.sqlhndl();
+    if (company.query_value("SELECT COUNT(*) FROM skl_dokl WHERE id_dl = 'S1'").as<qint64>() == 0) {
+        for (const QString code : {"1", "2"}) {
+            company.insert(sklady::table, {{sklady::sklad, code}});
+            company.add_column(druh_skl::table, {"stav" + code, types::quantity});
+        }
+        company.execute(Sql("INSERT INTO druh_skl (skl_cislo, druh) SELECT 'S' || g, 'Karta' "
+                            "FROM generate_series(1, ?) g",
+                            {cards}));
+        // Receipts, issues, and transfers from "1" to "2" and to the order warehouse.
+        company.execute(Sql("INSERT INTO skl_dokl (id_dl, pr_vyd, sklad, csklad, datum) SELECT "
+                            "'S' || g, CASE g % 4 WHEN 0 THEN 'R' WHEN 1 THEN 'V' ELSE 'P' END, "
+                            "'1', CASE WHEN g % 8 = 4 THEN 'XXX' ELSE '2' END, DATE '2026-01-01' "
+                            "FROM generate_series(1, ?) g",
+                            {cards}));
+        company.execute(Sql("INSERT INTO skl_poh (id_dl, skl_cislo, pr_vyd, mnozstvo) SELECT 'S' "
+                            "|| (g % ? + 1), 'S' || (g * 7 % ? + 1), CASE WHEN g % 3 = 0 THEN "
+                            "'P' ELSE 'V' END, g % 9 + 1 FROM generate_series(1, ?) g",
+                            {cards, cards, cards * 10}));
+    }
+    company.execute("UPDATE druh_skl SET stav = -1, stav1 = -1, stav2 = -1, stavxxx = -1, "
+                    "stavrrr = -1");
+    return 0;
+}
+
+int stock_levels(Station& station) {
+    say(station.oapp.sqlhndl()
+            .query_value("SELECT md5(string_agg(concat_ws(' ', skl_cislo, stav, stav1, stav2, "
+                         "stavxxx, stavrrr), ',' ORDER BY skl_cislo)) FROM druh_skl")
+            .text());
+    return 0;
+}
+
 int run(const QStringList& words) {
     if (words.size() < 3)
         throw Error(
-            "usage: drill prepare|save|check|postings|eshop|eshop-count PROGRAM COMPANY ...");
+            "usage: drill prepare|save|check|postings|eshop|eshop-count|stock|stock-levels PROGRAM "
+            "COMPANY ...");
     Station station(words[1], words[2]);
     const QString& verb = words[0];
     if (verb == "prepare") {
@@ -364,6 +405,10 @@ int run(const QStringList& words) {
         return prepare_eshop(station, words[3].toInt());
     if (verb == "eshop-count")
         return count_eshop(station);
+    if (verb == "stock" && words.size() >= 4)
+        return prepare_stock(station, words[3].toInt());
+    if (verb == "stock-levels")
+        return stock_levels(station);
     throw Error("unknown drill " + verb);
 }
 

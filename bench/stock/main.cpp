@@ -40,20 +40,24 @@ int main() {
                           "-p.mnozstvo ELSE p.mnozstvo END) FROM skl_poh p JOIN skl_dokl d ON "
                           "d.id_dl = p.id_dl GROUP BY p.skl_cislo, d.sklad"));
     };
+    const auto check = [&] {
+        if (company.query_value("SELECT COUNT(*) FROM druh_skl WHERE stav <> 0").as<qint64>() <
+            cards / 2)
+            throw Error("The levels were not recomputed.");
+    };
     recomputed();
-    if (company.query_value("SELECT COUNT(*) FROM druh_skl WHERE stav <> 0").as<qint64>() <
-        cards / 2)
-        throw Error("The levels were not recomputed.");
+    check();
     report("stock: levels of 100,000 cards from 2,000,000 movements / a bare GROUP BY of them",
            time_ratio(recomputed, summed, 3), 2);
     // The same when every card's levels have to be written anew, which a recomputation does
-    // after they were lost; it has no target of its own.
-    double worst = 0, bare = 0;
+    // after they were lost. Best of three rounds, as the first figure.
+    double best = 0, bare = 0;
     for (int round = 0; round < 3; ++round) {
         company.execute("UPDATE druh_skl SET stav = 0, stav1 = 0, stav2 = 0, stavxxx = 0");
         const double taken = seconds(recomputed), summing = seconds(summed);
-        worst = round == 0 ? taken : std::min(worst, taken);
+        check();
+        best = round == 0 ? taken : std::min(best, taken);
         bare = round == 0 ? summing : std::min(bare, summing);
     }
-    report("stock: the same with every level written anew / a bare GROUP BY", worst / bare, 3);
+    report("stock: the same with every level written anew / a bare GROUP BY", best / bare, 3);
 }

@@ -124,6 +124,9 @@ inline constexpr Column<Decimal> stavrrr{"stavrrr", quantity, "Stav blokovaný"}
 /// When the card was last saved, and when its prices last changed.
 inline constexpr Column<DateTime> caszmeny{"caszmeny", date_time, "Zmenené"};
 inline constexpr Column<DateTime> pos_zmena{"pos_zmena", date_time, "Zmena ceny"};
+/// How full the server fills the pages of the cards, in per cent: the rest is room for the
+/// recomputation of the levels, which may rewrite every card, to write each in its own page.
+inline constexpr int page_fill = 50;
 /// Columns of the stock module that the service only passes between a head office and its
 /// branches: the markups of the three price levels, the cards that go with it or replace it, its
 /// second unit and the coefficients of ordering and costing, its flags of ordering and stock

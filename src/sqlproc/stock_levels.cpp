@@ -10,6 +10,9 @@
 #include "sqlproc/s_sqlproc.h"
 #include "sqlproc/stock_statements.h"
 
+#include <map>
+#include <optional>
+
 namespace ravik {
 
 using namespace stock;
@@ -29,6 +32,120 @@ Sql cards_in_scope(const QString& column, const Value& card, const Value& docume
     if (card.is(Value::Type::Text))
         return {trimmed(column) + " = ?", {card.text().trimmed()}};
     return {};
+}
+
+/// The levels of the cards in scope summed from their lines, a row a card that has lines, with
+/// the column `skl_cislo` and then `levels`: the total and one for each warehouse of `codes`.
+/// Receipts and issues count in the document's warehouse; a transfer's issuing lines take from
+/// its warehouse and give to its counter-warehouse, so that they leave the total as it was, and
+/// other lines of a transfer count nowhere. A transfer into its own warehouse gives to it, as it
+/// always did. The lines are read once and summed by card, warehouse and, for a transfer, its
+/// counter-warehouse, with one sum; only these few sums are then turned into a row a card. A sum
+/// a line for every warehouse, or a second reading of the lines for the transfers, cost the server
+/// more than reading the lines.
+Sql summed_levels(const QStringList& levels, const QStringList& codes, const Sql& lines_in_scope) {
+    const QString counter = "CASE WHEN d.\"pr_vyd\" = 'R' THEN d.\"csklad\" END";
+    const Sql by_warehouse =
+        Sql("SELECT p.\"skl_cislo\", d.\"sklad\", " + counter +
+            " AS \"c\", SUM(CASE d.\"pr_vyd\" WHEN 'P' THEN p.\"mnozstvo\" WHEN 'V' THEN "
+            "-p.\"mnozstvo\" WHEN 'R' THEN CASE WHEN p.\"pr_vyd\" = 'V' AND d.\"csklad\" IS NOT "
+            "NULL THEN p.\"mnozstvo\" ELSE 0 END ELSE 0 END) AS \"q\" FROM \"skl_poh\" p JOIN "
+            "\"skl_dokl\" d ON d.\"id_dl\" = p.\"id_dl\"") +
+        where(lines_in_scope) + Sql(" GROUP BY p.\"skl_cislo\", d.\"sklad\", " + counter);
+    // A row of a transfer has its counter-warehouse in "c" and its issued quantity in "q".
+    QString pivot = "SUM(CASE WHEN u.\"c\" IS NULL THEN u.\"q\" ELSE 0 END) AS " + levels.front();
+    Values codes_bound;
+    for (qsizetype at = 0; at < codes.size(); ++at) {
+        pivot += ", SUM(CASE WHEN u.\"c\" IS NULL THEN CASE WHEN u.\"sklad\" = ? THEN u.\"q\" "
+                 "ELSE 0 END WHEN u.\"c\" = ? THEN u.\"q\" WHEN u.\"sklad\" = ? THEN -u.\"q\" "
+                 "ELSE 0 END) AS " +
+                 levels.at(at + 1);
+        codes_bound.insert(codes_bound.end(), 3, Value(codes.at(at)));
+    }
+    return Sql("SELECT u.\"skl_cislo\", " + pivot + " FROM (", codes_bound) + by_warehouse +
+           Sql(") u GROUP BY u.\"skl_cislo\"");
+}
+
+/// Every card in scope by its record number, with the levels that it is to have: work items and
+/// cards without movements have 0, the others their sums.
+Sql levels_of_cards(const QStringList& levels, const QStringList& codes, const Value& card,
+                    const Value& document) {
+    QStringList columns = {"k.\"id_riadok\""};
+    Values work_bound;
+    for (const QString& level : levels) {
+        columns << "CASE WHEN k.\"praca\" = ? THEN 0 ELSE COALESCE(l." + level + ", 0) END AS " +
+                       level;
+        work_bound.push_back(true);
+    }
+    return Sql("SELECT " + columns.join(", ") + " FROM " + quoted(druh_skl::table) +
+                   " k LEFT JOIN (",
+               work_bound) +
+           summed_levels(levels, codes, cards_in_scope("p.\"skl_cislo\"", card, document)) +
+           Sql(") l ON l.\"skl_cislo\" = k.\"skl_cislo\"") +
+           where(cards_in_scope("k.\"skl_cislo\"", card, document));
+}
+
+/// The schema of the company's tables; "dbo" where the server names none.
+QString own_schema(Database& database) {
+    const Records schemas = database.query(
+        Sql(on_sql_server(database)
+                ? "SELECT DISTINCT TABLE_SCHEMA FROM INFORMATION_SCHEMA.TABLES WHERE TABLE_TYPE = "
+                  "'BASE TABLE' AND TABLE_NAME <> 'dtproperties'"
+                : "SELECT DISTINCT table_schema FROM information_schema.tables WHERE table_type = "
+                  "'BASE TABLE' AND table_name <> 'dtproperties' AND table_schema = "
+                  "current_schema()"));
+    const QString schema =
+        schemas.empty() ? QString() : schemas.front().value_at(0).text().trimmed();
+    return schema.isEmpty() ? "dbo" : schema;
+}
+
+/// The columns of the cards in the server's order.
+QStringList card_columns(Database& database, const QString& schema) {
+    QStringList names;
+    database.each_row(
+        Sql(on_sql_server(database)
+                ? "SELECT COLUMN_NAME FROM INFORMATION_SCHEMA.COLUMNS WHERE "
+                  "TABLE_SCHEMA = ? AND TABLE_NAME = 'druh_skl' ORDER BY ORDINAL_POSITION"
+                : "SELECT column_name FROM information_schema.columns WHERE "
+                  "table_schema = ? AND table_name = 'druh_skl' ORDER BY "
+                  "ordinal_position",
+            {schema}),
+        [&](const Values& row) { names << row.at(0).text().trimmed(); });
+    return names;
+}
+
+/// The description of a card column: the caption that the settings give a free text, or the name
+/// of a warehouse's level. None for the other columns, which are not described.
+std::optional<QString> caption_of(const Settings& settings, const QString& name) {
+    static const std::map<QString, const Setting<QString>*> free_texts = {
+        {"location", &s_txloc},  {"vyrobca", &s_txvyr},   {"textecr", &s_txerp},
+        {"rezerva1", &s_txrez1}, {"rezerva2", &s_txrez2}, {"rezerva3", &s_txrez3},
+        {"rezerva4", &s_txrez4}};
+    static const QStringList not_warehouses = {"stav", "stavrrr", "stavxxx", "stavobj", "stavnahr"};
+    const QString key = lower(name);
+    if (const auto free = free_texts.find(key); free != free_texts.end())
+        return settings[*free->second].trimmed();
+    if (key.startsWith("stav") && !not_warehouses.contains(key))
+        return name.left(1).toUpper() + name.mid(1).toLower();
+    return std::nullopt;
+}
+
+/// The statement that removes a column's description and the one that gives it `text`.
+std::pair<Sql, Sql> caption_statements(const Database& database, const QString& schema,
+                                       const QString& name, const QString& text) {
+    if (on_sql_server(database))
+        return {{"EXEC sp_dropextendedproperty @name = N'MS_Description', @level0type = N'user', "
+                 "@level0name = ?, @level1type = N'table', @level1name = N'druh_skl', "
+                 "@level2type = N'column', @level2name = ?",
+                 {upper(schema), name}},
+                {"EXEC sp_addextendedproperty @name = N'MS_Description', @value = ?, @level0type "
+                 "= N'user', @level0name = ?, @level1type = N'table', @level1name = N'druh_skl', "
+                 "@level2type = N'column', @level2name = ?",
+                 {text, upper(schema), name}}};
+    // A comment takes no bound value: the text goes in as the dialect's literal.
+    const QString column = quoted(schema) + ".\"druh_skl\"." + quoted(name);
+    return {Sql("COMMENT ON COLUMN " + column + " IS NULL"),
+            Sql("COMMENT ON COLUMN " + column + " IS " + database.dialect().literal(Value(text)))};
 }
 
 }  // namespace
@@ -70,7 +187,6 @@ bool S_sqlproc::sql_aktstav(const Value& card, const Value& document) {
     if (!needs_server())
         return false;
     Database& database = company();
-    const Sql scope = cards_in_scope("\"skl_cislo\"", card, document);
     QStringList codes;
     try {
         codes = warehouses(database);
@@ -81,63 +197,23 @@ bool S_sqlproc::sql_aktstav(const Value& card, const Value& document) {
     QStringList levels = {quoted(druh_skl::stav.name())};
     for (const QString& code : codes)
         levels << quoted(stock_column(code));
-    // Receipts and issues credit the document's warehouse; a transfer's issuing lines take from
-    // its warehouse and give to its counter-warehouse, so that they leave the total as it was.
-    // Other lines of a transfer count nowhere. The lines are summed once, by card and warehouse,
-    // with no more than two sums, and the far smaller sums are then turned into a row a card: a
-    // sum a line for every warehouse cost the server more than reading the lines. A transfer
-    // into its own warehouse gives to it, as it always did.
-    const Sql lines_in_scope = cards_in_scope("p.\"skl_cislo\"", card, document);
-    const QString lines_and_documents =
-        " FROM \"skl_poh\" p JOIN \"skl_dokl\" d ON d.\"id_dl\" = p.\"id_dl\"";
-    const QString issued_in_transfer = "d.\"pr_vyd\" = 'R' AND p.\"pr_vyd\" = 'V'";
-    const Sql by_warehouse =
-        Sql("SELECT p.\"skl_cislo\", d.\"sklad\", SUM(CASE d.\"pr_vyd\" WHEN 'P' THEN "
-            "p.\"mnozstvo\" WHEN 'V' THEN -p.\"mnozstvo\" ELSE 0 END) AS \"pv\", SUM(CASE WHEN " +
-            issued_in_transfer +
-            " AND d.\"csklad\" <> d.\"sklad\" THEN p.\"mnozstvo\" ELSE 0 "
-            "END) AS \"r\"" +
-            lines_and_documents) +
-        where(lines_in_scope) + Sql(" GROUP BY p.\"skl_cislo\", d.\"sklad\"");
-    const Sql given_in_transfer =
-        Sql("SELECT p.\"skl_cislo\", d.\"csklad\", 0, -SUM(p.\"mnozstvo\")" + lines_and_documents) +
-        where(Sql(issued_in_transfer) && lines_in_scope) +
-        Sql(" GROUP BY p.\"skl_cislo\", d.\"csklad\"");
-    QString pivot = "SUM(u.\"pv\") AS " + levels.front();
-    Values codes_bound;
-    for (qsizetype at = 0; at < codes.size(); ++at) {
-        pivot += ", SUM(CASE WHEN u.\"sklad\" = ? THEN u.\"pv\" - u.\"r\" ELSE 0 END) AS " +
-                 levels.at(at + 1);
-        codes_bound.push_back(codes.at(at));
-    }
-    QStringList reset, set, changed, not_zero;
+    QStringList set, changed;
     for (const QString& level : levels) {
-        reset << level + " = 0";
         set << level + " = s." + level;
         changed << "t." + level + " <> s." + level;
-        not_zero << level + " <> 0";
     }
-    const QString work = work_table(database, levels_work);
-    const Sql in_scope = scope.is_empty() ? Sql() : Sql(" AND ") + scope;
-    std::vector<Sql> batch = {
-        drop_work_table(database, levels_work),
-        create_work_table(database, levels_work,
-                          Sql("SELECT u.\"skl_cislo\", " + pivot + " FROM (", codes_bound) +
-                              by_warehouse + Sql(" UNION ALL ") + given_in_transfer +
-                              Sql(") u GROUP BY u.\"skl_cislo\"")),
-        count_work_table(database, levels_work),
-        // Work items and cards without movements end at 0; the others take their sums. A card
-        // whose levels are right already is not written again.
-        Sql("UPDATE " + quoted(druh_skl::table) + " SET " + reset.join(", ") +
-                " WHERE (\"praca\" = ? OR \"skl_cislo\" NOT IN (SELECT \"skl_cislo\" FROM " + work +
-                ")) AND (" + not_zero.join(" OR ") + ")",
-            {true}) +
-            in_scope,
-        update_from(database, druh_skl::table, set.join(", "), Sql(work),
-                    {"t.\"skl_cislo\" = s.\"skl_cislo\" AND t.\"praca\" = ? AND (" +
-                         changed.join(" OR ") + ")",
-                     {false}}),
-    };
+    // The room only saves time: the levels are written without it all the same, so a failure
+    // to make it goes to the log and no further.
+    quietly(context_.oapp,
+            [&] { keep_room_on_pages(database, druh_skl::table, druh_skl::page_fill); });
+    std::vector<Sql> batch = for_summing_all_lines(database);
+    batch.push_back(drop_work_table(database, levels_work));
+    batch.push_back(
+        create_work_table(database, levels_work, levels_of_cards(levels, codes, card, document)));
+    // A card whose levels are right already is not written again.
+    batch.push_back(update_from(
+        database, druh_skl::table, set.join(", "), Sql(work_table(database, levels_work)),
+        Sql("t.\"id_riadok\" = s.\"id_riadok\" AND (" + changed.join(" OR ") + ")")));
     batch.push_back(drop_work_table(database, levels_work));
     const bool done = run_stock(batch, true);
     if (!done)  // Not to be found by the next run, whatever the failure left.
@@ -216,75 +292,29 @@ bool S_sqlproc::sql_popis_stav() {
     if (!needs_server())
         return false;
     Database& database = company();
-    const bool sql_server = on_sql_server(database);
     QString schema;
     try {
-        const Records schemas = database.query(Sql(
-            sql_server
-                ? "SELECT DISTINCT TABLE_SCHEMA FROM INFORMATION_SCHEMA.TABLES WHERE TABLE_TYPE = "
-                  "'BASE TABLE' AND TABLE_NAME <> 'dtproperties'"
-                : "SELECT DISTINCT table_schema FROM information_schema.tables WHERE table_type = "
-                  "'BASE TABLE' AND table_name <> 'dtproperties' AND table_schema = "
-                  "current_schema()"));
-        schema = schemas.empty() ? QString() : schemas.front().value_at(0).text().trimmed();
+        schema = own_schema(database);
     } catch (const Error&) {
         context_.dialogs.show({"chyba pri zistovani nastavenej databazy ..."});
         return false;
     }
-    if (schema.isEmpty())
-        schema = "dbo";
     QStringList names;
     try {
-        database.each_row(
-            Sql(sql_server
-                    ? "SELECT COLUMN_NAME FROM INFORMATION_SCHEMA.COLUMNS WHERE "
-                      "TABLE_SCHEMA = ? AND TABLE_NAME = 'druh_skl' ORDER BY ORDINAL_POSITION"
-                    : "SELECT column_name FROM information_schema.columns WHERE "
-                      "table_schema = ? AND table_name = 'druh_skl' ORDER BY "
-                      "ordinal_position",
-                {schema}),
-            [&](const Values& row) { names << row.at(0).text().trimmed(); });
+        names = card_columns(database, schema);
     } catch (const Error&) {
         return false;
     }
-    const std::map<QString, const Setting<QString>*> free_texts = {
-        {"location", &s_txloc},  {"vyrobca", &s_txvyr},   {"textecr", &s_txerp},
-        {"rezerva1", &s_txrez1}, {"rezerva2", &s_txrez2}, {"rezerva3", &s_txrez3},
-        {"rezerva4", &s_txrez4}};
-    const QStringList not_warehouses = {"stav", "stavrrr", "stavxxx", "stavobj", "stavnahr"};
     popis_chyby.clear();
     aerror_array.clear();
     for (const QString& name : names) {
-        const QString key = lower(name);
-        QString text;
-        if (const auto free = free_texts.find(key); free != free_texts.end())
-            text = context_.settings[*free->second].trimmed();
-        else if (key.startsWith("stav") && !not_warehouses.contains(key))
-            text = name.left(1).toUpper() + name.mid(1).toLower();
-        else
+        const std::optional<QString> text = caption_of(context_.settings, name);
+        if (!text)
             continue;
-        std::vector<Sql> remove, add;
-        if (sql_server) {
-            const Values levels = {upper(schema), name};
-            remove = {{"EXEC sp_dropextendedproperty @name = N'MS_Description', @level0type = "
-                       "N'user', @level0name = ?, @level1type = N'table', @level1name = "
-                       "N'druh_skl', @level2type = N'column', @level2name = ?",
-                       levels}};
-            add = {{"EXEC sp_addextendedproperty @name = N'MS_Description', @value = ?, "
-                    "@level0type = N'user', @level0name = ?, @level1type = N'table', "
-                    "@level1name = N'druh_skl', @level2type = N'column', @level2name = ?",
-                    {text, upper(schema), name}}};
-        } else {
-            // A comment takes no bound value: the text goes in as the dialect's literal.
-            const QString column = quoted(schema) + ".\"druh_skl\"." + quoted(name);
-            remove = {Sql("COMMENT ON COLUMN " + column + " IS NULL")};
-            add = {Sql("COMMENT ON COLUMN " + column + " IS " +
-                       database.dialect().literal(Value(text)))};
-        }
-        run_stock(remove);
+        const auto [remove, add] = caption_statements(database, schema, name, *text);
+        run_stock({remove});
         try {
-            for (const Sql& statement : add)
-                database.execute(statement);
+            database.execute(add);
         } catch (const Error& error) {
             aerror_array = {error.text()};
             popis_chyby = "Chyba pri vytvoreni caption ...";

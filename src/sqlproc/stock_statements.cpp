@@ -26,11 +26,23 @@ Sql create_work_table(const Database& company, const QString& name, const Sql& s
     return Sql("CREATE TEMPORARY TABLE " + work_table(company, name) + " AS ") + select;
 }
 
-Sql count_work_table(const Database& company, const QString& name) {
-    // A temporary table is not counted by the server on its own, and its plans would guess.
-    if (on_sql_server(company))
-        return Sql("UPDATE STATISTICS " + work_table(company, name));
-    return Sql("ANALYZE " + work_table(company, name));
+std::vector<Sql> for_summing_all_lines(const Database& company) {
+    if (company.dialect().family() != Dialect::Family::Postgres)
+        return {};
+    return {Sql("SET LOCAL work_mem = '64MB'"), Sql("SET LOCAL jit = off")};
+}
+
+void keep_room_on_pages(Database& company, const QString& table, int fill) {
+    if (company.dialect().family() != Dialect::Family::Postgres)
+        return;
+    const Sql needs_room(
+        "SELECT COUNT(*) FROM pg_class c WHERE c.oid = to_regclass(?) AND pg_has_role(c.relowner, "
+        "'USAGE') AND NOT EXISTS (SELECT 1 FROM unnest(c.reloptions) o WHERE o LIKE "
+        "'fillfactor=%')",
+        {quoted(table)});
+    if (company.query_value(needs_room).as<qint64>() > 0)
+        company.execute(
+            Sql("ALTER TABLE " + quoted(table) + QString(" SET (fillfactor = %1)").arg(fill)));
 }
 
 Sql update_from(const Database& company, const QString& table, const QString& sets, const Sql& from,

@@ -17,8 +17,16 @@ Sql drop_work_table(const Database& company, const QString& name);
 /// Fills a new work table with the rows of `select`, which begins with "SELECT" and has one FROM.
 Sql create_work_table(const Database& company, const QString& name, const Sql& select);
 
-/// Has the server count a work table's rows, for the plans of the statements that read it.
-Sql count_work_table(const Database& company, const QString& name);
+/// What a statement that sums all the stock lines may take on PostgreSQL, for the rest of its
+/// transaction: memory enough to sort the sums of some 100,000 cards without spilling them to
+/// disk, and no compiling of the statement, which cost more than it saved. Nothing elsewhere.
+std::vector<Sql> for_summing_all_lines(const Database& company);
+
+/// On PostgreSQL, has new rows of `table` fill no more than `fill` per cent of a page, so that a
+/// statement can rewrite them in place, without new entries in the indexes. The rows in place
+/// move into such pages as they are next written. A table that already has its fill, or that
+/// another login owns, is left as it is. Throws `StoreError`.
+void keep_room_on_pages(Database& company, const QString& table, int fill);
 
 /// Sets columns of `table` (alias `t`) from the rows of `from` (alias `s`) that meet `join`.
 Sql update_from(const Database& company, const QString& table, const QString& sets, const Sql& from,

@@ -63,6 +63,28 @@ TEST_F(StockLevels, AWarehouseWithoutItsColumnFailsAndKeepsTheEarlierLevels) {
     EXPECT_EQ(levels("A"), "stav=8 stav1=2 stav2=4 stavxxx=2 stavrrr=0");
 }
 
+TEST_F(StockLevels, TheCardsKeepRoomOnTheirPagesUnlessTheirFillWasChosen) {
+    const auto fill = [&] {
+        return database
+            .query_value("SELECT array_to_string(reloptions, ',') FROM pg_class WHERE oid = "
+                         "to_regclass('druh_skl')")
+            .text();
+    };
+    const struct {
+        const char* chosen;
+        QString kept;
+    } cases[] = {{nullptr, "fillfactor=50"}, {"70", "fillfactor=70"}};
+    for (const auto& [chosen, kept] : cases) {
+        database.execute("ALTER TABLE druh_skl RESET (fillfactor)");
+        if (chosen)
+            database.execute(
+                Sql(QString("ALTER TABLE druh_skl SET (fillfactor = %1)").arg(chosen)));
+        ASSERT_TRUE(stock.sql_aktstav());
+        EXPECT_EQ(fill(), kept);
+        EXPECT_EQ(levels("A"), "stav=8 stav1=2 stav2=4 stavxxx=2 stavrrr=0");
+    }
+}
+
 TEST_F(StockLevels, OneCardInOneWarehouse) {
     const struct {
         Value warehouse;
