@@ -61,6 +61,9 @@ private:
     bool move_cash(const Decimal& suma, bool deposit);
     /// A deposit, or a withdrawal below zero.
     bool send_cash(const Decimal& hodnota);
+    /// The X report and the day's invoices' payments after it; `page_end_on_line` ends its page
+    /// where the printer is on its serial line.
+    bool x_report(bool page_end_on_line);
     /// The reply to one of the drawer's questions, or nothing.
     QByteArray ask_figures(const char* command, const QString& text);
     /// Hands the status request over through the folder; a request that is not taken is told and

@@ -208,26 +208,22 @@ bool Ft4000::zapis_funkciu() {
 
 // --- Reports and closures --------------------------------------------------------------------
 
+bool Ft4000::x_report(bool page_end_on_line) {
+    read_row();
+    if (!send_command(escape("x"), {"Chyba pri vykonaní priebežnej X uzávierky ..."}))
+        return false;
+    if (page_end_on_line && !share)
+        write_port(page_end());
+    rozpis_platidiel();
+    return true;
+}
+
 bool Ft4000::x_duzaver() {
-    return guarded([&] {
-        read_row();
-        if (!send_command(escape("x"), {"Chyba pri vykonaní priebežnej X uzávierky ..."}))
-            return false;
-        rozpis_platidiel();
-        return true;
-    });
+    return guarded([&] { return x_report(false); });
 }
 
 bool Ft4000::kontrola_den() {
-    return guarded([&] {
-        read_row();
-        if (!send_command(escape("x"), {"Chyba pri vykonaní priebežnej X uzávierky ..."}))
-            return false;
-        if (!share)
-            write_port(page_end());
-        rozpis_platidiel();
-        return true;
-    });
+    return guarded([&] { return x_report(true); });
 }
 
 bool Ft4000::zatvor_den() {
