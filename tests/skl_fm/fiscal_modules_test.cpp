@@ -285,6 +285,20 @@ TEST_F(FiscalModules, TheLockIsTakenOverOnlyWhenStale) {
     }
 }
 
+TEST_F(FiscalModules, AFolderThatWasAwayForAWhileGetsItsLockBackWhenTheDriverCloses) {
+    auto d = driver<Ft4000>(shared("VAR4000"));
+    d->read_row();
+    ASSERT_TRUE(d->set_tlacim_doklad(true));
+    // The share is away when the next operation reads the row, and the printer is on its line.
+    const QString away = folder.path() + "_away";
+    move_file(folder.path(), away);
+    d->read_row();
+    EXPECT_FALSE(d->share);
+    move_file(away, folder.path());
+    d.reset();
+    EXPECT_FALSE(file_exists(folder / "tlacim_doklad.txt"));
+}
+
 TEST_F(FiscalModules, TwoDriversNeverHoldOneFoldersLockTogether) {
     auto first = driver<Ft4000>(shared("VAR4000"));
     auto second = driver<Ft4000>(shared("VAR4000"));
