@@ -5,7 +5,7 @@
 #include "harness.h"
 #include "serial_peer.h"
 
-#include "ekasa/device_reply.h"
+#include "platform/core/device_reply.h"
 #include "vahy/snimac_mscom.h"
 
 namespace ravik::fuzz {

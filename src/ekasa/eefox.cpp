@@ -1,6 +1,6 @@
 #include "ekasa/eefox.h"
 
-#include "ekasa/device_reply.h"
+#include "platform/core/device_reply.h"
 
 #include "ekasa/receipt_settings.h"
 #include "ekasa/s_posden.h"

@@ -1,8 +1,8 @@
 // The EFOX register's reports, journals, clock, customer display and drawer figures.
 
-#include "ekasa/device_reply.h"
 #include "ekasa/eefox.h"
 #include "ekasa/s_posden.h"
+#include "platform/core/device_reply.h"
 #include "platform/core/text.h"
 #include "schema/cash_movements.h"
 

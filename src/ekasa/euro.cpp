@@ -1,6 +1,6 @@
 #include "ekasa/euro.h"
 
-#include "ekasa/device_reply.h"
+#include "platform/core/device_reply.h"
 
 #include "ekasa/receipt_settings.h"
 #include "frame/startapp.h"

@@ -1,11 +1,11 @@
 // The EURO register's table of articles (PLU): loading it from the stock cards, and reading back
 // what was sold of each.
 
-#include "ekasa/device_reply.h"
 #include "ekasa/euro.h"
 #include "ekasa/receipt_settings.h"
 #include "frame/opendbf.h"
 #include "platform/core/code_page.h"
+#include "platform/core/device_reply.h"
 #include "platform/core/text.h"
 #include "platform/dbf/dbf.h"
 #include "platform/os/files.h"

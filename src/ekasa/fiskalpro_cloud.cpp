@@ -1,10 +1,10 @@
 // The FiskalPro cloud service: sign-in, the upload of the articles and the readout of the sales.
 // Neither the password nor the token is ever written to a log.
 
-#include "ekasa/device_reply.h"
 #include "ekasa/fiskalpro.h"
 #include "frame/opendbf.h"
 #include "frame/startapp.h"
+#include "platform/core/device_reply.h"
 #include "platform/core/error.h"
 #include "platform/net/http.h"
 #include "platform/os/files.h"

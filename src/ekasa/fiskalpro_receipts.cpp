@@ -1,10 +1,10 @@
 // The FiskalPro register's documents: receipts, invoices' payments, deposits and withdrawals,
 // reports, its state and the day's figures.
 
-#include "ekasa/device_reply.h"
 #include "ekasa/fiskalpro.h"
 #include "ekasa/receipt_settings.h"
 #include "platform/core/code_page.h"
+#include "platform/core/device_reply.h"
 #include "platform/core/text.h"
 #include "schema/environment.h"
 

@@ -1,6 +1,6 @@
 #include "ekasa/llarik.h"
 
-#include "ekasa/device_reply.h"
+#include "platform/core/device_reply.h"
 
 #include "frame/startapp.h"
 #include "platform/core/code_page.h"

@@ -1,7 +1,7 @@
 #include "skl_fm/replies.h"
 
-#include "ekasa/device_reply.h"
 #include "platform/core/code_page.h"
+#include "platform/core/device_reply.h"
 #include "platform/core/text.h"
 
 namespace ravik {

@@ -1,7 +1,7 @@
 #include "vahy/snimac_mscom.h"
 
-#include "ekasa/device_reply.h"
 #include "platform/core/code_page.h"
+#include "platform/core/device_reply.h"
 #include "platform/core/text.h"
 #include "schema/channels.h"
 #include "vahy/snimac.h"
@@ -10,6 +10,9 @@
 
 namespace ravik {
 namespace {
+
+/// Every number the scale sends is read, and refused, in its own name.
+const ReplyReader scale_reply{"Váha vrátila"};
 
 using namespace std::chrono_literals;
 
@@ -177,7 +180,7 @@ void Snimac_mscom::scale_answered(const QString& text) {
     ukonc();
     if (!weight.startsWith('F')) {
         try {
-            reply_number(weight, "váha");
+            scale_reply.number(weight, "váha");
         } catch (const BadValue& error) {
             cvaha_.clear();
             return dialogs_.warn(error.text());

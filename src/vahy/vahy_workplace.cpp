@@ -1,6 +1,6 @@
 #include "vahy/vahy_workplace.h"
 
-#include "ekasa/device_reply.h"
+#include "platform/core/device_reply.h"
 
 #include "platform/os/files.h"
 
@@ -8,6 +8,9 @@
 
 namespace ravik {
 namespace {
+
+/// Every number the scale sends is read, and refused, in its own name.
+const ReplyReader scale_reply{"Váha vrátila"};
 
 using namespace std::chrono_literals;
 
@@ -66,7 +69,7 @@ std::optional<QString> Zobraz::stable_part(const QByteArray& block, int n) {
 }
 
 Decimal Zobraz::weight_of(const QString& part) {
-    return reply_number(QStringView(part).mid(1), "váha", ReplyReading::Whole, 6).rounded(2);
+    return scale_reply.number(QStringView(part).mid(1), "váha", ReplyReading::Whole, 6).rounded(2);
 }
 
 bool Zobraz::citaj_z_vahy(int n) {

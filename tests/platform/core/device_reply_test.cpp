@@ -1,4 +1,4 @@
-#include "ekasa/device_reply.h"
+#include "platform/core/device_reply.h"
 #include "platform/core/error.h"
 
 #include <gmock/gmock.h>
@@ -39,6 +39,12 @@ TEST(DeviceReply, RefusesWhatIsNoNumberOrDoesNotFitAndNamesTheField) {
         }
     }
     EXPECT_THROW(reply_int(u"2.5", "pocet"), BadValue);
+    try {
+        ReplyReader("Váha vrátila").number(u"7777777777777", "váha");
+        ADD_FAILURE() << "a weight of thirteen digits";
+    } catch (const BadValue& error) {
+        EXPECT_EQ(error.text(), "Váha vrátila neplatnú hodnotu v poli „váha“: „7777777777777“.");
+    }
     EXPECT_THROW(reply_int(u"1234567890", "pocet"), BadValue);
 }
 

@@ -1,4 +1,4 @@
-#include "ekasa/device_reply.h"
+#include "platform/core/device_reply.h"
 
 #include "platform/core/error.h"
 
@@ -13,11 +13,6 @@ QString shown(QStringView text) {
     return text.size() > 24 ? shown + u'…' : shown;
 }
 
-BadValue refused(QStringView text, const QString& field) {
-    return BadValue(
-        QString("Pokladnica vrátila neplatnú hodnotu v poli „%1“: „%2“.").arg(field, shown(text)));
-}
-
 /// The number that `text` begins with, or nothing when it begins with none.
 std::optional<Decimal> leading(QStringView text) {
     const QStringView rest = text.trimmed();
@@ -29,8 +24,13 @@ std::optional<Decimal> leading(QStringView text) {
 
 }  // namespace
 
-Decimal reply_number(QStringView text, const QString& field, ReplyReading reading,
-                     int whole_digits) {
+BadValue ReplyReader::refused(QStringView text, const QString& field) const {
+    return BadValue(
+        QString("%1 neplatnú hodnotu v poli „%2“: „%3“.").arg(sender_, field, shown(text)));
+}
+
+Decimal ReplyReader::number(QStringView text, const QString& field, ReplyReading reading,
+                            int whole_digits) const {
     std::optional<Decimal> value;
     try {
         value = reading == ReplyReading::Whole ? Decimal::parse(text) : leading(text);
@@ -45,11 +45,24 @@ Decimal reply_number(QStringView text, const QString& field, ReplyReading readin
     return *value;
 }
 
-int reply_int(QStringView text, const QString& field, ReplyReading reading) {
-    const Decimal value = reply_number(text, field, reading, 9);
+int ReplyReader::integer(QStringView text, const QString& field, ReplyReading reading) const {
+    const Decimal value = number(text, field, reading, 9);
     if (!value.is_whole())
         throw refused(text, field);
     return value.to_int();
+}
+
+namespace {
+const ReplyReader cash_register{"Pokladnica vrátila"};
+}  // namespace
+
+Decimal reply_number(QStringView text, const QString& field, ReplyReading reading,
+                     int whole_digits) {
+    return cash_register.number(text, field, reading, whole_digits);
+}
+
+int reply_int(QStringView text, const QString& field, ReplyReading reading) {
+    return cash_register.integer(text, field, reading);
 }
 
 }  // namespace ravik
