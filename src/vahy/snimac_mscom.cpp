@@ -184,7 +184,7 @@ void Snimac_mscom::scale_answered(const QString& text) {
     try {
         if (!text.startsWith(frame_start))
             throw scale_reply.refused(text, "rámec");
-        if (!weight.trimmed().startsWith('F'))
+        if (!weight.startsWith('F'))  // An overload, which `cvaha_assign` says.
             read_weight(weight);
     } catch (const BadValue& error) {
         cvaha_.clear();

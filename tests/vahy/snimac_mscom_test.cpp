@@ -177,6 +177,10 @@ TEST_F(Device, AScaleFrameThatIsNoFrameOrWhoseWeightIsNoNumberIsRefused) {
         {"\x01\x02S" + QByteArray(50, '1') + "\r\n", "„váha“"},
         {"\x01\x02S 01x.34kg\r\n", "„váha“"},
         {"\x01\x02S   1250kg\r\n", "„váha“"},
+        // Blanks of another code page before an "F" are no overload.
+        {"\x01\x02S\xa0\xa0\xa0\xa0\xa0\xa0"
+         "F.",
+         "„váha“"},
     };
     for (const auto& c : cases) {
         port.on_write = [&](const QByteArray& bytes) {
