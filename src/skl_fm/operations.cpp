@@ -28,9 +28,15 @@ OperationOutcome info_record(FiskZariadenie& driver) {
     if (!read)
         return {};
     const InfoRecord& info = module->info;
+    // The code is shown as a number; a line that holds none is not shown as 0.
+    bool read_code = false;
+    const qlonglong code = info.kod_fm.trimmed().toLongLong(&read_code);
     QStringList text;
     const std::pair<const char*, QString> fields[] = {
-        {"Kód FM", QString::number(info.kod_fm.trimmed().toLongLong())},
+        {"Kód FM", read_code && code >= 0
+                       ? QString::number(code)
+                       : QString("nedá sa prečítať („%1“)")
+                             .arg(fm::without_controls(info.kod_fm.trimmed().left(24), false))},
         {"Číslo pokladničného dokladu", info.c_doklad},
         {"Číslo poslednej dennej uzávierky", info.c_duzaver},
         {"Číslo poslednej mesačnej uzávierky", info.c_muzaver},
@@ -116,8 +122,12 @@ RegisterOperation receipt_copy() {
                     return OperationOutcome();
                 }
                 auto* module = dynamic_cast<Varos*>(&d);
+                // Through the shared folder nothing tells whether the copy came out.
                 return done(module && module->kopia_dokladu(given.datum, given.cislo.trimmed()),
-                            "Kópia dokladu bola vytlačená.");
+                            module && module->share
+                                ? "Požiadavka na kópiu dokladu bola odovzdaná pokladnici; "
+                                  "pokladnica nehlási, či sa kópia vytlačila."
+                                : "Kópia dokladu bola vytlačená.");
             }};
 }
 

@@ -235,6 +235,36 @@ TEST_F(Llariks, TakesAReplyOnlyOnceItHasStoppedGrowing) {
     EXPECT_FALSE(QFile::exists(exchange / "vystup.csv"));
 }
 
+TEST_F(Llariks, TakesAReplyOnlyWhenWholeAndRefusesOneTooLong) {
+    oapp.cuzivatel = "Jana Malá";
+    Llarik named{inputs()};
+    const QByteArray closure = head("CLOSURE_REPORT") + "\r\nTYPE;Z\r\nCREATED-BY;Jana Mal\xe1";
+    // An agent that stops for 0.6 s between the lines of its reply: the UID and the OKP come
+    // after the pause, and they are read.
+    const QByteArray receipt = "OK\r\nNUMBER;21\r\nUID;O-UID-9\r\nOKP;ff\r\n";
+    agent.expect(
+        {.request = head("DEVICE_STATUS"), .reply = receipt, .delay = 2, .pieces = 3, .gap = 3});
+    ASSERT_TRUE(named.test_pripojenia(false));
+    EXPECT_EQ(named.txtresponse, QString(receipt));
+    EXPECT_EQ(agent.waiting(), 0u);
+
+    // An agent that reads the request and leaves it: it carries the password, so it goes once
+    // answered.
+    agent.expect({.request = head("DEVICE_STATUS"), .reply = "OK\r\n", .leaves_request = true});
+    ASSERT_TRUE(named.test_pripojenia(false));
+    EXPECT_FALSE(QFile::exists(exchange / "vstup.csv"));
+
+    // "OK;" and a megabyte, written with a pause: no closure is said to have been made.
+    agent.expect(
+        {.request = closure, .reply = "OK;" + QByteArray(1 << 20, 'x'), .pieces = 4, .gap = 2});
+    EXPECT_FALSE(named.z_duzaver());
+    const QStringList told = dialogs.take();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith("Odpoveď pokladnice je dlhšia ako 64 kB, nedá sa prečítať.\n"
+                                   "Pokladnica požiadavku prevzala"))
+        << told[0].toStdString();
+}
+
 TEST_F(Llariks, ATimeOutLeavesNoRequestForTheAgentToRegisterLater) {
     EXPECT_FALSE(driver.vklad(10));
     EXPECT_FALSE(QFile::exists(exchange / "vstup.csv"));
