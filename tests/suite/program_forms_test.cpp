@@ -42,6 +42,58 @@ QStringList names_run_in_sources() {
     return names;
 }
 
+/// The names that a configuration of the order form hands to `run` from its tables and variables:
+/// each enabled control pressed and each offered item of its menu chosen, while the order is shown
+/// and while it is edited, on orders received, at an external service and back from one.
+QStringList names_run_by_order_form(const Context& context, ScriptedDialogs& dialogs,
+                                    OrderProfile profile) {
+    OrderDesk desk(context, std::move(profile));
+    QStringList names;
+    desk.host.on_run = [&](const QString& name, const Values&) {
+        names << name;
+        return Value();
+    };
+    OrderSession& order = desk.order;
+    const auto guarded = [](const std::function<void()>& step) {
+        try {
+            step();
+        } catch (const Error&) {
+        }
+    };
+    const auto press_all = [&] {
+        for (const auto& [id, action] : order.profile().actions)
+            if (order.control(id).enabled && order.control(id).visible)
+                guarded([&] { order.press(id); });
+        if (order.lciupravuje())
+            return;
+        for (const MenuRow& row : order.profile().menu)
+            if (row.action && (!row.exists || row.exists(order)) &&
+                !(row.is_disabled && row.is_disabled(order)))
+                guarded([&] { row.action(order); });
+    };
+    using namespace zakazka;
+    const Record orders[] = {
+        {},
+        {{stav, order_state::notified}, {id_servis, "EXT1"}},
+        {{priorita, "82"}, {id_servis, "EXT1"}, {dat_odexs, QDate(2026, 3, 5)}}};
+    // Each configuration stores orders of its own.
+    static int number = 26000800;
+    desk.open();
+    for (const Record& more : orders) {
+        const QString stored = QString::number(++number);
+        desk.store_order(stored, more);
+        order.searched_number = stored;
+        order.press(control::cmdhlzak);
+        press_all();
+        if (order.uprava()) {
+            press_all();
+            dialogs.answers = {Answer::Yes};
+            order.spat();
+        }
+    }
+    return names;
+}
+
 class ProgramForms : public OrderTest {
 protected:
     ProgramForms() {
@@ -81,10 +133,17 @@ protected:
 ON_BOTH_ENGINES(ProgramForms);
 
 TEST_P(ProgramForms, EveryNameThatTheRulesRunIsRegistered) {
-    const QStringList names = names_run_in_sources();
+    QStringList names = names_run_in_sources();
     // The search itself finds what it is to find.
     for (const char* known : {"zakazka", "v_techzakakt", "v_cierlistdet", "impdirxlift", "o_zak"})
         EXPECT_TRUE(names.contains(known)) << known;
+    QStringList pressed;
+    for (OrderProfile profile : {plain_profile(), erp_profile(), logistics_profile()})
+        pressed << names_run_by_order_form(context, dialogs, std::move(profile));
+    for (const char* known : {"v_oprzmena", "v_oprextsimp", "v_oprukerp", "o_zak"})
+        EXPECT_TRUE(pressed.contains(known)) << known;
+    names << pressed;
+    names.removeDuplicates();
     for (const QString& name : names) {
         const QString failure = opened(name);
         EXPECT_FALSE(failure.contains("nie je dostupný"))
