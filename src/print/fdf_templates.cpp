@@ -67,6 +67,13 @@ int load_fdf_vzory(const Context& context, const QString& folder, const QString&
                         "; nenačítala sa žiadna predloha adresára.");
 
     Database& database = context.oapp.database_of(Home::Program);
+    // A table of an earlier version would cut the names, and two long ones would then be one.
+    const Table installed =
+        database.has_table(fdf_vzory::table) ? database.structure(fdf_vzory::table) : Table{};
+    const Field* name = installed.find_field(fdf_vzory::vzor.name());
+    if (!name || name->type.width < fdf_vzory::vzor.type().width)
+        throw Error("Tabuľka predlôh je zo staršej verzie; najprv ju upraví príkaz „ravik "
+                    "installation upgrade“. Nenačítala sa žiadna predloha.");
     Transaction loading(database);
     Workspace workspace(database, context.oapp.scope());
     Cursor& rows = workspace.open(fdf_vzory::table);
