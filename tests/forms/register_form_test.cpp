@@ -91,6 +91,18 @@ TEST_P(RegisterOrders, TheDeadlineIsTheComplaintTwoDaysLaterLessOneSecond) {
                 ElementsAre("Dátum reklamácie nemôže byť vyšší ako dátum príjmu do opravy !"));
 }
 
+TEST_P(RegisterOrders, TheRegisterTableKeepsTheLongerDkpsOfOtherProgramsWhileTheFormTakes17) {
+    // Other programs that share the table write codes of up to 20 characters.
+    EXPECT_EQ(database.structure(part_kasy::table).field(part_kasy::dkp.name()).type.width, 20);
+    database.insert(part_kasy::table,
+                    {{part_kasy::dkp, "SK-12345678901234567"}, {part_kasy::vyr_cislo, "ER-9"}});
+    EXPECT_EQ(database.select_first(part_kasy::table)->get(part_kasy::dkp), "SK-12345678901234567");
+    fill_register("123456789012345678");
+    EXPECT_FALSE(order.check(zakazka::imei, true));
+    EXPECT_THAT(dialogs.take(), ElementsAre("DKP pokladnice má najviac 17 číslic 0 až 9."));
+    EXPECT_EQ(database.count(part_kasy::table), 1);
+}
+
 TEST_P(RegisterOrders, EachRegisterIsRegisteredOnceWhateverItsLaterOrders) {
     fill_register("12345678901234567");
     ASSERT_TRUE(order.uloz());
