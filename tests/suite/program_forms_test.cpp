@@ -1,5 +1,6 @@
 // Every form and dialog that the program's rules open by name is one that the program registers.
 
+#include "forms/ui/order_window.h"
 #include "hlavna/grdgrid.h"
 #include "platform/os/files.h"
 #include "schema/order_sides.h"
@@ -13,7 +14,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDirIterator>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 
 namespace ravik {
@@ -185,6 +188,51 @@ TEST_P(ProgramForms, TheMovementAndTheBlackListShowWhatIsStored) {
                                Mentions("jana"), Mentions("A01_S_PP"), Not(Mentions("Iná"))));
     EXPECT_THAT(seen[1],
                 AllOf(Mentions("SN-1"), Mentions("Odcudzené zariadenie"), Mentions("03.11.2025")));
+}
+
+TEST_P(ProgramForms, TheCashRegisterFormsRowOfActionsOpensTheDialogsOfTheMenu) {
+    store_order("26000002", {{zakazka::lfiserp, true}, {zakazka::imei, "12345678901234567"}});
+    registry.open("zakazka", context, {"26000002"});
+    OrderWindow* window = nullptr;
+    for (QWidget* shown : QApplication::topLevelWidgets())
+        if (auto* order_window = dynamic_cast<OrderWindow*>(shown);
+            order_window && shown->isVisible())
+            window = order_window;
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->session().profile().caption, "Servisný list - fiskálna pokladnica");
+    const auto button = [&](const char* id) {
+        return qobject_cast<QPushButton*>(window->fields()[id].widget);
+    };
+    const struct {
+        const char* id;
+        const char* title;
+    } opened[] = {{control::cmdvstcena, "Zmena typu opravy"},
+                  {control::cmdprerodp, "Zmena technika"},
+                  {control::cmdukonopr, "Ukončenie opravy"},
+                  {control::cmdzmcena, "Zmena ceny opravy"},
+                  {control::cmdpotvcena, "Potvrdenie vyjadrenia zákazníka"},
+                  {control::cmdexpextserv, "Expedícia do ext. servisu"}};
+    dialogs.take();
+    for (const auto& one : opened) {
+        QPushButton* pressed = button(one.id);
+        ASSERT_TRUE(pressed && pressed->isVisible() && pressed->isEnabled()) << one.id;
+        QString title;
+        {
+            ModalUser user;
+            user.then([&](QWidget& dialog) {
+                title = dialog.windowTitle();
+                screenshot(dialog, QString("register_row_") + one.id);
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+            });
+            QTest::mouseClick(pressed, Qt::LeftButton);
+        }
+        EXPECT_THAT(title, Mentions(one.title)) << one.id;
+    }
+    EXPECT_THAT(dialogs.take(), IsEmpty());
+    // A received order is at no external service, so it cannot come back from one.
+    for (const char* id : {control::cmdprijextserv, control::cmdvydajopr})
+        EXPECT_FALSE(button(id)->isEnabled()) << id;
+    window->close();
 }
 
 TEST_P(ProgramForms, TheXliftAcceptanceGoesToThePortalModule) {

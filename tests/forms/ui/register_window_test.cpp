@@ -136,52 +136,6 @@ TEST_P(RegisterWindow, LeavesOutTheMakersWarrantyFieldsAndShowsTheRegistersOwn) 
                 AllOf(Mentions("KP"), Mentions("č. nalepenej plomby"), Not(Mentions("EACEM"))));
 }
 
-TEST_P(RegisterWindow, TheRowOfOrderActionsOpensTheDialogsOfTheMenu) {
-    register_order_forms(registry, order_dialogs);
-    database.insert(zakazka::table, {{zakazka::zakazka, "26000001"},
-                                     {zakazka::lfiserp, true},
-                                     {zakazka::typopravy, repair_type::paid},
-                                     {zakazka::stav, order_state::received},
-                                     {zakazka::priorita, "23"},
-                                     {zakazka::typ, "EURO50"},
-                                     {zakazka::datum, DateTime(QDate(2026, 3, 2), {10, 0})}});
-    OrderWindow window(context, seams, {}, erp_profile());
-    ASSERT_TRUE(window.open("26000001", Opening::Show));
-    show_window(window);
-    const auto button = [&](const char* id) {
-        return qobject_cast<QPushButton*>(window.fields()[id].widget);
-    };
-    const struct {
-        const char* id;
-        const char* title;
-    } opened[] = {{control::cmdvstcena, "Zmena typu opravy"},
-                  {control::cmdprerodp, "Zmena technika"},
-                  {control::cmdukonopr, "Ukončenie opravy"},
-                  {control::cmdzmcena, "Zmena ceny opravy"},
-                  {control::cmdpotvcena, "Potvrdenie vyjadrenia zákazníka"},
-                  {control::cmdexpextserv, "Expedícia do ext. servisu"}};
-    dialogs.take();
-    for (const auto& one : opened) {
-        QPushButton* pressed = button(one.id);
-        ASSERT_TRUE(pressed && pressed->isVisible() && pressed->isEnabled()) << one.id;
-        QString title;
-        {
-            ModalUser user;
-            user.then([&](QWidget& dialog) {
-                title = dialog.windowTitle();
-                screenshot(dialog, QString("register_row_") + one.id);
-                QTest::keyClick(&dialog, Qt::Key_Escape);
-            });
-            QTest::mouseClick(pressed, Qt::LeftButton);
-        }
-        EXPECT_THAT(title, Mentions(one.title)) << one.id;
-    }
-    EXPECT_THAT(dialogs.take(), testing::Each(Not(Mentions("nie je dostupný"))));
-    // A received order is at no external service, so it cannot come back from one.
-    for (const char* id : {control::cmdprijextserv, control::cmdvydajopr})
-        EXPECT_FALSE(button(id)->isEnabled()) << id;
-}
-
 TEST_P(RegisterWindow, TheRegistersDataAreEditedFromItsOrderAndADeregisteredOneIsNotOffered) {
     register_order_forms(registry, order_dialogs);
     database.insert(part_kasy::table, {{part_kasy::dkp, "12345678901234567"},
