@@ -9,7 +9,6 @@
 #include "forms/plain_form.h"
 #include "forms/repair_profile.h"
 #include "frame/error_handling.h"
-#include "platform/core/error.h"
 #include "schema/service_lists.h"
 #include "schema/service_registers.h"
 
