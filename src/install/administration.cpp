@@ -89,6 +89,10 @@ void initialise_installation(Startapp& oapp) {
     complete_program_tables(oapp);
 }
 
+void upgrade_installation(Startapp& oapp) {
+    complete_program_tables(oapp);
+}
+
 void require_trusted_account(const Startapp& oapp) {
     if (!file_exists(oapp.key_path()))
         throw FileError(QString("V adresári %1 nie je inštalácia; založí ju príkaz „ravik init“.")

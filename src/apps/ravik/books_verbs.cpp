@@ -14,6 +14,8 @@
 #include "schema/financial_statements.h"
 #include "schema/partner.h"
 
+#include <algorithm>
+
 namespace ravik {
 namespace {
 
@@ -125,6 +127,13 @@ bool journal(const Call& call) {
     const QString side = call.arguments["--side"].toUpper();
     if (side != "ODB" && side != "DOD")
         throw UsageError("--side is ODB for a customer document or DOD for a supplier one");
+    // Foreign amounts without their total and currency would be lines of no currency.
+    const char* const foreign_options[] = {"--foreign", "--foreign-vat", "--foreign-vat-reduced",
+                                           "--currency"};
+    const bool is_foreign = std::ranges::any_of(
+        foreign_options, [&](const char* option) { return call.arguments.has(option); });
+    if (is_foreign && (!call.arguments.has("--foreign") || !call.arguments.has("--currency")))
+        throw UsageError("the foreign amounts need both --foreign and --currency");
     Data data(context);
     if (call.arguments.has("--journal"))
         data.pdennik = call.arguments["--journal"];
@@ -409,7 +418,8 @@ Verbs books_verbs() {
          "Build the journal lines of a document of doklady (SIDE ODB customer, DOD supplier), "
          "with the VAT of its record, in place of its stored ones; --foreign gives the total in "
          "the currency, --foreign-vat its VAT at the standard rate and --foreign-vat-reduced at the "
-         "reduced one; --single-entry builds the two base lines of single-entry books alone.",
+         "reduced one, each only with --foreign and --currency; --single-entry builds the two "
+         "base lines of single-entry books alone.",
          of_company<journal>},
         {"books balance",
          "[--company FOLDER] [PARTNER] [--customers] [--overdue] [--tolerance DAYS] "

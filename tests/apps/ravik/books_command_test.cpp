@@ -90,6 +90,17 @@ TEST_F(BooksCommand, AJournalTakesCentsTheForeignVatAndSingleEntryBooks) {
             << total;
     EXPECT_EQ(sql("SELECT COUNT(*) FROM pdennik"), "0");
 
+    // Foreign amounts go with their total and their currency, or nothing is written.
+    const QStringList half_foreign[] = {{"--foreign-vat", "2"},
+                                        {"--foreign-vat-reduced", "1", "--currency", "EUR"},
+                                        {"--foreign", "12", "--foreign-vat", "2"},
+                                        {"--currency", "EUR"}};
+    for (const QStringList& options : half_foreign) {
+        const Outcome refused = demo(build + options);
+        EXPECT_EQ(refused.status, 2) << options.join(' ').toStdString();
+        EXPECT_THAT(refused.err, Mentions("--foreign and --currency"));
+    }
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM pdennik"), "0");
     const Outcome abroad =
         demo(build + QStringList{"--foreign", "12", "--foreign-vat", "2", "--currency", "EUR"});
     ASSERT_EQ(abroad.status, 0) << abroad.err;
