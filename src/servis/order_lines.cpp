@@ -111,4 +111,9 @@ void OrderLines::remove(qint64 line) {
     database_of(context_, o_polozky::table).erase(o_polozky::table, id_riadok == line);
 }
 
+void OrderLines::reprice(Cursor& lines) const {
+    lines.set(line_prices(context_, lines));
+    lines.commit_row();
+}
+
 }  // namespace ravik

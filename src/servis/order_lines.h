@@ -4,6 +4,7 @@
 // person may add or take away.
 
 #include "frame/context.h"
+#include "platform/store/cursor.h"
 #include "platform/store/record.h"
 
 #include <optional>
@@ -59,6 +60,9 @@ public:
     /// Refuses a line that the program generated, or one that is no longer there.
     void check_removable(qint64 line) const;
     void remove(qint64 line);
+    /// Stores the current row of `lines`, a cursor of this order's lines whose price may have been
+    /// changed, with its prices again.
+    void reprice(Cursor& lines) const;
 
 private:
     const Context& context_;

@@ -3,12 +3,11 @@
 #include "forms/order_session.h"
 #include "hlavna/grdgrid.h"
 #include "schema/order_lines.h"
-#include "servis/order_lines.h"
 
 namespace ravik {
 
 WagesDialog::WagesDialog(OrderSession& order, QWidget* parent)
-    : Frm_dialog(order.context(), "Vykonané práce", parent), context_(order.context()),
+    : Frm_dialog(order.context(), "Vykonané práce", parent), rule_(order.context(), order.number()),
       lines_(std::make_unique<Cursor>(
           order.database(), o_polozky::table,
           CursorOptions{.alias = "o_polozky_mzdy", .buffering = Buffering::None})) {
@@ -21,10 +20,7 @@ WagesDialog::WagesDialog(OrderSession& order, QWidget* parent)
         columns.push_back({.field = column.name(), .editable = true});
     grid->vytvorpolia(lines_.get(), columns);
     // A price typed here is priced with VAT as every other line is.
-    grid->on_cell_stored = [this] {
-        lines_->set(line_prices(context_, *lines_));
-        lines_->commit_row();
-    };
+    grid->on_cell_stored = [this] { rule_.reprice(*lines_); };
     grid->setMinimumWidth(900);
     add(grid, 1);
     add_cancel("Zavrieť");

@@ -2,6 +2,7 @@
 
 #include "hlavna/frm_dialog.h"
 #include "platform/store/cursor.h"
+#include "servis/order_lines.h"
 
 namespace ravik {
 
@@ -16,7 +17,7 @@ public:
     ~WagesDialog() override;
 
 private:
-    const Context& context_;
+    OrderLines rule_;
     std::unique_ptr<Cursor> lines_;
 };
 

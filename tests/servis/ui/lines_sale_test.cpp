@@ -10,7 +10,6 @@
 #include "support/testing.h"
 #include "support/ui/windows.h"
 
-#include <QApplication>
 #include <QTableView>
 
 namespace ravik {
@@ -24,10 +23,6 @@ using testing::IsEmpty;
 class TypedLinesSale : public OrderTest, public RegisterDesk {
 protected:
     TypedLinesSale() : RegisterDesk(static_cast<Workstation&>(*this)) {
-        clock.on_pause = [this] {
-            agent.tick();
-            QApplication::processEvents();
-        };
         settings.set(dph1, Decimal(10));
         settings.set(dph2, Decimal(23));
         database.insert(druh_skl::table, {{druh_skl::skl_cislo, "ZDR-1"},
