@@ -24,8 +24,8 @@ Decimal with_vat(const Decimal& price, const Decimal& rate);
 
 /// The VAT rate `dan` and the unit price with VAT `cenasdph` of an order line, from its price
 /// `cena`: the rate is the one that its stock card's level names, failing that the rate the line
-/// was given or its card has, failing both the company's standard rate. Every way a line is made or its
-/// price changed goes through here, so the register sells what the windows show.
+/// was given or its card has, failing both the company's standard rate. Every way a line is made
+/// or its price changed goes through here, so the register sells what the windows show.
 Record line_prices(const Context& context, const Row& line);
 /// `line` about to be stored, with its `line_prices`.
 void price_line(const Context& context, Record& line);

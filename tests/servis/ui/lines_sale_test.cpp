@@ -83,7 +83,7 @@ TEST_P(TypedLinesSale, TypedLinesAreSoldAtTheirPricesWithVat) {
     EXPECT_THAT(dialogs.take(), IsEmpty());
 }
 
-TEST_P(TypedLinesSale, APriceChangedAmongTheWagesIsSoldWithItsVat) {
+TEST_P(TypedLinesSale, APriceChangedAmongTheWagesKeepsItsPriceWithVatInStep) {
     database.insert(o_polozky::table, {{o_polozky::id_obj, "1"},
                                        {o_polozky::zakazka, "1"},
                                        {o_polozky::druh, "Oprava"},
