@@ -288,15 +288,14 @@ void Otlac::modirepo(bool cimodif, bool lenorig) {
         const std::optional<QString> from =
             cimodif && file_exists(user_copy) ? std::optional(user_copy) : plain_file(file);
         if (from && folder_exists(folder)) {
-            QFile::copy(*from, copy);
-            QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
-            const QString companion = companion_of(*from);
-            if (QFile::exists(companion)) {
-                QFile::copy(companion, companion_of(copy));
-                QFile::setPermissions(companion_of(copy), QFile::ReadOwner | QFile::WriteOwner);
-            }
-            if (file_exists(copy))
+            try {
+                copy_file(*from, copy);
                 working = copy;
+                if (const QString companion = companion_of(*from); file_exists(companion))
+                    copy_file(companion, companion_of(copy));
+            } catch (const FileError&) {
+                // Shows as the missing working copy below.
+            }
         }
     } else if (const auto plain = plain_file(file); plain && !is_shipped(*plain)) {
         working = plain;
