@@ -70,8 +70,9 @@ int Zalohy::testfdd(QChar drive) {
     // write-protected.
     QDir(root).rmdir("tmp");
     try {
-        // One that is not empty is somebody's, and stays.
-        if (const QString probe = QDir(root).filePath("tmp"); !folder_exists(probe)) {
+        // One that is not empty is somebody's, and stays; a drive without a diskette is no folder.
+        if (const QString probe = QDir(root).filePath("tmp");
+            folder_exists(root) && !folder_exists(probe)) {
             remove_folder(make_folder(probe));
             return 0;
         }
