@@ -119,7 +119,7 @@ QStringList open_to_others(const QString& folder) {
     return found;
 }
 
-TEST_F(Command, TheCompanysFilesAndItsBackupsArePrivateWhateverTheUmask) {
+TEST_F(Command, EveryFileAndFolderThatTheProgramsWriteIsTheShopsAloneWhateverTheUmask) {
     const FtpServer ftp;
     const SmtpServer smtp;
     const ScriptedPeer gateway{{"\x1c\x01\x10"}};
@@ -177,6 +177,8 @@ TEST_F(Command, TheCompanysFilesAndItsBackupsArePrivateWhateverTheUmask) {
         {"ravik", {"export", "--company", "f1", "zakazka", out + "/zakazky.xlsx"}},
         {"ravik", {"export", "--company", "f1", "zakazka", out + "/zakazky.xml"}},
         {"ravik", {"export", "--company", "f1", "zakazka", out + "/zakazky.dbf"}},
+        {"ravik",
+         {"books", "statements", "--company", "f1", "2026", "N", "--pdf", out + "/vykazy/2026"}},
         {"viruvav", {"--batch"}},
         {"riziver", {"--batch"}},
     };
@@ -213,7 +215,7 @@ TEST_F(Command, TheCompanysFilesAndItsBackupsArePrivateWhateverTheUmask) {
     EXPECT_THAT(list_files(program / "f1/TEMP/FTPIN", "*.cab"), IsEmpty()) << "a fetch is removed";
     for (const char* made :
          {"plain/zakazka.dbf", "zip", "cab", "disketa/ZALOHA/data.inf", "list.pdf", "zakazky.csv",
-          "zakazky.xls", "zakazky.xlsx", "zakazky.xml", "zakazky.dbf"})
+          "zakazky.xls", "zakazky.xlsx", "zakazky.xml", "zakazky.dbf", "vykazy/2026/suvaha.pdf"})
         EXPECT_TRUE(find_path(out, made)) << made;
     EXPECT_THAT(open_to_others(program.path()), IsEmpty());
     EXPECT_THAT(open_to_others(out), IsEmpty());
