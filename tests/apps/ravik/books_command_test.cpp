@@ -5,6 +5,8 @@
 #include "support/testing.h"
 
 #include <QRegularExpression>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace ravik {
 namespace {
@@ -50,6 +52,27 @@ TEST_F(BooksCommand, PostsWhatIsHandedOverOnceAndRefusesItAgainWhole) {
     EXPECT_THAT(again.err, Mentions("Doklad P1"));
     EXPECT_EQ(sql("SELECT COUNT(*) FROM s_dennik"), "5");
     EXPECT_EQ(sql("SELECT COUNT(*) FROM predpis"), "3") << "kept for another try";
+}
+
+TEST_F(BooksCommand, APackOfATableInUseSaysThatItWaitsAndIsNoSuccess) {
+    ASSERT_EQ(demo({"books", "pack", "partner"}).status, 0) << "makes the lock file";
+    // Whoever may read the lock file holds off every writer, as another account could when the
+    // file let it.
+    const int reader = ::open(QFile::encodeName(program / "DEMO/ravik.lck"), O_RDONLY);
+    ASSERT_GE(reader, 0);
+    struct flock everything {
+        .l_type = F_RDLCK, .l_whence = SEEK_SET, .l_start = 0, .l_len = 0
+    };
+    ASSERT_EQ(::fcntl(reader, F_OFD_SETLK, &everything), 0);
+    const Outcome held = demo({"books", "pack", "zakazka,partner"});
+    ::close(reader);
+    EXPECT_EQ(held.status, 1);
+    EXPECT_THAT(held.out, Not(Mentions("Pakované")));
+    EXPECT_THAT(held.err, Mentions("čakajú, kým sa uvoľnia: zakazka, partner"));
+
+    const Outcome freed = demo({"books", "pack", "zakazka,partner"});
+    EXPECT_EQ(freed.status, 0) << freed.err;
+    EXPECT_THAT(freed.out, Mentions("Pakované: zakazka, partner"));
 }
 
 TEST_F(BooksCommand, ADocumentsVatRecordGivesItsJournalLinesWhichARebuildReplaces) {
