@@ -1,3 +1,4 @@
+#include "ekasa/ui/register_window.h"
 #include "frame/startapp.h"
 #include "hlavna/grdgrid.h"
 #include "hlavna/look.h"
@@ -178,6 +179,24 @@ TEST_F(NewInstallation, TheAdministrationMenuFitsASmallScreenAndHasALetterForEac
         }
     };
     check(*administration);
+
+    // Where the register's window says that a register is set up, the menu has it.
+    QStringList path;
+    const std::function<bool(QMenu&)> find_registers = [&](QMenu& menu) {
+        path << QString(menu.title()).remove('&');
+        for (QAction* action : menu.actions()) {
+            if (action->menu() ? find_registers(*action->menu())
+                               : QString(action->text()).remove('&') == "Pokladnice")
+                return !action->menu() ? (path << "Pokladnice", true) : true;
+        }
+        path.removeLast();
+        return false;
+    };
+    ASSERT_TRUE(find_registers(*administration));
+    RegisterWindow hint(oapp.context());
+    show_window(hint);
+    EXPECT_THAT(visible_text(hint).toStdString(), HasSubstr(path.join(" → ").toStdString()));
+
     QMenu* tables = administration->actions().front()->menu();
     ASSERT_TRUE(tables);
     tables->popup({0, 0});
