@@ -130,6 +130,9 @@ void PrehladyDialog::zostav() {
     if (!from_day_.isValid() || !to_day_.isValid())
         throw BadValue("Zadajte obdobie prehľadu, od a do.");
     const SummaryKind kind = summaries[std::max(0, kind_->currentIndex())].kind;
+    // At once: the first reading may wait for a database that another program holds, and then
+    // no step comes that would show the progress.
+    const Notice waiting{context_.dialogs, "Zostavenie prehľadu..."};
     const ProgressScope working(context_.progress, "Zostavenie prehľadu...");
     Prace prace(context_);
     prace.zac_ob = from_day_;

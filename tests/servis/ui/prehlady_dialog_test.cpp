@@ -101,8 +101,12 @@ TEST_F(SummariesWindow, EverySummaryClosesItsProgressWhenItIsDone) {
     for (int kind = 0; kind < summaries.kinds().count(); ++kind) {
         summaries.kinds().setCurrentIndex(kind);
         progress.states.clear();
+        dialogs.notices.clear();
         click(summaries, "Zostaviť");
         const QString name = summaries.kinds().itemText(kind);
+        // Shown before the first reading, which may wait long for a locked database.
+        EXPECT_THAT(dialogs.notices, ElementsAre("Zostavenie prehľadu...")) << name;
+        EXPECT_EQ(dialogs.notice_shown, "") << name;
         EXPECT_TRUE(std::ranges::any_of(progress.states, &Progress::State::running)) << name;
         EXPECT_FALSE(progress.state().running) << name << " leaves \"Prosím čakajte\" open";
     }
