@@ -4,6 +4,7 @@
 #include "backup/folders.h"
 #include "backup/marker.h"
 #include "backup/merge.h"
+#include "backup/run_lock.h"
 #include "backup/zalohy.h"
 #include "frame/messages.h"
 #include "frame/opendbf.h"
@@ -60,6 +61,9 @@ bool Zalohy::obnovadat(const std::optional<QString>& variants) {
 
     bool done = false;
     return attempt([&] {
+               // Before the folder is settled: a backup that is being swapped in is the other
+               // run's to finish.
+               const BackupRunLock alone(context_, lftp || lsql ? QString() : cadrzaloha, true);
                cpadr = resolve_path(diskette_path(cadrzaloha), Marker::file_name);
                if (lulozdroj && !cadrsave.isEmpty())
                    make_folder(cadrsave);
@@ -67,7 +71,6 @@ bool Zalohy::obnovadat(const std::optional<QString>& variants) {
                    settle_backup_folder();
                if (!ldos && !lftp && !lakoftp && !lzakkontzal && !kontrolazalohy(true))
                    return;
-               const NamedLock one_at_a_time(context_.oapp.folder_database(), "zalohy", {});
                fetch();
                cadrdirpak = cadrzaloha;
                const int passes = count_passes(variants);
