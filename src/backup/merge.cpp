@@ -74,10 +74,14 @@ QStringList Merge::columns_not_taken() const {
     return levels;
 }
 
+bool Merge::asks(const BackupOptions& options, const ListedTable& table) {
+    // Only a row of its own, found live, is ever asked about, and only by a superior installation.
+    return options.lkontrolaverzie && !options.laktlennove && table.nkluc.isEmpty() &&
+           options.ntypterminalu != subordinate;
+}
+
 Merge::Answers Merge::ask() {
-    // Only a row of its own, found live, is ever asked about.
-    if (!options_.lkontrolaverzie || options_.laktlennove || !table_.nkluc.isEmpty() ||
-        options_.ntypterminalu == subordinate)
+    if (!asks(options_, table_))
         return answers_;
     asking_ = true;
     for (zdroj_.first(); !zdroj_.at_end(); zdroj_.next()) {

@@ -16,6 +16,8 @@ public:
     Merge(const Context& context, const BackupOptions& options, const ListedTable& table,
           BackupTable& backup, Answers answers = {});
 
+    /// Whether a merge of that table with those options may ask anything.
+    static bool asks(const BackupOptions& options, const ListedTable& table);
     /// Asks about every row that was changed here and there, and writes nothing, so that the
     /// merge itself can run within one transaction.
     Answers ask();

@@ -191,30 +191,31 @@ bool Zalohy::pridajdata() {
     // one transaction, so that a kill leaves the company as it was before or as the backup made it.
     collisions_.clear();
     for (const ListedTable& table : added) {
-        if (is_merged(table) && !table.kluc.isEmpty() &&
+        if (is_merged(table) && !table.kluc.isEmpty() && Merge::asks(*this, table) &&
             !attempt([&] { table_aktual(table, true); }))
             return false;
     }
+    bool all_taken = false;
     QStringList refusals;
-    if (!attempt([&] { refusals = bring_in(replaced, added); }))
+    if (!attempt([&] { all_taken = bring_in(replaced, added, refusals); }))
         return false;
     for (const QString& refusal : refusals) {
         log_error(context_.oapp, refusal);
         rvmessagebox(context_, refusal, Icon::Stop, "Obnova údajov zo zálohy");
     }
-    return refusals.isEmpty();
+    return all_taken;
 }
 
 /// Replaces the first tables and adds or merges the others, in one transaction of each database.
 /// A table that is added or merged may be refused alone: its rows stay as they were, and the
-/// reason is answered.
-QStringList Zalohy::bring_in(const std::vector<ListedTable>& replaced,
-                             const std::vector<ListedTable>& added) {
+/// reason goes to `refusals`. False when anything was refused.
+bool Zalohy::bring_in(const std::vector<ListedTable>& replaced,
+                      const std::vector<ListedTable>& added, QStringList& refusals) {
     std::map<Database*, Transaction> whole;
     whole.try_emplace(&context_.database(), context_.database());
     if (!replaced.empty())
         replace_tables(replaced);
-    QStringList refusals;
+    bool all_taken = true;
     for (const ListedTable& table : added) {
         context_.progress.advance(table.alias);
         try {
@@ -227,19 +228,21 @@ QStringList Zalohy::bring_in(const std::vector<ListedTable>& replaced,
             else if (!table.kluc.isEmpty())
                 refused = table_aktual(table);
             alone.commit();
-            refusals << refused;
+            if (!refused.isEmpty())
+                refusals << refused;
+            all_taken &= refused.isEmpty();
         } catch (const LostConnection&) {
             throw;
         } catch (const Told&) {
-            refusals << QString();
+            all_taken = false;
         } catch (const Error& error) {
             refusals << error.text();
+            all_taken = false;
         }
     }
     for (auto& [database, transaction] : whole)
         transaction.commit();
-    refusals.removeAll(QString());
-    return refusals;
+    return all_taken;
 }
 
 /// Nothing when the backup does not hold that table.

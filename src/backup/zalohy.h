@@ -220,8 +220,8 @@ private:
     void table_pack(Database& database, const QString& table, const BackupTable& backup);
     void replace_tables(const std::vector<ListedTable>& tables);
     void table_append(const ListedTable& table, const QString& name);
-    QStringList bring_in(const std::vector<ListedTable>& replaced,
-                         const std::vector<ListedTable>& added);
+    bool bring_in(const std::vector<ListedTable>& replaced, const std::vector<ListedTable>& added,
+                  QStringList& refusals);
     /// "Update" a table: merges the backup's rows into the live ones by their change stamps, and
     /// answers what it could not take, if anything. With `asking` it writes nothing, and only asks
     /// about the rows changed on both sides; the merge that follows takes those answers.
