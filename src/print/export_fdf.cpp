@@ -453,7 +453,7 @@ void ExportFdf::name_print_file() {
 bool ExportFdf::write_files(const QByteArray& fdf, const QByteArray* pdf) {
     if (pdf && QFileInfo(fdf_subor).absoluteFilePath().compare(
                    QFileInfo(fdf_print).absoluteFilePath(), Qt::CaseInsensitive) == 0)
-        return fail("Súbor " + fdf_subor + " je tlačivo PDF výkazu; FDF sa zapíše pod iným menom.");
+        return fail("Súbor " + fdf_subor + " je tlačivo PDF výkazu; FDF zapíšte pod iným menom.");
     const auto write = [](const QString& path, const QByteArray& content) {
         // The reason is the one the user is told below, by the file's name.
         try {
