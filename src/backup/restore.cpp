@@ -109,9 +109,10 @@ std::optional<bool> Zalohy::restore_received(int passes) {
         all_restored &= restored;
         for (const QString& volume : volumes) {
             // A failed archive may be the only copy, and the next download would delete it too.
+            // One that this restore fetched holds every table in clear, so it goes once read.
             if (!restored && (!lmazftpin || lftp))
                 move_file(volume, make_folder(cadrsave) + '/' + QFileInfo(volume).fileName());
-            else if (!lmazftpin)
+            else if (!lmazftpin || lftp)
                 remove_file(volume);
         }
     }

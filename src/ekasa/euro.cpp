@@ -86,24 +86,32 @@ RegisterOperations Euro::operations() {
                        return done(static_cast<Euro&>(d).posli_polozky(),
                                    "Skladové karty boli nahrané do pokladnice.");
                    }});
-    all.push_back({"Predaj PLU", "Načíta predaj podľa PLU a vynuluje ho v pokladnici.",
-                   needs_nothing,
-                   [](FiskZariadenie& d, const Context&, OperationInputs&) -> OperationOutcome {
-                       Euro& euro = static_cast<Euro&>(d);
-                       const QString answer = euro.predaj_poloziek();
-                       if (answer == "EMPTY")
-                           return QString("Pokladnica nemá predaj podľa PLU.");
-                       if (answer != "OK")
-                           return {};
-                       Decimal total;
-                       for (const ReceiptLine& line : euro.skv())
-                           total += line.cenasdph * line.mnozstvo;
-                       return QString("Načítaný predaj %1 položiek za %2.\nPredaj je uložený v "
-                                      "súbore %3.")
-                           .arg(euro.skv().size())
-                           .arg(total.text(2).replace('.', ','))
-                           .arg(QDir::toNativeSeparators(euro.backup_file));
-                   }});
+    all.push_back(
+        {"Predaj PLU", "Načíta predaj podľa PLU a vynuluje ho v pokladnici.", needs_nothing,
+         [](FiskZariadenie& d, const Context&, OperationInputs&) -> OperationOutcome {
+             Euro& euro = static_cast<Euro&>(d);
+             const QString answer = euro.predaj_poloziek();
+             if (answer == "EMPTY")
+                 return QString("Pokladnica nemá predaj podľa PLU.");
+             if (answer != "OK")
+                 return {};
+             // The figure is what the lines book, each at its cents; what the
+             // register reported for the PLUs it cleared is checked against it.
+             Decimal booked, reported;
+             for (const ReceiptLine& line : euro.skv())
+                 booked += (line.cenasdph * line.mnozstvo).rounded(2);
+             for (const PluSale& sale : euro.akt_eute)
+                 reported += sale.trzba;
+             const auto money = [](const Decimal& sum) { return sum.text(2).replace('.', ','); };
+             QString told = QString("Načítaný predaj %1 položiek za %2.")
+                                .arg(euro.skv().size())
+                                .arg(money(booked));
+             if (booked != reported.rounded(2))
+                 told += QString("\nPokladnica hlásila predaj za %1, rozdiel je %2.")
+                             .arg(money(reported.rounded(2)), money(reported.rounded(2) - booked));
+             return told + QString("\nPredaj je uložený v súbore %1.")
+                               .arg(QDir::toNativeSeparators(euro.backup_file));
+         }});
     return all;
 }
 

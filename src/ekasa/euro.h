@@ -41,8 +41,11 @@ public:
     /// the sales could not all be read or kept (then the counters stay, and so does `skv`) or
     /// the counters could not be cleared.
     QString predaj_poloziek();
-    /// Turns `akt_eute` into the lines of `skv`.
+    /// Turns `akt_eute` into the lines of `skv`; a sale that cannot be booked is left out.
     void prev_skv();
+    /// Appends to `lines` a line for each sale of `akt_eute`, and answers, one sentence each, the
+    /// sales that cannot be booked: those of no quantity and those whose card is not found.
+    QStringList book_sales(Skv& lines) const;
     /// Writes `akt_eute` into a new table of BACKUP_PLU_Z and answers its path; throws when it
     /// cannot.
     QString keep_copy() const;

@@ -15,6 +15,8 @@
 
 #include <QDir>
 
+#include <set>
+
 namespace ravik {
 namespace {
 
@@ -23,6 +25,8 @@ constexpr auto upload_header =
     "PLU_OTHERPRICE;PLU_DESCRIPTOR;PLU_CONTAINER";
 constexpr auto readout_header = "PLU_NAME;PLU_BARCODE;PLU_TAXRATE;PLU_QUANTITY;PLU_AMOUNT";
 constexpr int buffer_size = 250;
+/// The copy keeps a PLU number whole: the register's numbers run to nine digits.
+constexpr int plu_width = 10;
 
 /// The register's units, where the company keeps them.
 namespace s_merjed {
@@ -166,7 +170,10 @@ QString Euro::predaj_poloziek() {
     if (!link)
         return "ERR";
     akt_eute.clear();
-    const std::vector<std::pair<int, PluCard>> cards = numbered_cards(nplucount);
+    std::vector<std::pair<int, PluCard>> cards = numbered_cards(nplucount);
+    // Two cards of one number ("10" and "000010") are one PLU, read and booked once.
+    std::set<int> seen;
+    std::erase_if(cards, [&](const auto& card) { return !seen.insert(card.first).second; });
     const ProgressScope progress(context().progress, "Komunikácia EURO/o",
                                  static_cast<qint64>(cards.size()));
     if (!read_plu_sales(cards))
@@ -222,7 +229,7 @@ bool Euro::read_plu_sales(const std::vector<std::pair<int, PluCard>>& cards) {
         if (!sale)
             continue;
         sale->skl_cislo = card.skl_cislo;
-        sale->plu = QString::number(number).left(5);
+        sale->plu = QString::number(number);
         akt_eute.push_back(std::move(*sale));
     }
     dll_->CloseTable("PLU");
@@ -247,12 +254,22 @@ QString Euro::close_plu_day() {
                        "Chyba uzávierky");
         return "ERR";
     }
+    // The counters are cleared only when every sale they hold becomes a line.
+    Skv lines;
+    if (const QStringList unbooked = book_sales(lines); !unbooked.isEmpty()) {
+        dialogs().stop(unbooked.join('\n') +
+                           QString("\nPLU uzávierka sa nevykonala a predaj zostáva v pokladnici; "
+                                   "načítaný predaj je uložený v súbore %1.")
+                               .arg(QDir::toNativeSeparators(backup_file)),
+                       "Chyba pri čítaní PLU z ECR");
+        return "ERR";
+    }
     QString result = "OK";
     if (dll_->MakeReport("PLU", "day;Z_Report;no_print;Mode_R", "", "") != 0) {
         dialogs().stop("Chyba pri Z-uzávierke PLU na ECR...", "Chyba uzávierky");
         result = "ERR";
     }
-    prev_skv();
+    set_skv(std::move(lines));
     return result;
 }
 
@@ -262,27 +279,31 @@ std::optional<PluSale> Euro::read_sale_record(const QString& record) {
         throw BadValue(QString("Záznam má %1 z 5 polí.").arg(parts.size()));
     if (parts[3].trimmed().isEmpty() && parts[4].trimmed().isEmpty())
         return std::nullopt;  // A PLU that has no counts yet.
-    const Decimal quantity = reply_number(parts[3], "PLU_QUANTITY");
-    if (quantity.is_zero())
+    // An empty count is none; a count that is there must be a number.
+    const auto count = [](const QString& text, const char* field) {
+        return text.trimmed().isEmpty() ? Decimal() : reply_number(text, field);
+    };
+    const Decimal quantity = count(parts[3], "PLU_QUANTITY");
+    const Decimal amount = count(parts[4], "PLU_AMOUNT");
+    // Money taken with no quantity is still a sale: it is kept, and stops the closure.
+    if (quantity.is_zero() && amount.is_zero())
         return std::nullopt;
     return PluSale{.nazov = parts[0].trimmed().left(24),
                    .priznak = parts[2].trimmed(),
                    .ean = parts[1].trimmed().left(13),
-                   .trzba = reply_number(parts[4], "PLU_AMOUNT"),
+                   .trzba = amount,
                    .mnozstvo = quantity};
 }
 
 QString Euro::keep_copy() const {
-    const QString folder = QDir(context()[e_cesta]).filePath("BACKUP_PLU_Z");
-    if (!QDir().mkpath(folder))
-        throw FileError(QString("Priečinok %1 sa nedá vytvoriť.").arg(folder));
+    const QString folder = make_folder(QDir(context()[e_cesta]).filePath("BACKUP_PLU_Z"));
     const DateTime now = context().clock.now();
     const QString unique = QString::number(now.time().msecsSinceStartOfDay(), 36).toUpper();
     const QString path =
         QDir(folder).filePath("ETE_" + ckasy.trimmed() + "_" + now.date().toString("yyyyMMdd") +
                               "_" + pad_left(unique, 5, u'0').right(5) + ".dbf");
     DbfWriter copy(path, {{"skl_cislo", types::stock_key},
-                          {"plu", types::text(5)},
+                          {"plu", types::text(plu_width)},
                           {"nazov", types::text(24)},
                           {"cena", types::number(10, 3)},
                           {"priznak", types::text(12)},
@@ -298,14 +319,27 @@ QString Euro::keep_copy() const {
 }
 
 void Euro::prev_skv() {
+    Skv lines;
+    book_sales(lines);
+    set_skv(std::move(lines));
+}
+
+QStringList Euro::book_sales(Skv& lines) const {
     std::map<int, PluCard> by_number;
     for (auto& [number, card] : numbered_cards(std::numeric_limits<int>::max()))
         by_number.emplace(number, std::move(card));
-    Skv lines;
+    QStringList unbooked;
     for (const PluSale& sale : akt_eute) {
-        const auto card = by_number.find(whole_number(sale.plu));
-        if (card == by_number.end())
+        if (sale.mnozstvo.is_zero()) {
+            unbooked << QString("Predaj PLU %1 %2 má množstvo 0 a sumu %3.")
+                            .arg(sale.plu, sale.nazov, sale.trzba.text(2).replace('.', ','));
             continue;
+        }
+        const auto card = by_number.find(whole_number(sale.plu));
+        if (card == by_number.end()) {
+            unbooked << QString("Predaj PLU %1 %2 nemá skladovú kartu.").arg(sale.plu, sale.nazov);
+            continue;
+        }
         const Decimal price = sale.trzba / sale.mnozstvo;
         // A tax id that the register should not give is taken at the standard rate.
         const Decimal rate = sale.priznak == "2"   ? context()[dph1]
@@ -319,7 +353,7 @@ void Euro::prev_skv() {
                          .dan = rate,
                          .jkpov = sale.ean});
     }
-    set_skv(std::move(lines));
+    return unbooked;
 }
 
 }  // namespace ravik

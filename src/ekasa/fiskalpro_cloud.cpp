@@ -297,7 +297,7 @@ std::vector<Fiskalpro::ApiItem> Fiskalpro::read_document_items(const QJsonObject
             value.isString() ? value.toString() : QString::number(value.toDouble(), 'f', decimals);
         if (value.isString() && shown.trimmed().isEmpty())
             return Decimal();
-        return reply_number(shown, field, ReplyReading::Leading).rounded(decimals);
+        return reply_number(shown, field).rounded(decimals);
     };
     std::vector<ApiItem> items;
     for (const QJsonValue& value : document["items"].toArray()) {

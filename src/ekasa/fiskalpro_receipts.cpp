@@ -455,8 +455,7 @@ Decimal Fiskalpro::read_figure(const QStringList& fields, int place, const QStri
     // A field that the register leaves out, or leaves empty, has nothing to count.
     const QString field = fields.value(place - 1).trimmed();
     return field.isEmpty() ? Decimal()
-                           : reply_number(field, QString("%1 %2").arg(command).arg(place),
-                                          ReplyReading::Leading);
+                           : reply_number(field, QString("%1 %2").arg(command).arg(place));
 }
 
 bool Fiskalpro::x_datastate() {

@@ -22,6 +22,11 @@ constexpr auto pickup_pause = 100ms;
 constexpr int reply_looks = 300;
 constexpr auto reply_pause = 200ms;
 constexpr auto no_reply = "Odpoveď neprišla v stanovenom limite...";
+/// The agent may write its reply in place: the reply is taken once it has not changed over this
+/// many looks (2 seconds). An agent that renames a whole reply into place is read as soon.
+constexpr int quiet_looks = 10;
+/// A reply of a few lines; anything larger is no reply of the agent's.
+constexpr qint64 largest_reply = 64 * 1024;
 
 /// A value that cannot add fields or lines to the request.
 QString field(const QString& value) {
@@ -318,6 +323,37 @@ bool Llarik::exchange_failed(const QString& text) {
     return false;
 }
 
+bool Llarik::take_reply(const QString& reply) {
+    Clock& clock = context().clock;
+    std::optional<std::pair<qint64, QDateTime>> seen;
+    int quiet = 0;
+    for (int look = 0; look < reply_looks; ++look) {
+        clock.pause(reply_pause);
+        const QFileInfo info(reply);
+        if (!info.exists() || info.size() == 0) {
+            seen.reset();
+            continue;
+        }
+        if (info.size() > largest_reply) {
+            txtresponse = QString("Odpoveď pokladnice je dlhšia ako %1 kB, nedá sa prečítať.")
+                              .arg(largest_reply / 1024);
+            return false;
+        }
+        const std::pair now{info.size(), info.lastModified()};
+        quiet = seen == now ? quiet + 1 : 0;
+        seen = now;
+        if (quiet < quiet_looks)
+            continue;
+        const QByteArray bytes = read_file(reply);
+        if (bytes.size() != now.first)  // It changed as it was read.
+            continue;
+        txtresponse = decode(bytes);
+        remove_file(reply);
+        return true;
+    }
+    return false;
+}
+
 bool Llarik::send_to_iskfile() {
     if (!unseal_failure_.isEmpty())
         return exchange_failed(unseal_failure_);
@@ -344,22 +380,11 @@ bool Llarik::send_to_iskfile() {
                                         QString("Komunikácia LLARIK ") + system_name + "...");
             for (int look = 0; look < pickup_looks && file_exists(request); ++look)
                 clock.pause(pickup_pause);
-            // The agent may still be writing: a reply counts once it stops growing.
-            qint64 size_before = -1;
-            for (int look = 0; look < reply_looks && !has_reply; ++look) {
-                clock.pause(reply_pause);
-                const QFileInfo info(reply);
-                const qint64 size = info.exists() ? info.size() : -1;
-                if (size > 0 && size == size_before) {
-                    txtresponse = decode(read_file(reply));
-                    remove_file(reply);
-                    has_reply = true;
-                }
-                size_before = size;
-            }
+            has_reply = take_reply(reply);
         }
-        // What the agent has not taken is taken back; what it has, it may still register.
-        is_lost = !has_reply && !remove_file(request);
+        // What the agent has not taken is taken back; what it has, it may still register. A
+        // request that was answered is removed all the same: it carries the password.
+        is_lost = !remove_file(request) && !has_reply;
         write_file(folder.filePath("vymenaresp.csv"), encode(txtresponse).bytes);
         for (const QString& left : list_files(rport, "vstup-*"))
             remove_file(left);

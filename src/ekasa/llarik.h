@@ -71,6 +71,9 @@ private:
     bool registered(const QString& request);
     bool closure(const QString& type);
     bool exchange_failed(const QString& text);
+    /// Waits for the reply at `reply` and reads it into `txtresponse` once it is whole; false when
+    /// none came in time, or one too long to be the agent's (`txtresponse` then says so).
+    bool take_reply(const QString& reply);
 
     QString unseal_failure_;  ///< Why the password could not be read.
 };

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolTip>
+#include <QWindow>
 
 namespace ravik {
 
@@ -106,8 +107,19 @@ bool Editor::take_draft() {
 }
 
 void Editor::notice(const QString& why) const {
-    QToolTip::showText(widget_->mapToGlobal(widget_->rect().bottomLeft()),
-                       QString(why).toHtmlEscaped().prepend("<nobr>"), widget_);
+    const QPoint corner = widget_->mapToGlobal(widget_->rect().topLeft());
+    QToolTip::showText(corner, QString(why).toHtmlEscaped().prepend("<nobr>"), widget_);
+    // The notice sits above the field, where the buttons of a form seldom are, and lets every
+    // click through: the user who goes on to a button under it must not find the click spent on
+    // closing the notice.
+    for (QWidget* tip : QApplication::topLevelWidgets()) {
+        if (!tip->inherits("QTipLabel") || !tip->isVisible())
+            continue;
+        tip->setAttribute(Qt::WA_TransparentForMouseEvents);
+        if (QWindow* window = tip->windowHandle())
+            window->setFlag(Qt::WindowTransparentForInput);
+        tip->move(corner.x(), std::max(0, corner.y() - tip->frameGeometry().height() - 2));
+    }
 }
 
 void Editor::set_editable(bool editable) {

@@ -89,6 +89,10 @@ void initialise_installation(Startapp& oapp) {
     complete_program_tables(oapp);
 }
 
+void upgrade_installation(Startapp& oapp) {
+    complete_program_tables(oapp);
+}
+
 void require_trusted_account(const QString& program_folder) {
     const QString key = Startapp::key_path_in(program_folder);
     if (!file_exists(key))

@@ -2,6 +2,8 @@
 
 #include "skl_fm/receipt_text.h"
 
+#include <QRegularExpression>
+
 namespace ravik {
 
 using namespace fm;
@@ -152,11 +154,19 @@ bool Varos::kopia_doklad() {
 }
 
 bool Varos::kopia_dokladu(QDate datum, const QString& cislo) {
+    // The number goes into the command as it stands: anything but digits would be sent as a part
+    // of it, or end it and start another one.
+    static const QRegularExpression number("^[0-9]{1,9}$");
+    if (!number.match(cislo.trimmed()).hasMatch()) {
+        dialogs().show({QString("Číslo dokladu „%1“ nie je číslo; pokladnici sa nič neposlalo.")
+                            .arg(without_controls(cislo, false)),
+                        "Kópia dokladu", Icon::Stop});
+        return false;
+    }
     return guarded([&] {
         read_row();
-        // A control byte in the number would end the command or start another one.
         const QByteArray command =
-            escape("C B") + digits_of(datum) + winxasc(without_controls(cislo, false)) + cr;
+            escape("C B") + digits_of(datum) + cislo.trimmed().toLatin1() + cr;
         const bool sent = send_command(command, {"Chyba pri tlačení kópie dokladu ..."});
         port_close();
         return sent;

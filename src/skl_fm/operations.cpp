@@ -4,18 +4,6 @@
 namespace ravik {
 namespace {
 
-/// The receipt of an order's lines, sold or given back. These devices know no receipt's UID: a
-/// refund is a receipt of the lines with their quantities negated.
-OperationOutcome order_receipt(FiskZariadenie& driver, const Context& context,
-                               const OperationInputs& given, bool by_card, bool refund) {
-    if (auto* module = dynamic_cast<Varos*>(&driver))
-        module->luver = by_card;
-    if (!print_order_lines(driver, context, given.zakazka.trimmed(), by_card, refund))
-        return {};
-    return QString("Doklad %1 bol zaevidovaný na sumu %2.")
-        .arg(driver.out.cdoklad, driver.in.n_celkomsdph.text(2).replace('.', ','));
-}
-
 /// The device's info record under the captions of its panel, and the serial line's states.
 OperationOutcome info_record(FiskZariadenie& driver) {
     auto* module = dynamic_cast<Varos*>(&driver);
@@ -28,9 +16,15 @@ OperationOutcome info_record(FiskZariadenie& driver) {
     if (!read)
         return {};
     const InfoRecord& info = module->info;
+    // The code is shown as a number; a line that holds none is not shown as 0.
+    bool read_code = false;
+    const qlonglong code = info.kod_fm.trimmed().toLongLong(&read_code);
     QStringList text;
     const std::pair<const char*, QString> fields[] = {
-        {"Kód FM", QString::number(info.kod_fm.trimmed().toLongLong())},
+        {"Kód FM", read_code && code >= 0
+                       ? QString::number(code)
+                       : QString("nedá sa prečítať („%1“)")
+                             .arg(fm::without_controls(info.kod_fm.trimmed().left(24), false))},
         {"Číslo pokladničného dokladu", info.c_doklad},
         {"Číslo poslednej dennej uzávierky", info.c_duzaver},
         {"Číslo poslednej mesačnej uzávierky", info.c_muzaver},
@@ -68,25 +62,19 @@ RegisterOperations family_operations() {
          [](FiskZariadenie& d, const Context&, OperationInputs&) {
              return done(d.test_pripojenia(true), "Pokladnica je pripojená.");
          }},
-        {"Predaj v hotovosti", "Zaeviduje doklad o predaji položiek zákazky, platba v hotovosti.",
-         needs_zakazka,
-         [](FiskZariadenie& d, const Context& c, OperationInputs& given) {
-             return order_receipt(d, c, given, false, false);
-         }},
-        {"Predaj kartou", "Zaeviduje doklad o predaji položiek zákazky, platba kartou.",
-         needs_zakazka,
-         [](FiskZariadenie& d, const Context& c, OperationInputs& given) {
-             return order_receipt(d, c, given, true, false);
-         }},
-        {"Vrátenie", "Zaeviduje vrátenie položiek zákazky.", needs_zakazka,
-         [](FiskZariadenie& d, const Context& c, OperationInputs& given) {
-             return order_receipt(d, c, given, false, true);
-         }},
         {"Kópia dokladu", "Vytlačí kópiu posledného dokladu.", needs_nothing,
          [](FiskZariadenie& d, const Context&, OperationInputs&) {
              return done(d.kopia_doklad(), "Kópia dokladu bola vytlačená.");
          }},
     };
+    // These devices know no receipt's UID; the module is told whether the sale is paid by card.
+    const OrderSales sales{.with_uid = false, .before = [](FiskZariadenie& d, bool by_card) {
+                               if (auto* module = dynamic_cast<Varos*>(&d))
+                                   module->luver = by_card;
+                           }};
+    RegisterOperations selling = order_sales(sales);
+    all.insert(all.begin() + 1, std::make_move_iterator(selling.begin()),
+               std::make_move_iterator(selling.end()));
     for (RegisterOperation& operation : closures())
         all.push_back(std::move(operation));
     all.push_back(of_module("Kópia dennej uzávierky", "Vytlačí kópiu poslednej dennej uzávierky.",
@@ -116,8 +104,12 @@ RegisterOperation receipt_copy() {
                     return OperationOutcome();
                 }
                 auto* module = dynamic_cast<Varos*>(&d);
+                // Through the shared folder nothing tells whether the copy came out.
                 return done(module && module->kopia_dokladu(given.datum, given.cislo.trimmed()),
-                            "Kópia dokladu bola vytlačená.");
+                            module && module->share
+                                ? "Požiadavka na kópiu dokladu bola odovzdaná pokladnici; "
+                                  "pokladnica nehlási, či sa kópia vytlačila."
+                                : "Kópia dokladu bola vytlačená.");
             }};
 }
 

@@ -6,6 +6,7 @@
 #include "schema/channels.h"
 #include "vahy/snimac.h"
 
+#include <QRegularExpression>
 #include <QScopedValueRollback>
 
 namespace ravik {
@@ -23,6 +24,8 @@ constexpr auto longest_poll = 2000ms;
 /// How long the scale has to answer an enquiry or a weight request.
 constexpr auto scale_answer = 3000ms;
 
+/// Every frame of the scale begins with SOH STX: "\x01\x02S  1.250kg".
+const QString frame_start = QStringLiteral("\x01\x02");
 constexpr char stx = '\x02', etx = '\x03', enq = '\x05', ack = '\x06', dc1 = '\x11', nak = '\x15';
 /// The weight is the 4th to the 10th character of the scale's frame.
 constexpr int weight_from = 3, weight_length = 7, shortest_weight_frame = 10;
@@ -178,15 +181,25 @@ void Snimac_mscom::scale_answered(const QString& text) {
     }
     const QString weight = text.mid(weight_from, weight_length);
     ukonc();
-    if (!weight.startsWith('F')) {
-        try {
-            scale_reply.number(weight, "váha");
-        } catch (const BadValue& error) {
-            cvaha_.clear();
-            return dialogs_.warn(error.text());
-        }
+    try {
+        if (!text.startsWith(frame_start))
+            throw scale_reply.refused(text, "rámec");
+        if (!weight.startsWith('F'))  // An overload, which `cvaha_assign` says.
+            read_weight(weight);
+    } catch (const BadValue& error) {
+        cvaha_.clear();
+        return dialogs_.warn(error.text());
     }
     cvaha_assign(weight);
+}
+
+Decimal Snimac_mscom::read_weight(const QString& field) {
+    // The scale writes its weight with the decimal point always; a field without one is not
+    // a weight, however it would read as a number.
+    static const QRegularExpression weight(R"(^ *[-+]?[0-9]+\.[0-9]+ *$)");
+    if (!weight.match(field).hasMatch())
+        throw scale_reply.refused(field, "váha");
+    return scale_reply.number(field, "váha");
 }
 
 void Snimac_mscom::cvaha_assign(const QString& weight) {
@@ -216,7 +229,7 @@ bool Snimac_mscom::cas_vahawrite(const QByteArray& bytes) {
 }
 
 std::optional<QByteArray> Snimac_mscom::payment_request(const Decimal& amount) {
-    if (amount < Decimal() || amount > largest_amount)
+    if (amount <= Decimal() || amount > largest_amount)
         return {};
     // Hundredths, their leading zero kept: 0.50 goes as "050".
     const QByteArray body = 'S' + amount.text(2).remove('.').toLatin1() + etx;
@@ -226,7 +239,9 @@ std::optional<QByteArray> Snimac_mscom::payment_request(const Decimal& amount) {
 bool Snimac_mscom::paytermwrite(const Decimal& amount) {
     const auto request = payment_request(amount);
     if (!request) {
-        dialogs_.warn("Suma sa do požiadavky terminálu nezmestí.");
+        dialogs_.warn(amount <= Decimal()
+                          ? "Suma musí byť väčšia ako nula, platba sa neuskutočnila."
+                          : "Suma sa do požiadavky terminálu nezmestí.");
         return false;
     }
     kom_params = terminal_line;

@@ -59,7 +59,11 @@ public:
 
     /// The check character of a frame: the exclusive-or of its bytes.
     static char lrc(QByteArrayView bytes);
-    /// The request for `amount`, with its check character; nothing for an amount that does not fit.
+    /// The weight in the scale's weight field ("  1.250"); a field that is not a number with its
+    /// decimal point throws `BadValue` in the scale's name.
+    static Decimal read_weight(const QString& field);
+    /// The request for `amount`, with its check character; nothing for zero, a negative amount or
+    /// one that does not fit.
     static std::optional<QByteArray> payment_request(const Decimal& amount);
     /// The line of "9600,e,7,1", with XON/XOFF; nothing for a text that makes no sense.
     static std::optional<LineSettings> line_of(const QString& kom_params);

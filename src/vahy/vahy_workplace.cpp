@@ -72,6 +72,17 @@ Decimal Zobraz::weight_of(const QString& part) {
     return scale_reply.number(QStringView(part).mid(1), "váha", ReplyReading::Whole, 6).rounded(2);
 }
 
+QString Zobraz::unanswered(const QByteArray& heard) {
+    if (heard.isEmpty())
+        return "Váha 1 ani váha 2 neodpovedala do 10 sekúnd, váženie sa nevykonalo.";
+    QStringList unsettled;
+    for (const int n : {1, 2})
+        if (heard.at(n == 1 ? 0 : second_part) != 'P')
+            unsettled << QString::number(n);
+    return QString("Váha %1 sa do 10 sekúnd neustálila, váženie sa nevykonalo.")
+        .arg(unsettled.join(" ani váha "));
+}
+
 bool Zobraz::citaj_z_vahy(int n) {
     if (!comm_io1_.isopen() && !comm_io1_.open(port_name)) {
         dialogs_.warn("Nie je otvoreny port...");
@@ -81,17 +92,23 @@ bool Zobraz::citaj_z_vahy(int n) {
     comm_io1_.nastav_port();
     comm_io1_.getsize();
     const auto began = clock_.uptime();
+    QByteArray heard;  ///< The last line of the scales' length, settled or not.
     while (!_odvazene) {
-        if (clock_.uptime() - began >= longest_reading ||
-            keys_.wait(pass_pause) == vaha_key::escape) {
+        const bool timed_out = clock_.uptime() - began >= longest_reading;
+        if (timed_out || keys_.wait(pass_pause) == vaha_key::escape) {
             _stav_vaha = {Decimal(), Decimal()};
             _aktvaha = Decimal();
             set_back();
+            if (timed_out)
+                dialogs_.warn(unanswered(heard));
             return false;
         }
         const auto block = comm_io1_.readnumbytes(block_size);
         if (!block)
             continue;
+        for (const QByteArray& line : QByteArray(*block).replace('\r', '\n').split('\n'))
+            if (line.size() == line_length)
+                heard = line;
         if (!trace_file.isEmpty()) {
             try {
                 append_to_file(trace_file, *block);

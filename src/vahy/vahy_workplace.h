@@ -63,6 +63,9 @@ public:
     /// The weight of a stable part, such as "P  12.34" or "P  12,34", in kg; `BadValue` for a part
     /// whose weight is not a number.
     static Decimal weight_of(const QString& part);
+    /// What a reading that timed out tells, by the last line `heard` of the scales' length:
+    /// which scale did not settle, or that neither answered.
+    static QString unanswered(const QByteArray& heard);
 
 private:
     void set_back();

@@ -1,5 +1,6 @@
 #include "ekasa/euro.h"
 #include "ekasa/receipt_settings.h"
+#include "platform/dbf/dbf.h"
 #include "platform/os/files.h"
 #include "schema/environment.h"
 #include "schema/stock.h"
@@ -364,6 +365,97 @@ TEST_F(EuroPlus, KeepTheSalesBeforeClearingTheCountersAndSayWhere) {
                 testing::HasSubstr(QDir::toNativeSeparators(again.backup_file).toStdString()));
     EXPECT_TRUE(again.backup_file.endsWith(kept[0]));
     EXPECT_THAT(calls(), testing::Contains("MakeReport|PLU|day;Z_Report;no_print;Mode_R||"));
+}
+
+/// The rows of a readout's copy: PLU, quantity and amount of each.
+std::vector<std::tuple<QString, Decimal, Decimal>> kept_sales(const QString& path) {
+    DbfReader copy(path);
+    std::vector<std::tuple<QString, Decimal, Decimal>> rows;
+    while (const auto row = copy.next())
+        rows.emplace_back(row->values[1].text(), row->values[7].as<Decimal>(),
+                          row->values[6].as<Decimal>());
+    return rows;
+}
+
+TEST_F(EuroPlus, BookSixDigitPlusUnderTheirWholeNumberAndShowTheSumBooked) {
+    set_register({{s_kasy::pocetplu, 999999}});
+    // The card of the number cut to five digits must get nothing; the card "0100010" is the PLU
+    // 100010 once more, read once.
+    for (const char* number : {"100010", "100020", "100030", "200020", "10001", "0100010"})
+        database.insert(druh_skl::table, {{druh_skl::skl_cislo, number},
+                                          {druh_skl::druh, QString("Karta ") + number}});
+    device().always("GetRecord|100010", {0, "Vyp\xfa\x9a\x9d"
+                                            "acie \xe8"
+                                            "erpadlo;;1;2.000;20.00"});
+    device().answer("GetRecord|100020", {0, "Tesnenie;;1;3.000;9.00"});
+    device().answer("GetRecord|100030", {0, "Hadica;;2;1.000;12.00"});
+    device().answer("GetRecord|200020", {0, "Spona;;3;4.000;8.00"});
+    const RegisterOperations offered = Euro::operations();
+    const auto sale =
+        std::ranges::find(offered, QString("Predaj PLU"), &RegisterOperation::caption);
+    ASSERT_NE(sale, offered.end());
+    OperationInputs given;
+    Euro driver{inputs()};
+    const OperationOutcome shown = sale->run(driver, context, given);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->startsWith("Načítaný predaj 4 položiek za 49,00.\nPredaj je uložený"))
+        << shown->toStdString();
+    EXPECT_EQ(std::ranges::count(calls(), std::string("GetRecord|100010")), 1);
+    QStringList booked;
+    for (const ReceiptLine& line : driver.skv())
+        booked << line.sklcis;
+    EXPECT_EQ(booked, QStringList({"100010", "100020", "100030", "200020"}));
+    EXPECT_EQ(kept_sales(driver.backup_file),
+              (std::vector<std::tuple<QString, Decimal, Decimal>>{
+                  {"100010", 2, 20}, {"100020", 3, 9}, {"100030", 1, 12}, {"200020", 4, 8}}));
+    dialogs.take();
+
+    // What the lines book at their cents, set against what the register reported.
+    device().reset();
+    for (const char* plu : {"1", "2", "3"})
+        device().answer(std::string("GetRecord|") + plu, {0, "Drobnos\x9d;;1;1.000;0.004"});
+    Euro small{inputs()};
+    const OperationOutcome told = sale->run(small, context, given);
+    ASSERT_TRUE(told);
+    EXPECT_TRUE(told->startsWith("Načítaný predaj 3 položiek za 0,00.\nPokladnica hlásila "
+                                 "predaj za 0,01, rozdiel je 0,01."))
+        << told->toStdString();
+}
+
+TEST_F(EuroPlus, StopBeforeTheClosureAtASaleThatCannotBeBooked) {
+    const struct {
+        const char* record;  ///< Of PLU 3, the card 000003.
+        bool card_gone;      ///< Deleted at another desk while the register is read.
+        const char* told;
+    } cases[] = {
+        {"Tesnenie;;1;0;5.00", false, "Predaj PLU 3 Tesnenie má množstvo 0 a sumu 5,00."},
+        {"Bat\xe9ria;;3;1.000;3.00", true, "Predaj PLU 3 Batéria nemá skladovú kartu."},
+    };
+    for (const auto& c : cases) {
+        device().reset();
+        device().answer("GetRecord|1", {0, "K\xe1"
+                                           "bel;85900000001;1;2.000;25.00"});
+        device().answer("GetRecord|3", {0, c.record});
+        if (c.card_gone)
+            device().on_call = [&](const std::string& call) {
+                if (call == "GetRecord|3")
+                    database.erase(druh_skl::table, druh_skl::skl_cislo == QString("000003"));
+            };
+        Euro driver{inputs()};
+        EXPECT_EQ(driver.predaj_poloziek(), "ERR") << c.told;
+        EXPECT_THAT(calls(), testing::Not(testing::Contains(
+                                 "MakeReport|PLU|day;Z_Report;no_print;Mode_R||")));
+        const std::string told = dialogs.take().join('|').toStdString();
+        EXPECT_THAT(told, testing::HasSubstr(c.told));
+        EXPECT_THAT(told, testing::HasSubstr("PLU uzávierka sa nevykonala a predaj zostáva v "
+                                             "pokladnici"));
+        EXPECT_TRUE(driver.skv().empty());
+        // The copy keeps the sale, money and all.
+        const auto kept = kept_sales(driver.backup_file);
+        ASSERT_EQ(kept.size(), 2u) << c.told;
+        EXPECT_EQ(std::get<0>(kept[1]), "3");
+        EXPECT_EQ(std::get<2>(kept[1]), Decimal(c.card_gone ? 3 : 5));
+    }
 }
 
 TEST_F(EuroPlus, BuildTheCardListByTheFilterAtThePriceLevelChosen) {

@@ -216,9 +216,7 @@ TEST_F(FiskalproClouds, PairCardsWhoseOrderNumberIsLongerThanAnyAmount) {
 
 TEST_F(FiskalproClouds, RefuseADocumentWhoseQuantityNoSaleCanHave) {
     database.insert(druh_skl::table, {{druh_skl::skl_cislo, "5"}, {druh_skl::druh, "Karta"}});
-    Fiskalpro driver(inputs());
-    driver.dsalesfrom = driver.dsalesto = QDate(2026, 3, 9);
-    const auto document = [](int id, double quantity) {
+    const auto document = [](int id, const QJsonValue& quantity) {
         return QJsonDocument(
                    QJsonObject{
                        {"message", "OK"},
@@ -232,20 +230,25 @@ TEST_F(FiskalproClouds, RefuseADocumentWhoseQuantityNoSaleCanHave) {
                                                                      {"priceTotalInclVat", 4}}}}}}})
             .toJson(QJsonDocument::Compact);
     };
-    cloud.expect({.reply = signed_in});
-    cloud.expect({.reply = R"({"message":"OK","count":2,"documents":[)"
-                           R"({"id":2,"documentType":2},{"id":3,"documentType":2}]})"});
-    cloud.expect({.reply = document(2, 1e30)});
-    cloud.expect({.reply = document(3, 2)});
-    EXPECT_FALSE(driver.api_getsales());
-    const QStringList told = dialogs.take();
-    ASSERT_EQ(told.size(), 2);
-    EXPECT_TRUE(told[0].startsWith("Pokladnica vrátila neplatnú hodnotu v poli „quantity“"))
-        << told[0].toStdString();
-    EXPECT_THAT(told[1].toStdString(), testing::HasSubstr("predaj podľa PLU je neúplný"));
-    // The document that did read is kept, the other is missing whole.
-    ASSERT_EQ(driver.akt_eute.size(), 1u);
-    EXPECT_EQ(driver.akt_eute[0].mnozstvo, Decimal(2));
+    // A text is a number only whole: its leading digits are not the quantity.
+    for (const QJsonValue& quantity : {QJsonValue(1e30), QJsonValue("1e30"), QJsonValue("2 ks")}) {
+        Fiskalpro driver(inputs());
+        driver.dsalesfrom = driver.dsalesto = QDate(2026, 3, 9);
+        cloud.expect({.reply = signed_in});
+        cloud.expect({.reply = R"({"message":"OK","count":2,"documents":[)"
+                               R"({"id":2,"documentType":2},{"id":3,"documentType":2}]})"});
+        cloud.expect({.reply = document(2, quantity)});
+        cloud.expect({.reply = document(3, 2)});
+        EXPECT_FALSE(driver.api_getsales());
+        const QStringList told = dialogs.take();
+        ASSERT_EQ(told.size(), 2);
+        EXPECT_TRUE(told[0].startsWith("Pokladnica vrátila neplatnú hodnotu v poli „quantity“"))
+            << told[0].toStdString();
+        EXPECT_THAT(told[1].toStdString(), testing::HasSubstr("predaj podľa PLU je neúplný"));
+        // The document that did read is kept, the other is missing whole.
+        ASSERT_EQ(driver.akt_eute.size(), 1u);
+        EXPECT_EQ(driver.akt_eute[0].mnozstvo, Decimal(2));
+    }
 }
 
 }  // namespace

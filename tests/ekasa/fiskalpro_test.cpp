@@ -423,17 +423,23 @@ TEST_F(Fiskalpros, RefuseAStateOrAFigureThatIsNoNumberByName) {
     device.expect({"FTEKASASTATE", "\x02\x06" + oversized + "\\" + QByteArray(50, ' ') + "\x04"});
     Ekasa state;
     EXPECT_FALSE(driver.getstate(state));
-    device.expect({"FRMONEYIO", "\x02\x06"
-                                "1;" +
-                                    oversized + ";0;0\x04"});
-    EXPECT_FALSE(driver.x_datastate());
-    served();
     const QStringList told = dialogs.take();
-    ASSERT_EQ(told.size(), 2);
+    ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told[0].startsWith("Pokladnica vrátila neplatnú hodnotu v poli „Stav eKasy“"))
         << told[0].toStdString();
-    EXPECT_TRUE(told[1].startsWith("Pokladnica vrátila neplatnú hodnotu v poli „FRMONEYIO 2“"))
-        << told[1].toStdString();
+    // A figure is a number whole, not the digits it begins with.
+    for (const QByteArray& figure : {oversized, QByteArray("1e30"), QByteArray("1.00x")}) {
+        device.expect({"FRMONEYIO", "\x02\x06"
+                                    "1;" +
+                                        figure + ";0;0\x04"});
+        EXPECT_FALSE(driver.x_datastate());
+        served();
+        const QStringList refused = dialogs.take();
+        ASSERT_EQ(refused.size(), 1);
+        EXPECT_TRUE(
+            refused[0].startsWith("Pokladnica vrátila neplatnú hodnotu v poli „FRMONEYIO 2“"))
+            << refused[0].toStdString();
+    }
 }
 
 TEST_F(Fiskalpros, SayThatAReceiptsStateIsUnknownWhenItsClosingGetsNoReply) {

@@ -3,6 +3,7 @@
 #include "schema/environment.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace ravik {
 namespace {
@@ -227,12 +228,53 @@ TEST_F(Llariks, LeavesAStatusRequestForTheAgentWithoutWaiting) {
     EXPECT_THAT(dialogs.take(), ElementsAre());
 }
 
+TEST_F(Llariks, ItsRequestWithTheRegistersPasswordIsTheShopsAndItsGroupsAlone) {
+    const mode_t before = umask(0);
+    agent.expect({head("DEVICE_STATUS"), "OK\r\n"});
+    EXPECT_TRUE(driver.test_pripojenia());
+    EXPECT_TRUE(driver.zististatus());
+    umask(before);
+    EXPECT_EQ(agent.received().size(), 1u);
+    for (const char* file : {"vstup.csv", "vymenareq.csv", "vymenaresp.csv"})
+        EXPECT_EQ(QFileInfo(exchange / file).permissions().toInt() & 0x0777, 0x0640) << file;
+}
+
 TEST_F(Llariks, TakesAReplyOnlyOnceItHasStoppedGrowing) {
     const QByteArray reply = "OK\r\nUID;O-UID-9\r\nOKP;ff\r\nNUMBER;21\r\n";
     agent.expect({.request = head("DEVICE_STATUS"), .reply = reply, .delay = 3, .pieces = 5});
     ASSERT_TRUE(driver.test_pripojenia(false));
     EXPECT_EQ(driver.txtresponse, QString(reply));
     EXPECT_FALSE(QFile::exists(exchange / "vystup.csv"));
+}
+
+TEST_F(Llariks, TakesAReplyOnlyWhenWholeAndRefusesOneTooLong) {
+    oapp.cuzivatel = "Jana Malá";
+    Llarik named{inputs()};
+    const QByteArray closure = head("CLOSURE_REPORT") + "\r\nTYPE;Z\r\nCREATED-BY;Jana Mal\xe1";
+    // An agent that stops for 0.6 s between the lines of its reply: the UID and the OKP come
+    // after the pause, and they are read.
+    const QByteArray receipt = "OK\r\nNUMBER;21\r\nUID;O-UID-9\r\nOKP;ff\r\n";
+    agent.expect(
+        {.request = head("DEVICE_STATUS"), .reply = receipt, .delay = 2, .pieces = 3, .gap = 3});
+    ASSERT_TRUE(named.test_pripojenia(false));
+    EXPECT_EQ(named.txtresponse, QString(receipt));
+    EXPECT_EQ(agent.waiting(), 0u);
+
+    // An agent that reads the request and leaves it: it carries the password, so it goes once
+    // answered.
+    agent.expect({.request = head("DEVICE_STATUS"), .reply = "OK\r\n", .leaves_request = true});
+    ASSERT_TRUE(named.test_pripojenia(false));
+    EXPECT_FALSE(QFile::exists(exchange / "vstup.csv"));
+
+    // "OK;" and a megabyte, written with a pause: no closure is said to have been made.
+    agent.expect(
+        {.request = closure, .reply = "OK;" + QByteArray(1 << 20, 'x'), .pieces = 4, .gap = 2});
+    EXPECT_FALSE(named.z_duzaver());
+    const QStringList told = dialogs.take();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith("Odpoveď pokladnice je dlhšia ako 64 kB, nedá sa prečítať.\n"
+                                   "Pokladnica požiadavku prevzala"))
+        << told[0].toStdString();
 }
 
 TEST_F(Llariks, ATimeOutLeavesNoRequestForTheAgentToRegisterLater) {

@@ -6,8 +6,10 @@
 #include "support/ui/windows.h"
 
 #include <QClipboard>
+#include <QPushButton>
 #include <QTest>
 #include <QToolTip>
+#include <QWindow>
 
 namespace ravik {
 namespace {
@@ -201,6 +203,32 @@ TEST_F(BoundFields, WhatAFieldRefusesIsToldBesideIt) {
         EXPECT_EQ(line ? line->text() : lines->toPlainText(), c.kept) << c.name;
         EXPECT_THAT(QToolTip::text().toStdString(), testing::HasSubstr(c.told)) << c.name;
     }
+}
+
+TEST_F(BoundFields, WhatAFieldRefusesIsToldWhereItTakesNoClickFromTheButtonBelow) {
+    Frm_dialog shown{dialogs, clock, "Vklad"};
+    auto* amount = new Txtcislo(types::number(10, 2));
+    shown.add(amount->widget());
+    auto* deposit = new QPushButton("Vklad");
+    shown.add(deposit);
+    show_window(shown);
+    amount->widget()->setFocus();
+    QToolTip::hideText();
+    type_keys("a");
+    ASSERT_THAT(QToolTip::text().toStdString(), testing::HasSubstr("len číslo"));
+    const QRect button(deposit->mapToGlobal(QPoint()), deposit->size());
+    int tips = 0;
+    for (const QWidget* tip : QApplication::topLevelWidgets()) {
+        if (!tip->inherits("QTipLabel") || !tip->isVisible())
+            continue;
+        ++tips;
+        EXPECT_FALSE(tip->frameGeometry().intersects(button));
+        EXPECT_LE(tip->frameGeometry().bottom(), amount->widget()->mapToGlobal(QPoint()).y());
+        EXPECT_TRUE(tip->testAttribute(Qt::WA_TransparentForMouseEvents));
+        ASSERT_TRUE(tip->windowHandle());
+        EXPECT_TRUE(tip->windowHandle()->flags().testFlag(Qt::WindowTransparentForInput));
+    }
+    EXPECT_EQ(tips, 1);
 }
 
 /// A company may keep a column narrower than the program declares it, as an older one does.

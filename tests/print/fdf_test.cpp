@@ -528,6 +528,26 @@ TEST_F(Fdf, TheInstallationHasTheSamplesAndLoadsAFolderOfTemplates) {
     EXPECT_EQ(loaded()[long_name], "DPH-SK %PDF DPH")
         << "a category given takes the folder's place";
     EXPECT_THROW(load_fdf_vzory(context, official / "DPH", "PRILIS_DLHA"), Error);
+    // A template cut in its last field, or a page of one, is refused with its file, and the
+    // folder's other templates stay as they were.
+    const auto before = loaded();
+    const struct {
+        const char* file;
+        QByteArray text;
+    } cut[] = {{"DPH/rezana-c.fdf", fdf_of("/V ()/T (r4)").chopped(40)},
+               {"DPH/rezana-c.page", "<< /T (<<PAGENUM>>)/Kids [<< /V ()/T (s"}};
+    official.write("DPH/rezana-c.pdf", "%PDF rezana");
+    for (const auto& one : cut) {
+        official.write("DPH/rezana-c.fdf", fdf_of("/V ()/T (r4)"));
+        official.write(one.file, one.text);
+        try {
+            load_fdf_vzory(context, official / "DPH");
+            ADD_FAILURE() << one.file << " was loaded";
+        } catch (const Error& error) {
+            EXPECT_THAT(error.text(), Mentions(official / one.file + " je poškodená")) << one.file;
+        }
+        EXPECT_EQ(loaded(), before) << one.file;
+    }
     EXPECT_THROW(load_fdf_vzory(context, TempFolder().path(), "DPH"), Error);
 }
 

@@ -21,9 +21,9 @@ TEST_F(DayOperations, SendTheirCommandsByteForByteOverTheSerialLine) {
          "\x1bv\r\n\x1bP1  -50.00\r\n\x1b"
          "e"},
         {"clock", [](Varos& d) { return d.nastav_cas(); }, "\x1bt1111165708390:4;244512730\r"},
-        {"copy of a receipt", [](Varos& d) { return d.kopia_dokladu(QDate(2024, 3, 1), "12\r3"); },
+        {"copy of a receipt", [](Varos& d) { return d.kopia_dokladu(QDate(2024, 3, 1), "123"); },
          "\x1b"
-         "C B2024030112 3\r"},
+         "C B20240301123\r"},
         {"period",
          [](Varos& d) { return d.intervalova_uzavierka(QDate(2024, 2, 1), QDate(2024, 2, 29)); },
          "\x1bXD20240201\r20240229\r"},
@@ -41,6 +41,19 @@ TEST_F(DayOperations, SendTheirCommandsByteForByteOverTheSerialLine) {
         EXPECT_EQ(device->heard, "\x1bs" + command) << what;
     }
     EXPECT_THAT(dialogs.take(), ElementsAre());
+}
+
+TEST_F(DayOperations, ACopyByANumberThatIsNoNumberIsRefusedBeforeAnythingIsSent) {
+    // A control byte would end the command or start another; a letter would be sent as the number.
+    for (const char* number : {"ab\\c1", "12\r3", "", " ", "1234567890"}) {
+        auto d = driver<Ft4000>(row("VAR4000"));
+        EXPECT_FALSE(d->kopia_dokladu(QDate(2024, 3, 1), number)) << number;
+        EXPECT_EQ(device->heard, "") << number;
+        const QStringList told = dialogs.take();
+        ASSERT_EQ(told.size(), 1) << number;
+        EXPECT_TRUE(told[0].startsWith("Číslo dokladu „")) << told[0].toStdString();
+        EXPECT_TRUE(told[0].endsWith("“ nie je číslo; pokladnici sa nič neposlalo."));
+    }
 }
 
 TEST_F(DayOperations, ADepositOrWithdrawalOfZeroOrLessIsRefusedBeforeAnythingIsSent) {

@@ -85,10 +85,10 @@ TEST_F(Device, TheScaleIsAskedAndItsAnswersAreTold) {
         QStringList lines, messages;
         QString cvaha;
     } cases[] = {
-        {"AB 012.345kg\r\n", {"012.345"}, {}, "012.345"},
+        {"\x01\x02S  1.250kg\r\n", {"  1.250"}, {}, "  1.250"},
         {nak + "\r\n", {}, {"Problém s komunikáciou s váhou..."}, ""},
         {"12.3kg\r\n", {}, {"Problém s komunikáciou s váhou..."}, ""},
-        {"AB F------\r\n", {}, {"Váha je preťažená..."}, "F------"},
+        {"\x01\x02SF------\r\n", {}, {"Váha je preťažená..."}, "F------"},
     };
     for (const auto& [answer, expected_lines, messages, cvaha] : cases) {
         lines.clear();
@@ -133,7 +133,7 @@ TEST_F(Device, AScaleThatFallsSilentIsToldAndCanBeAskedAgain) {
     // The next weighing finds the port as it should.
     port.written.clear();
     port.on_write = [&](const QByteArray& bytes) {
-        port.feed(bytes == enq ? ack : QByteArray("AB 001.500kg\r\n"), 20ms);
+        port.feed(bytes == enq ? ack : QByteArray("\x01\x02S  1.500kg\r\n"), 20ms);
     };
     component.odvaz();
     for (int poll = 0; poll < 3 && port.is_open(); ++poll) {
@@ -141,7 +141,7 @@ TEST_F(Device, AScaleThatFallsSilentIsToldAndCanBeAskedAgain) {
         component.poll();
     }
     EXPECT_EQ(port.written, enq + dc1);
-    EXPECT_THAT(lines, ElementsAre("001.500"));
+    EXPECT_THAT(lines, ElementsAre("  1.500"));
     EXPECT_TRUE(dialogs.take().isEmpty());
 }
 
@@ -165,21 +165,41 @@ TEST_F(Device, AScaleThatOnlyAcknowledgesOrSendsEmptyLinesIsGivenUpWithinTheDead
     }
 }
 
-TEST_F(Device, AScaleFrameWhoseWeightIsNoNumberIsRefused) {
+TEST_F(Device, AScaleFrameThatIsNoFrameOrWhoseWeightIsNoNumberIsRefused) {
     component.crezim = "CAS";
-    port.on_write = [&](const QByteArray& bytes) {
-        port.feed(bytes == enq ? ack : QByteArray("AB 01x.345kg\r\n"), 20ms);
+    const struct {
+        QByteArray answer;
+        const char* field;
+    } cases[] = {
+        {"AB 012.345kg\r\n", "„rámec“"},
+        {QByteArray(300, '7'), "„rámec“"},
+        {"\x01\x02" + QByteArray(300, '7'), "„váha“"},
+        {"\x01\x02S" + QByteArray(50, '1') + "\r\n", "„váha“"},
+        {"\x01\x02S 01x.34kg\r\n", "„váha“"},
+        {"\x01\x02S   1250kg\r\n", "„váha“"},
+        // Blanks of another code page before an "F" are no overload.
+        {"\x01\x02S\xa0\xa0\xa0\xa0\xa0\xa0"
+         "F.",
+         "„váha“"},
     };
-    component.odvaz();
-    for (int poll = 0; poll < 3 && port.is_open(); ++poll) {
-        clock.pause(200ms);
-        component.poll();
+    for (const auto& c : cases) {
+        port.on_write = [&](const QByteArray& bytes) {
+            port.feed(bytes == enq ? ack : c.answer, 20ms);
+        };
+        component.odvaz();
+        for (int poll = 0; poll < 3 && port.is_open(); ++poll) {
+            clock.pause(200ms);
+            component.poll();
+        }
+        EXPECT_TRUE(lines.isEmpty()) << c.answer.constData();
+        EXPECT_EQ(component.cvaha(), "");
+        const QStringList told = dialogs.take();
+        ASSERT_EQ(told.size(), 1) << c.answer.constData();
+        EXPECT_TRUE(told[0].startsWith("Váha vrátila neplatnú hodnotu v poli") &&
+                    told[0].contains(QString::fromUtf8(c.field)))
+            << told[0].toStdString();
+        EXPECT_FALSE(port.is_open() || component.lportopen());
     }
-    EXPECT_TRUE(lines.isEmpty());
-    EXPECT_EQ(component.cvaha(), "");
-    const QStringList told = dialogs.take();
-    ASSERT_EQ(told.size(), 1);
-    EXPECT_TRUE(told[0].contains(u"„váha“"));
 }
 
 TEST_F(Device, ThePaymentTerminalIsSentTheAmountAtSevenEvenOne) {
@@ -199,10 +219,15 @@ TEST_F(Device, ThePaymentTerminalIsSentTheAmountAtSevenEvenOne) {
         EXPECT_EQ(port.line(), (LineSettings{9600, 7, Parity::Even, 1, FlowControl::XonXoff}));
     }
     port.written.clear();
-    for (const char* too_much : {"10000000", "-1"})
-        EXPECT_FALSE(component.paytermwrite(*Decimal::parse(QString(too_much))));
+    EXPECT_FALSE(component.paytermwrite(*Decimal::parse(u"10000000")));
+    EXPECT_THAT(dialogs.take(), ElementsAre("Suma sa do požiadavky terminálu nezmestí."));
+    // No terminal pays nothing, nor gives money back on a request.
+    for (const char* none : {"0", "-20"}) {
+        EXPECT_FALSE(component.paytermwrite(*Decimal::parse(QString(none))));
+        EXPECT_THAT(dialogs.take(),
+                    ElementsAre("Suma musí byť väčšia ako nula, platba sa neuskutočnila."));
+    }
     EXPECT_EQ(port.written, "");
-    EXPECT_EQ(dialogs.take().size(), 2);
     // The terminal's answer is not weighed up: it arrives as a code.
     port.feed(ack + "00\r\n");
     component.poll();
@@ -259,7 +284,7 @@ TEST(ScaleOnARealLine, WeighsThroughAPseudoTerminal) {
     pty.send(ack + "\r\n");
     poll_answer();
     EXPECT_EQ(pty.receive(1), dc1);
-    pty.send("ST,");
+    pty.send("\x01\x02S");
     clock.pause(10ms);
     pty.send("  1.234kg\r\n");
     poll_answer();

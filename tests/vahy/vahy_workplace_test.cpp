@@ -108,6 +108,25 @@ TEST_F(Workplace, AnUnsettledScaleShowsZerosAndTheOperatorCanBreakOff) {
     EXPECT_EQ(weight(1), "0.00");
     EXPECT_EQ(weight(2), "0.00");
     EXPECT_FALSE(display.check_vazit);
+    // The operator is told which scale it was.
+    EXPECT_THAT(dialogs.take(),
+                ElementsAre("Váha 2 sa do 10 sekúnd neustálila, váženie sa nevykonalo."));
+    const struct {
+        QByteArray line;
+        const char* told;
+    } silent[] = {
+        {"", "Váha 1 ani váha 2 neodpovedala do 10 sekúnd, váženie sa nevykonalo."},
+        {"@  12.34 @   5.60\r\n", "Váha 1 ani váha 2 sa do 10 sekúnd neustálila, váženie sa "
+                                  "nevykonalo."},
+    };
+    for (const auto& c : silent) {
+        clock.pause(20s);  // What the scales sent before is past.
+        port.discard();
+        if (!c.line.isEmpty())
+            scales_send(c.line, 200);
+        display.vazit();
+        EXPECT_THAT(dialogs.take(), ElementsAre(c.told)) << c.line.constData();
+    }
 
     display._stav_vaha = {*Decimal::parse(u"3"), *Decimal::parse(u"4")};
     keys.pressed = {vaha_key::escape};

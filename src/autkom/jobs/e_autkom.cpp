@@ -13,19 +13,21 @@ namespace {
 
 constexpr char runner_title[] = "RAVIK - automatická komunikácia";
 
-/// Which rows a start name runs. The first line whose name the start name begins with decides.
+/// Which rows a start name runs. The first line whose name the start name begins with decides,
+/// and the last line takes any other name. This table is the only list of the start names: the
+/// build reads it to make a link to the program under each name.
 struct StartName {
     const char* name;
-    QStringList codes;
-    bool except = false;
-    bool history = false;
+    QStringList codes;     ///< The job codes it runs, by their beginning.
+    bool except = false;   ///< It runs every row but those.
+    bool history = false;  ///< It keeps a history row of each mail.
 };
 const StartName start_names[] = {
     {"VIRUVAV", {"_sm"}},
     {"RIZIVER", {"_www"}},
     {"DUZOVUDI", {"_eml"}, false, true},
     {"EAUTESHOP", {"_es"}},
-    {"", {"_sm", "_www", "_eml"}, true},
+    {"RIZUDED", {"_sm", "_www", "_eml"}, true},
 };
 
 std::vector<JobRow> read_job_table(Database& program) {
@@ -50,7 +52,7 @@ QString last_component(const QString& path) {
 E_autkom::E_autkom(Startapp& oapp, const QString& start_name, RunnerView& view)
     : oapp(oapp), view(view), start_name_(upper(start_name.trimmed())) {
     for (const StartName& line : start_names) {
-        if (start_name_.startsWith(line.name)) {
+        if (start_name_.startsWith(line.name) || &line == &std::end(start_names)[-1]) {
             codes_ = line.codes;
             except_ = line.except;
             lhistory = line.history;

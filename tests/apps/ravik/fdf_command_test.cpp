@@ -1,6 +1,7 @@
 // Tax forms from the command line, without a display.
 
 #include "platform/os/files.h"
+#include "platform/store/database.h"
 #include "support/files.h"
 #include "support/processes.h"
 #include "support/testing.h"
@@ -93,6 +94,40 @@ TEST(FdfCommand, FillsAFormThroughItsDataProgramAndRefusesOneWithoutDataOrUnknow
         EXPECT_EQ(read_back.status, 0) << fdf << ": " << read_back.err.toStdString();
     }
     EXPECT_EQ(ravik({"--help"}).out.count("fdf load FOLDER"), 1);
+}
+
+TEST(FdfCommand, AnInstallationOfAnEarlierVersionIsUpgradedBeforeItsTemplatesAreLoaded) {
+    const TempFolder program;
+    const TempFolder official;
+    qunsetenv("DISPLAY");
+    const auto ravik = [&](const QStringList& words) {
+        return run(program_path("ravik"), QStringList{"-C", program.path()} + words);
+    };
+    ASSERT_EQ(ravik({"init"}).status, 0);
+    // The earlier version's template names were 30 characters long.
+    Database::open_local(program.path())->change_columns("fdf_vzory", {{"vzor", types::text(30)}});
+    const QString common = "Danove_priznanie_k_DPH_2026_verzia";
+    for (const char* version : {"1", "2"}) {
+        official.write("DPH/" + common + version + "-c.fdf",
+                       read_file(source_path("resources/tax_forms/vzor-c.fdf")));
+        official.write("DPH/" + common + version + "-c.pdf",
+                       read_file(source_path("resources/tax_forms/vzor-c.pdf")));
+    }
+    const Outcome refused = ravik({"fdf", "load", official / "DPH"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_THAT(refused.err, Mentions("ravik installation upgrade"));
+
+    const Outcome upgraded = ravik({"installation", "upgrade"});
+    ASSERT_EQ(upgraded.status, 0) << upgraded.err.toStdString();
+    for (int time = 0; time < 2; ++time) {
+        const Outcome loaded = ravik({"fdf", "load", official / "DPH"});
+        ASSERT_EQ(loaded.status, 0) << loaded.err.toStdString();
+        EXPECT_THAT(loaded.out, Mentions("Načítané predlohy: 2"));
+    }
+    EXPECT_EQ(run("sqlite3", {program / "ravik.db",
+                              "SELECT vzor FROM fdf_vzory WHERE kategoria = 'DPH' ORDER BY vzor"})
+                  .out.trimmed(),
+              common + "1-c.fdf\n" + common + "2-c.fdf");
 }
 
 TEST(FdfCommand, NamesALoadedFormsPdfApartFromItsFdfAndPointsAtThatPdfAlone) {

@@ -115,6 +115,38 @@ TEST_F(FiscalPrinterWindow, CopiesAReceiptByItsDayAndNumberAndPrintsANonFiscalTe
                                                     "akujeme\r\nDruh\xfd riadok\x0c"));
 }
 
+TEST_F(FiscalPrinterWindow, SaysThatACopyWasHandedOverAndAnInfoCodeThatDoesNotRead) {
+    RegisterWindow window(context);
+    show_window(window);
+    window.fields()["datum"].widget->setFocus();
+    type_keys("{Ctrl+A}05.11.2026{Tab}");
+    window.fields()["cislo"].widget->setFocus();
+    type_keys("ab\\c1{Tab}");
+    click(window, "Kópia dokladu podľa čísla");
+    EXPECT_THAT(dialogs.take(), testing::ElementsAre("Číslo dokladu „ab\\c1“ nie je číslo; "
+                                                     "pokladnici sa nič neposlalo."));
+    EXPECT_THAT(manager.taken, testing::IsEmpty());
+    window.fields()["cislo"].widget->setFocus();
+    type_keys("{Ctrl+A}0042{Tab}");
+    click(window, "Kópia dokladu podľa čísla");
+    // The print manager takes the request; nothing tells that the copy came out.
+    EXPECT_THAT(visible_text(window).toStdString(),
+                testing::HasSubstr("Požiadavka na kópiu dokladu bola odovzdaná pokladnici; "
+                                   "pokladnica nehlási, či sa kópia vytlačila."));
+    EXPECT_THAT(manager.taken, testing::ElementsAre("\x1b"
+                                                    "C B202611050042\r"));
+
+    for (const QByteArray& code : {QByteArray("x"), QByteArray(50, '9')}) {
+        manager.answers["\x1bI"] = {{"info.ful", code + PrintManager::info_record(41).mid(1)}};
+        click(window, "Info záznam");
+        const std::string shown = visible_text(window).toStdString();
+        EXPECT_THAT(
+            shown, testing::HasSubstr("Kód FM: nedá sa prečítať („" + code.left(24).toStdString()));
+        EXPECT_THAT(shown, testing::HasSubstr("Číslo pokladničného dokladu: 0041"));
+    }
+    EXPECT_THAT(dialogs.take(), testing::ElementsAre());
+}
+
 TEST_F(FiscalPrinterWindow, AnOversizedFigureOfTheDrawerIsToldAndTheWindowStaysUsable) {
     manager.answers["\x1b!V"] = {{"fm_sts.bin", "V\r\n" + QByteArray(50, '9') + "\r\n1\r\n"}};
     manager.answers["\x1b!P"] = {{"fm_sts.bin", "P:480.50\r\n75.00\r\nx\r\n12.00\r\n"}};

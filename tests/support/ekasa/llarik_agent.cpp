@@ -61,15 +61,17 @@ void LlarikAgent::look() {
         serving_ = turns_.front();
         turns_.pop_front();
         received_.push_back(bytes);
-        request.remove();
+        if (!serving_->leaves_request)
+            request.remove();
         if (bytes != serving_->request)  // The driver is told, and the test sees what came.
             serving_->reply = "ERR;The request differs from the expected one.";
         written_ = 0;
         idle_ = 0;
         return;
     }
-    if (idle_++ < serving_->delay)
+    if (idle_++ < (written_ == 0 ? serving_->delay : serving_->gap))
         return;
+    idle_ = 0;
     const QByteArray& reply = serving_->reply;
     const qsizetype piece = (reply.size() + serving_->pieces - 1) / serving_->pieces;
     QFile out(folder.filePath("vystup.csv"));

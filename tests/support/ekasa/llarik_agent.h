@@ -22,6 +22,8 @@ public:
         QByteArray reply;    ///< Written once the request is taken.
         int delay = 0;       ///< Ticks between the taking and the first byte of the reply.
         int pieces = 1;      ///< The reply is written in this many pieces, one a tick.
+        int gap = 0;         ///< Ticks of silence after each piece but the last: a slow writer.
+        bool leaves_request = false;  ///< Reads the request and leaves it in the folder.
     };
 
     explicit LlarikAgent(QString folder);
@@ -47,7 +49,7 @@ private:
     std::vector<QByteArray> received_;
     std::optional<Turn> serving_;
     int written_ = 0;  ///< Pieces of the current reply.
-    int idle_ = 0;     ///< Ticks since the request was taken.
+    int idle_ = 0;     ///< Ticks since the request was taken, or since the last piece.
     quint64 ticks_ = 0, looked_ = 0;
     bool stopping_ = false;
     std::thread thread_;

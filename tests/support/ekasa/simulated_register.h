@@ -6,6 +6,7 @@
 // register inside it through `simulated_register` (see `SimulatedLibrary`).
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ public:
         for (const std::string& argument : arguments)
             record += "|" + argument;
         calls.push_back(record);
+        if (on_call)
+            on_call(record);
         const std::string keys[] = {
             record, arguments.empty() ? std::string() : name + "|" + arguments.front(), name};
         for (const std::string& key : keys) {
@@ -49,11 +52,14 @@ public:
 
     void reset() {
         calls.clear();
+        on_call = nullptr;
         once_.clear();
         standing_.clear();
     }
 
     std::vector<std::string> calls;
+    /// Run as each call is recorded, before it is answered: what else happens meanwhile.
+    std::function<void(const std::string& record)> on_call;
     std::string last_reply;  ///< Of the last command, for the libraries that keep one.
     int handle = 0;          ///< Of the open link, for the libraries that give one.
 

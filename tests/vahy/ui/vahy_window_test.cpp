@@ -138,6 +138,12 @@ TEST_F(DevicesWindow, SaysWhichDeviceHoldsAPortAndPayingLeavesTheScannerAlone) {
     EXPECT_TRUE(devices.scanner().spust()) << "the scanner goes on reading";
 
     click(devices, "Vypnúť snímač");
+    // No terminal is asked for nothing.
+    devices.zaplat();
+    EXPECT_THAT(dialogs.take(),
+                ElementsAre("Suma musí byť väčšia ako nula, platba sa neuskutočnila."));
+    devices.findChild<QLineEdit*>()->setFocus();
+    type_keys("{Ctrl+A}15{Tab}");
     // A pseudo-terminal refuses the terminal's seven bits and even parity.
     devices.zaplat();
     EXPECT_THAT(dialogs.take(),
