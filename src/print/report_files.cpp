@@ -116,7 +116,18 @@ void Otlac::show_missing(const QString& name) {
             {"Neexistuje výstupná zostava '" + name + "'", "Upozornenie", Icon::Warning});
 }
 
+bool Otlac::is_report_name(const QString& name) {
+    if (name.isEmpty() || is_safe_name(name))
+        return true;
+    context_.dialogs.show(
+        {"Názov zostavy „" + name + "“ nesmie obsahovať cestu.", "Tlač zostavy", Icon::Warning});
+    lciok = false;
+    return false;
+}
+
 void Otlac::lookup() {
+    if (!is_report_name(host.creport.trimmed()))
+        return;
     Cursor* rows = catalogue();
     if (!rows) {
         lciok = false;
@@ -166,6 +177,8 @@ void Otlac::overreport(bool lenkomplet) {
         lookup();
         return;
     }
+    if (!is_report_name(creport.trimmed()))
+        return;
     lciok = false;
     lpreklad = true;
     std::optional<QString> taken;

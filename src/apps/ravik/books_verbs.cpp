@@ -211,6 +211,9 @@ bool balance(const Call& call) {
     }
     const bool customers_only = call.arguments.has("--customers");
     const QString partner_code = call.arguments["PARTNER"].trimmed();
+    if (!partner_code.isEmpty() &&
+        !context.database().exists(partner::table, partner::partner == partner_code))
+        throw Error("Partner " + partner_code + " neexistuje.");
     const Decimal result = partner_code.isEmpty() ? data.vypsaldo(std::nullopt, customers_only)
                                                   : data.vypsaldo(partner_code, customers_only);
     if (!context.workspace.is_open("_odbfa")) {

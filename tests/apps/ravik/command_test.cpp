@@ -372,14 +372,24 @@ TEST_F(Command, RefusesAnAccountThatCannotReadTheKey) {
     EXPECT_THAT(run(program_path("ravik"), {"-C", inputs.path(), "user", "list"}).err,
                 Mentions("ravik init"));
 
+    // Every secret of the settings files would need the key: the refusal is told once all the
+    // same, also where the log cannot take it.
+    for (const char* secret : {"e_mpass", "e_smspin", "e_zipheslo"})
+        succeed({"set", "ravikini", "--stdin", secret}, "tajne\n");
+    program.write("ravik.log", "");
+    QFile::setPermissions(program / "ravik.log", QFile::ReadOwner);
     const QString key = list_files(program.path(), "*.key").value(0);
     QFile::setPermissions(key, {});
-    QStringList command{program_path("ravik"), "-C", program.path(), "user", "list"};
-    if (geteuid() == 0)  // Root reads anything, unless it gives that up.
-        command = QStringList{"setpriv", "--bounding-set=-dac_override,-dac_read_search"} + command;
-    const Outcome outcome = run(command.first(), command.mid(1));
-    EXPECT_EQ(outcome.status, 1);
-    EXPECT_THAT(outcome.err, Mentions(key));
+    for (const char* verb : {"user list", "company list"}) {
+        QStringList command =
+            QStringList{program_path("ravik"), "-C", program.path()} + QString(verb).split(' ');
+        if (geteuid() == 0)  // Root reads anything, unless it gives that up.
+            command =
+                QStringList{"setpriv", "--bounding-set=-dac_override,-dac_read_search"} + command;
+        const Outcome outcome = run(command.first(), command.mid(1));
+        EXPECT_EQ(outcome.status, 1) << verb;
+        EXPECT_EQ(outcome.err.count(key), 1) << outcome.err;
+    }
 }
 
 TEST_F(Command, BacksUpOneCompanyAndRestoresItIntoAnother) {

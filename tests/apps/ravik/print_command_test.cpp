@@ -1,5 +1,6 @@
 // Printing and exporting from the command line, without a display.
 
+#include "platform/os/files.h"
 #include "support/files.h"
 #include "support/processes.h"
 #include "support/testing.h"
@@ -53,6 +54,21 @@ TEST_F(PrintCommand, BadInputGivesOneMessageExitOneAndNoFile) {
         EXPECT_EQ(outcome.status, 1) << words.join(' ');
         EXPECT_EQ(outcome.err.trimmed().count('\n'), 0) << outcome.err;
         EXPECT_FALSE(QFile::exists(words.last()));
+    }
+    EXPECT_EQ(out.files(), QStringList());
+}
+
+TEST_F(PrintCommand, AReportIsNamedByItsBareName) {
+    for (const char* file : {"V_PRIJZAK.FRX", "V_PRIJZAK.FRT"})
+        program.write(QString("DEMO/cudzie/") + file,
+                      read_file(source_path(QString("resources/reports/") + file)));
+    for (const QString& report : {QString("cudzie/V_PRIJZAK"), QString("DEMO/cudzie/V_PRIJZAK"),
+                                  program / "DEMO/cudzie/V_PRIJZAK", QString("../../etc/passwd")}) {
+        const Outcome outcome =
+            ravik({"print", "--company", "DEMO", report, "26000001", out / "a.pdf"});
+        EXPECT_EQ(outcome.status, 1) << report;
+        EXPECT_THAT(outcome.err, Mentions("nesmie obsahovať cestu")) << report;
+        EXPECT_THAT(outcome.err, Not(Mentions(".FRX")));
     }
     EXPECT_EQ(out.files(), QStringList());
 }
