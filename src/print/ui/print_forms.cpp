@@ -5,6 +5,7 @@
 #include "frame/form_registry.h"
 #include "frame/startapp.h"
 #include "hlavna/look.h"
+#include "platform/os/process.h"
 #include "print/dataexcel.h"
 #include "print/fdf_templates.h"
 #include "print/qr_labels.h"
@@ -22,7 +23,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QScrollArea>
 #include <QStandardPaths>
 
@@ -83,16 +83,14 @@ void WindowDevices::print_raw(const std::vector<QByteArray>& pieces, const QStri
     QStringList arguments{"-o", "raw"};
     if (!printer.trimmed().isEmpty())
         arguments << "-d" << printer.trimmed();
-    QProcess lp;
-    lp.start(spooler, arguments);
-    if (!lp.waitForStarted())
-        throw Error("Program lp sa nedá spustiť.");
+    QByteArray input;
     for (const QByteArray& piece : pieces)
-        lp.write(piece);
-    lp.closeWriteChannel();
-    if (!lp.waitForFinished(30'000) || lp.exitCode() != 0)
+        input += piece;
+    const ProgramResult printed =
+        run_program({spooler, arguments}, std::chrono::seconds{30}, input);
+    if (printed.exit_code != 0)
         throw Error("Tlačiareň odmietla tlač v textovom režime: " +
-                    QString::fromLocal8Bit(lp.readAllStandardError()).trimmed());
+                    QString::fromLocal8Bit(printed.errors).trimmed());
 }
 
 void WindowDevices::browse(const Context& context, const QString& alias, const QString& condition,
