@@ -163,6 +163,7 @@ WindowPrinting::WindowPrinting(QWidget* parent) : Printing(devices_), devices_(p
 }
 
 void register_print_forms(FormRegistry& registry, Printing& printing) {
+    printing.programs = &registry;
     // The QR labels of a logistics shop: a run of new codes, and the sheet of scanner commands.
     registry.add("v_qrstitky", [&printing](const Context& context, const Values&) -> Value {
         bool chosen = false;

@@ -47,7 +47,8 @@ private:
 /// "e_expexcel": [0] the alias to export;
 /// "dpimages": the shared package of tax-form templates, which opens `fdf_vzory`;
 /// "fdf_nacitaj": [0] the folder whose tax-form templates are loaded, answering how many.
-/// The forms that print, design or export do so through `printing`, which must outlive `registry`.
+/// The forms that print, design or export do so through `printing`, which must outlive `registry`
+/// and finds the catalogue's preparation programs in it.
 void register_print_forms(FormRegistry& registry, Printing& printing);
 
 }  // namespace ravik
