@@ -17,52 +17,62 @@ import sys
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 ALLOWED = "src/platform/os/"
 
-# Each form of a write, with a sample of it that the self-test plants.
+# Each form of a write, with samples of it that the self-test plants.
 FORMS = {
-    "QSaveFile": (r"\bQSaveFile\b", "QSaveFile file(path);"),
-    "QSettings": (r"\bQSettings\b", "QSettings settings(path, QSettings::IniFormat);"),
+    "QSaveFile": (r"\bQSaveFile\b", ["QSaveFile file(path);"]),
+    "QSettings": (r"\bQSettings\b", ["QSettings settings(path, QSettings::IniFormat);"]),
     "an open mode that writes": (
         r"\bQ\w+(::\w+)*::(WriteOnly|Append|ReadWrite|Truncate|NewOnly)\b",
-        "file.open(QIODeviceBase::WriteOnly);"),
+        ["file.open(QIODevice::WriteOnly);", "file.open(QIODevice::Append);",
+         "file.open(QIODevice::ReadWrite);", "file.open(QFile::WriteOnly);",
+         "file.open(QIODeviceBase::WriteOnly);"]),
     "a file stream that writes": (r"\b(std::)?(basic_|w)?o?fstream\b(?!>)",
-                                  "std::ofstream out(path);"),
+                                  ["std::ofstream out(path);", "std::fstream both(path);"]),
     "the C library's fopen": (r"(?<![\w.>])(fopen|freopen|fdopen)(64)?\s*\(",
-                              'FILE* file = fopen(name, "w");'),
+                              ['FILE* file = fopen(name, "w");']),
     "the system's open": (
         r"(?<![\w>.])::(open|openat|creat)(64)?\s*\(|\bO_(CREAT|WRONLY|RDWR|TRUNC|APPEND)\b",
-        "const int descriptor = ::open(name, flags);"),
+        ["const int descriptor = ::open(name, flags);", "open(name, O_CREAT | O_WRONLY, 0600);"]),
     "a temporary file or folder": (
         r"\bQTemporary(File|Dir)\b|\b(mkstemps?|mkdtemp|tmpfile|tmpnam)\s*\(",
-        "QTemporaryFile file;"),
+        ["QTemporaryFile file;", "const QTemporaryDir folder;", "mkstemp(name);"]),
     "QFile's own changes": (
         r"\bQFile::(copy|rename|remove|link|resize|setPermissions|moveToTrash)\b"
         r"|\b(moveToTrash|setPermissions|setFileTime)\s*\(",
-        "QFile::rename(from, to);"),
+        ["QFile::copy(from, to);", "QFile::rename(from, to);", "QFile::remove(path);",
+         "file.moveToTrash();", "file.setPermissions(QFile::ReadOwner);"]),
     "a folder made or removed": (r"\b(mkpath|mkdir|rmdir|rmpath|removeRecursively)\s*\(",
-                                 'QDir(root).mkpath("tmp");'),
-    "QLockFile": (r"\bQLockFile\b", "QLockFile lock(path);"),
+                                 ['QDir(root).mkpath("tmp");', 'QDir(root).rmdir("tmp");',
+                                  "QDir(path).removeRecursively();", "mkdir(name, 0700);"]),
+    "QLockFile": (r"\bQLockFile\b", ["QLockFile lock(path);"]),
     "a picture saved": (
         r"\bQ(Image|Pixmap|Picture)::save\b|\bQImageWriter\b"
         r"|\b(grab|grabWindow|toImage|picture|image|pixmap)\w*(\(\))?\.save\s*\(\s*[^)\s]",
-        'image.save(path, "PNG");'),
+        ['image.save(path, "PNG");', "window.grab().save(path);",
+         "&QImage::save;", "QImageWriter writer(path);"]),
     "a printer or PDF writer given a file": (r"\bQPdfWriter\b|\bsetOutputFileName\s*\(",
-                                             "QPdfWriter writer(path);"),
+                                             ["QPdfWriter writer(path);",
+                                              "printer.setOutputFileName(path);"]),
     "the current folder": (
         r"\bQDir::(current|currentPath|setCurrent)\b|\bQDir\s*\(\s*\)|\bQDir\s*\(\s*\"\.?\"\s*\)"
         r"|\bcurrent_path\b|\b(getcwd|getwd|get_current_dir_name|chdir|fchdir)\s*\(",
-        "const QString here = QDir::currentPath();"),
+        ["const QString here = QDir::currentPath();", "QDir::current().filePath(name);",
+         "QDir::setCurrent(folder);", "QDir().absoluteFilePath(name);",
+         "getcwd(buffer, sizeof buffer);", "current_path();"]),
     "the standard library's files": (r"\bstd::filesystem\b|#\s*include\s*<filesystem>",
-                                     "std::filesystem::current_path();"),
+                                     ["std::filesystem::current_path();",
+                                      "std::filesystem::remove(path);", "#include <filesystem>"]),
     "a program started": (
         r"\bQProcess\b(?!::splitCommand\b|>)|(?<![\w.>:])(system|popen)\s*\("
         r"|(?<![\w:])(::|std::)system\s*\(|\b(execl|execlp|execle|execv|execvp|execve|fork|vfork"
         r"|posix_spawnp?)\s*\(",
-        'QProcess::startDetached("xdg-open", {path});'),
+        ['QProcess::startDetached("xdg-open", {path});', "QProcess lp;", 'std::system("lp");',
+         'popen("lp", "w");', "execvp(argv[0], argv);", "const pid_t child = fork();"]),
     "a file handed to the desktop": (r"\bQDesktopServices\b(?!>)",
-                                     "QDesktopServices::openUrl(QUrl::fromLocalFile(path));"),
+                                     ["QDesktopServices::openUrl(QUrl::fromLocalFile(path));"]),
     "a library that opens a path itself": (
         r"\b(sqlite3_open\w*|zip_open|zip_source_file)\s*\(",
-        "sqlite3_open_v2(name, &handle, flags, nullptr);"),
+        ["sqlite3_open_v2(name, &handle, flags, nullptr);", "zip_open(name, ZIP_CREATE, &error);"]),
 }
 
 # The named exceptions: a file, the form that it may use, and why.
@@ -115,14 +125,17 @@ def self_test():
     """Each form is caught above platform/os and in the platform's other folders, and the forms
     that only look alike are not."""
     failed = []
-    for form, (_, sample) in FORMS.items():
-        for path in ("src/print/a.cpp", "src/platform/net/a.cpp"):
-            if not violations({path: "void f() {\n    " + sample + "\n}\n"}):
-                failed.append(f"not caught: {form} in {path}")
-        if violations({ALLOWED + "a.cpp": sample}):
-            failed.append(f"refused in platform/os: {form}")
+    above = ["src/print/a.cpp"] + [f"src/platform/{folder}/a.cpp"
+                                  for folder in ("archive", "dbf", "net", "report", "store")]
+    for form, (_, samples) in FORMS.items():
+        for sample in samples:
+            for path in above:
+                if not violations({path: "void f() {\n    " + sample + "\n}\n"}):
+                    failed.append(f"not caught: {form}, {sample} in {path}")
+            if violations({ALLOWED + "a.cpp": sample}):
+                failed.append(f"refused in platform/os: {form}, {sample}")
     exception = next(iter(EXCEPTIONS))
-    if not violations({exception[0]: FORMS["QLockFile"][1]}):
+    if not violations({exception[0]: FORMS["QLockFile"][1][0]}):
         failed.append(f"not caught: another form in {exception[0]}, which has an exception")
     fine = {"src/print/a.cpp": "\n".join([
         '#include <QProcess>', '#include <QDesktopServices>',
