@@ -68,8 +68,8 @@ int Zalohy::testfdd(QChar drive) {
     const QString root = diskette_path(QString(drive) + ':');
     // An empty one left behind by a test that was cut short would make every diskette look
     // write-protected.
-    QDir(root).rmdir("tmp");
     try {
+        remove_empty_folder(QDir(root).filePath("tmp"));
         // One that is not empty is somebody's, and stays; a drive without a diskette is no folder.
         if (const QString probe = QDir(root).filePath("tmp");
             folder_exists(root) && !folder_exists(probe)) {

@@ -2,8 +2,8 @@
 
 #include "platform/core/text.h"
 #include "platform/os/files.h"
+#include "platform/os/process.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QUrl>
 
@@ -17,10 +17,10 @@ bool Shellexecute::rundoc(const QString& file, const QString& folder, const QStr
         return false;
     const QString name = file.trimmed();
     if (const auto path = find_path(QDir(folder.trimmed()).absoluteFilePath(name)))
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(*path));
+        return opens_on_desktop(QUrl::fromLocalFile(*path));
     const QUrl address(name);
     return QStringList{"http", "https", "mailto"}.contains(address.scheme()) &&
-           QDesktopServices::openUrl(address);
+           opens_on_desktop(address);
 }
 
 }  // namespace ravik

@@ -9,7 +9,11 @@ namespace ravik {
 namespace {
 
 void remove_if_possible(const QString& path) {
-    QFile::remove(path);  // A file that stays is merely applied again.
+    try {
+        remove_file(path);
+    } catch (const FileError&) {
+        // A file that stays is merely applied again.
+    }
 }
 
 }  // namespace

@@ -10,11 +10,7 @@ bool setattrib(const QString& path, const QString& letters) {
     const QFileInfo file(resolve_path(path));
     if (!file.exists() || letters.contains('S') || letters.contains('H') != file.isHidden())
         return false;
-    const auto owner = QFile::WriteOwner | QFile::WriteUser;
-    const auto everybody = owner | QFile::WriteGroup | QFile::WriteOther;
-    return QFile::setPermissions(file.filePath(), letters.contains('R')
-                                                      ? file.permissions() & ~everybody
-                                                      : file.permissions() | owner);
+    return set_read_only(file.filePath(), letters.contains('R'));
 }
 
 QString getattrib(const QString& path) {

@@ -1,9 +1,9 @@
+#include "frame/form_registry.h"
 #include "frame/messages.h"
 #include "frame/opendbf.h"
 #include "platform/expr/filter_sql.h"
 #include "platform/store/workspace.h"
 #include "print/otlac.h"
-#include "print/preparations.h"
 #include "print/statements.h"
 #include "schema/environment.h"
 
@@ -353,7 +353,10 @@ void Otlac::run_program(int kind) {
     const QString name = column("programfox").as<QString>().trimmed().toUpper();
     if (name.isEmpty())
         return;
-    preparation(name)(*this, {whereclause, cpovaliasbrowser, kind});
+    if (!programs || !programs->has(name))
+        throw Error("Program " + name + " nie je dostupný.");
+    programs->open(name, context_,
+                   {Value(whereclause), Value(cpovaliasbrowser), Value(kind), Value(ctlalias)});
 }
 
 void Otlac::vytvorobjektprem() {

@@ -5,12 +5,11 @@
 #include "platform/core/code_page.h"
 #include "platform/dbf/dbf.h"
 #include "platform/os/files.h"
+#include "platform/os/process.h"
 #include "platform/store/workspace.h"
 #include "print/biff.h"
 #include "print/xlsx_writer.h"
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <QXmlStreamWriter>
 #include <freexl.h>
 
@@ -180,11 +179,7 @@ bool Dataexcel::exp_excel() {
 int Dataexcel::runexcel() {
     if (!file_exists(cmenosub))
         return 2;
-    const QString opener = QStandardPaths::findExecutable("xdg-open");
-    if (opener.isEmpty() ||
-        !QProcess::startDetached(opener, {QFileInfo(cmenosub).absoluteFilePath()}))
-        return 31;
-    return 0;
+    return opens_on_desktop(QUrl::fromLocalFile(cmenosub)) ? 0 : 31;
 }
 
 bool Dataexcel::exp_xls() {

@@ -8,15 +8,14 @@
 #include "platform/core/date_time.h"
 #include "platform/core/error.h"
 #include "platform/os/files.h"
+#include "platform/os/process.h"
 #include "platform/report/layout.h"
 #include "print/report_rows.h"
 #include "schema/tax_forms.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 namespace ravik {
 
@@ -113,9 +112,7 @@ QString with_extension(const QString& folder, const QString& name, const QString
 }
 
 bool open_with_desktop(const QString& path) {
-    const QString opener = QStandardPaths::findExecutable("xdg-open");
-    return !opener.isEmpty() &&
-           QProcess::startDetached(opener, {QFileInfo(path).absoluteFilePath()});
+    return opens_on_desktop(QUrl::fromLocalFile(path));
 }
 
 }  // namespace

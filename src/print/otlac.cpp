@@ -8,7 +8,6 @@
 #include "schema/environment.h"
 
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QUuid>
 
 namespace ravik {
@@ -217,7 +216,7 @@ void Otlac::tlexport(const std::optional<QString>& mreport, const QString& csubo
                     throw Error("Nie je zadaný súbor pre export zostavy.");
                 write_pdf(document, csubor, cpopisrepo);
             } else {
-                const QTemporaryDir folder;
+                const TemporaryFolder folder;
                 const QString name =
                     (cpopisrepo.trimmed().isEmpty() ? creport : cpopisrepo.trimmed()) + ".pdf";
                 const QString pdf = path_inside(folder.path(), QString(name).replace('/', '-'));

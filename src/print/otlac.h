@@ -8,6 +8,8 @@
 
 namespace ravik {
 
+class FormRegistry;
+
 /// What the active form offers the printing object. Each optional value is copied only when the
 /// form has it; otherwise the last copy stays, as with a form that lacks the property.
 struct PrintHost {
@@ -163,6 +165,10 @@ public:
     QString cpovalias;
     qint64 npovzaznam = 0;
     QString cpovaliasbrowser;  ///< The browse window's alias, for the preparation programs.
+    /// Where the catalogue's `programfox` is looked up; without it no program is available. A
+    /// program runs in this object's workspace and is handed `whereclause`, `cpovaliasbrowser`,
+    /// the kind of data (2: it readies the source; 4: it makes the print cursor) and `ctlalias`.
+    const FormRegistry* programs = nullptr;
     bool ltvordata = true;     ///< Prepare the data by the catalogue's kind; else the host has.
     bool lzakazwhere = false;  ///< The filter does not reach the preparation.
     // Labels from the cursor `_tllabels`: so many copies of each, or with `lqrrand` each once,

@@ -168,6 +168,7 @@ bool Printing::print(PrintAction action, RecordForm& form, const FormReports& re
     if (dynamic_cast<OrderSession*>(&form))
         return print_order(action, form, reports);
     Otlac otlac(form.context(), devices_);
+    otlac.programs = programs;
     otlac.host = host_of(form, reports);
     return run(otlac, action, reports.creport, reports);
 }
@@ -176,6 +177,7 @@ bool Printing::print_order(PrintAction action, RecordForm& form, const FormRepor
     auto& order = dynamic_cast<OrderSession&>(form);
     const Context& context = form.context();
     Otlac otlac(context, devices_);
+    otlac.programs = programs;
     otlac.host = host_of(form, reports);
     otlac.host.crepodaba =
         reports.crepodaba.isEmpty() ? QString(sheet_catalogue) : reports.crepodaba;
@@ -234,6 +236,7 @@ void Printing::e_reposa(const Context& context, Cursor& rows, const ListReports&
     if (!choice)
         return;
     Otlac otlac(context, devices_);
+    otlac.programs = programs;
     otlac.host.crepodaba = reports.crepodaba;
     otlac.host.calias = rows.alias();
     otlac.host.pfilter = reports.pfilter;

@@ -30,6 +30,8 @@ public:
         choose;
     /// Asks where a PDF file goes, suggesting a name; empty when the user gave up.
     std::function<QString(const QString& suggested)> choose_file;
+    /// Where the catalogue's preparation programs are looked up; it must outlive this object.
+    const FormRegistry* programs = nullptr;
 
     bool print(PrintAction action, RecordForm& form, const FormReports& reports) override;
     void e_reposa(const Context& context, Cursor& rows, const ListReports& reports) override;

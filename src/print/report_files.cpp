@@ -61,9 +61,7 @@ std::optional<QString> orientation_line(const QString& setup) {
 void to_trash(const QString& path) {
     if (!file_exists(path))
         return;
-    QFile file(path);
-    if (!file.moveToTrash())
-        throw FileError("Súbor " + path + " sa nedá presunúť do koša.");
+    move_to_trash(path);
 }
 
 }  // namespace

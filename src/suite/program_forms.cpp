@@ -10,15 +10,15 @@
 
 namespace ravik {
 
-void register_program_forms(FormRegistry& registry, OrderDialogs& dialogs) {
+void register_program_forms(FormRegistry& registry, OrderDialogs& dialogs, Printing& printing) {
     register_suite(registry);
     register_backup(registry);
-    register_print_forms(registry);
+    register_print_forms(registry, printing);
     register_repair_dialogs(dialogs);
     register_repair_forms(registry);
     register_ekasa_dialogs(dialogs);
     register_ekasa_forms(registry);
-    register_order_forms(registry, dialogs, &window_printing());
+    register_order_forms(registry, dialogs, &printing);
     register_about(registry);
 }
 

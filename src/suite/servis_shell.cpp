@@ -2,10 +2,10 @@
 
 #include "frame/startapp.h"
 #include "hlavna/winpos.h"
+#include "platform/os/process.h"
 #include "suite/login_form.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QScreen>
 #include <QUrl>
@@ -111,7 +111,7 @@ void ServisShell::ehelpweb(const QString& topic) {
     if (!oapp_.lwebhelp)  // Nothing is shipped to show, so the user is told where it is set.
         throw Error("Pomocník nie je nastavený: správca zadá jeho adresu (Adresa pomocníka) v "
                     "ponuke Správa → Nastavenia → Prostredie.");
-    if (!QDesktopServices::openUrl(QUrl(oapp_.chelpdir + topic)))
+    if (!opens_on_desktop(QUrl(oapp_.chelpdir + topic)))
         throw Error(QString("Pomocník sa nepodarilo otvoriť: %1").arg(oapp_.chelpdir + topic));
 }
 

@@ -101,7 +101,7 @@ protected:
         printing.choose_file = [this](const QString&) { return devices.pdf; };
         register_suite(registry);
         register_backup(registry);
-        register_print_forms(registry);
+        register_print_forms(registry, printing);
         register_repair_dialogs(order_dialogs);
         register_repair_forms(registry);
         register_ekasa_dialogs(order_dialogs);

@@ -1,8 +1,8 @@
+#include "frame/form_registry.h"
 #include "frame/messages.h"
 #include "platform/os/files.h"
 #include "platform/report/layout.h"
 #include "print/otlac.h"
-#include "print/preparations.h"
 #include "schema/environment.h"
 #include "schema/reports.h"
 #include "support/files.h"
@@ -46,6 +46,7 @@ struct Quiet : NoDevices {
 class Catalogue : public LocalOrderTest {
 protected:
     Catalogue() : otlac(context, devices) {
+        otlac.programs = &programs;
         for (const char* number : {"26000001", "26000002", "26000003"})
             store_order(number, {{zakazka::firma, QString("Firma ") + number},
                                  {zakazka::stav, QString(number).endsWith('2') ? "U" : "P"}});
@@ -72,6 +73,7 @@ protected:
 
     const TempFolder folder;
     Quiet devices;
+    FormRegistry programs;
     Otlac otlac;
 };
 
@@ -165,9 +167,10 @@ TEST_F(Catalogue, LabelsAreCopiedAsOftenAsAskedAndProgramsAreFoundByName) {
     otlac.lcitlac = true;
     otlac.aktivujreport("L_TEST");
     EXPECT_THAT(dialogs.take(), testing::Contains("Program PRIPRAV_STITKY nie je dostupný."));
-    add_preparation("priprav_stitky", [](Otlac& otlac, const PreparationCall& call) {
-        EXPECT_EQ(call.kind, 2);
-        EXPECT_TRUE(otlac.context().workspace.is_open("_tllabels"));
+    programs.add("priprav_stitky", [](const Context& context, const Values& arguments) -> Value {
+        EXPECT_EQ(arguments.at(2), Value(2));
+        EXPECT_TRUE(context.workspace.is_open("_tllabels"));
+        return {};
     });
     otlac.aktivujreport("L_TEST");
     EXPECT_EQ(firms("stitky"), (QStringList{"Firma 26000001", "Firma 26000001", "Firma 26000002",

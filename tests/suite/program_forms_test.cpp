@@ -3,6 +3,7 @@
 #include "forms/ui/order_window.h"
 #include "hlavna/grdgrid.h"
 #include "platform/os/files.h"
+#include "print/ui/print_forms.h"
 #include "schema/order_sides.h"
 #include "schema/records.h"
 #include "schema/service_registers.h"
@@ -100,7 +101,7 @@ QStringList names_run_by_order_form(const Context& context, ScriptedDialogs& dia
 class ProgramForms : public OrderTest {
 protected:
     ProgramForms() {
-        register_program_forms(registry, dialogs_of_orders);
+        register_program_forms(registry, dialogs_of_orders, printing);
         store_order("26000001", {{zakazka::vyr_cislo, "SN-1"}});
         open(Opening::Show, "26000001");
     }
@@ -130,6 +131,7 @@ protected:
         return {};
     }
 
+    WindowPrinting printing;
     FormRegistry registry;
     OrderDialogs dialogs_of_orders;
 };

@@ -24,8 +24,9 @@ bool fdf(const Call& call) {
     const auto text = [&](const Column<QString>& column) {
         return rows.value(column).as<QString>().trimmed();
     };
+    WindowPrinting printing;
     FormRegistry registry;
-    register_print_forms(registry);
+    register_print_forms(registry, printing);
     ExportFdf writer(context);
     writer.registry = &registry;
     writer.lfdfvzortable = true;

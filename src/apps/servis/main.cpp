@@ -74,10 +74,11 @@ int run(const CommandLine& line, int argc, char** argv) {
     Startapp oapp(line.program_folder, "SERVIS", clock, dialogs, progress);
     application.on_escape = [&oapp](const std::exception& error) { e_errhand(oapp, error); };
     const auto unguarded = qScopeGuard([&application] { application.on_escape = {}; });
+    WindowPrinting printing;
     FormRegistry registry;
     OrderDialogs dialogs_of_orders;
-    register_program_forms(registry, dialogs_of_orders);
-    ServisShell shell(oapp, registry, &window_printing());
+    register_program_forms(registry, dialogs_of_orders, printing);
+    ServisShell shell(oapp, registry, &printing);
     oapp.plug_in(shell);
     CaptionTranslator captions([&oapp](const QString& text) { return lncap(oapp, text); });
     QApplication::installTranslator(&captions);

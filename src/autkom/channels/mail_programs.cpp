@@ -88,17 +88,10 @@ int Rvkmail::shellexec() {
     const QByteArray address = "mailto:" + QUrl::toPercentEncoding(alltrim(crecipient), "@,+");
     cerrormsg.clear();
     try {
-        // The opener hands the address on and ends; an end with an error means that no program
-        // took it. One that waits for the program it started has done its part.
-        const std::optional<int> ended = start_program_watched(
-            {"xdg-open", {QString::fromLatin1(address)}, folder_}, std::chrono::seconds{5});
-        if (!ended || *ended == 0)
-            return 1;
-        cerrormsg = QString("Adresu mailto sa nepodarilo otvoriť v poštovom programe (xdg-open "
-                            "skončil s kódom %1).")
-                        .arg(*ended);
+        open_on_desktop(QUrl::fromEncoded(address, QUrl::StrictMode), folder_);
+        return 1;
     } catch (const Error& error) {
-        cerrormsg = error.text();
+        cerrormsg = "Adresu mailto sa nepodarilo otvoriť v poštovom programe. " + error.text();
     }
     return 0;
 }

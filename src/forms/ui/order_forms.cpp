@@ -3,9 +3,9 @@
 #include "forms/logistics.h"
 #include "forms/ui/order_window.h"
 #include "forms/ui/register_dialog.h"
+#include "platform/os/process.h"
 #include "schema/zakazka.h"
 
-#include <QDesktopServices>
 #include <QUrl>
 
 namespace ravik {
@@ -16,8 +16,7 @@ Value open_document(const Context& context, const Values& arguments) {
     const QUrl address =
         QUrl::fromUserInput(argument_text(arguments, 0).trimmed(), {}, QUrl::AssumeLocalFile);
     const QStringList schemes = {"http", "https", "file"};
-    if (!address.isValid() || !schemes.contains(address.scheme()) ||
-        !QDesktopServices::openUrl(address)) {
+    if (!address.isValid() || !schemes.contains(address.scheme()) || !opens_on_desktop(address)) {
         context.dialogs.warn("Dokument sa nepodarilo otvoriť.", "Dokumenty typu zariadenia");
         return false;
     }

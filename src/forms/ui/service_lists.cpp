@@ -9,12 +9,11 @@
 #include "schema/service_registers.h"
 #include "servis/v_nstatzo.h"
 
+#include "platform/os/files.h"
 #include "platform/os/process.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QTableView>
-#include <QTemporaryFile>
 #include <QUrl>
 
 namespace ravik {
@@ -51,20 +50,15 @@ FormRegistry::Opener read_only(const QString& table, const QString& title, const
 }
 
 /// The pages written for the browser; each is removed when the program ends.
-using WrittenPages = std::vector<std::unique_ptr<QTemporaryFile>>;
+using WrittenPages = std::vector<std::unique_ptr<TemporaryFile>>;
 
 /// A page, written to a file that only this user may read, or nothing when it cannot be written.
 std::optional<QString> write_page(WrittenPages& pages, const QString& page) {
-    auto file = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/ravik-XXXXXX.html");
-    if (!file->open())
+    try {
+        return pages.emplace_back(std::make_unique<TemporaryFile>(".html", page.toUtf8()))->path();
+    } catch (const FileError&) {
         return std::nullopt;
-    const QByteArray text = page.toUtf8();
-    if (file->write(text) != text.size() || !file->flush())
-        return std::nullopt;
-    file->close();
-    const QString path = file->fileName();
-    pages.push_back(std::move(file));
-    return path;
+    }
 }
 
 /// A web address, or the text of a page, goes to the desktop's browser, and never through a shell.
@@ -74,19 +68,13 @@ FormRegistry::Opener page_viewer() {
         const QString given = argument_text(arguments, 0);
         bool opened = false;
         if (given.trimmed().startsWith('<')) {
-            if (const auto path = write_page(*pages, given)) {
-                try {
-                    start_program({"xdg-open", {*path}});
-                    opened = true;
-                } catch (const Error&) {
-                    opened = false;  // Told below, as any page that does not open.
-                }
-            }
+            const auto path = write_page(*pages, given);
+            opened = path && opens_on_desktop(QUrl::fromLocalFile(*path));
         } else {
             const QUrl address(given, QUrl::StrictMode);
             opened = address.isValid() &&
                      (address.scheme() == "https" || address.scheme() == "http") &&
-                     QDesktopServices::openUrl(address);
+                     opens_on_desktop(address);
         }
         if (!opened)
             context.dialogs.warn("Stránku sa nepodarilo otvoriť v prehliadači.",

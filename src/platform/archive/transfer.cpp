@@ -13,7 +13,11 @@ void ByteCounter::move_to(qint64 done) {
 Unpacking::~Unpacking() {
     files_.clear();
     for (const QString& folder : made_folders_)
-        QDir().rmdir(folder);
+        try {
+            remove_empty_folder(folder);
+        } catch (const FileError&) {
+            // A folder that cannot go is left as it is, with the files that are not this one's.
+        }
 }
 
 AtomicFile& Unpacking::add_file(const QString& name) {

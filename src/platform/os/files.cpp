@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QStringDecoder>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -217,13 +218,25 @@ QString read_shop_text(const QString& path) {
     return utf8.hasError() ? decode(bytes) : text;
 }
 
+namespace {
+
+/// A relative path would be taken from the process's current folder, which no caller chose.
+void refuse_relative(const QString& path) {
+    if (!QDir::isAbsolutePath(resolve_path(path)))
+        throw FileError(QString(cannot_write).arg(path) + ": nie je zadaný celou cestou.");
+}
+
+}  // namespace
+
 void write_file(const QString& path, QByteArrayView content) {
+    refuse_relative(path);
     AtomicFile file(path);
     file.write(content);
     file.commit();
 }
 
 void append_to_file(const QString& path, QByteArrayView content) {
+    refuse_relative(path);
     const QString real = file_behind(resolve_path(path));
     const int descriptor = open_or_create(real, O_WRONLY | O_APPEND);
     if (descriptor < 0)
@@ -290,6 +303,31 @@ bool remove_folder(const QString& path) {
     return true;
 }
 
+bool remove_empty_folder(const QString& path) {
+    const QString real = resolve_path(path);
+    if (::rmdir(QFile::encodeName(real)) == 0)
+        return true;
+    if (errno == ENOENT || errno == ENOTDIR || errno == ENOTEMPTY || errno == EEXIST)
+        return false;
+    throw file_failure("Priečinok %1 sa nedá vymazať", real);
+}
+
+void move_to_trash(const QString& path) {
+    QFile file(resolve_path(path));
+    if (!file.moveToTrash())
+        throw FileError(QString("Súbor %1 sa nedá presunúť do koša.").arg(path));
+}
+
+bool set_read_only(const QString& path, bool read_only) {
+    const QFileInfo file(resolve_path(path));
+    if (!file.exists())
+        return false;
+    const auto owner = QFile::WriteOwner | QFile::WriteUser;
+    const auto everybody = owner | QFile::WriteGroup | QFile::WriteOther;
+    return QFile::setPermissions(file.filePath(), read_only ? file.permissions() & ~everybody
+                                                            : file.permissions() | owner);
+}
+
 namespace {
 
 /// Makes the folders above first. A folder that another process makes meanwhile is as good.
@@ -320,6 +358,41 @@ QString make_folder(const QString& path) {
         throw FileError(QString("Priečinok %1 sa nedá vytvoriť.").arg(real));
     make_folders(real);
     return real;
+}
+
+TemporaryFile::TemporaryFile(const QString& suffix, QByteArrayView content) {
+    QByteArray name = QFile::encodeName(QDir::tempPath() + "/ravik-XXXXXX" + suffix);
+    const int descriptor =
+        ::mkstemps(name.data(), static_cast<int>(QFile::encodeName(suffix).size()));
+    if (descriptor < 0)
+        throw file_failure(cannot_write, QFile::decodeName(name));
+    path_ = QFile::decodeName(name);
+    const auto closing = qScopeGuard([&] { ::close(descriptor); });
+    try {
+        write_all(descriptor, 0, content, path_);
+    } catch (const FileError&) {
+        ::unlink(name.constData());
+        throw;
+    }
+}
+
+TemporaryFile::~TemporaryFile() {
+    ::unlink(QFile::encodeName(path_).constData());
+}
+
+TemporaryFolder::TemporaryFolder() {
+    QByteArray name = QFile::encodeName(QDir::tempPath() + "/ravik-XXXXXX");
+    if (!::mkdtemp(name.data()))
+        throw file_failure("Priečinok %1 sa nedá vytvoriť", QFile::decodeName(name));
+    path_ = QFile::decodeName(name);
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    try {
+        remove_folder(path_);
+    } catch (const FileError&) {
+        // What cannot be removed stays in the system's temporary folder, which is cleared anyway.
+    }
 }
 
 }  // namespace ravik

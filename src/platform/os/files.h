@@ -41,10 +41,10 @@ QByteArray read_file(const QString& path);
 /// A text file that the shop writes itself: UTF-8 today, Windows-1250 from older installations.
 /// A file that is not whole UTF-8 is read as Windows-1250.
 QString read_shop_text(const QString& path);
-/// The folder must exist.
+/// The folder must exist, and the path must be whole: a relative one is refused.
 void write_file(const QString& path, QByteArrayView content);
 /// Adds to the end of a log, which is made when missing. Lines of two processes do not mix. A log
-/// of the writer's that others could read no longer can.
+/// of the writer's that others could read no longer can. A relative path is refused.
 void append_to_file(const QString& path, QByteArrayView content);
 /// Replaces `to`, a file's path.
 void copy_file(const QString& from, const QString& to);
@@ -54,6 +54,13 @@ void move_file(const QString& from, const QString& to);
 bool remove_file(const QString& path);
 /// With everything in it; links are not followed. False when there was no such folder.
 bool remove_folder(const QString& path);
+/// False when there was no such folder, or something is still in it.
+bool remove_empty_folder(const QString& path);
+/// Into the desktop's trash, from where the user can take it back.
+void move_to_trash(const QString& path);
+/// A read-only file can be written by nobody; one that is not can by its owner again. False when
+/// there is no such file or its permissions cannot be changed.
+bool set_read_only(const QString& path, bool read_only);
 /// Makes an empty file that only its owner and its group can read, whatever the umask, unless
 /// there is one. False when there was.
 bool create_private_file(const QString& path);
@@ -125,5 +132,34 @@ private:
 
 /// `copy_file` with the access that the copy is to have.
 void copy_file(const QString& from, const QString& to, AtomicFile::Access access);
+
+/// A file of the writer's alone (0600) in the system's temporary folder, under a name that no other
+/// account can take first. It goes with the object.
+class TemporaryFile {
+public:
+    /// The name ends in `suffix`, such as ".html", by which the desktop knows what it is.
+    TemporaryFile(const QString& suffix, QByteArrayView content);
+    ~TemporaryFile();
+    Q_DISABLE_COPY_MOVE(TemporaryFile)
+
+    const QString& path() const { return path_; }
+
+private:
+    QString path_;
+};
+
+/// A folder of the writer's alone (0700) in the system's temporary folder, under a name that no
+/// other account can take first. It goes with the object, with everything in it.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    Q_DISABLE_COPY_MOVE(TemporaryFolder)
+
+    const QString& path() const { return path_; }
+
+private:
+    QString path_;
+};
 
 }  // namespace ravik

@@ -2,6 +2,7 @@
 
 #include "platform/os/files.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
 #include <csignal>
@@ -124,6 +125,28 @@ std::optional<int> start_program_watched(const Command& command, std::chrono::mi
     if (got != sizeof code)
         throw failure(command, "sa nedá spustiť");
     return code < 0 ? std::nullopt : std::optional<int>(code);
+}
+
+void open_on_desktop(const QUrl& address, const QString& folder) {
+    const QString target =
+        !address.isLocalFile()
+            ? address.toString(QUrl::FullyEncoded)
+            : QFileInfo(QDir(resolve_path(folder)), address.toLocalFile()).absoluteFilePath();
+    const Command opener{"xdg-open", {target}, folder};
+    if (const auto ended = start_program_watched(opener, std::chrono::seconds{3}); ended && *ended)
+        throw ProgramError(
+            QString("Program xdg-open nenašiel, čím otvoriť %1 (skončil s kódom %2).")
+                .arg(target)
+                .arg(*ended));
+}
+
+bool opens_on_desktop(const QUrl& address) {
+    try {
+        open_on_desktop(address);
+        return true;
+    } catch (const ProgramError&) {
+        return false;
+    }
 }
 
 }  // namespace ravik

@@ -3,6 +3,7 @@
 #include "platform/core/error.h"
 
 #include <QStringList>
+#include <QUrl>
 #include <chrono>
 #include <optional>
 
@@ -35,5 +36,14 @@ void start_program(const Command& command);
 /// Starts a program that lives on by itself, and gives its exit code when it ends within `watch`;
 /// nothing when it still runs then. A program that cannot be run ends with 127.
 std::optional<int> start_program_watched(const Command& command, std::chrono::milliseconds watch);
+
+/// Hands a file, or a web or mail address, to the desktop, which opens it in the program that the
+/// user chose for it; no shell ever reads it. The desktop's opener hands it on and ends, and one
+/// that goes on waiting for the program it started has done its part. Throws a `ProgramError` when
+/// nothing took it: there is no opener, or it ended with an error. A relative file is taken from
+/// `folder`, where the opener also runs.
+void open_on_desktop(const QUrl& address, const QString& folder = {});
+/// `open_on_desktop`, with false where that throws.
+bool opens_on_desktop(const QUrl& address);
 
 }  // namespace ravik

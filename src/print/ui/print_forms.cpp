@@ -5,6 +5,7 @@
 #include "frame/form_registry.h"
 #include "frame/startapp.h"
 #include "hlavna/look.h"
+#include "platform/os/process.h"
 #include "print/dataexcel.h"
 #include "print/fdf_templates.h"
 #include "print/qr_labels.h"
@@ -22,7 +23,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QScrollArea>
 #include <QStandardPaths>
 
@@ -83,16 +83,14 @@ void WindowDevices::print_raw(const std::vector<QByteArray>& pieces, const QStri
     QStringList arguments{"-o", "raw"};
     if (!printer.trimmed().isEmpty())
         arguments << "-d" << printer.trimmed();
-    QProcess lp;
-    lp.start(spooler, arguments);
-    if (!lp.waitForStarted())
-        throw Error("Program lp sa nedá spustiť.");
+    QByteArray input;
     for (const QByteArray& piece : pieces)
-        lp.write(piece);
-    lp.closeWriteChannel();
-    if (!lp.waitForFinished(30'000) || lp.exitCode() != 0)
+        input += piece;
+    const ProgramResult printed =
+        run_program({spooler, arguments}, std::chrono::seconds{30}, input);
+    if (printed.exit_code != 0)
         throw Error("Tlačiareň odmietla tlač v textovom režime: " +
-                    QString::fromLocal8Bit(lp.readAllStandardError()).trimmed());
+                    QString::fromLocal8Bit(printed.errors).trimmed());
 }
 
 void WindowDevices::browse(const Context& context, const QString& alias, const QString& condition,
@@ -164,25 +162,20 @@ WindowPrinting::WindowPrinting(QWidget* parent) : Printing(devices_), devices_(p
     };
 }
 
-WindowPrinting& window_printing() {
-    static WindowPrinting printing;
-    return printing;
-}
-
-void register_print_forms(FormRegistry& registry) {
+void register_print_forms(FormRegistry& registry, Printing& printing) {
+    printing.programs = &registry;
     // The QR labels of a logistics shop: a run of new codes, and the sheet of scanner commands.
-    registry.add("v_qrstitky", [](const Context& context, const Values&) -> Value {
+    registry.add("v_qrstitky", [&printing](const Context& context, const Values&) -> Value {
         bool chosen = false;
         const int count =
             QInputDialog::getInt(QApplication::activeWindow(), translated("QR štítky"),
                                  translated("Počet nových štítkov:"), 10, 1, 1000, 1, &chosen);
         if (!chosen)
             return false;
-        return print_qr_labels(context, window_printing().devices(),
-                               issue_qr_codes(context, count));
+        return print_qr_labels(context, printing.devices(), issue_qr_codes(context, count));
     });
-    registry.add("v_qrprikazy", [](const Context& context, const Values&) -> Value {
-        return print_command_sheet(context, window_printing().devices());
+    registry.add("v_qrprikazy", [&printing](const Context& context, const Values&) -> Value {
+        return print_command_sheet(context, printing.devices());
     });
     registry.add("frm_fdf", [&registry](const Context& context, const Values& arguments) -> Value {
         Frm_fdf dialog(context, registry, argument_text(arguments, 0), argument_text(arguments, 1));
@@ -210,32 +203,36 @@ void register_print_forms(FormRegistry& registry) {
     registry.add("fdf_nacitaj", [](const Context& context, const Values& arguments) -> Value {
         return load_fdf_vzory(context, argument_text(arguments, 0), argument_text(arguments, 1));
     });
-    registry.add("e_reposa", [](const Context& context, const Values& arguments) -> Value {
+    registry.add("e_reposa", [&printing](const Context& context, const Values& arguments) -> Value {
         const QString alias = arguments.size() > 2 ? arguments[2].as<QString>() : QString();
         Cursor& rows = context.workspace[alias];
-        window_printing().e_reposa(context, rows,
-                                   {arguments.size() > 1 ? arguments[1].as<QString>() : QString(),
-                                    arguments.empty() ? QString() : arguments[0].as<QString>(),
-                                    rows.filter(),
-                                    {}});
+        printing.e_reposa(context, rows,
+                          {arguments.size() > 1 ? arguments[1].as<QString>() : QString(),
+                           arguments.empty() ? QString() : arguments[0].as<QString>(),
+                           rows.filter(),
+                           {}});
         return {};
     });
-    registry.add("e_repodesign", [](const Context& context, const Values& arguments) -> Value {
-        Otlac otlac(context, window_printing().devices());
-        otlac.host.crepodaba = arguments.empty() ? QString("servrepo") : arguments[0].as<QString>();
-        Cursor* catalogue = otlac.catalogue();
-        if (!catalogue || arguments.size() < 2 ||
-            !catalogue->find(servrepo::report1 == arguments[1].as<QString>().trimmed().toUpper()))
-            throw Error("Zostava nie je v katalógu.");
-        const bool plain = arguments.size() > 2 && arguments[2].as<QString>() == "O";
-        otlac.modirepo(!plain, plain);
-        return {};
-    });
-    registry.add("e_expexcel", [](const Context& context, const Values& arguments) -> Value {
-        window_printing().devices().export_rows(
-            context, arguments.empty() ? QString() : arguments[0].as<QString>());
-        return {};
-    });
+    registry.add("e_repodesign",
+                 [&printing](const Context& context, const Values& arguments) -> Value {
+                     Otlac otlac(context, printing.devices());
+                     otlac.host.crepodaba =
+                         arguments.empty() ? QString("servrepo") : arguments[0].as<QString>();
+                     Cursor* catalogue = otlac.catalogue();
+                     if (!catalogue || arguments.size() < 2 ||
+                         !catalogue->find(servrepo::report1 ==
+                                          arguments[1].as<QString>().trimmed().toUpper()))
+                         throw Error("Zostava nie je v katalógu.");
+                     const bool plain = arguments.size() > 2 && arguments[2].as<QString>() == "O";
+                     otlac.modirepo(!plain, plain);
+                     return {};
+                 });
+    registry.add("e_expexcel",
+                 [&printing](const Context& context, const Values& arguments) -> Value {
+                     printing.devices().export_rows(
+                         context, arguments.empty() ? QString() : arguments[0].as<QString>());
+                     return {};
+                 });
 }
 
 }  // namespace ravik

@@ -31,8 +31,9 @@ private:
     QWidget* parent_;
 };
 
-/// The printing of a program with windows: plug it into the record forms (`Frm_hlavni::otlac`)
-/// and the lists (`BrowseSetup::otlac`). It must outlive them.
+/// The printing of a program with windows: the program makes one and plugs it into the record
+/// forms (`Frm_hlavni::otlac`), the lists (`BrowseSetup::otlac`) and `register_print_forms`. It
+/// must outlive them.
 class WindowPrinting : public Printing {
 public:
     explicit WindowPrinting(QWidget* parent = nullptr);
@@ -41,14 +42,13 @@ private:
     WindowDevices devices_;
 };
 
-/// The program's one printing, made at the first call; it lives until the program ends.
-WindowPrinting& window_printing();
-
 /// "e_reposa": arguments [0] the catalogue, [1] the kinds of report, [2] the alias to print from;
 /// "e_repodesign": [0] the catalogue, [1] the report, [2] "O" to edit the plain file itself;
 /// "e_expexcel": [0] the alias to export;
 /// "dpimages": the shared package of tax-form templates, which opens `fdf_vzory`;
 /// "fdf_nacitaj": [0] the folder whose tax-form templates are loaded, answering how many.
-void register_print_forms(FormRegistry& registry);
+/// The forms that print, design or export do so through `printing`, which must outlive `registry`
+/// and finds the catalogue's preparation programs in it.
+void register_print_forms(FormRegistry& registry, Printing& printing);
 
 }  // namespace ravik

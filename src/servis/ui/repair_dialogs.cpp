@@ -4,6 +4,7 @@
 #include "forms/order_session.h"
 #include "forms/portal_module.h"
 #include "frame/form_registry.h"
+#include "platform/os/process.h"
 #include "servis/ui/action_dialog.h"
 #include "servis/ui/device_history_dialog.h"
 #include "servis/ui/lines_dialog.h"
@@ -20,7 +21,6 @@
 #include "servis/ui/vydajsl_dialog.h"
 #include "servis/ui/wages_dialog.h"
 
-#include <QDesktopServices>
 #include <QUrl>
 
 namespace ravik {
@@ -87,7 +87,7 @@ void add_order_views(OrderDialogs& dialogs) {
     dialogs.add("e_openurl", [](OrderSession&, const Values& arguments) {
         const QUrl address(argument_text(arguments, 1), QUrl::StrictMode);
         const bool is_web = address.scheme() == "http" || address.scheme() == "https";
-        return Value(is_web && QDesktopServices::openUrl(address));
+        return Value(is_web && opens_on_desktop(address));
     });
     dialogs.add("v_zakexplog", shown<ZakexplogDialog>());
     dialogs.add("v_vydajsl", [](OrderSession& order, const Values& arguments) {

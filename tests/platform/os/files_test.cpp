@@ -6,6 +6,8 @@
 #include "support/processes.h"
 #include "support/testing.h"
 
+#include <QDir>
+#include <QScopeGuard>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -144,6 +146,57 @@ TEST(Files, AreAppendedMovedAndRemoved) {
     EXPECT_TRUE(remove_folder(folder / "TEMP"));
     EXPECT_FALSE(remove_folder(""));
     EXPECT_THAT(folder.files(), ElementsAre("old/log"));
+}
+
+TEST(Files, ARelativePathIsNeverWrittenTo) {
+    // It would land in whatever folder the process happens to be in.
+    const TempFolder folder;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
+    for (const QString path : {"log", "./log", "sub/../log", "sub\\log"}) {
+        EXPECT_THAT(error_of<FileError>([&] { write_file(path, "x"); }), Mentions("celou cestou"));
+        EXPECT_THAT(error_of<FileError>([&] { append_to_file(path, "x"); }),
+                    Mentions("celou cestou"));
+    }
+    EXPECT_THAT(folder.files(), IsEmpty());
+}
+
+TEST(Files, AnEmptyFolderAloneIsRemovedAndAFileIsMadeReadOnlyAndBack) {
+    const TempFolder folder;
+    folder.write("full/a", "x");
+    make_folder(folder / "empty");
+    EXPECT_TRUE(remove_empty_folder(folder / "EMPTY"));
+    EXPECT_FALSE(remove_empty_folder(folder / "full"));
+    EXPECT_FALSE(remove_empty_folder(folder / "none"));
+    EXPECT_THAT(folder.files(), ElementsAre("full/a"));
+
+    const QString file = folder / "full/a";
+    ::chmod(QFile::encodeName(file), 0664);
+    EXPECT_TRUE(set_read_only(file, true));
+    EXPECT_EQ(mode_of(file), 0444);
+    EXPECT_TRUE(set_read_only(file, false));
+    EXPECT_EQ(mode_of(file), 0644);
+    EXPECT_FALSE(set_read_only(folder / "none", true));
+}
+
+TEST(Files, TemporaryOnesAreTheWritersAloneAndGoWithTheirObject) {
+    QString file_path;
+    QString folder_path;
+    {
+        const TemporaryFile file(".html", "<p>a</p>");
+        const TemporaryFolder folder;
+        file_path = file.path();
+        folder_path = folder.path();
+        EXPECT_TRUE(file_path.endsWith(".html")) << file_path.toStdString();
+        EXPECT_EQ(read_file(file_path), "<p>a</p>");
+        EXPECT_EQ(mode_of(file_path), 0600);
+        EXPECT_EQ(mode_of(folder_path), 0700);
+        write_file(make_folder(folder_path + "/in") + "/a", "x");
+        EXPECT_NE(TemporaryFolder().path(), folder_path);
+    }
+    EXPECT_FALSE(file_exists(file_path));
+    EXPECT_FALSE(folder_exists(folder_path));
 }
 
 TEST(Files, AShopTextIsUtf8OrElseWindows1250) {

@@ -5,6 +5,8 @@
 #include "support/files.h"
 #include "support/testing.h"
 
+#include <QScopeGuard>
+#include <sys/stat.h>
 #include <thread>
 
 namespace ravik {
@@ -47,6 +49,28 @@ TEST(Process, AWatchedStartTellsAnEarlyEndAndLeavesALongRunAlone) {
     for (int wait = 0; wait < 100 && !file_exists(folder / "late"); ++wait)
         std::this_thread::sleep_for(50ms);
     EXPECT_EQ(read_file(folder / "late"), "y");
+}
+
+TEST(Process, TheDesktopIsHandedAWholeFileOrAnAddressAndAnOpenerThatTakesNothingFails) {
+    const TempFolder folder;
+    const QString opener =
+        folder.write("bin/xdg-open", "#!/bin/sh\n[ \"$1\" = https://example.sk/x ] && exit 3\n"
+                                     "printf %s \"$1\" > \"$0.seen\"\n");
+    ::chmod(QFile::encodeName(opener), 0700);
+    const QByteArray path = qgetenv("PATH");
+    const auto back = qScopeGuard([&] { qputenv("PATH", path); });
+    qputenv("PATH", QFile::encodeName(folder / "bin"));
+
+    open_on_desktop(QUrl::fromLocalFile("a b.pdf"), folder.path());
+    EXPECT_EQ(read_file(opener + ".seen"), QFile::encodeName(folder / "a b.pdf"));
+    EXPECT_TRUE(opens_on_desktop(QUrl("mailto:jan@example.sk")));
+    EXPECT_EQ(read_file(opener + ".seen"), "mailto:jan@example.sk");
+    EXPECT_THAT(error_of<ProgramError>([] { open_on_desktop(QUrl("https://example.sk/x")); }),
+                Mentions("kódom 3"));
+    EXPECT_FALSE(opens_on_desktop(QUrl("https://example.sk/x")));
+
+    qputenv("PATH", QFile::encodeName(folder / "none"));
+    EXPECT_FALSE(opens_on_desktop(QUrl::fromLocalFile(folder / "a b.pdf")));
 }
 
 }  // namespace

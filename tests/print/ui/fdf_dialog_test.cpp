@@ -25,7 +25,7 @@ class FdfDialog : public LocalCompanyTest {
 protected:
     FdfDialog() {
         load_fdf_vzory(context, source_path("resources/tax_forms"), "VZOR");
-        register_print_forms(registry);
+        register_print_forms(registry, printing);
         registry.add("vzor_xml", [this](const Context&, const Values&) -> Value { return xml; });
         Workspace own(oapp.database_of(Home::Program), oapp.scope());
         Cursor& rows = own.open(fdf_vzory::table);
@@ -67,6 +67,7 @@ protected:
         return *window.findChild<QLineEdit*>(name);
     }
 
+    WindowPrinting printing;
     FormRegistry registry;
     TempFolder out;
     QString picked;
