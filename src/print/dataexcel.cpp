@@ -159,10 +159,7 @@ bool Dataexcel::exp_excel() {
     try {
         if (rows.count() + 1 > xlsx_row_limit)
             throw BadValue(QString("Zošit XLSX pojme najviac %1 riadkov.").arg(xlsx_row_limit - 1));
-        AtomicFile file(cmenosub);
-        write_xlsx(file.temporary_path(), rows,
-                   {names, chlavpolia.split(','), !columns().isEmpty()});
-        file.commit();
+        write_xlsx(cmenosub, rows, {names, chlavpolia.split(','), !columns().isEmpty()});
     } catch (const Error& error) {
         context_.dialogs.show(
             {"Export sa nepodaril: " + error.text(), "Export MS Excel", Icon::Stop});

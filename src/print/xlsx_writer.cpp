@@ -1,12 +1,10 @@
 #include "print/xlsx_writer.h"
 
+#include "platform/archive/zip.h"
 #include "platform/core/error.h"
 
-#include <QFile>
 #include <cstdio>
 #include <cstring>
-#include <exception>
-#include <zip.h>
 
 namespace ravik {
 namespace {
@@ -125,9 +123,6 @@ public:
         return given;
     }
 
-    zip_error_t error;
-    std::exception_ptr failure;
-
 private:
     enum class Stage { Start, Rows, Done };
 
@@ -241,81 +236,28 @@ private:
     qsizetype taken_ = 0;
 };
 
-zip_int64_t read_sheet(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command) {
-    auto& sheet = *static_cast<SheetXml*>(state);
-    switch (command) {
-    case ZIP_SOURCE_OPEN:
-    case ZIP_SOURCE_CLOSE:
-    case ZIP_SOURCE_FREE: return 0;
-    case ZIP_SOURCE_READ: try { return sheet.read(static_cast<char*>(data), qint64(length));
-        } catch (...) {
-            sheet.failure = std::current_exception();
-            zip_error_set(&sheet.error, ZIP_ER_READ, 0);
-            return -1;
-        }
-    case ZIP_SOURCE_STAT: zip_stat_init(static_cast<zip_stat_t*>(data)); return sizeof(zip_stat_t);
-    case ZIP_SOURCE_ERROR: return zip_error_to_data(&sheet.error, data, length);
-    case ZIP_SOURCE_SUPPORTS:
-        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
-                                              ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE,
-                                              -1);
-    default: zip_error_set(&sheet.error, ZIP_ER_OPNOTSUPP, 0); return -1;
-    }
-}
-
-[[noreturn]] void fail(const QString& path, zip_error_t* error) {
-    throw FileError("Súbor " + path + " sa nedá zapísať: " + zip_error_strerror(error));
-}
-
-/// Adds a part to the archive, compressed; libzip owns `source` from here on.
-void add(zip_t* archive, const QString& path, const char* name, zip_source_t* source) {
-    if (!source)
-        fail(path, zip_get_error(archive));
-    const zip_int64_t place = zip_file_add(archive, name, source, ZIP_FL_ENC_UTF_8);
-    if (place < 0) {
-        zip_source_free(source);
-        fail(path, zip_get_error(archive));
-    }
-    zip_set_file_compression(archive, zip_uint64_t(place), ZIP_CM_DEFLATE, 6);
-}
-
 }  // namespace
 
 void write_xlsx(const QString& path, Cursor& rows, const XlsxColumns& columns) {
-    int code = 0;
-    zip_t* archive = zip_open(QFile::encodeName(path), ZIP_CREATE | ZIP_TRUNCATE, &code);
-    if (!archive) {
-        zip_error_t error;
-        zip_error_init_with_code(&error, code);
-        fail(path, &error);
-    }
     SheetXml sheet(rows, columns);
-    zip_error_init(&sheet.error);
-    try {
-        const std::pair<const char*, const char*> parts[] = {
-            {"[Content_Types].xml", content_types},
-            {"_rels/.rels", package_relations},
-            {"xl/workbook.xml", workbook},
-            {"xl/_rels/workbook.xml.rels", workbook_relations},
-            {"xl/styles.xml", styles}};
-        for (const auto& [name, text] : parts)
-            add(archive, path, name, zip_source_buffer(archive, text, std::strlen(text), 0));
-        add(archive, path, "xl/worksheets/sheet1.xml",
-            zip_source_function(archive, read_sheet, &sheet));
-    } catch (...) {
-        zip_discard(archive);
-        zip_error_fini(&sheet.error);
-        throw;
+    std::vector<StreamedEntry> parts;
+    for (const auto& [name, text] : {std::pair{"[Content_Types].xml", content_types},
+                                     {"_rels/.rels", package_relations},
+                                     {"xl/workbook.xml", workbook},
+                                     {"xl/_rels/workbook.xml.rels", workbook_relations},
+                                     {"xl/styles.xml", styles}}) {
+        parts.push_back({name, [text = QByteArrayView(text),
+                                taken = qsizetype(0)](char* data, qint64 length) mutable {
+                             const qsizetype given =
+                                 std::min<qsizetype>(length, text.size() - taken);
+                             std::memcpy(data, text.data() + taken, std::size_t(given));
+                             taken += given;
+                             return qint64(given);
+                         }});
     }
-    if (zip_close(archive) != 0) {
-        const QString reason = zip_error_strerror(zip_get_error(archive));
-        zip_discard(archive);
-        zip_error_fini(&sheet.error);
-        if (sheet.failure)
-            std::rethrow_exception(sheet.failure);
-        throw FileError("Súbor " + path + " sa nedá zapísať: " + reason);
-    }
-    zip_error_fini(&sheet.error);
+    parts.push_back({"xl/worksheets/sheet1.xml",
+                     [&sheet](char* data, qint64 length) { return sheet.read(data, length); }});
+    pack_zip_streamed(path, parts);
 }
 
 }  // namespace ravik

@@ -10,6 +10,9 @@
 #include <QPasswordDigestor>
 #include <zip.h>
 
+#include <deque>
+#include <exception>
+
 namespace ravik {
 namespace {
 
@@ -149,7 +152,73 @@ void check_free_space(const QString& path, const QString& folder, zip_uint64_t t
                         .arg(double(free) / megabyte, 0, 'f', 1));
 }
 
+/// A part's reader as libzip asks for it. What the reader throws is kept for the packer to
+/// rethrow once libzip has given up.
+struct StreamedSource {
+    const StreamedEntry& entry;
+    zip_error_t error;
+    std::exception_ptr failure;
+
+    static zip_int64_t callback(void* state, void* data, zip_uint64_t length,
+                                zip_source_cmd_t command) {
+        auto& source = *static_cast<StreamedSource*>(state);
+        switch (command) {
+        case ZIP_SOURCE_OPEN:
+        case ZIP_SOURCE_CLOSE:
+        case ZIP_SOURCE_FREE: return 0;
+        case ZIP_SOURCE_READ:
+            try {
+                return source.entry.read(static_cast<char*>(data), qint64(length));
+            } catch (...) {
+                source.failure = std::current_exception();
+                zip_error_set(&source.error, ZIP_ER_READ, 0);
+                return -1;
+            }
+        case ZIP_SOURCE_STAT:
+            zip_stat_init(static_cast<zip_stat_t*>(data));
+            return sizeof(zip_stat_t);
+        case ZIP_SOURCE_ERROR: return zip_error_to_data(&source.error, data, length);
+        case ZIP_SOURCE_SUPPORTS:
+            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ,
+                                                  ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                                  ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+        default: zip_error_set(&source.error, ZIP_ER_OPNOTSUPP, 0); return -1;
+        }
+    }
+};
+
 }  // namespace
+
+void pack_zip_streamed(const QString& path, const std::vector<StreamedEntry>& entries) {
+    AtomicFile file(path, AtomicFile::Access::OwnerAndGroup);
+    Zip zip(zip_open(QFile::encodeName(file.temporary_path()), ZIP_TRUNCATE, nullptr), zip_discard);
+    if (!zip)
+        throw packing_failure(path, nullptr);
+    std::deque<StreamedSource> sources;
+    for (const StreamedEntry& entry : entries) {
+        StreamedSource& source = sources.emplace_back(StreamedSource{entry, {}, {}});
+        zip_error_init(&source.error);
+        zip_source_t* made = zip_source_function(zip.get(), StreamedSource::callback, &source);
+        const zip_int64_t place =
+            made ? zip_file_add(zip.get(), entry.name.toUtf8(), made, ZIP_FL_ENC_UTF_8) : -1;
+        if (place < 0) {
+            zip_source_free(made);
+            throw packing_failure(path, zip.get());
+        }
+        zip_set_file_compression(zip.get(), zip_uint64_t(place), ZIP_CM_DEFLATE, 6);
+    }
+    const bool closed = zip_close(zip.get()) == 0;
+    if (closed)
+        std::ignore = zip.release();
+    for (StreamedSource& source : sources) {
+        zip_error_fini(&source.error);
+        if (source.failure)
+            std::rethrow_exception(source.failure);
+    }
+    if (!closed)
+        throw packing_failure(path, zip.get());
+    file.commit();
+}
 
 bool pack_zip(const QString& path, const ArchiveEntries& entries, const QString& password,
               const ArchiveProgress& progress) {

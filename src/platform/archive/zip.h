@@ -11,6 +11,18 @@ namespace ravik {
 bool pack_zip(const QString& path, const ArchiveEntries& entries, const QString& password = {},
               const ArchiveProgress& progress = {});
 
+/// A part of a package that is made as it is packed: `read` fills up to `length` bytes of `data`
+/// and answers how many, 0 once the part is whole. It may throw, which ends the packing.
+struct StreamedEntry {
+    QString name;
+    std::function<qint64(char* data, qint64 length)> read;
+};
+
+/// Writes a ZIP of the deflated parts, each read once, in order, as it is compressed: nothing of
+/// them is held whole in memory or copied on disk. The file is replaced only when it is whole.
+/// Throws `FileError`, or what a part's reader threw.
+void pack_zip_streamed(const QString& path, const std::vector<StreamedEntry>& entries);
+
 /// The most that the entry `name` may unpack to, whatever the archive's directory says, such as
 /// what a table's header makes; nothing where only the directory knows. It is asked with no bytes
 /// before anything is unpacked, and again with the entry's first bytes (all of a short one).

@@ -9,13 +9,20 @@
 namespace ravik {
 namespace {
 
-TEST(FdfCommand, FillsAFormThroughItsDataProgramAndRefusesOneWithoutDataOrUnknown) {
+/// A program folder and a folder for what the command writes, without a display.
+class FdfCommand : public ::testing::Test {
+protected:
+    FdfCommand() { qunsetenv("DISPLAY"); }
+
+    Outcome ravik(const QStringList& words) const {
+        return run(program_path("ravik"), QStringList{"-C", program.path()} + words);
+    }
+
     const TempFolder program;
     const TempFolder out;
-    qunsetenv("DISPLAY");
-    const auto ravik = [&](const QStringList& words) {
-        return run(program_path("ravik"), QStringList{"-C", program.path()} + words);
-    };
+};
+
+TEST_F(FdfCommand, FillsAFormThroughItsDataProgramAndRefusesOneWithoutDataOrUnknown) {
     ASSERT_EQ(ravik({"init", "--demo", "--orders", "1"}).status, 0);
     const struct {
         const char* form;
@@ -96,13 +103,8 @@ TEST(FdfCommand, FillsAFormThroughItsDataProgramAndRefusesOneWithoutDataOrUnknow
     EXPECT_EQ(ravik({"--help"}).out.count("fdf load FOLDER"), 1);
 }
 
-TEST(FdfCommand, AnInstallationOfAnEarlierVersionIsUpgradedBeforeItsTemplatesAreLoaded) {
-    const TempFolder program;
+TEST_F(FdfCommand, AnInstallationOfAnEarlierVersionIsUpgradedBeforeItsTemplatesAreLoaded) {
     const TempFolder official;
-    qunsetenv("DISPLAY");
-    const auto ravik = [&](const QStringList& words) {
-        return run(program_path("ravik"), QStringList{"-C", program.path()} + words);
-    };
     ASSERT_EQ(ravik({"init"}).status, 0);
     // The earlier version's template names were 30 characters long.
     Database::open_local(program.path())->change_columns("fdf_vzory", {{"vzor", types::text(30)}});
@@ -130,13 +132,7 @@ TEST(FdfCommand, AnInstallationOfAnEarlierVersionIsUpgradedBeforeItsTemplatesAre
               common + "1-c.fdf\n" + common + "2-c.fdf");
 }
 
-TEST(FdfCommand, NamesALoadedFormsPdfApartFromItsFdfAndPointsAtThatPdfAlone) {
-    const TempFolder program;
-    const TempFolder out;
-    qunsetenv("DISPLAY");
-    const auto ravik = [&](const QStringList& words) {
-        return run(program_path("ravik"), QStringList{"-C", program.path()} + words);
-    };
+TEST_F(FdfCommand, NamesALoadedFormsPdfApartFromItsFdfAndPointsAtThatPdfAlone) {
     ASSERT_EQ(ravik({"init", "--demo", "--orders", "1"}).status, 0);
     const TempFolder official;
     const QString form = "a'b;c.fdf";

@@ -1,4 +1,5 @@
 #include "forms/order_profile.h"
+#include "forms/ui/order_openings.h"
 #include "forms/ui/order_window.h"
 #include "install/demo.h"
 #include "support/files.h"
@@ -96,34 +97,24 @@ TEST_F(OrderWindowFrames, EachConfigurationOpensWithItsTitleBarWithinTheScreen) 
         return;
     }
     const QString stored = database.select_first(zakazka::table)->get(zakazka::zakazka);
-    struct Case {
-        const char* name;
-        OrderProfile (*profile)();
-    };
-    const Case cases[] = {
-        {"plain", plain_profile}, {"logistics", logistics_profile}, {"cash register", erp_profile}};
-    for (const Case& c : cases) {
-        for (const auto& [number, opening] :
-             {std::pair{QString(), Opening::New}, std::pair{stored, Opening::Show}}) {
-            const std::string name = std::string(c.name) + (number.isEmpty() ? ", new" : ", shown");
-            OrderWindow window(context, seams, {}, c.profile());
-            ASSERT_TRUE(window.open(number, opening)) << name;
-            show_window(window);
-            // The frame is known once the window manager has put the window into it.
-            ASSERT_TRUE(wait_until([&] {
-                return window.frameGeometry().top() < window.geometry().top();
-            })) << name
-                << ": never framed";
-            QTest::qWait(100);  // Any move that the window makes of itself.
-            const QRect room = window.screen()->availableGeometry();
-            const QRect frame = window.frameGeometry();
-            EXPECT_TRUE(room.contains(frame))
-                << name << ": the frame " << frame.x() << ", " << frame.y() << ", " << frame.width()
-                << " × " << frame.height() << " leaves the screen " << room.width() << " × "
-                << room.height();
-            // Most of the screen is used: the window is not shrunk by a frame guessed too large.
-            EXPECT_GE(frame.width(), room.width() - 4) << name;
-        }
+    for (const OrderOpening& o : order_openings(stored)) {
+        OrderWindow window(context, seams, {}, o.profile());
+        ASSERT_TRUE(window.open(o.number, o.opening)) << o.name;
+        show_window(window);
+        // The frame is known once the window manager has put the window into it.
+        ASSERT_TRUE(wait_until([&] {
+            return window.frameGeometry().top() < window.geometry().top();
+        })) << o.name
+            << ": never framed";
+        QTest::qWait(100);  // Any move that the window makes of itself.
+        const QRect room = window.screen()->availableGeometry();
+        const QRect frame = window.frameGeometry();
+        EXPECT_TRUE(room.contains(frame))
+            << o.name << ": the frame " << frame.x() << ", " << frame.y() << ", " << frame.width()
+            << " × " << frame.height() << " leaves the screen " << room.width() << " × "
+            << room.height();
+        // Most of the screen is used: the window is not shrunk by a frame guessed too large.
+        EXPECT_GE(frame.width(), room.width() - 4) << o.name;
     }
 }
 
