@@ -6,12 +6,21 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 
 namespace ravik {
+namespace {
+
+// The title bar and border that the window managers of desktops give, taken for as long as the
+// window manager has not framed the window, or where the platform does not tell.
+constexpr int title_bar = 32;
+constexpr int border = 8;
+
+}  // namespace
 
 Frm_dialog::Frm_dialog(const Context& context, const QString& caption, QWidget* parent)
     : Frm_dialog(context.dialogs, context.clock, caption, parent) {}
@@ -92,7 +101,8 @@ void Frm_dialog::setVisible(bool visible) {
     }
     if (first) {
         // A window as large as its content asks, where there is room; a remembered one as it was.
-        wanted_ = is_placed ? size() : size().expandedTo(sizeHint());
+        wanted_ =
+            (is_placed ? size() : size().expandedTo(sizeHint())).expandedTo({title_width(), 0});
         fit_to_screen();
         if (QWindow* window = windowHandle(); window && !is_framed())
             window->installEventFilter(this);
@@ -104,15 +114,20 @@ QMargins Frm_dialog::frame_margins() const {
     const QRect inner = geometry();
     const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
                          outer.right() - inner.right(), outer.bottom() - inner.bottom());
-    // Before a window manager has framed the window, and where the platform does not tell, the
-    // title bar is not counted: as much as the window managers of desktops give, so that it does
-    // not go above the screen meanwhile.
-    constexpr int title_bar = 32;
-    constexpr int border = 8;
+    // Meanwhile the guess keeps the title bar from going above the screen.
     if (is_framed())
         return frame;
     return {std::max(frame.left(), border), title_bar, std::max(frame.right(), border),
             std::max(frame.bottom(), border)};
+}
+
+int Frm_dialog::title_width() const {
+    // The window manager draws the title in a bold face between the window's icon and its three
+    // buttons, and cuts a title that has less room.
+    QFont bold = font();
+    bold.setBold(true);
+    constexpr int icon_and_buttons = 4;
+    return QFontMetrics(bold).horizontalAdvance(windowTitle()) + icon_and_buttons * title_bar;
 }
 
 bool Frm_dialog::is_framed() const {

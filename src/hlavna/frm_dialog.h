@@ -55,6 +55,8 @@ private:
     void fit_to_screen();
     /// The window manager's frame around the window, or what it is likely to be before it is known.
     QMargins frame_margins() const;
+    /// As wide as the window must be for the window manager to show its whole title.
+    int title_width() const;
     /// The window manager has put the window into a frame with a title bar.
     bool is_framed() const;
 

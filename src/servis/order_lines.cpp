@@ -29,12 +29,11 @@ Decimal rate_of_level(const Context& context, const QString& level, Decimal own)
 }
 
 Decimal line_rate(const Context& context, const std::optional<Record>& card, Decimal own) {
-    // A level that names none of the company's rates leaves the rate that the line or its card
-    // was given.
+    // The same reading of the level as the recalculation of prices and the registers make, so
+    // that a card of the zero level is sold without VAT, as those windows show it.
     if (!card || !card->has(druh_skl::dph_hlad))
         return own;
-    const int level = card->get(druh_skl::dph_hlad);
-    return level == 1 || level == 2 ? rate_of_level(context, QString::number(level), own) : own;
+    return rate_of_level(context, QString::number(card->get(druh_skl::dph_hlad)), own);
 }
 
 Decimal with_vat(const Decimal& price, const Decimal& rate) {

@@ -15,16 +15,16 @@ namespace ravik {
 /// other level keeps `own`.
 Decimal rate_of_level(const Context& context, const QString& level, Decimal own);
 
-/// The VAT rate of a line with that stock card: the company's reduced or standard rate where the
-/// card's level names one, else `own`.
+/// The VAT rate of a line with that stock card: none, the company's reduced or its standard rate
+/// where the card's level is 0, 1 or 2, else `own`.
 Decimal line_rate(const Context& context, const std::optional<Record>& card, Decimal own);
 
 /// The price with VAT of `price` at `rate`, to the cent.
 Decimal with_vat(const Decimal& price, const Decimal& rate);
 
 /// The VAT rate `dan` and the unit price with VAT `cenasdph` of an order line, from its price
-/// `cena`: the rate is the one that its stock card's level names, failing that the rate the line
-/// was given or its card has, failing both the company's standard rate. Every way a line is made
+/// `cena`: the rate is the one that its stock card's level names (`rate_of_level`), failing that
+/// the rate the line was given or its card has, failing both the company's standard rate. Every way a line is made
 /// or its price changed goes through here, so the register sells what the windows show.
 Record line_prices(const Context& context, const Row& line);
 /// `line` about to be stored, with its `line_prices`.

@@ -23,13 +23,15 @@ protected:
         settings.set(v_prepr, "30");
         settings.set(v_zarpr, 10);
         settings.set(v_zarvy, 5);
+        settings.set(dph1, 19);  // The rate of the cards' level.
     }
 
     void add_card(const QString& number, const QString& name, Decimal price) {
         database.insert(druh_skl::table, {{druh_skl::skl_cislo, number},
                                           {druh_skl::druh, name},
                                           {druh_skl::p_ci, price},
-                                          {druh_skl::dan, 19}});
+                                          {druh_skl::dan, 19},
+                                          {druh_skl::dph_hlad, 1}});
     }
 
     /// Saves, and gives each line as stock number, name, quantity, price, performance, VAT and who.
@@ -70,15 +72,14 @@ TEST_P(GeneratedLines, AMissingCardLeavesOnlyItsNumber) {
 }
 
 TEST_P(GeneratedLines, EachLineCarriesItsPriceWithVatForTheRegister) {
-    settings.set(dph1, 10);
-    database.update(druh_skl::table, {{druh_skl::dph_hlad, 1}}, druh_skl::skl_cislo == "205");
+    database.update(druh_skl::table, {{druh_skl::dph_hlad, 2}}, druh_skl::skl_cislo == "205");
     fill_paid_repair({{zakazka::doprprcena, 12}});
     EXPECT_TRUE(order.uloz());
     QStringList prices;
     for (const Record& line : database.select(o_polozky::table, {}, id_riadok.name()))
         prices << line.get(o_polozky::dan).text(0) + ' ' + line.get(o_polozky::cenasdph).text(2);
-    EXPECT_THAT(prices, ElementsAre("19 4.76", "10 3.30", "19 14.28"))
-        << "the card's rate, or the company's rate that its level names";
+    EXPECT_THAT(prices, ElementsAre("19 4.76", "23 3.69", "19 14.28"))
+        << "the company's rate that the card's level names";
 }
 
 TEST_P(GeneratedLines, TheWarrantyPriceIsSharedBetweenRepairIntakeAndIssue) {

@@ -222,7 +222,10 @@ void PrehladyDialog::show_rows() {
             grid_->setItem(row, 2 + column, item);
         }
     }
-    grid_->resizeColumnsToContents();
+    // The name column keeps stretching over the room that the others leave.
+    for (int column = 0; column < grid_->columnCount(); ++column)
+        if (column != 1)
+            grid_->resizeColumnToContents(column);
 }
 
 void PrehladyDialog::tlac() {

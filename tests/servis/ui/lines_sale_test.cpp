@@ -3,6 +3,7 @@
 #include "schema/environment.h"
 #include "schema/order_lines.h"
 #include "schema/stock.h"
+#include "servis/order_lines.h"
 #include "servis/ui/lines_dialog.h"
 #include "servis/ui/prepceny_dialog.h"
 #include "servis/ui/wages_dialog.h"
@@ -81,6 +82,23 @@ TEST_P(TypedLinesSale, TypedLinesAreSoldAtTheirPricesWithVat) {
     EXPECT_THAT(sell(), Mentions("Doklad 17 bol zaevidovaný na sumu 43,95."));
     EXPECT_EQ(agent.received(), std::vector{sale});
     EXPECT_THAT(dialogs.take(), IsEmpty());
+}
+
+TEST_P(TypedLinesSale, ALineOfACardOfTheZeroLevelIsStoredWithoutVatAsItsRecalculationShowsIt) {
+    database.update(druh_skl::table, {{druh_skl::dph_hlad, 0}}, {});
+    OrderLines(context, "1")
+        .add({.card = "ZDR-1",
+              .name = "Zdroj 12 V",
+              .quantity = 1,
+              .price = 12,
+              .technician = "AD"});
+    const Record line = database.select_first(o_polozky::table, {}).value();
+    EXPECT_EQ(line.get(o_polozky::dan).text(0) + ' ' + line.get(o_polozky::cenasdph).text(2),
+              "0 12.00")
+        << "not the card's own 20 %";
+    PrepcenyDialog prices(order, nullptr);
+    show_window(prices);
+    EXPECT_THAT(visible_text(prices), Mentions("Spolu bez DPH: 12,00    s DPH: 12,00"));
 }
 
 TEST_P(TypedLinesSale, APriceChangedAmongTheWagesKeepsItsPriceWithVatInStep) {

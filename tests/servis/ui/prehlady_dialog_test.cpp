@@ -9,6 +9,7 @@
 #include "support/ui/windows.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QTest>
 
@@ -89,6 +90,24 @@ TEST_F(SummariesWindow, ShowsAMonthsWagesPerTechnician) {
               "G1 1,00 50,00")
         << "only the lines of the order finished within the period";
     screenshot(summaries, "prehlady_zaruky");
+}
+
+TEST_F(SummariesWindow, TheNameColumnTakesTheRoomThatTheFiguresLeave) {
+    const QDate today = clock.today();
+    database.insert(zakazka::table, {{zakazka::zakazka, "1"},
+                                     {zakazka::typopravy, "O"},
+                                     {zakazka::stav, "U"},
+                                     {zakazka::dat_ukon, DateTime(today)},
+                                     {zakazka::ukoncenie, today}});
+    PrehladyDialog summaries(context, nullptr);
+    show_window(summaries);
+    const QHeaderView& header = *summaries.grid().horizontalHeader();
+    const auto fills = [&] { return header.length() == header.viewport()->width(); };
+    ASSERT_TRUE(fills()) << "the empty summary";
+    click(summaries, "Zostaviť");
+    ASSERT_EQ(summaries.grid().rowCount(), 1);
+    EXPECT_TRUE(wait_until(fills)) << "\"Typ opravy\" takes " << header.sectionSize(1)
+                                   << " of the grid's free room once rows are filled in";
 }
 
 TEST_F(SummariesWindow, EverySummaryClosesItsProgressWhenItIsDone) {

@@ -20,6 +20,8 @@
 #include "support/testing.h"
 #include "support/ui/windows.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
@@ -68,6 +70,19 @@ TEST_F(RepairWindows, TheActionDialogAsksWhatItsRowNamesAndStoresIt) {
     screenshot(handing_over, "action_hand_over");
     click(handing_over, "Zapísať");
     EXPECT_EQ(stored().get(zakazka::stav), order_state::handed_over);
+}
+
+TEST_F(RepairWindows, EachActionDialogIsWideEnoughForItsWholeTitle) {
+    // A title bar holds the title in a bold face beside the window's icon and three buttons of
+    // some 20 pixels each; with less room the window manager cuts the title.
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    for (const RepairAction& action : repair_actions()) {
+        ActionDialog dialog(order, action);
+        show_window(dialog);
+        EXPECT_GE(dialog.width(), QFontMetrics(bold).horizontalAdvance(action.caption) + 4 * 20)
+            << action.caption.toStdString();
+    }
 }
 
 TEST_F(RepairWindows, LinesArePickedFromStockCardsAndTotalled) {
