@@ -4,7 +4,9 @@
 #include "frame/startapp.h"
 #include "hlavna/editors.h"
 #include "hlavna/layout.h"
+#include "hlavna/look.h"
 #include "print/dataexcel.h"
+#include "schema/environment.h"
 #include "schema/service_staff.h"
 
 #include <QComboBox>
@@ -52,6 +54,8 @@ struct KindOfSummary {
     const char* caption;
     const char* key;   ///< The caption of the key column.
     const char* name;  ///< The caption of the name column.
+    /// The summary's period begins with the company's working period, not with "Od".
+    bool from_working_period = false;
 };
 
 constexpr KindOfSummary summaries[] = {
@@ -59,7 +63,7 @@ constexpr KindOfSummary summaries[] = {
     {SummaryKind::technicians, "Technici a mzdy", "Technik", "Meno"},
     {SummaryKind::warranty, "Záručné opravy na fakturáciu", "Zákazka", "Garant"},
     {SummaryKind::guarantors, "Fakturácia podľa garantov", "Garant", "Partner"},
-    {SummaryKind::older_billing, "Fakturácia záruk za obdobie", "Garant", ""},
+    {SummaryKind::older_billing, "Fakturácia záruk za obdobie", "Garant", "", true},
     {SummaryKind::categories, "Podľa kategórií", "Kategória", ""},
     {SummaryKind::repair_types, "Podľa typu opravy", "Typ opravy", ""},
     {SummaryKind::centres, "Podľa stredísk", "Stredisko", ""},
@@ -114,9 +118,21 @@ PrehladyDialog::PrehladyDialog(const Context& context, ListPrinting* printing, Q
         add_button("Tlačiť", [this] { tlac(); });
     add_button("Export", [this] { export_data(); });
     add_cancel("Zavrieť");
+    connect(kind_, &QComboBox::currentIndexChanged, this, [this] { follow_kind(); });
     context.workspace.create(structure());
     remember_position(context, "prehlady");
     show_rows();
+}
+
+void PrehladyDialog::follow_kind() {
+    // "Od" shows where the summary really begins, rather than a date that it would not heed.
+    const bool fixed = summaries[kind_->currentIndex()].from_working_period;
+    if (fixed)
+        from_day_ = context_[zac_ob];
+    fields().set_enabled("od", !fixed);
+    from_->setToolTip(fixed ? translated("Fakturácia záruk začína začiatkom pracovného obdobia.")
+                            : QString());
+    fields().refresh();
 }
 
 PrehladyDialog::~PrehladyDialog() {

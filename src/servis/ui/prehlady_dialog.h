@@ -31,6 +31,8 @@ public:
 
 private:
     void show_rows();
+    /// The date fields that the chosen summary heeds.
+    void follow_kind();
     /// Orders are counted by hand-over, or by their finish while not handed over.
     bool within_period(const PraceOrder& order) const;
 

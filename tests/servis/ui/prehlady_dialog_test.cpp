@@ -1,3 +1,4 @@
+#include "schema/environment.h"
 #include "schema/guarantors.h"
 #include "schema/order_lines.h"
 #include "schema/service_staff.h"
@@ -83,6 +84,9 @@ TEST_F(SummariesWindow, ShowsAMonthsWagesPerTechnician) {
 
     database.insert(v_garant::table, {{v_garant::id_garant, "G1"}, {v_garant::fakt_kedy, 1}});
     summaries.kinds().setCurrentIndex(summaries.kinds().findText("Fakturácia záruk za obdobie"));
+    EXPECT_TRUE(summaries.from().isReadOnly()) << "this summary begins with the working period";
+    ASSERT_TRUE(settings[zac_ob].isValid());
+    EXPECT_EQ(summaries.from().text(), settings[zac_ob].toString("dd.MM.yyyy"));
     click(summaries, "Zostaviť");
     ASSERT_EQ(grid.rowCount(), 1);
     EXPECT_EQ(grid.item(0, 0)->text() + ' ' + grid.item(0, 2)->text() + ' ' +
