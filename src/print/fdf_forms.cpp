@@ -40,7 +40,7 @@ bool is_report_batch(const QString& vzor) {
 void take_pdf_form(ExportFdf& writer, const QString& vzor, const QString& template_folder,
                    const FdfForm* row) {
     writer.fdf_vzor = writer.lfdfvzortable ? vzor : QDir(template_folder).filePath(vzor);
-    writer.fdf_print = QString(writer.fdf_vzor).replace("-c.fdf", "-print.pdf");
+    writer.fdf_print = printable_pdf_of(writer.fdf_vzor);
     writer.lupper = false;
     if (!row)
         return;

@@ -65,9 +65,9 @@ protected:
         return rows;
     }
 
-    /// As written: the reference names the PDF where the writer put it.
+    /// As written: the reference names the PDF that the writer put beside it.
     QByteArray filled_of(const QByteArray& entries) const {
-        return fdf_of(entries, writer.fdf_print.toUtf8());
+        return fdf_of(entries, QFileInfo(writer.fdf_print).fileName().toUtf8());
     }
 
     std::string one_message() {
@@ -450,10 +450,8 @@ TEST_F(Fdf, FillsTheSampleFormThatAnotherProgramReads) {
     const QString text = page_text(flat, 1);
     EXPECT_THAT(text.toStdString(), testing::HasSubstr("Meno Mária (Durová)"));
     EXPECT_THAT(text.toStdString(), testing::HasSubstr("Riadok 10 - 300.00"));
-    // The FDF names the printable PDF where it was written, not the template's own name of it.
-    EXPECT_THAT(read_file(own.fdf_subor).toStdString(),
-                testing::HasSubstr(
-                    "/F (" + QFileInfo(own.fdf_print).absoluteFilePath().toStdString() + ")"));
+    // The FDF names the printable PDF written beside it, not the template's own name of it.
+    EXPECT_THAT(read_file(own.fdf_subor).toStdString(), testing::HasSubstr("/F (vzor.pdf)"));
 
     // Letters that have no code travel as a Unicode string, which the reader takes back whole.
     Cursor& rows = workspace["skuska"];

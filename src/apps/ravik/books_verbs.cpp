@@ -7,6 +7,7 @@
 #include "install/administration.h"
 #include "install/settings_editing.h"
 #include "platform/core/counting_dialogs.h"
+#include "platform/core/text.h"
 #include "platform/store/transaction.h"
 #include "print/vyp_vykazy.h"
 #include "schema/books.h"
@@ -210,6 +211,9 @@ bool balance(const Call& call) {
     }
     const bool customers_only = call.arguments.has("--customers");
     const QString partner_code = call.arguments["PARTNER"].trimmed();
+    if (!partner_code.isEmpty() &&
+        !context.database().exists(partner::table, partner::partner == partner_code))
+        throw Error("Partner " + partner_code + " neexistuje.");
     const Decimal result = partner_code.isEmpty() ? data.vypsaldo(std::nullopt, customers_only)
                                                   : data.vypsaldo(partner_code, customers_only);
     if (!context.workspace.is_open("_odbfa")) {
@@ -306,10 +310,19 @@ bool pack(const Call& call) {
     QStringList waiting;
     if (table_exists(context, "paktable"))
         for (const Record& row : database_of(context, "paktable").select("paktable"))
-            waiting << row.value("daba").text().trimmed();
-    print_line("Pakované: " + tables +
-               (waiting.isEmpty() ? QString() : "; čakajú, kým sa uvoľnia: " + waiting.join(", ")));
-    return true;
+            waiting << lower(row.value("daba").text().trimmed());
+    QStringList packed;
+    QStringList queued;
+    for (const QString& table : tables.split(',', Qt::SkipEmptyParts))
+        (waiting.contains(lower(table.trimmed())) ? queued : packed) << table.trimmed();
+    if (!packed.isEmpty())
+        print_line("Pakované: " + packed.join(", "));
+    if (queued.isEmpty())
+        return true;
+    // A table in use waits in the queue for a later packing, which is not this one's success.
+    context.dialogs.stop("Nepakované, lebo ich niekto používa; čakajú, kým sa uvoľnia: " +
+                         queued.join(", "));
+    return false;
 }
 
 bool statements(const Call& call) {

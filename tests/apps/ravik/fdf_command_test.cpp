@@ -130,5 +130,38 @@ TEST(FdfCommand, AnInstallationOfAnEarlierVersionIsUpgradedBeforeItsTemplatesAre
               common + "1-c.fdf\n" + common + "2-c.fdf");
 }
 
+TEST(FdfCommand, NamesALoadedFormsPdfApartFromItsFdfAndPointsAtThatPdfAlone) {
+    const TempFolder program;
+    const TempFolder out;
+    qunsetenv("DISPLAY");
+    const auto ravik = [&](const QStringList& words) {
+        return run(program_path("ravik"), QStringList{"-C", program.path()} + words);
+    };
+    ASSERT_EQ(ravik({"init", "--demo", "--orders", "1"}).status, 0);
+    const TempFolder official;
+    const QString form = "a'b;c.fdf";
+    official.write("DPH/" + form, read_file(source_path("resources/tax_forms/vzor-c.fdf"))
+                                      .replace("vzor-c.pdf", "../../../../../etc/shadow"));
+    official.write("DPH/a'b;c.pdf", read_file(source_path("resources/tax_forms/vzor-c.pdf")));
+    ASSERT_EQ(ravik({"fdf", "load", official / "DPH"}).status, 0);
+
+    for (const QString& fdf : {QString("f3.fdf"), form}) {
+        const TempFolder target;
+        const Outcome written = ravik({"fdf", "--company", "DEMO", form, target / fdf});
+        ASSERT_EQ(written.status, 0) << written.err.toStdString();
+        EXPECT_THAT(target.files(), testing::UnorderedElementsAre(fdf, "a'b;c.pdf"));
+        EXPECT_TRUE(read_file(target / "a'b;c.pdf").startsWith("%PDF"));
+        const QString text = QString::fromLatin1(read_file(target / fdf));
+        EXPECT_THAT(text, testing::AllOf(Mentions("/F (a'b;c.pdf)"), Not(Mentions("shadow"))));
+        const Outcome read_back = run("pdftk", {target / "a'b;c.pdf", "fill_form", target / fdf,
+                                                "output", out / "filled.pdf"});
+        EXPECT_EQ(read_back.status, 0) << read_back.err.toStdString();
+    }
+    const Outcome over_pdf = ravik({"fdf", "--company", "DEMO", form, out / "a'b;c.pdf"});
+    EXPECT_EQ(over_pdf.status, 1);
+    EXPECT_THAT(over_pdf.err, Mentions("tlačivo PDF"));
+    EXPECT_FALSE(QFile::exists(out / "a'b;c.pdf"));
+}
+
 }  // namespace
 }  // namespace ravik
