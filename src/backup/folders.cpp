@@ -23,6 +23,10 @@ void remove_files(const QString& folder, const QStringList& spared) {
     }
 }
 
+bool may_propose_disk(const QString& disk, const QString& data_disk) {
+    return may_write(disk) && !is_file_system_root(disk) && disk != data_disk;
+}
+
 QString new_set_folder(const QString& folder) {
     return resolve_path(folder, "NOVA.TMP");
 }

@@ -7,6 +7,11 @@ namespace ravik {
 /// The file of a table in a backup's folder. Throws when the name leads out of the folder.
 QString table_file(const QString& folder, const QString& table, const char* extension = ".dbf");
 
+/// Whether a backup may be proposed on the disk mounted at `disk`: the user may write there, and it
+/// is neither the root of the file system, which is the system's, nor `data_disk`, the disk of the
+/// data itself.
+bool may_propose_disk(const QString& disk, const QString& data_disk);
+
 /// Removes the files of a folder, but for those whose names hold one of `spared`, in any case.
 void remove_files(const QString& folder, const QStringList& spared);
 

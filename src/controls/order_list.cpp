@@ -39,15 +39,34 @@ void dress_order(const Cursor& order, const QString& field, CellLook& look, QDat
     }
 }
 
+/// The list's columns until the user chooses others, each with its width.
+struct ListColumn {
+    const ColumnInfo& column;
+    int width;
+};
+const ListColumn shown_columns[] = {
+    {zakazka::zakazka, 76},    {zakazka::datum, 116},     {zakazka::stav, 112},
+    {zakazka::firma, 124},     {zakazka::telefon, 96},    {zakazka::nazov, 124},
+    {zakazka::vyr_cislo, 108}, {zakazka::typopravy, 104}, {zakazka::id_technik, 74},
+    {zakazka::termin, 80},     {zakazka::koncena, 110},
+};
+
+QString joined(auto part) {
+    QStringList parts;
+    for (const ListColumn& shown : shown_columns)
+        parts << part(shown);
+    return parts.join(u',');
+}
+
 }  // namespace
 
 BrowseSetup order_list(const Clock& clock) {
     return {
         .calias = zakazka::table,
         .order = "zakazka DESC",
-        .grddefapolia =
-            "zakazka,datum,stav,firma,telefon,nazov,vyr_cislo,typopravy,id_technik,termin,koncena",
-        .grddefavelkost = "76,116,112,124,96,124,108,104,74,80,110",
+        .grddefapolia = joined([](const ListColumn& shown) { return shown.column.name(); }),
+        .grddefavelkost =
+            joined([](const ListColumn& shown) { return QString::number(shown.width); }),
         .searched = {"zakazka", "firma", "meno", "telefon", "nazov", "typ", "vyr_cislo"},
         .defapodm = order_conditions,
         .cdbfpoznamky = "zakazka_pozn",

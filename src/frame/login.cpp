@@ -42,6 +42,7 @@ void Startapp::start_application() {
     if (!table_exists(context(), paktable::table))
         with_table(folder_database(), paktable::table);
     guarded(context(), [&] { dopredstart(); });
+    aktivujhelp();  // The module's help file, as its start program left `chelpfile`.
     shell_->show_toolbar();
     if (!cwinmachinename.isEmpty())
         quietly(*this, [&] { make_folder(resolve_path(profile_folder(), cwinmachinename)); });

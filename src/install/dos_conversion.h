@@ -36,8 +36,6 @@ public:
     void _dosimport();
     /// Builds the register from the invoice books, the journal and the VAT book.
     void _dosdoklconv();
-    /// Enters the documents of one book into the register.
-    void _doszapisdokladu(const QString& book);
     /// Numbers the register and writes the ids into the books.
     void _doszapisid();
     /// Builds the stock documents from the movements and gives the movements their ids.
@@ -78,8 +76,9 @@ private:
     Database& conversion();
     WorkTable book(const QString& name) { return WorkTable::load(conversion(), name); }
     void start(const QString& text, qint64 total);
-    /// Enters the documents of a book into the register `doklady_`.
-    void enter_documents(const WorkTable& book, const QString& name);
+    /// Enters the documents of one book, open under its name, into the register `doklady_`
+    /// while `_dosdoklconv` builds it.
+    void _doszapisdokladu(const WorkTable& book, const QString& name);
     /// The invoices of a book dated before `aktrok`, as journal lines on that account.
     WorkTable closed_invoices(const WorkTable& book, const char* account, const char* side);
     // The steps of `_dosdoklconv`.

@@ -304,7 +304,7 @@ WorkTable Pdata::closed_invoices(const WorkTable& book, const char* account, con
     return lines;
 }
 
-void Pdata::enter_documents(const WorkTable& book, const QString& name) {
+void Pdata::_doszapisdokladu(const WorkTable& book, const QString& name) {
     static const QHash<QString, QString> texts{
         {"pdennik", "Prevod čísiel dokladov - denník..."},
         {"jdennik", "Prevod čísiel dokladov - denník..."},
@@ -337,12 +337,6 @@ void Pdata::enter_documents(const WorkTable& book, const QString& name) {
         // The rows that follow join this document, a VAT row whatever its date.
         known.insert(document_of(doklady_, entry, !is_vat, false), entry);
     }
-}
-
-void Pdata::_doszapisdokladu(const QString& name) {
-    doklady_ = book("doklady");
-    enter_documents(book(name), name);
-    doklady_.save(conversion(), "doklady");
 }
 
 void Pdata::_dosimport() {
@@ -395,7 +389,7 @@ std::vector<WorkTable> Pdata::convert_invoice_books() {
             closed.push_back(closed_invoices(invoices, account, side));
             closed.back().save(conversion(), journal_lines);
         }
-        enter_documents(invoices, name);
+        _doszapisdokladu(invoices, name);
         invoices.save(conversion(), name);
     }
     return closed;
@@ -421,7 +415,7 @@ void Pdata::convert_journal(const std::vector<WorkTable>& closed,
             journal.append(**each);
     }
     number_rows(journal);
-    enter_documents(journal, journal_name);
+    _doszapisdokladu(journal, journal_name);
     if (had_journal || !journal.empty())
         journal.save(conversion(), journal_name);
 }
@@ -444,7 +438,7 @@ void Pdata::convert_vat_book() {
     }
     add_claimed_copies(vat);
     number_rows(vat);
-    enter_documents(vat, "pdph");
+    _doszapisdokladu(vat, "pdph");
     vat.save(conversion(), "pdph");
 }
 

@@ -399,6 +399,14 @@ TEST(NewSet, ACutRunLeavesTheOlderBackupOrFinishesTheNewOne) {
     }
 }
 
+TEST(ProposedDisk, IsOneTheUserMayWriteOnButNeitherTheSystemsRootNorTheDiskOfTheData) {
+    const TempFolder disk, data_disk;
+    const std::tuple<QString, bool> cases[] = {
+        {disk.path(), true}, {"/", false}, {data_disk.path(), false}, {disk / "missing", false}};
+    for (const auto& [proposed, may] : cases)
+        EXPECT_EQ(may_propose_disk(proposed, data_disk.path()), may) << proposed;
+}
+
 TEST_F(LocalBackup, ASecondRunLeavesTheNewSetOfTheFirstAloneAndSaysThatItRuns) {
     struct Interrupted : Zalohy {
         // One table after another, so that the folder stands still while the other run tries.

@@ -1,3 +1,4 @@
+#include "platform/os/files.h"
 #include "schema/frame_tables.h"
 #include "support/frame/company_test.h"
 #include "support/processes.h"
@@ -82,6 +83,20 @@ TEST_F(Logins, ASecondCopyGetsItsOwnRowAndAnEndedOneIsUsedAgain) {
     EXPECT_EQ(logins.count(userlog::table), 0);
     oapp.login();
     EXPECT_EQ(oapp.idlogin, identifier);
+}
+
+TEST_F(Logins, TheHelpFileIsSwitchedOnAtTheStartOnlyWhereItIsFound) {
+    write_file(program / "servis.hlp", "pomocník");
+    for (const auto& [file, switched] : {std::pair{QString("servis.hlp"), program / "servis.hlp"},
+                                         {program / "servis.hlp", program / "servis.hlp"},
+                                         {"chyba.hlp", ""},
+                                         {"", ""}}) {
+        oapp.zavrifirmu();
+        oapp.chelpfile = file;
+        shell.help_file.reset();
+        ASSERT_TRUE(oapp.login());
+        EXPECT_EQ(shell.help_file, switched) << file;
+    }
 }
 
 TEST_F(Logins, TheInvoicingFlagBlocksOnlyOthersAndARestampKeepsTheLock) {

@@ -1,6 +1,7 @@
 #include "frame/form_registry.h"
 #include "platform/os/files.h"
 #include "print/export_fdf.h"
+#include "print/fdf_forms.h"
 #include "print/fdf_templates.h"
 #include "schema/environment.h"
 #include "schema/tax_forms.h"
@@ -153,6 +154,30 @@ TEST_F(Fdf, WritesNumbersAndTextsIntoTheirEntries) {
         EXPECT_EQ(read_file(writer.fdf_print), "%PDF");
     }
     EXPECT_EQ(opened.size(), qsizetype(std::size(cases)));
+}
+
+TEST_F(Fdf, AFormsRowGivesTheWriterItsDataTablesOrElseItsDataObject) {
+    const FdfForm tables{
+        .calias = "dp_data", .transtable = "dp_prekl", .npocalias = 2, .lciupper = true};
+    const FdfForm object{.transtable = "dp_prekl2"};
+    take_pdf_form(writer, "dp2026-c.fdf", "vzory", &tables);
+    EXPECT_EQ(writer.fdf_vzor, "dp2026-c.fdf");
+    EXPECT_EQ(std::tuple(writer.cspvytv, writer.calias, writer.npoctables, writer.lupper),
+              std::tuple(QString("A"), QString("dp_data"), 2, true));
+    take_pdf_form(writer, "dp2026-c.fdf", "vzory", &object);
+    EXPECT_EQ(std::tuple(writer.cspvytv, writer.transtable, writer.lupper),
+              std::tuple(QString("O"), QString("dp_prekl2"), false));
+    // A form that the user loaded from a file has no row: it is taken as it stands.
+    writer.lfdfvzortable = false;
+    writer.lupper = true;
+    take_pdf_form(writer, "vlastny-c.fdf", "vzory", nullptr);
+    EXPECT_EQ(writer.fdf_vzor, "vzory/vlastny-c.fdf");
+    EXPECT_FALSE(writer.lupper);
+
+    EXPECT_TRUE(is_report_batch("dpfo_PRINT-c.fdf"));
+    EXPECT_FALSE(is_report_batch("dpfo-c.fdf"));
+    EXPECT_EQ(fdf_export_folder(FdfFormat::Pdf, true, "firma"), "firma/DU_TLACIVA");
+    EXPECT_EQ(fdf_export_folder(FdfFormat::Edane, false, "firma"), "firma/DU_XML");
 }
 
 TEST_F(Fdf, GivesAnAmountItsSignUnlessTheFormHasNone) {

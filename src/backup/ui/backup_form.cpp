@@ -1,5 +1,6 @@
 #include "backup/ui/backup_form.h"
 
+#include "backup/folders.h"
 #include "backup/marker.h"
 #include "backup/ui/driven.h"
 #include "frame/messages.h"
@@ -10,7 +11,6 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QScopeGuard>
 
 namespace ravik {
@@ -166,13 +166,13 @@ BackupForm::BackupForm(const Context& context, const Volumes& volumes, QWidget* 
     f.refresh();
 }
 
-/// The picker's own choice stays when the user may write there and it is neither the root of the
-/// file system, which is the system's, nor the disk of the data itself; otherwise the program
-/// folder, beside the company's data, where every station writes already, takes its place.
+/// The picker's own choice stays when it is a folder, a diskette or a disk that a backup may be
+/// proposed on; otherwise the program folder, beside the company's data, where every station
+/// writes already, takes its place.
 void BackupForm::start_where_one_can_write(const Volumes& volumes) {
     const QString drive = target_->vdrive();
     if (drive == Driven::chosen_folder || is_diskette_drive(drive) ||
-        (QFileInfo(drive).isWritable() && !QDir(drive).isRoot() && drive != volumes.current()))
+        may_propose_disk(drive, volumes.current()))
         return;
     folder_ = context_.oapp.program_folder();
     target_->vdrive_assign(Driven::chosen_folder);

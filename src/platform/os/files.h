@@ -21,6 +21,10 @@ QString resolve_path(const QString& folder, const QString& relative);
 
 bool file_exists(const QString& path);
 bool folder_exists(const QString& path);
+/// Whether this account may write into the folder or file at `path`; false where it is missing.
+bool may_write(const QString& path);
+/// Whether `path` is the root of the file system.
+bool is_file_system_root(const QString& path);
 
 /// The paths of the files in `folder` whose names fit `mask`, sorted by name; none when the folder
 /// is missing. A mask knows "*" and "?", and "*.*" takes names without a point too.

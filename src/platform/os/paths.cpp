@@ -102,6 +102,14 @@ bool folder_exists(const QString& path) {
     return QFileInfo(resolve_path(path)).isDir();
 }
 
+bool may_write(const QString& path) {
+    return QFileInfo(path).isWritable();
+}
+
+bool is_file_system_root(const QString& path) {
+    return QDir(path).isRoot();
+}
+
 QStringList list_files(const QString& folder, const QString& mask) {
     return list(folder, mask, QDir::Files);
 }

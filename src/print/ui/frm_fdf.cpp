@@ -32,44 +32,7 @@ QString package_of(const QString& ctypapl) {
     return ctypapl == "M" ? "dpimagem" : ctypapl == "U" ? "dpimageu" : QString();
 }
 
-QString temporary_folder() {
-    return QDir(QDir::tempPath()).filePath("RAVIK_PDF");
-}
-
 }  // namespace
-
-void fill_fdf_sample(const Context& context) {
-    using namespace types;
-    if (context.workspace.is_open("vzor"))
-        return;
-    Cursor& rows = context.workspace.create(Table{"vzor",
-                                                  {{"meno", text(40)},
-                                                   {"datum", text(10)},
-                                                   {"r1", number(12, 2)},
-                                                   {"r10z", text(1)},
-                                                   {"r10", number(12, 2)},
-                                                   {"platca", text(1)}},
-                                                  {}});
-    rows.append({{"meno", QString("Servis Žilina s.r.o.")},
-                 {"datum", QString("31.12.2026")},
-                 {"r1", *Decimal::parse(u"1250.50")},
-                 {"r10", *Decimal::parse(u"-300")},
-                 {"platca", QString("X")}});
-}
-
-void fill_fdf_list_sample(const Context& context) {
-    using namespace types;
-    if (context.workspace.is_open("zoznam"))
-        return;
-    Cursor& rows = context.workspace.create(
-        Table{"zoznam", {{"firma", text(40)}, {"nazov", text(40)}, {"suma", number(12, 2)}}, {}});
-    for (const auto& [nazov, suma] : {std::pair{"Výmena displeja", u"85.00"},
-                                      {"Čistenie ventilátora", u"12.50"},
-                                      {"Diagnostika", u"15.00"}})
-        rows.append({{"firma", QString("Servis Žilina s.r.o.")},
-                     {"nazov", QString(nazov)},
-                     {"suma", *Decimal::parse(suma)}});
-}
 
 Frm_fdf::Frm_fdf(const Context& context, const FormRegistry& registry, const QString& cvzor_,
                  const QString& cobd_, QWidget* parent)
@@ -211,29 +174,7 @@ bool Frm_fdf::open_templates() {
 }
 
 bool Frm_fdf::load_forms() {
-    // The forms of the category, in the order of the template table.
-    try {
-        Cursor* table = context().workspace.find(fdf_vzory::table);
-        if (table)
-            table->first();
-        for (; table && !table->at_end(); table->next()) {
-            const auto text = [&](const Column<QString>& column) {
-                return table->value(column).as<QString>().trimmed();
-            };
-            if (text(fdf_vzory::kategoria) != cvzor)
-                continue;
-            rows_.push_back(
-                {text(fdf_vzory::nazov), text(fdf_vzory::kategoria), text(fdf_vzory::formular),
-                 text(fdf_vzory::vzor), text(fdf_vzory::prgstru), text(fdf_vzory::czozstran),
-                 text(fdf_vzory::calias), text(fdf_vzory::transtable), text(fdf_vzory::creports),
-                 text(fdf_vzory::xmlprg), text(fdf_vzory::edane), text(fdf_vzory::edanej),
-                 table->value(fdf_vzory::strany).as<Decimal>().to_int(),
-                 table->value(fdf_vzory::npocalias).as<Decimal>().to_int(),
-                 table->value(fdf_vzory::lciupper).as<bool>()});
-        }
-    } catch (const Error&) {
-        rows_.clear();
-    }
+    rows_ = fdf_forms(context().workspace, cvzor);
     return !rows_.empty();
 }
 
@@ -247,9 +188,7 @@ void Frm_fdf::offer_forms() {
         xml_only = xml_only || row.vzor.contains("_xml");
     }
     cdirvzor = QDir(context().oapp.program_folder()).filePath("DRSR_VZORY");
-    make_folder(temporary_folder());
-    if (cdirexp.isEmpty())
-        cdirexp = company_folder("DU_TLACIVA");
+    make_folder(fdf_temporary_folder());
     const QSignalBlocker quiet(cbovykaz_);
     for (const Row& row : rows_)
         if (!row.vzor.isEmpty())
@@ -290,18 +229,8 @@ void Frm_fdf::choose_form(const QString& vzor) {
     form_handling();
 }
 
-QString Frm_fdf::company_folder(const char* name) const {
-    return QDir(context().oapp.current_folder()).filePath(name);
-}
-
-QString Frm_fdf::folder_for_format() const {
-    if (format_ == Format::Pdf)
-        return lpdfreport ? company_folder("DU_TLACIVA") : temporary_folder();
-    return company_folder("DU_XML");
-}
-
 void Frm_fdf::format_handling() {
-    cdirexp = folder_for_format();
+    cdirexp = fdf_export_folder(format_, lpdfreport, context().oapp.current_folder());
     show_folder(cdirexp);
     if (format_ == Format::Pdf) {
         noznamkoniec = EndNotice::Passing;
@@ -356,27 +285,16 @@ void Frm_fdf::form_handling() {
     const QString vzor = cbovykaz_->currentData().toString().trimmed();
     if (format_ == Format::Pdf) {
         csubvzor = vzor;
-        lpdfreport = vzor.contains("_PRINT");
-        exp_fdf.fdf_vzor = exp_fdf.lfdfvzortable ? vzor : QDir(cdirvzor).filePath(vzor);
-        exp_fdf.fdf_print = printable_pdf_of(exp_fdf.fdf_vzor);
-        exp_fdf.lupper = false;
+        lpdfreport = is_report_batch(vzor);
+        const Row* row = row_of(vzor, false);
+        take_pdf_form(exp_fdf, vzor, cdirvzor, row);
         txtsubor_->setText(proposed_name());
-        if (const Row* row = row_of(vzor, false)) {
+        if (row) {
             nstrany = row->strany;
             czozstran = row->czozstran;
             ckateg = row->formular.isEmpty() ? row->kategoria : row->formular;
             cprgtable = row->prgstru;
-            exp_fdf.transtable = row->transtable;
-            if (!row->calias.isEmpty()) {
-                exp_fdf.calias = row->calias;
-                exp_fdf.npoctables = row->npocalias;
-                exp_fdf.cspvytv = "A";
-            } else {
-                exp_fdf.cspvytv = "O";
-            }
             creports = row->creports;
-            if (row->lciupper)
-                exp_fdf.lupper = true;
             xml_->setEnabled(!row->xmlprg.isEmpty());
             edane_->setEnabled(!(row->edane.isEmpty() && row->edanej.isEmpty()) &&
                                xml_->isEnabled());

@@ -4,7 +4,7 @@
 // handed to the tax authority's eDane client.
 
 #include "hlavna/frm_vypocet.h"
-#include "print/export_fdf.h"
+#include "print/fdf_forms.h"
 
 #include <functional>
 
@@ -18,19 +18,10 @@ namespace ravik {
 
 class FormRegistry;
 
-/// The data program of the sample form "vzor-c.fdf": run with true, it builds the data table
-/// `vzor` of one return.
-inline constexpr auto fdf_sample_data = "fdf_vzor_data";
-void fill_fdf_sample(const Context& context);
-/// The data program of the sample form with pages "zoznam-c.fdf": it builds the data table
-/// `zoznam` of a few records, which fill two pages.
-inline constexpr auto fdf_list_sample_data = "fdf_zoznam_data";
-void fill_fdf_list_sample(const Context& context);
-
 /// `frm_fdf`, "Export výkazov". Its outside forms and programs are looked up in the registry.
 class Frm_fdf : public Frm_vypocet {
 public:
-    enum class Format { Pdf, Xml, Edane };
+    using Format = FdfFormat;
 
     /// Runs the template package of the application type, or the shared one, which opens
     /// `fdf_vzory`; without either it says so and `lukonc` is set.
@@ -73,12 +64,7 @@ protected:
     bool akcia() override;
 
 private:
-    struct Row {
-        QString nazov, kategoria, formular, vzor, prgstru, czozstran, calias, transtable, creports,
-            xmlprg, edane, edanej;
-        int strany = 0, npocalias = 0;
-        bool lciupper = false;
-    };
+    using Row = FdfForm;
     void build_window();
     /// The choice of the format.
     QHBoxLayout* build_formats(QWidget* form);
@@ -95,9 +81,6 @@ private:
     void form_handling();
     void fill_pages();
     const Row* row_of(const QString& vzor, bool with_xml) const;
-    /// A folder of the company's, or of the program's while no company is open.
-    QString company_folder(const char* name) const;
-    QString folder_for_format() const;
     QString proposed_name() const;
     /// The form's first data table, built by its data program when it is not there; empty, once
     /// said, when there is none.

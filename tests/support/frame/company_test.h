@@ -19,12 +19,14 @@ public:
     void e_scrrclick(const ScreenMenu& menu) override { screen_menu = menu; }
     void set_caption(const QString& text) override { caption = text; }
     void ehelpweb(const QString& topic) override { calls << "ehelpweb " + topic; }
+    void set_help_file(const QString& file) override { help_file = file; }
 
     std::function<bool(Startapp&)> on_login;
     QStringList calls;              ///< Programs and forms, each with its parameters after blanks.
     std::vector<ActiveForm> forms;  ///< The last one is active.
     ScreenMenu screen_menu;
     QString caption;
+    std::optional<QString> help_file;  ///< Empty: help switched off.
     bool ended = false;
 };
 
