@@ -18,7 +18,7 @@ constexpr char runner_title[] = "RAVIK - automatická komunikácia";
 /// build reads it to make a link to the program under each name.
 struct StartName {
     const char* name;
-    QStringList codes;  ///< The job codes it runs, by their beginning.
+    QStringList codes;     ///< The job codes it runs, by their beginning.
     bool except = false;   ///< It runs every row but those.
     bool history = false;  ///< It keeps a history row of each mail.
 };
