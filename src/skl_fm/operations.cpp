@@ -1,5 +1,5 @@
 #include "ekasa/register_operations.h"
-#include "skl_fm/varos.h"
+#include "skl_fm/drivers.h"
 
 namespace ravik {
 namespace {
