@@ -92,8 +92,9 @@ struct FmLink {
     QString port_device;  ///< A device path given in `rport` in place of "COMn".
     int port_baud = 9600;
     QString rport;  ///< The serial port ("COMn" or a device path), or the print folder.
-    /// The print folder lies on the drive of a remote desktop's client: the client's own reply
-    /// files are left alone, and the FT4000 shows nothing on its display from here.
+    /// The print folder lies on the drive of a remote desktop's client ("tsclient" in `rport`):
+    /// the FT4000 then leaves the client's own reply files alone, asks no status before a
+    /// receipt and shows nothing on its display.
     bool rdp = false;
     QString r_kasa;
     /// Diagnostic mode: the link tells why it failed (a port that cannot be opened, a port that
@@ -234,7 +235,8 @@ protected:
     /// The receipt's command text, as the device's receipt flow composes it; nothing when the
     /// receipt is refused before anything is sent.
     virtual std::optional<QByteArray> compose_receipt() = 0;
-    /// Sends and confirms the composed receipt, on either way.
+    /// Sends and confirms the composed receipt, on either way; a device whose flow differs by the
+    /// way overrides `line_receipt` and `folder_receipt` instead.
     virtual bool send_receipt(const QByteArray& text);
     /// Sends the command of a non-fiscal document.
     virtual bool send_nedanovy(const QByteArray& command);
