@@ -19,6 +19,9 @@
 //                                         card, made once; then every card's levels set to -1,
 //                                         which no recomputation leaves
 //     drill stock-levels PROGRAM COMPANY  a digest of every card's levels
+//     drill cards PROGRAM COMPANY COUNT NAME
+//                                         COUNT stock cards, made when missing, all named NAME
+//     drill card-names PROGRAM COMPANY    each name of the stock cards with its number of cards
 
 #include "install/administration.h"
 #include "install/login_check.h"
@@ -384,11 +387,34 @@ int stock_levels(Station& station) {
     return 0;
 }
 
+int name_cards(Station& station, int cards, const QString& name) {
+    Database& company = station.context.database();
+    Transaction naming(company);
+    for (qint64 n = company.count(druh_skl::table) + 1; n <= cards; ++n)
+        company.insert(druh_skl::table,
+                       {{druh_skl::skl_cislo, QString("T%1").arg(n, 5, 10, QChar('0'))},
+                        {druh_skl::dan, Decimal(20)},
+                        {druh_skl::stav, Decimal(n % 40)}});
+    company.update(druh_skl::table, {{druh_skl::druh, name}}, {});
+    naming.commit();
+    return 0;
+}
+
+int card_names(Station& station) {
+    QStringList names;
+    for (const Record& row : station.context.database().query(
+             Sql("SELECT " + quoted("druh") + ", COUNT(*) FROM " + quoted(druh_skl::table) +
+                 " GROUP BY " + quoted("druh") + " ORDER BY 1")))
+        names << row.value_at(0).text().trimmed() + ":" + row.value_at(1).text();
+    say(names.join(' '));
+    return 0;
+}
+
 int run(const QStringList& words) {
     if (words.size() < 3)
         throw Error(
-            "usage: drill prepare|save|check|postings|eshop|eshop-count|stock|stock-levels PROGRAM "
-            "COMPANY ...");
+            "usage: drill prepare|save|check|postings|eshop|eshop-count|stock|stock-levels|cards|"
+            "card-names PROGRAM COMPANY ...");
     Station station(words[1], words[2]);
     const QString& verb = words[0];
     if (verb == "prepare") {
@@ -409,6 +435,10 @@ int run(const QStringList& words) {
         return prepare_stock(station, words[3].toInt());
     if (verb == "stock-levels")
         return stock_levels(station);
+    if (verb == "cards" && words.size() >= 5)
+        return name_cards(station, words[3].toInt(), words[4]);
+    if (verb == "card-names")
+        return card_names(station);
     throw Error("unknown drill " + verb);
 }
 

@@ -12,10 +12,61 @@
 #include <QApplication>
 #include <cstdio>
 #include <sqlite3.h>
+#include <string>
 
 using namespace ravik;
 
 namespace {
+
+/// The code points of UTF-8 text, as SQLite hands it over.
+std::u32string code_points(const unsigned char* text) {
+    std::u32string points;
+    for (const unsigned char* at = text; at && *at;) {
+        const int length = *at < 0x80 ? 1 : *at < 0xE0 ? 2 : *at < 0xF0 ? 3 : 4;
+        char32_t point = length == 1 ? *at : *at & (0x3F >> (length - 1));
+        for (int next = 1; next < length && at[next]; ++next)
+            point = point << 6 | (at[next] & 0x3F);
+        points += point;
+        at += length;
+    }
+    return points;
+}
+
+void append_utf8(std::string& text, char32_t point) {
+    if (point < 0x80) {
+        text += char(point);
+    } else if (point < 0x800) {
+        text += char(0xC0 | point >> 6);
+        text += char(0x80 | (point & 0x3F));
+    } else if (point < 0x10000) {
+        text += char(0xE0 | point >> 12);
+        text += char(0x80 | (point >> 6 & 0x3F));
+        text += char(0x80 | (point & 0x3F));
+    } else {
+        text += char(0xF0 | point >> 18);
+        text += char(0x80 | (point >> 12 & 0x3F));
+        text += char(0x80 | (point >> 6 & 0x3F));
+        text += char(0x80 | (point & 0x3F));
+    }
+}
+
+/// What the servers' TRANSLATE does, as the picker's condition uses it, written against SQLite's
+/// interface alone: each character of the first text that the second holds becomes the one in
+/// the same place of the third, or goes when the third is shorter.
+void bare_translate(sqlite3_context* context, int, sqlite3_value** arguments) {
+    if (sqlite3_value_type(arguments[0]) == SQLITE_NULL)
+        return sqlite3_result_null(context);
+    const std::u32string from = code_points(sqlite3_value_text(arguments[1]));
+    const std::u32string to = code_points(sqlite3_value_text(arguments[2]));
+    std::string result;
+    for (const char32_t point : code_points(sqlite3_value_text(arguments[0]))) {
+        if (const std::size_t place = from.find(point); place == std::u32string::npos)
+            append_utf8(result, point);
+        else if (place < to.size())
+            append_utf8(result, to[place]);
+    }
+    sqlite3_result_text(context, result.data(), int(result.size()), SQLITE_TRANSIENT);
+}
 
 struct Company : TestInstallation, Workstation {
     explicit Company(int partners) : TestInstallation(Engine::Local), Workstation(installation()) {
@@ -67,7 +118,7 @@ struct Company : TestInstallation, Workstation {
     }
 
     /// The picker's own condition for the rest of the list, as one statement of SQLite alone,
-    /// whose own `UPPER` folds only ASCII.
+    /// whose own `UPPER` folds only ASCII, with a bare `TRANSLATE`.
     double seconds_of_bare_search(const QString& typed) {
         const Sql holds = search_condition(database.structure(partner::table),
                                            {"partner", "nazov", "meno", "mesto"}, typed);
@@ -76,6 +127,8 @@ struct Company : TestInstallation, Workstation {
         sqlite3_open_v2(qPrintable(database.name() + "/" + Database::file_name), &handle,
                         SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
         sqlite3_exec(handle, "PRAGMA case_sensitive_like = ON", nullptr, nullptr, nullptr);
+        sqlite3_create_function(handle, "translate", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                bare_translate, nullptr, nullptr);
         const QByteArray text =
             ("SELECT partner, nazov, meno, mesto FROM partner WHERE " + holds.text + " LIMIT 10")
                 .toUtf8();

@@ -3,6 +3,7 @@
 #include "autkom/channels/mymail.h"
 #include "backup/folders.h"
 #include "backup/marker.h"
+#include "backup/run_lock.h"
 #include "backup/zalohy.h"
 #include "frame/app_facts.h"
 #include "frame/error_handling.h"
@@ -179,8 +180,10 @@ bool back_up_company(const Context& context, const BackupEnd& target, Packing pa
     }();
     if (!on_diskette)
         return false;
-    // What a backup that was cut short left there is finished or dropped first.
+    // What a backup that was cut short left there is finished or dropped first, by this run alone.
+    std::optional<BackupRunLock> alone;
     try {
+        alone.emplace(context, is_remote ? QString() : *on_diskette, false);
         if (!is_remote)
             settle_new_set(*on_diskette);
     } catch (const Error& error) {

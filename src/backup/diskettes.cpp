@@ -69,9 +69,15 @@ int Zalohy::testfdd(QChar drive) {
     // An empty one left behind by a test that was cut short would make every diskette look
     // write-protected.
     QDir(root).rmdir("tmp");
-    if (QDir(root).mkdir("tmp")) {
-        QDir(root).rmdir("tmp");
-        return 0;
+    try {
+        // One that is not empty is somebody's, and stays; a drive without a diskette is no folder.
+        if (const QString probe = QDir(root).filePath("tmp");
+            folder_exists(root) && !folder_exists(probe)) {
+            remove_folder(make_folder(probe));
+            return 0;
+        }
+    } catch (const FileError&) {
+        // Told by the time that it took.
     }
     // A drive that fails at once has seen the diskette's write protection.
     return context_.clock.uptime() - started > std::chrono::seconds(2) ? 2 : 1;

@@ -2,6 +2,7 @@
 
 #include "backup/folders.h"
 #include "backup/marker.h"
+#include "backup/run_lock.h"
 #include "backup/table_writers.h"
 #include "backup/zalohy.h"
 #include "frame/error_handling.h"
@@ -13,7 +14,6 @@
 #include "platform/core/text.h"
 #include "platform/dbf/dbf.h"
 #include "platform/os/files.h"
-#include "platform/store/locks.h"
 #include "schema/table_lists.h"
 
 #include <QScopeGuard>
@@ -140,6 +140,10 @@ bool Zalohy::zalohadat() {
 
     bool done = false;
     return attempt([&] {
+               // The working folders are the company's and the older backup is the folder's, so a
+               // second run waits for neither and touches neither.
+               const BackupRunLock alone(context_, lsql || lftp || lemail ? QString() : cadrzaloha,
+                                         false);
                // Before anything of the target is touched: a backup of nothing replaces a good one.
                WholeCheck check(context_.database());
                cpadr = resolve_path(diskette_path(cadrzaloha), Marker::file_name);
@@ -167,8 +171,6 @@ bool Zalohy::choose_medium() {
 }
 
 bool Zalohy::export_and_deliver(const std::function<void()>& check_passed) {
-    // The working folders are the company's, so two runs at once would mix their files.
-    const NamedLock one_at_a_time(context_.oapp.folder_database(), "zalohy", {});
     const ProgressScope progress(context_.progress, "Príprava...");
     if (!lbackup)
         vytvorzoznamdbf();

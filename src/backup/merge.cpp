@@ -10,8 +10,6 @@
 namespace ravik {
 namespace {
 
-/// Few enough that nobody who is saving an order waits long.
-constexpr int documents_in_batch = 100;
 constexpr int subordinate = 1;
 
 constexpr Column<QString> document{"pdoklad", types::text(10)};
@@ -33,12 +31,13 @@ bool names_whole(const QString& list, const QString& name) {
 }  // namespace
 
 Merge::Merge(const Context& context, const BackupOptions& options, const ListedTable& table,
-             BackupTable& backup)
+             BackupTable& backup, Answers answers)
     : own_(context), context_(own_), options_(options), table_(table),
       key_column_(table.nkluc.isEmpty() ? table.kluc : table.nkluc),
       ciel_(context_.workspace.open(database_of(context, table.alias), table.alias)),
       zdroj_(working_copy(backup)), not_taken_(columns_not_taken()),
-      counter_(table.primkey ? largest_counter(ciel_.database(), table.alias) : 0) {}
+      counter_(table.primkey ? largest_counter(ciel_.database(), table.alias) : 0),
+      answers_(std::move(answers)) {}
 
 Cursor& Merge::working_copy(BackupTable& backup) {
     backup.require_counter();
@@ -75,14 +74,33 @@ QStringList Merge::columns_not_taken() const {
     return levels;
 }
 
-void Merge::run() {
+bool Merge::asks(const BackupOptions& options, const ListedTable& table) {
+    // Only a row of its own, found live, is ever asked about, and only by a superior installation.
+    return options.lkontrolaverzie && !options.laktlennove && table.nkluc.isEmpty() &&
+           options.ntypterminalu != subordinate;
+}
+
+Merge::Answers Merge::ask() {
+    if (!asks(options_, table_))
+        return answers_;
+    asking_ = true;
+    for (zdroj_.first(); !zdroj_.at_end(); zdroj_.next()) {
+        const Value key = zdroj_.value(key_column_);
+        if (ciel_.find(holds_key(ciel_.structure().field(key_column_), key) && !replaced_by(key)))
+            kontrolaverzie();
+    }
+    asking_ = false;
+    return answers_;
+}
+
+QString Merge::run() {
     const ProgressScope progress(context_.progress, table_.file_name(), zdroj_.count());
     for (zdroj_.first(); !zdroj_.at_end();)
         merge_next();
-    end_batch();
-    if (!refusals_.isEmpty())
-        throw Error(QString("Do tabuľky %1 sa nedalo prevziať dokladov: %2. Prvý z nich: %3")
-                        .arg(table_.alias, QString::number(refusals_.size()), refusals_.front()));
+    if (refusals_.isEmpty())
+        return {};
+    return QString("Do tabuľky %1 sa nedalo prevziať dokladov: %2. Prvý z nich: %3")
+        .arg(table_.alias, QString::number(refusals_.size()), refusals_.front());
 }
 
 /// Merges the current row of the copy, or the document that begins there, and moves past it.
@@ -190,11 +208,15 @@ bool Merge::kontrolaverzie() {
     const bool is_later = remote.first > local.first;
     if (options_.ntypterminalu == subordinate)
         return is_later || names_whole(options_.cuseradmin, remote.second);
-    return is_later && e_aktkolizia();
+    if (!is_later)
+        return false;
+    if (asking_)
+        return answers_[zdroj_.position()] = e_aktkolizia();
+    const auto answered = answers_.find(zdroj_.position());
+    return answered != answers_.end() && answered->second;
 }
 
 bool Merge::e_aktkolizia() {
-    end_batch();
     const auto describe = [](const Cursor& row) {
         return date_time_text(row.get_or(stamps::caszmeny, {})) + ' ' +
                row.get_or(stamps::uzivatel, {});
@@ -218,8 +240,6 @@ bool Merge::e_aktkolizia() {
 }
 
 void Merge::store(const Value& key, const std::function<void()>& change) {
-    if (!batch_)
-        batch_.emplace(ciel_.database());
     try {
         Transaction whole_document(ciel_.database());
         change();
@@ -229,15 +249,6 @@ void Merge::store(const Value& key, const std::function<void()>& change) {
     } catch (const Error& error) {
         refusals_ << key.text() + ". " + error.text();
     }
-    if (++stored_in_batch_ >= documents_in_batch)
-        end_batch();
-}
-
-void Merge::end_batch() {
-    if (batch_)
-        batch_->commit();
-    batch_.reset();
-    stored_in_batch_ = 0;
 }
 
 }  // namespace ravik

@@ -9,12 +9,22 @@ namespace ravik {
 /// The merge of one table of a backup into the live one, by key.
 class Merge {
 public:
-    Merge(const Context& context, const BackupOptions& options, const ListedTable& table,
-          BackupTable& backup);
+    /// Whether the incoming row may overwrite the live one, by the row of the backup's table, as
+    /// the user answered when both had been changed.
+    using Answers = std::map<qint64, bool>;
 
+    Merge(const Context& context, const BackupOptions& options, const ListedTable& table,
+          BackupTable& backup, Answers answers = {});
+
+    /// Whether a merge of that table with those options may ask anything.
+    static bool asks(const BackupOptions& options, const ListedTable& table);
+    /// Asks about every row that was changed here and there, and writes nothing, so that the
+    /// merge itself can run within one transaction.
+    Answers ask();
     /// Each document is taken whole or not at all. One that is refused does not stop the others;
-    /// the error that names it is thrown at the end.
-    void run();
+    /// the answer then names it, and is empty when every document was taken. A row changed on both
+    /// sides that nobody was asked about keeps the live values.
+    QString run();
 
 private:
     Cursor& working_copy(BackupTable& backup);
@@ -33,7 +43,6 @@ private:
     /// incoming one.
     bool e_aktkolizia();
     void store(const Value& key, const std::function<void()>& change);
-    void end_batch();
 
     DataWorkspace own_;
     const Context& context_;
@@ -45,8 +54,8 @@ private:
     QStringList not_taken_;
     qint64 counter_;  ///< The largest counter key before the merge.
 
-    std::optional<Transaction> batch_;  ///< Spares the disk a flush for each document.
-    int stored_in_batch_ = 0;
+    Answers answers_;
+    bool asking_ = false;
     QStringList refusals_;
 };
 

@@ -39,6 +39,9 @@ ArchiveEntries with_folder(ArchiveEntries staged, const ArchiveEntries& files,
     return staged;
 }
 
+/// A table or memo file of a backup ends where its header says: the rest would be a bomb's.
+const UnpackLimits by_headers{.largest = size_by_header, .free_space = {}};
+
 QString cab_name(const QString& path) {
     return path.endsWith(".cab", Qt::CaseInsensitive) ? path : path + ".cab";
 }
@@ -124,8 +127,9 @@ bool Zalohy::rozpakcab(const QString& archive) {
 }
 
 void Zalohy::dir_unzip(const QString& archive) {
-    unpack_zip(archive, cadrrozpak, cpasszip.trimmed(),
-               [&](qint64, qint64) { context_.progress.advance(0); });
+    unpack_zip(
+        archive, cadrrozpak, cpasszip.trimmed(),
+        [&](qint64, qint64) { context_.progress.advance(0); }, by_headers);
 }
 
 // A package is a ZIP under another extension. The map of long column names travels with the table.
@@ -154,7 +158,7 @@ bool Zalohy::rozpak(const QString& target) {
             for (const char* extension : {".epk", ".ept"}) {
                 if (const QString package = table_file(cadrzaloha, table.alias, extension);
                     file_exists(package))
-                    unpack_zip(package, target);
+                    unpack_zip(package, target, {}, {}, by_headers);
             }
         }
     });

@@ -4,12 +4,15 @@
 #include "backup/folders.h"
 #include "backup/marker.h"
 #include "backup/merge.h"
+#include "backup/run_lock.h"
 #include "backup/zalohy.h"
+#include "frame/error_handling.h"
 #include "frame/messages.h"
 #include "frame/opendbf.h"
 #include "frame/startapp.h"
 #include "install/structures.h"
 #include "platform/archive/cab.h"
+#include "platform/core/text.h"
 #include "platform/os/files.h"
 #include "platform/store/inserter.h"
 #include "platform/store/locks.h"
@@ -60,6 +63,9 @@ bool Zalohy::obnovadat(const std::optional<QString>& variants) {
 
     bool done = false;
     return attempt([&] {
+               // Before the folder is settled: a backup that is being swapped in is the other
+               // run's to finish.
+               const BackupRunLock alone(context_, lftp || lsql ? QString() : cadrzaloha, true);
                cpadr = resolve_path(diskette_path(cadrzaloha), Marker::file_name);
                if (lulozdroj && !cadrsave.isEmpty())
                    make_folder(cadrsave);
@@ -67,7 +73,6 @@ bool Zalohy::obnovadat(const std::optional<QString>& variants) {
                    settle_backup_folder();
                if (!ldos && !lftp && !lakoftp && !lzakkontzal && !kontrolazalohy(true))
                    return;
-               const NamedLock one_at_a_time(context_.oapp.folder_database(), "zalohy", {});
                fetch();
                cadrdirpak = cadrzaloha;
                const int passes = count_passes(variants);
@@ -109,9 +114,10 @@ std::optional<bool> Zalohy::restore_received(int passes) {
         all_restored &= restored;
         for (const QString& volume : volumes) {
             // A failed archive may be the only copy, and the next download would delete it too.
+            // One that this restore fetched holds every table in clear, so it goes once read.
             if (!restored && (!lmazftpin || lftp))
                 move_file(volume, make_folder(cadrsave) + '/' + QFileInfo(volume).fileName());
-            else if (!lmazftpin)
+            else if (!lmazftpin || lftp)
                 remove_file(volume);
         }
     }
@@ -178,24 +184,65 @@ bool Zalohy::pridajdata() {
     if (ldos && !attempt(adapt_dos_tables))
         return false;
 
-    // A merge may ask the user, so it cannot be part of the transaction that replaces the others.
     std::vector<ListedTable> replaced;
     std::vector<ListedTable> added;
     for (const ListedTable& table : datalist)
         (is_plain_restore && !is_merged(table) ? replaced : added).push_back(table);
-    if (!replaced.empty() && !attempt([&] { replace_tables(replaced); }))
+    // What a merge must ask is asked before anything is written. Then every table comes in within
+    // one transaction, so that a kill leaves the company as it was before or as the backup made it.
+    collisions_.clear();
+    for (const ListedTable& table : added) {
+        if (is_merged(table) && !table.kluc.isEmpty() && Merge::asks(*this, table) &&
+            !attempt([&] { table_aktual(table, true); }))
+            return false;
+    }
+    bool all_taken = false;
+    QStringList refusals;
+    if (!attempt([&] { all_taken = bring_in(replaced, added, refusals); }))
         return false;
+    for (const QString& refusal : refusals) {
+        log_error(context_.oapp, refusal);
+        rvmessagebox(context_, refusal, Icon::Stop, "Obnova údajov zo zálohy");
+    }
+    return all_taken;
+}
 
+/// Replaces the first tables and adds or merges the others, in one transaction of each database.
+/// A table that is added or merged may be refused alone: its rows stay as they were, and the
+/// reason goes to `refusals`. False when anything was refused.
+bool Zalohy::bring_in(const std::vector<ListedTable>& replaced,
+                      const std::vector<ListedTable>& added, QStringList& refusals) {
+    std::map<Database*, Transaction> whole;
+    whole.try_emplace(&context_.database(), context_.database());
+    if (!replaced.empty())
+        replace_tables(replaced);
     bool all_taken = true;
     for (const ListedTable& table : added) {
         context_.progress.advance(table.alias);
-        all_taken &= attempt([&] {
+        try {
+            Database& database = database_of(context_, table.alias);
+            whole.try_emplace(&database, database);
+            Transaction alone(database);
+            QString refused;
             if (!is_merged(table))
                 table_append(table, limport ? table.file_name() : table.alias);
             else if (!table.kluc.isEmpty())
-                table_aktual(table);
-        });
+                refused = table_aktual(table);
+            alone.commit();
+            if (!refused.isEmpty())
+                refusals << refused;
+            all_taken &= refused.isEmpty();
+        } catch (const LostConnection&) {
+            throw;
+        } catch (const Told&) {
+            all_taken = false;
+        } catch (const Error& error) {
+            refusals << error.text();
+            all_taken = false;
+        }
     }
+    for (auto& [database, transaction] : whole)
+        transaction.commit();
     return all_taken;
 }
 
@@ -261,12 +308,20 @@ void Zalohy::table_append(const ListedTable& table, const QString& name) {
     appending.commit();
 }
 
-void Zalohy::table_aktual(const ListedTable& table) {
+QString Zalohy::table_aktual(const ListedTable& table, bool asking) {
     if (!file_exists(table_file(cadrzaloha, table.file_name())))
-        return;
-    table_append_before(table_file(cadrzaloha, table.file_name(), ""));
-    if (auto backup = open_backup(table.file_name()))
-        Merge(context_, *this, table, *backup).run();
+        return {};
+    if (!asking)
+        table_append_before(table_file(cadrzaloha, table.file_name(), ""));
+    auto backup = open_backup(table.file_name());
+    if (!backup)
+        return {};
+    auto& answers = collisions_[upper(table.alias)];
+    Merge merge(context_, *this, table, *backup, answers);
+    if (!asking)
+        return merge.run();
+    answers = merge.ask();
+    return {};
 }
 
 }  // namespace ravik

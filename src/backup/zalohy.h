@@ -220,8 +220,14 @@ private:
     void table_pack(Database& database, const QString& table, const BackupTable& backup);
     void replace_tables(const std::vector<ListedTable>& tables);
     void table_append(const ListedTable& table, const QString& name);
-    /// "Update" a table: merges the backup's rows into the live ones by their change stamps.
-    void table_aktual(const ListedTable& table);
+    bool bring_in(const std::vector<ListedTable>& replaced, const std::vector<ListedTable>& added,
+                  QStringList& refusals);
+    /// "Update" a table: merges the backup's rows into the live ones by their change stamps, and
+    /// answers what it could not take, if anything. With `asking` it writes nothing, and only asks
+    /// about the rows changed on both sides; the merge that follows takes those answers.
+    QString table_aktual(const ListedTable& table, bool asking = false);
+    /// The answers about rows changed on both sides, by table and row of the backup's table.
+    std::map<QString, std::map<qint64, bool>> collisions_;
 };
 
 }  // namespace ravik

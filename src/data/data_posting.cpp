@@ -6,6 +6,7 @@
 #include "schema/books.h"
 #include "schema/stock.h"
 
+#include <array>
 #include <unordered_set>
 
 namespace ravik {
@@ -44,10 +45,19 @@ public:
         if (carried != 0 && !used_.contains(carried) &&
             !database_.exists(journal_, pdennik::primkey == carried))
             return take(carried);
-        // New keys lie above every stored one, so only those of this posting can be in the way.
-        while (used_.contains(next_))
+        // New keys lie above every stored one, so only those of this posting can be in the way:
+        // the ones not yet stored, and carried ones above the next new key.
+        while (used_.contains(next_) ||
+               (next_ <= highest_stored_ && database_.exists(journal_, pdennik::primkey == next_)))
             ++next_;
         return take(next_++);
+    }
+
+    /// Once the lines that took the keys are stored, the journal itself tells which are taken.
+    void forget_stored() {
+        for (const qint64 key : used_)
+            highest_stored_ = std::max(highest_stored_, key);
+        used_.clear();
     }
 
 private:
@@ -59,6 +69,7 @@ private:
     Database& database_;
     QString journal_;
     qint64 next_;
+    qint64 highest_stored_ = 0;
     std::unordered_set<qint64> used_;
 };
 
@@ -85,20 +96,74 @@ struct Run {
     std::vector<Record> rows;
 };
 
-/// The runs of the postings, with the record numbers of the rows read into `read`.
-std::vector<Run> runs_of(Cursor& postings, Values& read) {
-    std::vector<Run> runs;
-    for (bool more = postings.first(); more; more = postings.next()) {
-        read.push_back(postings.record());
-        Record posting = postings.to_record();
-        posting.remove(ColumnInfo("id_riadok"));
-        const QString document = posting.value(predpis::pdoklad).text();
-        if (runs.empty() || runs.back().document != document)
-            runs.push_back({document, {}});
-        runs.back().rows.push_back(std::move(posting));
+/// The postings, read a batch of whole runs at a time, so that what a posting holds does not grow
+/// with the table. The record numbers of a batch's rows are what it erases.
+class Batches {
+public:
+    static constexpr std::size_t rows_each = 2'000;
+
+    explicit Batches(Cursor& postings) : postings_(postings), more_(postings.first()) {}
+
+    /// The next runs, the record numbers of their rows in `read`; none at the end.
+    std::vector<Run> next(Values& read) {
+        read.clear();
+        std::vector<Run> runs;
+        for (; more_; more_ = postings_.next()) {
+            Record posting = postings_.to_record();
+            posting.remove(ColumnInfo("id_riadok"));
+            const QString document = posting.value(predpis::pdoklad).text();
+            const bool starts_run = runs.empty() || runs.back().document != document;
+            if (starts_run && read.size() >= rows_each)
+                break;  // This row begins the next batch.
+            read.push_back(postings_.record());
+            if (starts_run)
+                runs.push_back({document, {}});
+            runs.back().rows.push_back(std::move(posting));
+        }
+        return runs;
     }
-    return runs;
-}
+
+private:
+    Cursor& postings_;
+    bool more_;
+};
+
+/// The documents that a posting has given a register row. A document seldom comes back in a later
+/// run, so the rows need not be held: what the filter has never seen is new for certain, and what
+/// it may have seen is looked up among the register rows of this posting.
+class Registered {
+public:
+    Registered(Database& database, QString register_of_documents)
+        : database_(database), register_(std::move(register_of_documents)), seen_(bits) {}
+
+    bool contains(const QString& document) {
+        if (!std::ranges::all_of(places(document), [&](std::size_t place) { return seen_[place]; }))
+            return false;
+        return database_.exists(register_,
+                                Sql(quoted("pdoklad") + " = ?", {document}) && id_riadok >= first_);
+    }
+
+    void insert(const QString& document, qint64 record) {
+        if (first_ == 0)
+            first_ = record;
+        for (const std::size_t place : places(document))
+            seen_[place] = true;
+    }
+
+private:
+    static constexpr std::size_t bits = std::size_t(1) << 25;  // 4 MB.
+
+    static std::array<std::size_t, 3> places(const QString& document) {
+        const std::size_t hash = qHash(document, 0x5eed);
+        const std::size_t other = qHash(document, 0xf11e) | 1;
+        return {hash % bits, (hash + other) % bits, (hash + 2 * other) % bits};
+    }
+
+    Database& database_;
+    QString register_;
+    std::vector<bool> seen_;
+    qint64 first_ = 0;  ///< The first register row of this posting.
+};
 
 /// The columns of a journal line: those carried over from the posting, then those set here.
 struct LineColumns {
@@ -220,51 +285,57 @@ bool Data::vytvordenine() {
     const bool into_stock_journal = pdennik.trimmed().toUpper() == "S_DENNIK";
     const Table journal = database.structure(pdennik);
     const Table register_of_documents = database.structure(pdoklady);
-    Values read;  // The record numbers of the rows posted, and of no other.
-    const std::vector<Run> runs = runs_of(*postings, read);
-
     const std::optional<qint64> first_key = zistiprimarnykluc(pdennik);
     if (!first_key)
         return false;
     Keys keys(database, pdennik, *first_key);
-    ProgressScope progress(context_.progress, {}, postings->count());
+    // The rows to post are those listed now: what is handed over meanwhile waits for the next.
+    Batches batches{*postings};
+    const qint64 total = postings->count();
+    ProgressScope progress(context_.progress, {}, total);
     const LineColumns columns(postings->fields(), journal);
     QString document;
     try {
         Transaction posting{database};
         JournalLines lines{database, pdennik, columns, keys};
-        std::unordered_set<QString> marked, registered;
+        Registered registered{database, pdoklady};
+        Values read;  // The record numbers of a batch's rows, and of no other.
         qint64 done = 0;
-        for (const Run& run : runs) {
-            document = run.document;
-            const Record& first = run.rows.front();
-            const QString kind = kind_of(first.value(predpis::pr_vyd).text(), into_stock_journal);
-            // A document whose rows lie in several runs has one register row all the same.
-            if (!registered.contains(document)) {
-                Record entry = carried(first, register_of_documents);
-                entry.set(Cell("typobratu", kind));
-                database.insert(pdoklady, entry);
-                registered.insert(document);
+        for (std::vector<Run> runs = batches.next(read); !runs.empty(); runs = batches.next(read)) {
+            std::unordered_set<QString> marked;
+            for (const Run& run : runs) {
+                document = run.document;
+                const Record& first = run.rows.front();
+                const QString kind =
+                    kind_of(first.value(predpis::pr_vyd).text(), into_stock_journal);
+                // A document whose rows lie in several runs has one register row all the same.
+                if (!registered.contains(document)) {
+                    Record entry = carried(first, register_of_documents);
+                    entry.set(Cell("typobratu", kind));
+                    registered.insert(document, database.insert(pdoklady, entry));
+                }
+                if (into_stock_journal)
+                    marked.insert(document);
+                if (lsumvydaj && run.rows.size() > 1)
+                    post_summed(run, kind, lines);
+                else
+                    post_each(run, lines);
+                done += qint64(run.rows.size());
+                context_.progress.set({true, {}, done, total});
             }
-            if (into_stock_journal)
-                marked.insert(document);
-            if (lsumvydaj && run.rows.size() > 1)
-                post_summed(run, kind, lines);
-            else
-                post_each(run, lines);
-            done += qint64(run.rows.size());
-            context_.progress.set({true, {}, done, qint64(postings->count())});
+            lines.finish();
+            keys.forget_stored();
+            // The marks go after the lines, so that a document counts as posted only with them.
+            document.clear();
+            for (const QString& id : marked)
+                database.update(skl_dokl::table, {{skl_dokl::zauct, true}}, skl_dokl::id_dl == id);
+            if (erase_posted)
+                erase_rows_read(*postings, read);
+            posted += qint64(read.size());
         }
-        lines.finish();
-        // The marks go last, so that a document counts as posted only with its lines.
-        document.clear();
-        for (const QString& id : marked)
-            database.update(skl_dokl::table, {{skl_dokl::zauct, true}}, skl_dokl::id_dl == id);
-        if (erase_posted)
-            erase_rows_read(*postings, read);
         posting.commit();
-        posted = qint64(read.size());
     } catch (const Error& error) {
+        posted = 0;
         context_.dialogs.stop(
             (document.isEmpty() ? QString() : "Doklad " + document.trimmed() + ": ") +
             error.text());

@@ -8,35 +8,53 @@
 
 namespace ravik {
 
+ReceiptLine receipt_line(const Context& context, const Record& line) {
+    using namespace o_polozky;
+    const Decimal rate = line.get(dan);
+    return {
+        .sklcis = line.get(skl_cislo),
+        .druh = line.get(druh),
+        .mnozstvo = line.get(mnozstvo),
+        .mer_jed = line.get(mer_jed),
+        .cena = line.get(cena),
+        .cenasdph = line.get(cenasdph),
+        .stcena = line.get(cena),
+        .stcenadph = line.get(cenasdph),
+        .celkomsdph = (line.get(mnozstvo) * line.get(cenasdph)).rounded(2),
+        .pr_cenadph = line.get(cenasdph),
+        .dan = rate,
+        .dph_hlad = rate == Decimal()       ? "0"
+                    : rate == context[dph1] ? "1"
+                                            : "2",
+        .objcis = line.get(objcis),
+        .typprace = line.get(typprace),
+        .pov_sklcis = line.get(skl_cislo),
+        .povzaznam = line.get(ravik::id_riadok),
+        .rez1 = line.get(o_polozky::rez1),
+        .lreg = line.get(o_polozky::lreg),
+        .rozvoz = line.get(rozvoz),
+        .iris_text = line.get(o_polozky::iris_text),
+        .id_technik = line.get(o_polozky::id_technik),
+        .ir_sym = line.get(ir_sym),
+    };
+}
+
 Skv create_skv(const Context& context, const QString& order_number) {
     using namespace o_polozky;
     Skv skv;
     const Records lines =
         database_of(context, table)
             .select(table, zakazka.equals_trimmed(order_number.trimmed()), id_riadok.name());
-    for (const Record& line : lines) {
-        const Decimal rate = line.get(dan);
-        ReceiptLine item{
-            .sklcis = line.get(skl_cislo),
-            .druh = line.get(druh),
-            .mnozstvo = line.get(mnozstvo),
-            .mer_jed = line.get(mer_jed),
-            .cena = line.get(cena),
-            .cenasdph = line.get(cenasdph),
-            .stcena = line.get(cena),
-            .stcenadph = line.get(cenasdph),
-            .celkomsdph = (line.get(mnozstvo) * line.get(cenasdph)).rounded(2),
-            .pr_cenadph = line.get(cenasdph),
-            .dan = rate,
-            .dph_hlad = rate == Decimal()       ? "0"
-                        : rate == context[dph1] ? "1"
-                                                : "2",
-            .objcis = line.get(objcis),
-            .typprace = line.get(typprace),
-        };
-        skv.push_back(std::move(item));
-    }
+    for (const Record& line : lines)
+        skv.push_back(receipt_line(context, line));
     return skv;
+}
+
+const ReceiptLine* unpriced_line(const Skv& skv) {
+    const auto found = std::ranges::find_if(skv, [](const ReceiptLine& line) {
+        return !line.cena.is_zero() && line.cenasdph.is_zero();
+    });
+    return found == skv.end() ? nullptr : &*found;
 }
 
 ReceiptInputs sale_inputs(const Skv& skv, bool by_card) {

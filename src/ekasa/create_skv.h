@@ -8,9 +8,18 @@
 
 namespace ravik {
 
+/// An order line of `o_polozky` as a receipt line: its prices, rate and totals as the line holds
+/// them (the VAT level follows from the rate and the company's rates), and the record number and
+/// codes by which the line is found again.
+ReceiptLine receipt_line(const Context& context, const Record& line);
+
 /// `create_skv`: the receipt lines of a service order, from its lines in `o_polozky`. The VAT
 /// level follows from the line's rate and the company's rates.
 Skv create_skv(const Context& context, const QString& order_number);
+
+/// The first line with a price but no price with VAT, which a receipt would sell at nothing;
+/// none when every line can be sold.
+const ReceiptLine* unpriced_line(const Skv& skv);
 
 /// The totals that `tlacfis` is handed for `skv`, paid whole in cash or whole by card. The VAT of
 /// each level is taken out of its total at that level's rate and rounded to cents.

@@ -296,9 +296,7 @@ std::optional<PluSale> Euro::read_sale_record(const QString& record) {
 }
 
 QString Euro::keep_copy() const {
-    const QString folder = QDir(context()[e_cesta]).filePath("BACKUP_PLU_Z");
-    if (!QDir().mkpath(folder))
-        throw FileError(QString("Priečinok %1 sa nedá vytvoriť.").arg(folder));
+    const QString folder = make_folder(QDir(context()[e_cesta]).filePath("BACKUP_PLU_Z"));
     const DateTime now = context().clock.now();
     const QString unique = QString::number(now.time().msecsSinceStartOfDay(), 36).toUpper();
     const QString path =

@@ -19,18 +19,24 @@ QString figures_text(const std::vector<std::pair<const char*, QString>>& lines) 
 
 /// The receipt of the order's lines, sold or given back.
 OperationOutcome order_receipt(FiskZariadenie& driver, const Context& context,
-                               OperationInputs& given, bool by_card, bool refund) {
-    if (refund && !given.zakazka.trimmed().isEmpty() && given.uid_ret.trimmed().isEmpty()) {
+                               OperationInputs& given, const OrderSales& how, bool by_card,
+                               bool refund) {
+    const QString uid_ret = how.with_uid && refund ? given.uid_ret.trimmed() : QString();
+    if (how.with_uid && refund && !given.zakazka.trimmed().isEmpty() && uid_ret.isEmpty()) {
         context.dialogs.stop("Zadajte UID dokladu, ktorý sa vracia.", "Pokladnica");
         return {};
     }
-    if (!print_order_lines(driver, context, given.zakazka.trimmed(), by_card, refund,
-                           refund ? given.uid_ret.trimmed() : QString()))
+    if (how.before)
+        how.before(driver, by_card);
+    if (!print_order_lines(driver, context, given.zakazka.trimmed(), by_card, refund, uid_ret))
         return {};
+    const QString text = QString("Doklad %1 bol zaevidovaný na sumu %2.")
+                             .arg(driver.out.cdoklad, money(driver.in.n_celkomsdph));
+    if (!how.with_uid)
+        return text;
     if (!refund && !driver.out.uid.isEmpty())
         given.uid_ret = driver.out.uid;
-    return QString("Doklad %1 bol zaevidovaný na sumu %2.\nUID: %3\nOKP: %4")
-        .arg(driver.out.cdoklad, money(driver.in.n_celkomsdph), driver.out.uid, driver.out.okp);
+    return text + QString("\nUID: %1\nOKP: %2").arg(driver.out.uid, driver.out.okp);
 }
 
 }  // namespace
@@ -48,6 +54,14 @@ bool print_order_lines(FiskZariadenie& driver, const Context& context, const QSt
                              "Pokladnica");
         return false;
     }
+    // A line stored without its price with VAT would be sold at nothing and told as a success.
+    if (const ReceiptLine* line = unpriced_line(skv)) {
+        context.dialogs.stop(QString("Položka „%1“ zákazky %2 má cenu %3 bez DPH, ale nemá cenu s "
+                                     "DPH, a doklad by ju predal za 0,00. Zapíšte jej cenu znova.")
+                                 .arg(line->druh.trimmed(), order, money(line->cena)),
+                             "Pokladnica");
+        return false;
+    }
     if (refund)
         skv = returned_lines(std::move(skv));
     driver.in = sale_inputs(skv, by_card);
@@ -57,7 +71,7 @@ bool print_order_lines(FiskZariadenie& driver, const Context& context, const QSt
 }
 
 RegisterOperations common_operations() {
-    return {
+    RegisterOperations all{
         {"Test pripojenia", "Overí, či pokladnica odpovedá.", needs_nothing,
          [](FiskZariadenie& d, const Context&, OperationInputs&) {
              return done(d.test_pripojenia(true), "");
@@ -68,21 +82,30 @@ RegisterOperations common_operations() {
          }},
         cash_deposit(),
         cash_withdrawal(),
+    };
+    for (RegisterOperation& operation : order_sales({}))
+        all.push_back(std::move(operation));
+    return all;
+}
+
+RegisterOperations order_sales(OrderSales how) {
+    const auto sale = [how](bool by_card, bool refund) {
+        return [how, by_card, refund](FiskZariadenie& d, const Context& c, OperationInputs& given) {
+            return order_receipt(d, c, given, how, by_card, refund);
+        };
+    };
+    RegisterOperation refund{"Vrátenie", "Zaeviduje vrátenie položiek zákazky.", needs_zakazka,
+                             sale(false, true)};
+    if (how.with_uid) {
+        refund.tooltip = "Zaeviduje vrátenie položiek zákazky k dokladu s uvedeným UID.";
+        refund.needs |= needs_uid;
+    }
+    return {
         {"Predaj v hotovosti", "Zaeviduje doklad o predaji položiek zákazky, platba v hotovosti.",
-         needs_zakazka,
-         [](FiskZariadenie& d, const Context& c, OperationInputs& given) {
-             return order_receipt(d, c, given, false, false);
-         }},
+         needs_zakazka, sale(false, false)},
         {"Predaj kartou", "Zaeviduje doklad o predaji položiek zákazky, platba kartou.",
-         needs_zakazka,
-         [](FiskZariadenie& d, const Context& c, OperationInputs& given) {
-             return order_receipt(d, c, given, true, false);
-         }},
-        {"Vrátenie", "Zaeviduje vrátenie položiek zákazky k dokladu s uvedeným UID.",
-         needs_zakazka | needs_uid,
-         [](FiskZariadenie& d, const Context& c, OperationInputs& given) {
-             return order_receipt(d, c, given, false, true);
-         }},
+         needs_zakazka, sale(true, false)},
+        std::move(refund),
     };
 }
 

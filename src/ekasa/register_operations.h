@@ -60,6 +60,18 @@ RegisterOperations register_operations(const QString& typfm);
 /// The operations that every driver offers: connection test, copy, deposit, withdrawal, and the
 /// sale and the refund of an order's lines. A driver's list begins with them.
 RegisterOperations common_operations();
+/// How a family of devices sells an order's lines and gives them back.
+struct OrderSales {
+    /// A refund names the UID of the receipt that it gives back, and a sale tells its UID and OKP
+    /// and leaves its UID in the window for a refund. Without, a refund is a receipt of the lines
+    /// with their quantities negated.
+    bool with_uid = true;
+    /// Told how the receipt is paid, before it is printed.
+    std::function<void(FiskZariadenie&, bool by_card)> before;
+};
+/// "Predaj v hotovosti", "Predaj kartou" and "Vrátenie" of the window's order, which say on
+/// success the receipt's number and amount.
+RegisterOperations order_sales(OrderSales how);
 /// "Vklad" and "Výber" of the window's Suma; zero or a negative amount is refused before the
 /// driver is asked.
 RegisterOperation cash_deposit();

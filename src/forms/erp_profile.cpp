@@ -9,11 +9,12 @@
 #include "forms/plain_form.h"
 #include "forms/repair_profile.h"
 #include "frame/error_handling.h"
-#include "platform/core/error.h"
 #include "schema/service_lists.h"
 #include "schema/service_registers.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace ravik {
 namespace {
@@ -439,42 +440,64 @@ void register_code_scanned(OrderSession& order, const QString& code) {
     order.press(cmdhlzak);
 }
 
-// The row of order actions. Each opens a form of the suite's module of order actions by its
-// name; without that module, the registry says that the form is not available.
+// The row of order actions. Each enabled button does what the item of the same action in the menu
+// "Zákazka" does, and is offered as that item is: not while the order is typed, and not where the
+// item is disabled or does not concern the order.
 
 struct RowAction {
     ActionButton button;
-    QString form;
-    bool enabled;
+    QString menu_item;  ///< Empty for a button that stays disabled.
 };
 
 const RowAction row_actions[] = {
-    {{cmdvstcena, "Zmena typu opravy", {}}, "H_ZMENVC", true},
-    {{cmdprerodp, "Zmena technika", {}}, "H_PRERODP", true},
-    {{cmdvydajopr, "Výdaj opravy", {}}, "H_VYRIM", false},
-    {{cmdukonopr, "Ukončenie opravy", {}}, "H_ZMSPODP", true},
-    {{cmdimportsl, "Import", "Import SL"}, {}, false},
-    {{cmdoznam, "Oznam  zákazníkovi", {}}, "H_VYRIM", false},
-    {{cmdzmcena, "Zmena ceny", {}}, "H_PRERODP", true},
-    {{cmdpotvcena, "Potvrdenie ceny", {}}, "H_PRERODP", true},
-    {{cmdexpextserv, "Expedícia ext. servis", {}}, "H_PRERODP", true},
-    {{cmdprijextserv, "Príjem ext. servis", {}}, "H_PRERODP", true},
+    {{cmdvstcena, "Zmena typu opravy", {}}, "Zmena typu opravy"},
+    {{cmdprerodp, "Zmena technika", {}}, "Zmena technika"},
+    {{cmdvydajopr, "Výdaj opravy", {}}, {}},
+    {{cmdukonopr, "Ukončenie opravy", {}}, "Ukončenie opravy"},
+    {{cmdimportsl, "Import", "Import SL"}, {}},
+    {{cmdoznam, "Oznam  zákazníkovi", {}}, {}},
+    {{cmdzmcena, "Zmena ceny", {}}, "Zmena ceny opravy"},
+    {{cmdpotvcena, "Potvrdenie ceny", {}}, "Potvrdenie vyjadrenia zákazníka"},
+    {{cmdexpextserv, "Expedícia ext. servis", {}}, "Expedícia do ext. servisu"},
+    {{cmdprijextserv, "Príjem ext. servis", {}}, "Príjem z ext. servisu"},
 };
+
+const MenuRow* menu_item(const OrderSession& order, const QString& text) {
+    for (const MenuRow& row : order.profile().menu)
+        if (row.text == text)
+            return &row;
+    return nullptr;
+}
+
+bool is_offered(const OrderSession& order, const MenuRow* row) {
+    return row && (!order.lciupravuje() || row->while_editing) &&
+           (!row->exists || row->exists(order)) && !(row->is_disabled && row->is_disabled(order));
+}
+
+void offer_action_row(OrderSession& order) {
+    for (const RowAction& action : row_actions)
+        if (!action.menu_item.isEmpty())
+            order.enable({action.button.id}, is_offered(order, menu_item(order, action.menu_item)));
+}
 
 void add_action_row(OrderProfile& profile) {
     for (const RowAction& action : row_actions) {
+        const bool has_item = std::ranges::any_of(
+            profile.menu, [&](const MenuRow& row) { return row.text == action.menu_item; });
+        if (!action.menu_item.isEmpty() && !has_item)
+            continue;
         profile.action_row.push_back(action.button);
-        if (!action.enabled)
+        if (action.menu_item.isEmpty()) {
             profile.disabled.push_back(action.button.id);
-        if (!action.form.isEmpty())
-            profile.actions[action.button.id] = [form = action.form](OrderSession& order) {
-                try {
-                    order.host().run(form);
-                } catch (const Error& error) {
-                    order.dialogs().stop(error.text());
-                }
-            };
+            continue;
+        }
+        profile.actions[action.button.id] = [text = action.menu_item](OrderSession& order) {
+            const MenuRow* row = menu_item(order, text);
+            if (is_offered(order, row))
+                row->action(order);
+        };
     }
+    profile.on_display.append(STEP(offer_action_row));
     // The row's import is never enabled; it would import as the form's own button does.
     profile.actions[cmdimportsl] = profile.actions[cmdimport];
 }

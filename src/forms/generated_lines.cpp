@@ -5,6 +5,7 @@
 #include "schema/guarantors.h"
 #include "schema/order_lines.h"
 #include "schema/stock.h"
+#include "servis/order_lines.h"
 
 namespace ravik {
 namespace {
@@ -46,6 +47,7 @@ void add_line(const OrderSession& order, Record line) {
                 {o_polozky::obj_cislo, number},
                 {o_polozky::zakazka, number},
                 {o_polozky::aut_gen, true}});
+    price_line(order.context(), line);
     order.database().insert(o_polozky::table, line);
 }
 

@@ -58,6 +58,7 @@ bool save_location_panel(OrderSession& order, bool by_scanner);
 /// Closes the panel and puts the shown order back as it is stored.
 void cancel_location_panel(OrderSession& order);
 /// The issue shelf of the home centre: for personal pick-up when the transport begins with "O".
+/// Empty where no home centre is set, for then there is no shelf to name.
 QString issue_shelf(const OrderSession& order, const QString& transport);
 
 /// What a scanned code does: QR labels, plain codes and command sheets.

@@ -57,7 +57,7 @@ Choices shelves_received_to(OrderSession& order) {
         choices.push_back({"Sklad - výdej k přepravě", code + "_S_VP"});
         choices.push_back({"Sklad - navrátit výrobci", code + "_S_NV"});
     }
-    choices.push_back({"Mimo servis", QString(" ")});
+    choices.push_back({"Mimo servisu", QString(" ")});  // As the location's list says it.
     return choices;
 }
 
@@ -170,7 +170,10 @@ QString stored_location(const OrderSession& order) {
 }
 
 QString issue_shelf(const OrderSession& order, const QString& transport) {
-    return order[v_cservst].trimmed() + (transport.startsWith('O') ? "_S_VO" : "_S_VP");
+    const QString home = order[v_cservst].trimmed();
+    if (home.isEmpty())
+        return {};
+    return home + (transport.startsWith('O') ? "_S_VO" : "_S_VP");
 }
 
 void open_location_panel(OrderSession& order) {
@@ -180,7 +183,7 @@ void open_location_panel(OrderSession& order) {
     order.fill(cboprijat);
     order.received_to.clear();
     if (order.get(zakazka::doprvyd).startsWith('O'))
-        order.received_to = order[v_cservst].trimmed() + "_S_VO";
+        order.received_to = issue_shelf(order, order.get(zakazka::doprvyd));
     show_panel(order, true);
     order.refresh();
 }

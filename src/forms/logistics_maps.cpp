@@ -114,7 +114,11 @@ QString map_address(const QString& service, const QString& place, MapUse use) {
     const QString q = QString::fromLatin1(QUrl::toPercentEncoding(place));
     QStringList keys = {"f=q", use == MapUse::Frame ? "source=s_q" : "source=embed", "hl=sk",
                         "geocode=", "q=" + q};
-    if (use != MapUse::Browser)
+    // The link to the larger map joins these two by a semicolon, as its service has them.
+    if (use == MapUse::Link)
+        keys << "ie=UTF8;z=14"
+             << "iwloc=A";
+    if (use == MapUse::Frame)
         keys << "ie=UTF8"
              << "z=14"
              << "iwloc=A";

@@ -111,7 +111,8 @@ void by_transport(OrderSession& order, const QString& argument) {
     if (!is_offered_transport(order, argument.trimmed()))
         return;
     put_location(order, {{zakazka::doprvyd, argument}});
-    put_current_location(order, issue_shelf(order, argument));
+    if (const QString shelf = issue_shelf(order, argument); !shelf.isEmpty())
+        put_current_location(order, shelf);
 }
 
 struct Command {
@@ -146,8 +147,9 @@ void run_command_sheet(OrderSession& order, const QString& text) {
     if (!order.is_location_panel_open) {
         // With the panel closed, the sheet only says that the device waits on the issue shelf;
         // the order's next save stores it.
-        if (text.startsWith("CMD_CMD_SAVE")) {
-            put_current_location(order, issue_shelf(order, order.get(zakazka::doprvyd)));
+        const QString shelf = issue_shelf(order, order.get(zakazka::doprvyd));
+        if (text.startsWith("CMD_CMD_SAVE") && !shelf.isEmpty()) {
+            put_current_location(order, shelf);
             order.refresh();
         }
         return;

@@ -10,7 +10,7 @@ namespace {
 
 constexpr auto common_options = R"(
 Common options:
-  -C FOLDER   the program folder (default: the current folder)
+  -C FOLDER   the program folder (default: the current folder); ~ is the home folder
   --batch     wait for nobody: messages go to standard error, questions take their default
   --yes       answer Yes to questions when nobody is asked
   --help      show this help
@@ -24,6 +24,13 @@ struct Request {
     bool help = false;
     bool version = false;
 };
+
+/// A desktop's menu entry runs the program with no shell, which would have read "~/ravik".
+QString in_home(const QString& folder) {
+    if (folder == "~" || folder.startsWith("~/"))
+        return QDir::homePath() + folder.mid(1);
+    return folder;
+}
 
 Request parse(QStringList words) {
     Request request;
@@ -48,7 +55,7 @@ Request parse(QStringList words) {
             line.arguments << word;
     }
     line.arguments << words;
-    line.program_folder = resolve_path(QDir(line.program_folder).absolutePath());
+    line.program_folder = resolve_path(QDir(in_home(line.program_folder)).absolutePath());
     return request;
 }
 

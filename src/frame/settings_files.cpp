@@ -124,9 +124,21 @@ void Startapp::nacitini(const QString& file, bool enciphered, IniPlace place) {
     // starting.
     QString text;
     quietly(*this, [&] { text = enciphered ? desifruj(*path) : read_shop_text(*path); });
-    for (const IniLine& line : parse_ini(text))
-        if (takes_line(settings, line))
-            quietly(*this, [&] { settings.set(line.name, usable_form(*this, line.value)); });
+    for (const IniLine& line : parse_ini(text)) {
+        if (!takes_line(settings, line))
+            continue;
+        // A key that this account may not read would be told again for every secret of every
+        // file: it is told once.
+        const bool key_was_refused = key_refusal_.has_value();
+        try {
+            settings.set(line.name, usable_form(*this, line.value));
+        } catch (const FileError& refusal) {
+            if (!key_was_refused)
+                log_error(*this, refusal.text());
+        } catch (const Error& error) {
+            log_error(*this, error.text());
+        }
+    }
 }
 
 QString Startapp::desifruj(const QString& path) const {
@@ -223,7 +235,11 @@ void Startapp::write_settings(const SettingsDeclaration& file, const Settings& v
 }
 
 QString Startapp::key_path() const {
-    return resolve_path(program_folder_, "ravik.key");
+    return key_path_in(program_folder_);
+}
+
+QString Startapp::key_path_in(const QString& program_folder) {
+    return resolve_path(QDir(program_folder).absolutePath(), "ravik.key");
 }
 
 const SecretKey& Startapp::key() {
@@ -239,8 +255,15 @@ QString Startapp::seal(const QString& secret) {
 QString Startapp::unseal(const QString& stored) {
     if (!is_sealed(stored))
         return stored;
-    if (!key_)  // A new key could not open it, and would hide that the old one is lost.
-        key_ = SecretKey::open(key_path());
+    if (key_refusal_)
+        throw FileError(*key_refusal_);
+    try {
+        if (!key_)  // A new key could not open it, and would hide that the old one is lost.
+            key_ = SecretKey::open(key_path());
+    } catch (const FileError& refusal) {
+        key_refusal_ = refusal.text();
+        throw;
+    }
     return key_->unseal(stored);
 }
 

@@ -146,6 +146,8 @@ public:
                         const QString& folder = {});
 
     QString key_path() const;
+    /// The key file of the installation in `program_folder`.
+    static QString key_path_in(const QString& program_folder);
     /// The installation's key, generated when it is first needed.
     const SecretKey& key();
     QString seal(const QString& secret);
@@ -212,6 +214,7 @@ private:
     Shell no_shell_;
     Shell* shell_ = &no_shell_;
     std::optional<SecretKey> key_;
+    std::optional<QString> key_refusal_;  ///< Why this account cannot read the key, once it tried.
     std::unique_ptr<Translations> translations_;
 
     std::map<QString, std::weak_ptr<Database>> databases_;

@@ -89,12 +89,18 @@ public:
 private:
     void display(const Value& value) override;
     void keyPressEvent(QKeyEvent* event) override;
+    /// The first click into the field selects the date in it, so that a date typed after it
+    /// replaces the one there and is not put into its middle. A second click, or a click into what
+    /// is being typed, places the cursor.
+    void focusInEvent(QFocusEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     DateTime typed_or_now() const;
     void type_date(QDate date);
     void open_calendar();
 
     const Clock& clock_;
     Kind kind_;
+    bool clicked_ = false;  ///< Since the field got the focus.
 };
 
 /// The check box. A tick is finished at once.

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 namespace ravik {
 
@@ -89,22 +90,57 @@ void Frm_dialog::setVisible(bool visible) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         adjustSize();
     }
-    if (first)
-        fit_to_screen(is_placed);
+    if (first) {
+        // A window as large as its content asks, where there is room; a remembered one as it was.
+        wanted_ = is_placed ? size() : size().expandedTo(sizeHint());
+        fit_to_screen();
+        if (QWindow* window = windowHandle(); window && !is_framed())
+            window->installEventFilter(this);
+    }
 }
 
-void Frm_dialog::fit_to_screen(bool is_placed) {
-    // Before a window manager has framed the window its title bar is not counted yet.
+QMargins Frm_dialog::frame_margins() const {
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    // Before a window manager has framed the window, and where the platform does not tell, the
+    // title bar is not counted: as much as the window managers of desktops give, so that it does
+    // not go above the screen meanwhile.
     constexpr int title_bar = 32;
-    QRect room = screen()->availableGeometry();
-    const QSize frame = frameGeometry().size() - size();
-    room.setSize(room.size() - frame - QSize(0, frame.height() < title_bar ? title_bar : 0));
-    // A window as large as its content asks, where there is room; a remembered one as it was.
-    const QSize wanted = is_placed ? size() : size().expandedTo(sizeHint().boundedTo(room.size()));
-    resize(wanted.boundedTo(room.size()));
-    if (!room.contains(geometry()))
-        move(std::clamp(x(), room.left(), std::max(room.left(), room.right() - width())),
-             std::clamp(y(), room.top(), std::max(room.top(), room.bottom() - height())));
+    constexpr int border = 8;
+    if (is_framed())
+        return frame;
+    return {std::max(frame.left(), border), title_bar, std::max(frame.right(), border),
+            std::max(frame.bottom(), border)};
+}
+
+bool Frm_dialog::is_framed() const {
+    // A title bar makes the frame thicker at the top than at the sides.
+    return geometry().top() - frameGeometry().top() > geometry().left() - frameGeometry().left();
+}
+
+void Frm_dialog::fit_to_screen() {
+    const QRect room = screen()->availableGeometry().marginsRemoved(frame_margins());
+    QRect inner(geometry().topLeft(), wanted_.boundedTo(room.size()));
+    inner.moveTo(std::clamp(inner.left(), room.left(),
+                            std::max(room.left(), room.right() - inner.width() + 1)),
+                 std::clamp(inner.top(), room.top(),
+                            std::max(room.top(), room.bottom() - inner.height() + 1)));
+    if (inner != geometry())
+        setGeometry(inner);
+}
+
+bool Frm_dialog::eventFilter(QObject* watched, QEvent* event) {
+    // Once the window manager has put the window into its frame, its title bar and borders are
+    // known, and the window is fitted again to the room that they leave.
+    const QEvent::Type type = event->type();
+    if (watched == windowHandle() &&
+        (type == QEvent::Expose || type == QEvent::Move || type == QEvent::Resize) && is_framed()) {
+        watched->removeEventFilter(this);
+        fit_to_screen();
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void Frm_dialog::keyPressEvent(QKeyEvent* event) {

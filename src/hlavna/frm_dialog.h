@@ -44,14 +44,19 @@ protected:
     virtual bool query_unload() { return true; }
 
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     Dialogs& dialogs() const { return dialogs_; }
     QHBoxLayout* footer() const { return buttons_; }
 
 private:
-    /// Within the screen, less a title bar: a remembered window as it was, another one as large
-    /// as its content asks where there is room.
-    void fit_to_screen(bool is_placed);
+    /// The window and its frame within the screen, the window as large as `wanted_` where there
+    /// is room.
+    void fit_to_screen();
+    /// The window manager's frame around the window, or what it is likely to be before it is known.
+    QMargins frame_margins() const;
+    /// The window manager has put the window into a frame with a title bar.
+    bool is_framed() const;
 
     Dialogs& dialogs_;
     Binder fields_;
@@ -62,6 +67,7 @@ private:
     std::function<bool()> restore_position_;  ///< False when nothing was kept.
     std::function<void()> save_position_;
     bool was_shown_ = false;
+    QSize wanted_;  ///< What the window would be, were the screen large enough.
 };
 
 }  // namespace ravik

@@ -83,6 +83,18 @@ void Txtdatum::keyPressEvent(QKeyEvent* event) {
         LineEditor::keyPressEvent(event);
 }
 
+void Txtdatum::focusInEvent(QFocusEvent* event) {
+    LineEditor::focusInEvent(event);
+    clicked_ = false;
+}
+
+void Txtdatum::mouseReleaseEvent(QMouseEvent* event) {
+    LineEditor::mouseReleaseEvent(event);
+    // A drag has chosen what it is to replace, and what is being typed is mended where clicked.
+    if (!std::exchange(clicked_, true) && !has_draft() && !hasSelectedText())
+        selectAll();
+}
+
 DateTime Txtdatum::typed_or_now() const {
     const DateTime typed = parse_typed_date(text(), clock_.today()).value_or(DateTime());
     return typed.is_empty() ? clock_.now() : typed;

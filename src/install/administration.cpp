@@ -89,11 +89,16 @@ void initialise_installation(Startapp& oapp) {
     complete_program_tables(oapp);
 }
 
-void require_trusted_account(const Startapp& oapp) {
-    if (!file_exists(oapp.key_path()))
+void upgrade_installation(Startapp& oapp) {
+    complete_program_tables(oapp);
+}
+
+void require_trusted_account(const QString& program_folder) {
+    const QString key = Startapp::key_path_in(program_folder);
+    if (!file_exists(key))
         throw FileError(QString("V adresári %1 nie je inštalácia; založí ju príkaz „ravik init“.")
-                            .arg(oapp.program_folder()));
-    SecretKey::open(oapp.key_path());
+                            .arg(QFileInfo(key).path()));
+    SecretKey::open(key);
 }
 
 Record registered_company(Startapp& oapp, const QString& folder) {

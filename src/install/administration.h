@@ -13,8 +13,13 @@ inline const QString service_application = "V";
 
 /// Gives the program folder its key and its tables, or completes them.
 void initialise_installation(Startapp& oapp);
-/// Throws unless this system account can read the key of an existing installation.
-void require_trusted_account(const Startapp& oapp);
+/// Brings the installation's own tables, those of the program folder, to the structures of this
+/// build; the companies' tables stay as they are.
+void upgrade_installation(Startapp& oapp);
+/// Throws unless this system account can read the key of an existing installation in
+/// `program_folder`. Asked before the settings are read, so that an account refused is told once,
+/// and not again for every secret of the settings.
+void require_trusted_account(const QString& program_folder);
 
 /// Throws `NotFound`.
 Record registered_company(Startapp& oapp, const QString& folder);

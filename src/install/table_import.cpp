@@ -45,17 +45,44 @@ private:
     qint64 count_ = 0;
 };
 
-QString utf8_text(const QString& path) {
-    const QByteArray bytes = read_file(path);
-    for (int line = 1; const QByteArray& text : bytes.split('\n')) {
-        if (!text.isValidUtf8())
+/// The lines of a file, each checked to be UTF-8, read a block at a time.
+class Utf8Lines {
+public:
+    explicit Utf8Lines(const QString& path) : file_(path) {}
+
+    std::optional<QString> next() {
+        qsizetype end = rest_.indexOf('\n', start_);
+        while (end < 0 && offset_ < file_.size()) {
+            const QByteArray block = file_.read_at(offset_, block_size);
+            if (block.isEmpty())
+                break;
+            offset_ += block.size();
+            rest_.remove(0, std::exchange(start_, 0));
+            rest_ += block;
+            end = rest_.indexOf('\n', rest_.size() - block.size());
+        }
+        if (start_ == rest_.size())
+            return std::nullopt;
+        const qsizetype length = (end < 0 ? rest_.size() : end + 1) - start_;
+        const QByteArrayView line = QByteArrayView(rest_).sliced(start_, length);
+        start_ += length;
+        if (!line.isValidUtf8())
             throw Damaged(QString("%1, riadok %2: Text nie je v kódovaní UTF-8.")
-                              .arg(QFileInfo(path).fileName())
-                              .arg(line));
-        ++line;
+                              .arg(QFileInfo(file_.path()).fileName())
+                              .arg(line_));
+        ++line_;
+        return QString::fromUtf8(line);
     }
-    return QString::fromUtf8(bytes);
-}
+
+private:
+    static constexpr qint64 block_size = 64 * 1024;
+
+    InputFile file_;
+    qint64 offset_ = 0;
+    QByteArray rest_;
+    qsizetype start_ = 0;  ///< Of the next line in `rest_`.
+    int line_ = 1;
+};
 
 Fields Importer::read_header(CsvReader& reader, const QString& name) const {
     const auto header = reader.next();
@@ -74,7 +101,8 @@ Fields Importer::read_header(CsvReader& reader, const QString& name) const {
 
 void Importer::read_csv(const QString& path) {
     const QString name = QFileInfo(path).fileName();
-    CsvReader reader(utf8_text(path), name);
+    Utf8Lines lines(path);
+    CsvReader reader([&] { return lines.next(); }, name);
     const Fields columns = read_header(reader, name);
     while (const auto record = reader.next()) {
         const QString place = name + ", riadok " + QString::number(record->line);

@@ -7,12 +7,12 @@
 #include "platform/os/files.h"
 #include "platform/store/workspace.h"
 #include "print/biff.h"
+#include "print/xlsx_writer.h"
 
 #include <QProcess>
 #include <QStandardPaths>
 #include <QXmlStreamWriter>
 #include <freexl.h>
-#include <xlsxwriter.h>
 
 namespace ravik {
 
@@ -62,80 +62,6 @@ QString xml_value(const Value& value, const FieldType& type) {
     default: return value.as<QString>().trimmed();
     }
 }
-
-/// The sheet of an XLSX export: a row of captions, then a row of each exported row.
-class XlsxSheet {
-public:
-    XlsxSheet(lxw_workbook* book, const Cursor& rows, const QStringList& names)
-        : sheet_(workbook_add_worksheet(book, nullptr)), date_format_(workbook_add_format(book)),
-          moment_format_(workbook_add_format(book)), names_(names) {
-        format_set_num_format(date_format_, "dd.mm.yyyy");
-        format_set_num_format(moment_format_, "dd.mm.yyyy hh:mm:ss");
-        for (const QString& name : names)
-            fields_.push_back(&rows.structure().field(name));
-        for (int column = 0; column < names.size(); ++column) {
-            // Wide enough that a date shows whole, and not as "###".
-            if (const Kind kind = fields_[column]->type.kind; fields_[column]->type.is_date())
-                worksheet_set_column(sheet_, lxw_col_t(column), lxw_col_t(column),
-                                     kind == Kind::Date ? 11 : 20, nullptr);
-        }
-    }
-
-    /// A column without a caption of its own is headed by its name.
-    void write_captions(const QStringList& captions) {
-        for (int column = 0; column < names_.size(); ++column) {
-            const QString caption =
-                column < captions.size() && !captions[column].trimmed().isEmpty()
-                    ? captions[column].trimmed()
-                    : names_[column];
-            worksheet_write_string(sheet_, 0, lxw_col_t(column), caption.toUtf8().constData(),
-                                   nullptr);
-        }
-    }
-
-    /// With chosen columns an empty value leaves its cell blank.
-    void write_row(const Cursor& at, bool is_chosen) {
-        for (int column = 0; column < names_.size(); ++column) {
-            const Value value = at.value(names_[column]);
-            if (!value.is_null() && !(is_chosen && value.is_empty()))
-                write_cell(at, column, value);
-        }
-        ++row_;
-    }
-
-private:
-    void write_cell(const Cursor& at, int column, const Value& value) {
-        const auto col = lxw_col_t(column);
-        const FieldType& type = fields_[column]->type;
-        if (type.is_number()) {
-            worksheet_write_number(sheet_, row_, col, value.as<Decimal>().to_double(), nullptr);
-        } else if (type.is_date()) {
-            const DateTime at_time = value.as<DateTime>().whole_seconds();
-            if (at_time.is_empty())
-                return;
-            const QDate date = at_time.date();
-            const QTime time = at_time.time();
-            lxw_datetime moment{date.year(), date.month(),  date.day(),
-                                time.hour(), time.minute(), double(time.second())};
-            worksheet_write_datetime(sheet_, row_, col, &moment,
-                                     type.kind == Kind::Date ? date_format_ : moment_format_);
-        } else if (type.kind == Kind::Logical) {
-            worksheet_write_boolean(sheet_, row_, col, value.as<bool>(), nullptr);
-        } else if (type.is_text()) {
-            // Always a text cell: a text that begins with "=" is no formula. A line in a cell
-            // ends in LF alone.
-            const QString text = at.padded(ColumnInfo(names_[column])).replace("\r\n", "\n");
-            worksheet_write_string(sheet_, row_, col, text.toUtf8().constData(), nullptr);
-        }
-    }
-
-    lxw_worksheet* sheet_;
-    lxw_format* date_format_;
-    lxw_format* moment_format_;
-    const QStringList& names_;
-    std::vector<const Field*> fields_;
-    lxw_row_t row_ = 1;
-};
 
 }  // namespace
 
@@ -235,22 +161,8 @@ bool Dataexcel::exp_excel() {
         if (rows.count() + 1 > xlsx_row_limit)
             throw BadValue(QString("Zošit XLSX pojme najviac %1 riadkov.").arg(xlsx_row_limit - 1));
         AtomicFile file(cmenosub);
-        lxw_workbook_options options{};
-        options.constant_memory = LXW_TRUE;  // Rows go to the file as they come.
-        lxw_workbook* book = workbook_new_opt(file.temporary_path().toUtf8().constData(), &options);
-        if (!book) {
-            rvmessagebox(context_, {"Nepodarilo sa vytvoriť tabuľku MS Excel... \r\n"
-                                    "Export prebehne bez zobrazenia prostredia MS Excel.",
-                                    "Export MS Excel", Icon::Information});
-            return exp_xls();
-        }
-        XlsxSheet sheet(book, rows, names);
-        sheet.write_captions(chlavpolia.split(','));
-        const bool is_chosen = !columns().isEmpty();
-        for (Cursor& at : rows)
-            sheet.write_row(at, is_chosen);
-        if (const lxw_error error = workbook_close(book); error != LXW_NO_ERROR)
-            throw FileError("Súbor " + cmenosub + " sa nedá zapísať: " + lxw_strerror(error));
+        write_xlsx(file.temporary_path(), rows,
+                   {names, chlavpolia.split(','), !columns().isEmpty()});
         file.commit();
     } catch (const Error& error) {
         context_.dialogs.show(

@@ -66,6 +66,18 @@ QByteArray unicode_string(const QString& text) {
     return escaped;
 }
 
+}  // namespace
+
+QString printable_pdf_of(const QString& form) {
+    const QString name = QFileInfo(form).fileName();
+    if (name.endsWith("-c.fdf", Qt::CaseInsensitive))
+        return form.chopped(6) + "-print.pdf";
+    const qsizetype dot = name.lastIndexOf('.');
+    return (dot > 0 ? form.chopped(name.size() - dot) : form) + ".pdf";
+}
+
+namespace {
+
 /// The path as the FDF names its PDF: its bytes as the file system has them, with the string's
 /// delimiters escaped.
 QByteArray pdf_reference(const QString& path) {
@@ -424,21 +436,24 @@ void ExportFdf::name_print_file() {
     const QFileInfo print(fdf_print);
     if (print.fileName().isEmpty())
         return;
-    const QByteArray where = pdf_reference(print.absoluteFilePath());
     if (!lfdfvzortable) {
-        text_.replace(QFile::encodeName(print.fileName()), where);
+        text_.replace(QFile::encodeName(print.fileName()), pdf_reference(print.absoluteFilePath()));
         return;
     }
-    // From the template table the PDF gets a name of its own beside the FDF, which the template's
-    // reference to its form does not know: the reference is pointed at the PDF as written.
-    static const QRegularExpression reference(R"(/F\s*\(((?:[^()\\]|\\.)*\.pdf)\))",
-                                              QRegularExpression::CaseInsensitiveOption);
+    // From the template table the PDF is written beside the FDF under a name of its own, which the
+    // template's reference to its form does not know. The reference names that PDF alone, whatever
+    // the template gave, so that it leads nowhere else.
+    static const QRegularExpression reference(R"(/F\s*\(((?:[^()\\]|\\.)*)\))");
     const QRegularExpressionMatch found = reference.match(QString::fromLatin1(text_));
     if (found.hasMatch())
-        text_.replace(found.capturedStart(1), found.capturedLength(1), where);
+        text_.replace(found.capturedStart(1), found.capturedLength(1),
+                      pdf_reference(print.fileName()));
 }
 
 bool ExportFdf::write_files(const QByteArray& fdf, const QByteArray* pdf) {
+    if (pdf && QFileInfo(fdf_subor).absoluteFilePath().compare(
+                   QFileInfo(fdf_print).absoluteFilePath(), Qt::CaseInsensitive) == 0)
+        return fail("Súbor " + fdf_subor + " je tlačivo PDF výkazu; FDF zapíšte pod iným menom.");
     const auto write = [](const QString& path, const QByteArray& content) {
         // The reason is the one the user is told below, by the file's name.
         try {

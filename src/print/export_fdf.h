@@ -16,6 +16,10 @@ class FormRegistry;
 /// which this program does not have.
 QString without_data_object(const QString& form);
 
+/// The printable PDF of the form `form`, a name or a path: "-c.fdf" becomes "-print.pdf", and any
+/// other extension, or none, ".pdf", so that it never names the FDF itself.
+QString printable_pdf_of(const QString& form);
+
 /// `export_fdf`. The template's bytes pass through unchanged apart from the values written into
 /// its empty field entries, the page entries made from its page template and a few fixed texts.
 /// The answer is true only when the FDF (and, from the template table, the PDF) are written;

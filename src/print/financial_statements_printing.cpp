@@ -1,5 +1,6 @@
 // The statements on paper: each layout table through its report.
 
+#include "platform/os/files.h"
 #include "print/otlac.h"
 #include "print/vyp_vykazy.h"
 
@@ -19,8 +20,10 @@ std::optional<QStringList> print_statements(const Context& context, const VypVyk
             wanted.push_back({"cashflow", "U_CASHFLOW", "Prehľad peňažných tokov", "cashflow.pdf"});
     }
     QStringList written;
-    if (!QDir().mkpath(folder)) {
-        context.dialogs.stop("Priečinok " + folder + " sa nedá vytvoriť.", "Tlač výkazov");
+    try {
+        make_folder(folder);
+    } catch (const FileError& error) {
+        context.dialogs.stop(error.text(), "Tlač výkazov");
         return std::nullopt;
     }
     NoDevices devices;

@@ -239,6 +239,9 @@ private:
     void take_from_store(const QString& path);
     void remove_temporary_copy();
     void show_missing(const QString& name);
+    /// A report is named by its bare name, which is looked for in the report folders alone: false,
+    /// with the reason told, for one that holds a path.
+    bool is_report_name(const QString& name);
 
     Context context_;
     PrintDevices& devices_;

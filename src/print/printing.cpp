@@ -99,7 +99,34 @@ QString guarantor_variant(const Context& context, const Row& order, const QStrin
     return language.isEmpty() ? report : report + "_" + language;
 }
 
+/// The reports that the order's own form offers, when it does not offer this one that the
+/// catalogue has; nothing otherwise. A sheet of another configuration misses what that
+/// configuration's form gives it.
+std::optional<QStringList> sheets_of_its_form(const Context& context, const Row& order,
+                                              const QString& report) {
+    const QString kinds = profile_of_order(order, context.settings).creports;
+    Cursor& catalogue = opendbf_copy(context, sheet_catalogue);
+    QStringList offered;
+    bool is_foreign = false;
+    for (Cursor& row : catalogue) {
+        const QString name = row.get(servrepo::report1).trimmed().toUpper();
+        const bool is_offered =
+            report_group_offered(row.get_or(servrepo::skupina, QString()), kinds);
+        if (is_offered && !name.isEmpty())
+            offered << name;
+        if (name == report.trimmed().toUpper())
+            is_foreign = !is_offered;
+    }
+    context.workspace.close(catalogue.alias());
+    return is_foreign ? std::optional(offered) : std::nullopt;
+}
+
 }  // namespace
+
+bool report_group_offered(const QString& group, const QString& kinds) {
+    return kinds.isEmpty() || group.trimmed().isEmpty() ||
+           std::ranges::any_of(kinds, [&](QChar kind) { return group.contains(kind); });
+}
 
 bool Printing::run(Otlac& otlac, PrintAction action, const QString& report,
                    const FormReports& reports,
@@ -238,6 +265,14 @@ bool print_order_to_pdf(const Context& context, const QString& report, const QSt
     if (!orders || number.trimmed().isEmpty() ||
         !orders->find(zakazka::zakazka == number.trimmed())) {
         context.dialogs.stop("Zákazka " + number.trimmed() + " neexistuje.", "Tlač zostavy");
+        return false;
+    }
+    if (const auto own = sheets_of_its_form(context, *orders, report)) {
+        context.dialogs.stop("Zostava " + report.trimmed().toUpper() + " nie je zostavou zákazky " +
+                                 number.trimmed() + ": jej formulár „" +
+                                 profile_of_order(*orders, context.settings).caption + "“ tlačí " +
+                                 own->join(", ") + ".",
+                             "Tlač zostavy");
         return false;
     }
     NoDevices devices;

@@ -45,8 +45,13 @@ private:
     PrintDevices& devices_;
 };
 
+/// Whether the report picker of a form that offers these kinds of reports offers one of the
+/// catalogue's `group`. A report of no group is offered to every form, and a form of no kinds
+/// offers every report.
+bool report_group_offered(const QString& group, const QString& kinds);
+
 /// `ravik print`: one order's report into a PDF file. False, after one message, when the report,
-/// the order or the file fails.
+/// the order or the file fails, or when the order's own form does not offer the report.
 bool print_order_to_pdf(const Context& context, const QString& report, const QString& order,
                         const QString& pdf);
 

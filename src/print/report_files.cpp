@@ -17,6 +17,16 @@ bool is_shipped(const QString& path) {
     return path.startsWith(":/");
 }
 
+/// A layout built into the program is read as Qt keeps it; any other as a file.
+QByteArray bytes_of(const QString& path) {
+    if (!is_shipped(path))
+        return read_file(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError("Súbor " + path + " sa nedá čítať.");
+    return file.readAll();
+}
+
 /// A layout file that this object may change: a file of a folder, not one built into the program.
 std::optional<ReportLayout> writable_layout(const QString& path) {
     if (path.isEmpty() || is_shipped(path) || !file_exists(path))
@@ -106,7 +116,18 @@ void Otlac::show_missing(const QString& name) {
             {"Neexistuje výstupná zostava '" + name + "'", "Upozornenie", Icon::Warning});
 }
 
+bool Otlac::is_report_name(const QString& name) {
+    if (name.isEmpty() || is_safe_name(name))
+        return true;
+    context_.dialogs.show(
+        {"Názov zostavy „" + name + "“ nesmie obsahovať cestu.", "Tlač zostavy", Icon::Warning});
+    lciok = false;
+    return false;
+}
+
 void Otlac::lookup() {
+    if (!is_report_name(host.creport.trimmed()))
+        return;
     Cursor* rows = catalogue();
     if (!rows) {
         lciok = false;
@@ -156,6 +177,8 @@ void Otlac::overreport(bool lenkomplet) {
         lookup();
         return;
     }
+    if (!is_report_name(creport.trimmed()))
+        return;
     lciok = false;
     lpreklad = true;
     std::optional<QString> taken;
@@ -288,15 +311,14 @@ void Otlac::modirepo(bool cimodif, bool lenorig) {
         const std::optional<QString> from =
             cimodif && file_exists(user_copy) ? std::optional(user_copy) : plain_file(file);
         if (from && folder_exists(folder)) {
-            QFile::copy(*from, copy);
-            QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
-            const QString companion = companion_of(*from);
-            if (QFile::exists(companion)) {
-                QFile::copy(companion, companion_of(copy));
-                QFile::setPermissions(companion_of(copy), QFile::ReadOwner | QFile::WriteOwner);
-            }
-            if (file_exists(copy))
+            try {
+                write_file(copy, bytes_of(*from));
                 working = copy;
+                if (const QString companion = companion_of(*from); QFile::exists(companion))
+                    write_file(companion_of(copy), bytes_of(companion));
+            } catch (const FileError&) {
+                // Shows as the missing working copy below.
+            }
         }
     } else if (const auto plain = plain_file(file); plain && !is_shipped(*plain)) {
         working = plain;

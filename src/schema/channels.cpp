@@ -27,10 +27,10 @@ void declare_channels(Catalogue& all) {
         .module = Module::Shared,
     });
     all.add_settings("ravikini",
-                     {&e_comporty, &e_scan,      &e_scport,   &e_vaport, &e_ftpaktiv, &e_httpsrv,
-                      &e_emcl,     &e_smsmai,    &e_msport,   &e_mtls,   &e_macc,     &e_mname,
-                      &e_mpass,    &e_mtesthost, &e_mtestacc, &e_mtrace, &e_smstyp,   &e_smsip,
-                      &e_smspor,   &e_smshttp,   &e_smsfrom,  &e_smspin, &v_smst});
+                     {&e_comporty, &e_scan,   &e_scport,    &e_vaport,   &e_ftpaktiv, &e_httpsrv,
+                      &e_emcl,     &e_smsmai, &e_msport,    &e_mtls,     &e_mplain,   &e_macc,
+                      &e_mname,    &e_mpass,  &e_mtesthost, &e_mtestacc, &e_mtrace,   &e_smstyp,
+                      &e_smsip,    &e_smspor, &e_smshttp,   &e_smsfrom,  &e_smspin,   &v_smst});
     all.settings_files.push_back(
         {v_gsm_file, "GSM brána", Home::CompanyFolder, {&v_gsmip, &v_gsmpo, &v_gsmon}});
 }

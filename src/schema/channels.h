@@ -36,6 +36,11 @@ inline constexpr Setting<QString> e_msport{"e_msport", "", "The SMTP port; empty
                                            "Port SMTP servera"};
 inline constexpr Setting<bool> e_mtls{"e_mtls", false, "Mail goes only over STARTTLS.",
                                       "Šifrovať poštu (STARTTLS)"};
+inline constexpr Setting<bool> e_mplain{
+    "e_mplain", false,
+    "The SMTP password may go unencrypted to a server that offers no STARTTLS and is not on this "
+    "machine.",
+    "Heslo pre SMTP aj bez šifrovania"};
 inline constexpr Setting<QString> e_macc{"e_macc", "", "The sender's address.",
                                          "Adresa odosielateľa"};
 inline constexpr Setting<QString> e_mname{"e_mname", "", "The SMTP login name.",

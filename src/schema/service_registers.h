@@ -24,8 +24,9 @@ using namespace types;
 inline constexpr auto table = "part_kasy";
 /// The customer who owns the register.
 inline constexpr Column<QString> partner{"partner", partner_key, "Partner"};
-/// The register's tax code, 17 digits.
-inline constexpr Column<QString> dkp{"dkp", text(17), "DKP"};
+/// The register's tax code. The order form takes 17 digits; the table is shared with programs
+/// outside this system, whose codes may be longer, and keeps them whole.
+inline constexpr Column<QString> dkp{"dkp", text(20), "DKP"};
 /// The device type.
 inline constexpr Column<QString> typ{"typ", device_type_key, "Typ"};
 /// The seal number.

@@ -821,9 +821,11 @@ void leave_table(Database& database, const Table& table, const std::vector<Value
 
 namespace {
 
-/// The warranty orders of the older billing in the period: those billed on finishing and
-/// finished within it, and those billed on hand-over and handed over in it.
-std::pair<Sql, Sql> billed_in(QDate from, QDate to) {
+/// The warranty orders of the older billing: those billed on finishing and finished from the
+/// first day of the working period to `to`, and those billed on hand-over and handed over within
+/// the working period.
+std::pair<Sql, Sql> billed_in(const Context& context, QDate to) {
+    const QDate from = context[zac_ob], last = context[kon_ob];
     const auto period = [&](const ColumnInfo& column, auto first, auto after) {
         const QString field = column_of("z", column);
         return compare(field, Comparison::GreaterOrEqual, first) &&
@@ -841,7 +843,7 @@ std::pair<Sql, Sql> billed_in(QDate from, QDate to) {
     };
     return {billed(1) && in_state({"K", "H", "U"}) &&
                 period(zakazka::dat_ukon, DateTime(from), DateTime(to.addDays(1))),
-            billed(2) && in_state({"U"}) && period(zakazka::ukoncenie, from, to.addDays(1))};
+            billed(2) && in_state({"U"}) && period(zakazka::ukoncenie, from, last.addDays(1))};
 }
 
 /// The columns of a line of the older billing.
@@ -901,7 +903,8 @@ void leave_billing(Database& database, const std::vector<PraceBillingLine>& line
 }  // namespace
 
 void Prace::povzaropr() {
-    const auto [on_finishing, on_hand_over] = billed_in(zac_ob, kon_ob);
+    // Its callers give the end of the finished part alone; the rest is the working period's.
+    const auto [on_finishing, on_hand_over] = billed_in(context_, kon_ob);
     std::vector<PraceBillingLine> lines;
     read_billing(on_finishing, lines);
     const std::size_t billed_on_finishing = lines.size();

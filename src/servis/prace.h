@@ -108,7 +108,9 @@ public:
     /// The warranty orders due for billing and their totals per guarantor.
     void sumzaropr();
     /// The older billing, straight from the warranty orders and their lines: the line rows, the
-    /// order totals in `sumzozak` and the guarantor totals in `sumzouzn`.
+    /// order totals in `sumzozak` and the guarantor totals in `sumzouzn`. The orders billed on
+    /// finishing are those finished from the working period's first day to `kon_ob`; those billed
+    /// on hand-over, those handed over within the working period. `zac_ob` plays no part.
     void povzaropr();
     /// Period totals by device category, repair type and cost centre.
     void sumkatzar();

@@ -1,10 +1,12 @@
 #include "servis/prepceny.h"
 
+#include "ekasa/create_skv.h"
 #include "frame/opendbf.h"
 #include "platform/store/transaction.h"
 #include "schema/environment.h"
 #include "schema/order_lines.h"
 #include "schema/stock.h"
+#include "servis/order_lines.h"
 
 #include <map>
 
@@ -27,16 +29,6 @@ CodeField field_of_code(const QString& cco) {
 
 }  // namespace
 
-Decimal rate_of_level(const Context& context, const QString& level, Decimal own) {
-    if (level == "0")
-        return {};
-    if (level == "1")
-        return context[dph1];
-    if (level == "2")
-        return context[dph2];
-    return own;
-}
-
 Prepceny::Prepceny(const Context& context) : context_(context) {}
 
 void Prepceny::natiahniobj(const QString& order) {
@@ -46,23 +38,7 @@ void Prepceny::natiahniobj(const QString& order) {
                               .select(table, id_obj == order.trimmed(), ravik::id_riadok.name());
     Database& cards = database_of(context_, druh_skl::table);
     for (const Record& line : lines) {
-        ReceiptLine item{.sklcis = line.get(skl_cislo),
-                         .druh = line.get(druh),
-                         .mnozstvo = line.get(mnozstvo),
-                         .mer_jed = line.get(mer_jed),
-                         .cena = line.get(cena),
-                         .cenasdph = line.get(cenasdph),
-                         .dan = line.get(dan),
-                         .objcis = line.get(objcis),
-                         .typprace = line.get(typprace),
-                         .pov_sklcis = line.get(skl_cislo),
-                         .povzaznam = line.get(ravik::id_riadok),
-                         .rez1 = line.get(o_polozky::rez1),
-                         .lreg = line.get(o_polozky::lreg),
-                         .rozvoz = line.get(rozvoz),
-                         .iris_text = line.get(o_polozky::iris_text),
-                         .id_technik = line.get(o_polozky::id_technik),
-                         .ir_sym = line.get(ir_sym)};
+        ReceiptLine item = receipt_line(context_, line);
         const QString number = item.sklcis.trimmed();
         if (const auto card =
                 number.isEmpty()
@@ -113,6 +89,16 @@ void Prepceny::set_code(ReceiptLine& line, const QString& cco, const QString& co
     line.*field.member = code;
     database_of(context_, o_polozky::table)
         .update(o_polozky::table, {{field.column, code}}, id_riadok == line.povzaznam);
+}
+
+PriceTotals price_totals(const Skv& skv) {
+    PriceTotals totals;
+    for (const ReceiptLine& line : skv) {
+        const Decimal amount = (line.mnozstvo * line.cena).rounded(2);
+        totals.without_vat += amount;
+        totals.with_vat += with_vat(amount, line.dan);
+    }
+    return totals;
 }
 
 }  // namespace ravik

@@ -27,8 +27,11 @@ private:
     const Context& context_;
 };
 
-/// The VAT rate of a card's level: "0" none, "1" and "2" the company's reduced and standard
-/// rate; any other level keeps `own`.
-Decimal rate_of_level(const Context& context, const QString& level, Decimal own);
+/// What the lines of `skv` come to without VAT and with it, each line's amount rounded to the cent
+/// and taxed at its rate.
+struct PriceTotals {
+    Decimal without_vat, with_vat;
+};
+PriceTotals price_totals(const Skv& skv);
 
 }  // namespace ravik

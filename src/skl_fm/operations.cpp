@@ -4,18 +4,6 @@
 namespace ravik {
 namespace {
 
-/// The receipt of an order's lines, sold or given back. These devices know no receipt's UID: a
-/// refund is a receipt of the lines with their quantities negated.
-OperationOutcome order_receipt(FiskZariadenie& driver, const Context& context,
-                               const OperationInputs& given, bool by_card, bool refund) {
-    if (auto* module = dynamic_cast<Varos*>(&driver))
-        module->luver = by_card;
-    if (!print_order_lines(driver, context, given.zakazka.trimmed(), by_card, refund))
-        return {};
-    return QString("Doklad %1 bol zaevidovaný na sumu %2.")
-        .arg(driver.out.cdoklad, driver.in.n_celkomsdph.text(2).replace('.', ','));
-}
-
 /// An operation of the family that the interface of every driver refuses by default.
 RegisterOperation of_module(const char* caption, const char* tooltip, bool (FiskZariadenie::*run)(),
                             const char* text) {
@@ -32,25 +20,19 @@ RegisterOperations family_operations() {
          [](FiskZariadenie& d, const Context&, OperationInputs&) {
              return done(d.test_pripojenia(true), "Pokladnica je pripojená.");
          }},
-        {"Predaj v hotovosti", "Zaeviduje doklad o predaji položiek zákazky, platba v hotovosti.",
-         needs_zakazka,
-         [](FiskZariadenie& d, const Context& c, OperationInputs& given) {
-             return order_receipt(d, c, given, false, false);
-         }},
-        {"Predaj kartou", "Zaeviduje doklad o predaji položiek zákazky, platba kartou.",
-         needs_zakazka,
-         [](FiskZariadenie& d, const Context& c, OperationInputs& given) {
-             return order_receipt(d, c, given, true, false);
-         }},
-        {"Vrátenie", "Zaeviduje vrátenie položiek zákazky.", needs_zakazka,
-         [](FiskZariadenie& d, const Context& c, OperationInputs& given) {
-             return order_receipt(d, c, given, false, true);
-         }},
         {"Kópia dokladu", "Vytlačí kópiu posledného dokladu.", needs_nothing,
          [](FiskZariadenie& d, const Context&, OperationInputs&) {
              return done(d.kopia_doklad(), "Kópia dokladu bola vytlačená.");
          }},
     };
+    // These devices know no receipt's UID; the module is told whether the sale is paid by card.
+    const OrderSales sales{.with_uid = false, .before = [](FiskZariadenie& d, bool by_card) {
+                               if (auto* module = dynamic_cast<Varos*>(&d))
+                                   module->luver = by_card;
+                           }};
+    RegisterOperations selling = order_sales(sales);
+    all.insert(all.begin() + 1, std::make_move_iterator(selling.begin()),
+               std::make_move_iterator(selling.end()));
     for (RegisterOperation& operation : closures())
         all.push_back(std::move(operation));
     all.push_back(of_module("Kópia dennej uzávierky", "Vytlačí kópiu poslednej dennej uzávierky.",

@@ -5,6 +5,7 @@
 #include "schema/server_code.h"
 #include "schema/stock.h"
 #include "sqlproc/eshop_statements.h"
+#include "sqlproc/linked_server.h"
 #include "sqlproc/s_sqlproc.h"
 
 #include <chrono>
@@ -194,84 +195,112 @@ struct CardSending {
     QString cards, images, documents, texts, related;
     std::function<bool(const std::vector<Sql>&)> run;
     std::function<void(const QString&)> stage;
+    /// A failed step takes back only its own rows; else it ends the whole exchange.
+    bool steps_stand_alone = true;
     bool outcome = true;
     std::vector<Message> told = {};
 };
+
+/// A step of a sending: the statements that it runs in one exchange transaction, and what its
+/// failure tells, in order.
+struct SendingStep {
+    const char* stage;
+    std::vector<Sql> statements;
+    std::vector<Message> failure;
+};
+
+/// Runs the steps in order. Where a failed step ends the whole exchange, the steps after it would
+/// run outside any transaction, so none of them runs; so too with `all_or_nothing`, where nothing
+/// of them would be kept. A step with no statements fails.
+void run_steps(CardSending& sending, const std::vector<SendingStep>& steps, bool all_or_nothing) {
+    for (const auto& [stage, statements, failure] : steps) {
+        if (stage)
+            sending.stage(stage);
+        if (!statements.empty() && sending.run(statements))
+            continue;
+        sending.outcome = false;
+        sending.told.insert(sending.told.end(), failure.begin(), failure.end());
+        if (all_or_nothing || !sending.steps_stand_alone)
+            return;
+    }
+}
+
+/// A message of a card's step, which closes by itself.
+Message passing(const char* text) {
+    return {text, {}, Icon::None, Buttons::Ok, Answer::Ok, std::chrono::milliseconds(1)};
+}
 
 /// Cards in card mode: each of the e-shop's tables loses the chosen cards' rows and gets them
 /// anew, table by table.
 void send_cards(CardSending& sending) {
     const Selection& selection = sending.selection;
-    const auto failed = [&](const QString& text) {
-        sending.outcome = false;
-        sending.told.push_back(
-            {text, {}, Icon::None, Buttons::Ok, Answer::Ok, std::chrono::milliseconds(1)});
-    };
-    sending.stage("Skladové karty...");
     // A warehouse that names no stock column sends nothing and deletes nothing.
-    if (!sending.stock ||
-        !sending.run({delete_of_cards(sending.cards, "skl_cislo", selection),
-                      card_rows(sending.database, sending.cards, *sending.stock, selection)})) {
-        failed("Chyba pri aktualizácií skladových kariet ...");
-        sending.told.push_back({"Chyba", {}, Icon::Stop});
-    }
-    sending.stage("Obrázky...");
-    if (!sending.run({delete_of_cards(sending.images, "kluc", selection),
-                      attachment_rows(sending.images, true, selection)}))
-        failed("Chyba pri aktualizácií obrázkov skladových kariet ...");
-    sending.stage("Obrázky...");
-    if (!sending.run({delete_of_cards(sending.documents, "kluc", selection),
-                      attachment_rows(sending.documents, false, selection)}))
-        failed("Chyba pri aktualizácií obrázkov skladových kariet ...");
-    sending.stage("Popisy skladových kariet...");
-    if (!sending.run({delete_of_cards(sending.texts, "kluc", selection),
-                      text_rows(sending.database, sending.texts, selection)}))
-        failed("Chyba pri aktualizácií popisov skladových kariet ...");
+    std::vector<Sql> cards;
+    if (sending.stock)
+        cards = {delete_of_cards(sending.cards, "skl_cislo", selection),
+                 card_rows(sending.database, sending.cards, *sending.stock, selection)};
+    run_steps(
+        sending,
+        {{"Skladové karty...",
+          cards,
+          {passing("Chyba pri aktualizácií skladových kariet ..."), {"Chyba", {}, Icon::Stop}}},
+         {"Obrázky...",
+          {delete_of_cards(sending.images, "kluc", selection),
+           attachment_rows(sending.images, true, selection)},
+          {passing("Chyba pri aktualizácií obrázkov skladových kariet ...")}},
+         {"Obrázky...",
+          {delete_of_cards(sending.documents, "kluc", selection),
+           attachment_rows(sending.documents, false, selection)},
+          {passing("Chyba pri aktualizácií obrázkov skladových kariet ...")}},
+         {"Popisy skladových kariet...",
+          {delete_of_cards(sending.texts, "kluc", selection),
+           text_rows(sending.database, sending.texts, selection)},
+          {passing("Chyba pri aktualizácií popisov skladových kariet ...")}}},
+        false);
 }
 
 /// The cards of a group: its old members leave the e-shop with everything attached to them,
-/// then its members arrive.
+/// then its members arrive. Its steps hang together, so the first that fails ends them.
 void send_group(CardSending& sending) {
     const Selection& selection = sending.selection;
-    const auto failed = [&](const QString& text) {
-        sending.outcome = false;
-        sending.told.push_back({text});
-    };
     // The e-shop's old members of the group go, and so do the cards about to be sent, which
     // may have joined it since: none of them arrives twice.
     Sql old_members = element_of(quoted("wskupina"), selection.code);
     if (selection.with_own_group)
         old_members = old_members || Sql(trimmed(quoted("skupina")) + " = ?", {selection.code});
-    const Sql members = Sql("DELETE FROM " + sending.cards + " WHERE ") + old_members + " OR " +
-                        trimmed(quoted("skl_cislo")) + " IN (" + chosen_numbers(selection) + ")";
-    const bool removed = sending.stock && sending.run({members});
-    if (!removed)
-        failed("Chyba pri mazani poloziek skupiny");
+    std::vector<Sql> members;
+    std::vector<Sql> cards;
+    if (sending.stock) {
+        members = {Sql("DELETE FROM " + sending.cards + " WHERE ") + old_members + " OR " +
+                   trimmed(quoted("skl_cislo")) + " IN (" + chosen_numbers(selection) + ")"};
+        cards = {card_rows(sending.database, sending.cards, *sending.stock, selection)};
+    }
     const QString kept = " NOT IN (SELECT " + trimmed(quoted("skl_cislo")) + " FROM " +
                          sending.cards + " WHERE " + quoted("skl_cislo") + " IS NOT NULL)";
-    const bool cleared = sending.run(
-        {Sql("DELETE FROM " + sending.documents + " WHERE " + trimmed(quoted("kluc")) + kept),
-         Sql("DELETE FROM " + sending.images + " WHERE " + trimmed(quoted("kluc")) + kept),
-         Sql("DELETE FROM " + sending.texts + " WHERE " + trimmed(quoted("kluc")) + kept),
-         Sql("DELETE FROM " + sending.related + " WHERE " + trimmed(quoted("skl_cislo")) + kept)});
-    if (!cleared)
-        failed("Chyba pri mazani poloziek skupiny");
     // What the deletes left in place would arrive a second time: the cards' rows only once
     // their old rows are gone, and their attachments and texts only once theirs are too.
-    sending.stage("Skladové karty...");
-    if (!removed ||
-        !sending.run({card_rows(sending.database, sending.cards, *sending.stock, selection)}))
-        failed("Chyba pri aktualizácií skladových kariet podľa skupín...");
-    const bool attached = removed && cleared;
-    sending.stage("Obrázky...");
-    if (!attached || !sending.run({attachment_rows(sending.images, true, selection)}))
-        failed("Chyba pri aktualizácií obrázkov skladových kariet podľa skupín...");
-    sending.stage("Obrázky...");
-    if (!attached || !sending.run({attachment_rows(sending.documents, false, selection)}))
-        failed("Chyba pri aktualizácií obrázkov skladových kariet podľa skupín...");
-    sending.stage("Popisy skladových kariet...");
-    if (!attached || !sending.run({text_rows(sending.database, sending.texts, selection)}))
-        failed("Chyba pri aktualizácií popisov skladových kariet podľa skupín...");
+    run_steps(
+        sending,
+        {{nullptr, members, {{"Chyba pri mazani poloziek skupiny"}}},
+         {nullptr,
+          {Sql("DELETE FROM " + sending.documents + " WHERE " + trimmed(quoted("kluc")) + kept),
+           Sql("DELETE FROM " + sending.images + " WHERE " + trimmed(quoted("kluc")) + kept),
+           Sql("DELETE FROM " + sending.texts + " WHERE " + trimmed(quoted("kluc")) + kept),
+           Sql("DELETE FROM " + sending.related + " WHERE " + trimmed(quoted("skl_cislo")) + kept)},
+          {{"Chyba pri mazani poloziek skupiny"}}},
+         {"Skladové karty...",
+          cards,
+          {{"Chyba pri aktualizácií skladových kariet podľa skupín..."}}},
+         {"Obrázky...",
+          {attachment_rows(sending.images, true, selection)},
+          {{"Chyba pri aktualizácií obrázkov skladových kariet podľa skupín..."}}},
+         {"Obrázky...",
+          {attachment_rows(sending.documents, false, selection)},
+          {{"Chyba pri aktualizácií obrázkov skladových kariet podľa skupín..."}}},
+         {"Popisy skladových kariet...",
+          {text_rows(sending.database, sending.texts, selection)},
+          {{"Chyba pri aktualizácií popisov skladových kariet podľa skupín..."}}}},
+        true);
 }
 
 }  // namespace
@@ -300,12 +329,14 @@ bool S_sqlproc::web_druh(const QString& code, bool group_mode) {
         .related = remote(eshop_db::web_druh_skl_suvpol::table),
         .run = [this](const std::vector<Sql>& batch) { return run(batch); },
         .stage = [this](const QString& text) { stage(text); },
+        .steps_stand_alone =
+            !database.is_server() || LinkedServer::on(database)->keeps_savepoints(),
     };
     // The whole exchange is one transaction, in which each step is all or nothing, so that a
     // kill never leaves half of it. What failed is told once it has ended.
     std::optional<ExchangeTransaction> whole;
     try {
-        whole.emplace(database);
+        whole.emplace(*this);
     } catch (const Error&) {
         return false;
     }
@@ -313,10 +344,11 @@ bool S_sqlproc::web_druh(const QString& code, bool group_mode) {
         send_group(sending);
     else
         send_cards(sending);
-    // A card's table stands alone, and a step that failed took back only its own rows. A group's
-    // steps hang together: its old members are gone only once the new ones have arrived.
+    // A card's table stands alone where each step has a savepoint, and a step that failed took
+    // back only its own rows; elsewhere the failure took back all of them. A group's steps hang
+    // together: its old members are gone only once the new ones have arrived.
     bool outcome = sending.outcome;
-    if (outcome || !group_mode) {
+    if (outcome || (!group_mode && sending.steps_stand_alone)) {
         try {
             whole->commit();
         } catch (const Error&) {

@@ -116,7 +116,7 @@ bool S_sqlproc::web_clean(const QString& cco) {
     bool emptied = false;
     bool sent = false;
     try {
-        ExchangeTransaction replacing(database);
+        ExchangeTransaction replacing(*this);
         database.execute(Sql("DELETE FROM " + list));
         emptied = true;
         qint64 position = 0;

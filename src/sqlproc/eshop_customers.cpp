@@ -36,7 +36,7 @@ bool S_sqlproc::replace(const std::vector<std::pair<std::vector<Sql>, QString>>&
     Database& database = company();
     QString failure = steps.empty() ? QString() : steps.front().second;
     try {
-        ExchangeTransaction replacing(database);
+        ExchangeTransaction replacing(*this);
         for (const auto& [statements, message] : steps) {
             failure = message;
             for (const Sql& statement : statements)

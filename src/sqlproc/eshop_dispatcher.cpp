@@ -4,6 +4,7 @@
 #include "platform/store/transaction.h"
 #include "schema/eshop.h"
 #include "sqlproc/eshop_statements.h"
+#include "sqlproc/exchange_lock.h"
 #include "sqlproc/exchange_operations.h"
 #include "sqlproc/s_sqlproc.h"
 
@@ -11,58 +12,8 @@ namespace ravik {
 namespace {
 
 constexpr auto title = "Aktualizácia e-shopu";
-
-/// One exchange at a time with one e-shop: a named lock of the e-shop's database, or of the
-/// company's where the link is all there is, held from the choice of the e-shop to the end of
-/// the run. It ends with the connection, so a run that was killed leaves none behind.
-class ExchangeLock {
-public:
-    ExchangeLock(Database& database, const QString& name) : database_(database), name_(name) {
-        const Sql take = database.dialect().try_lock(name);
-        held_ = take.is_empty() || database.query_value(take).as<int>() == 1;
-        locks_ = held_ && !take.is_empty();
-    }
-    ~ExchangeLock() {
-        if (!locks_)
-            return;
-        try {
-            database_.query(database_.dialect().unlock(name_));
-        } catch (const Error&) {
-            // A connection that cannot let go has lost the lock with itself.
-        }
-    }
-    Q_DISABLE_COPY_MOVE(ExchangeLock)
-    bool held() const { return held_; }
-
-private:
-    Database& database_;
-    QString name_;
-    bool held_ = false;
-    bool locks_ = false;
-};
-
-/// The lock of the e-shop's database where the exchange reaches it directly, else of the
-/// company's; none, after a message, where the exchange cannot run now.
-std::unique_ptr<ExchangeLock> lock_exchange(const Context& context, Sqlweb* shop_connection,
-                                            Database& company, const QString& name) {
-    std::unique_ptr<ExchangeLock> lock;
-    try {
-        Database* shop = shop_connection ? shop_connection->database() : nullptr;
-        lock = std::make_unique<ExchangeLock>(shop ? *shop : company, name);
-    } catch (const Error& error) {
-        context.dialogs.stop("Chyba pri pripojení na web server, aktualizácia sa neuskutoční\n" +
-                                 error.text(),
-                             "Pripojenie k web serveru");
-        return nullptr;
-    }
-    if (!lock->held()) {
-        context.dialogs.stop("S týmto e-shopom už komunikuje iný program, aktualizácia sa "
-                             "neuskutoční. Skúste to znova, keď skončí.",
-                             title);
-        return nullptr;
-    }
-    return lock;
-}
+constexpr auto ended_exchange =
+    "Server pri chybe predošlého kroku vrátil celú aktualizáciu späť, ďalšie kroky sa nevykonajú.";
 
 /// An action's id, when the argument is a number.
 std::optional<qint64> action_id(const QString& cpol) {
@@ -231,7 +182,7 @@ QString S_sqlproc::remote(const QString& table) const {
 bool S_sqlproc::run(const std::vector<Sql>& batch) {
     Database& database = company();
     try {
-        ExchangeTransaction step(database);
+        ExchangeTransaction step(*this);
         for (const Sql& statement : batch)
             database.execute(statement);
         step.commit();
@@ -241,13 +192,19 @@ bool S_sqlproc::run(const std::vector<Sql>& batch) {
     return true;
 }
 
-S_sqlproc::ExchangeTransaction::ExchangeTransaction(Database& database) {
+S_sqlproc::ExchangeTransaction::ExchangeTransaction(S_sqlproc& exchange) : exchange_(exchange) {
+    Database& database = exchange.company();
     if (!database.is_server())
         return;  // Nothing of an e-shop is reached from a local company.
     const auto link = LinkedServer::on(database);
-    if (database.in_transaction() && !link->keeps_savepoints())
-        return;  // Within the exchange's transaction, which the engine then ends as a whole.
+    if (database.in_transaction() && !link->keeps_savepoints()) {
+        if (exchange.exchange_ended_)
+            throw Error(ended_exchange);
+        joined_ = true;  // The engine then ends the exchange's transaction as a whole.
+        return;
+    }
     if (!database.in_transaction()) {
+        exchange.exchange_ended_ = false;
         database.execute(link->before_transaction());
         outermost_ = &database;
     }
@@ -255,9 +212,12 @@ S_sqlproc::ExchangeTransaction::ExchangeTransaction(Database& database) {
 }
 
 S_sqlproc::ExchangeTransaction::~ExchangeTransaction() {
+    if (joined_ && !committed_)
+        exchange_.exchange_ended_ = true;
     transaction_.reset();
     if (!outermost_)
         return;
+    exchange_.exchange_ended_ = false;
     try {
         outermost_->execute(LinkedServer::on(*outermost_)->after_transaction());
     } catch (const Error&) {
@@ -266,8 +226,11 @@ S_sqlproc::ExchangeTransaction::~ExchangeTransaction() {
 }
 
 void S_sqlproc::ExchangeTransaction::commit() {
+    if (exchange_.exchange_ended_)
+        throw Error(ended_exchange);
     if (transaction_)
         transaction_->commit();
+    committed_ = true;
 }
 
 void S_sqlproc::stage(const QString& text) {
@@ -297,7 +260,7 @@ std::optional<QString> S_sqlproc::sent_stock(bool with_summed) {
 bool S_sqlproc::all_groups_from_list() {
     // The groups are replaced as a whole: a kill or a second run meets all old or all new ones.
     try {
-        ExchangeTransaction whole(company());
+        ExchangeTransaction whole(*this);
         if (!web_skupina(all_groups))
             return false;
         const Records groups = company().query(
@@ -321,7 +284,10 @@ bool S_sqlproc::aktualizuj_eshop(const QString& cco_given, const QString& cpol, 
     if (!choose_and_connect(cco, eshop))
         return false;
     std::unique_ptr<ExchangeLock> lock = lock_exchange(
-        context_, osqlweb.get(), company(), "ravik e-shop " + lower(web_iplink) + " " + web_id);
+        context_, osqlweb.get(), company(), "ravik e-shop " + lower(web_iplink) + " " + web_id,
+        "S týmto e-shopom už komunikuje iný program, aktualizácia sa neuskutoční. "
+        "Skúste to znova, keď skončí.",
+        title);
     if (!lock)
         return false;
     const bool batch = web_lbatch;

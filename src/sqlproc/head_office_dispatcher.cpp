@@ -2,6 +2,7 @@
 #include "platform/core/text.h"
 #include "platform/store/transaction.h"
 #include "schema/web_exchange.h"
+#include "sqlproc/exchange_lock.h"
 #include "sqlproc/exchange_operations.h"
 
 namespace ravik {
@@ -141,6 +142,16 @@ bool S_sqlproc::aktualizuj_centrala(const QString& cco_given, bool head_office) 
     const QString caption =
         head_office ? "Komunikácia s pobočkou..." : "Komunikácia s centrálou...";
     if (sppripojcent.startsWith("CE") && !connect_head_office())
+        return false;
+    // Before the link is tested, which may set it up afresh under the other run.
+    const std::unique_ptr<ExchangeLock> lock = lock_exchange(
+        context_, osqlweb.get(), company(), "ravik centrala " + lower(web_iplink) + " " + web_id,
+        head_office ? "S touto pobočkou už komunikuje iný program, aktualizácia sa "
+                      "neuskutoční. Skúste to znova, keď skončí."
+                    : "S centrálou už komunikuje iný program, aktualizácia sa "
+                      "neuskutoční. Skúste to znova, keď skončí.",
+        "Komunikácia s centrálou");
+    if (!lock)
         return false;
     if (!link_up()) {
         if (leshopmessage)

@@ -28,7 +28,7 @@ bool S_sqlproc::aktualizuj_stavzak() {
     // there.
     std::optional<ExchangeTransaction> replacing;
     try {
-        replacing.emplace(company);
+        replacing.emplace(*this);
         company.execute(Sql("DELETE FROM " + remote));
     } catch (const Error&) {
         return false;

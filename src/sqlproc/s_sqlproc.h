@@ -173,18 +173,26 @@ private:
     /// What an exchange deletes and inserts on the e-shop, stored all or nothing, so that a
     /// failure, a kill or a lost connection leaves the rows that were there. Within another one it
     /// is a savepoint where the engine keeps one across the link; where it does not, it is part of
-    /// the outer one, which a failure then ends as a whole.
+    /// the outer one, which a failure then ends as a whole: from then on no step starts within it,
+    /// as the engine would run that step outside any transaction, and the outer one throws at its
+    /// commit.
     class ExchangeTransaction {
     public:
-        explicit ExchangeTransaction(Database& database);
+        explicit ExchangeTransaction(S_sqlproc& exchange);
         ~ExchangeTransaction();
         Q_DISABLE_COPY_MOVE(ExchangeTransaction)
         void commit();
 
     private:
+        S_sqlproc& exchange_;
         std::optional<Transaction> transaction_;
         Database* outermost_ = nullptr;  ///< Told again what it was told before, at the end.
+        bool joined_ = false;            ///< Part of the outer one, with no savepoint of its own.
+        bool committed_ = false;
     };
+    /// A step that joined the exchange's transaction has failed, and the engine has ended that
+    /// transaction as a whole.
+    bool exchange_ended_ = false;
     /// Runs the statements in order, in one exchange transaction; the first that fails ends them
     /// and takes back the others. False then.
     bool run(const std::vector<Sql>& batch);

@@ -7,8 +7,13 @@
 #include "hlavna/look.h"
 #include "hlavna/window_dialogs.h"
 #include "install/administration.h"
+#include "install/settings_editing.h"
 #include "platform/core/text.h"
+#include "platform/os/files.h"
+#include "schema/customer_columns.h"
+#include "schema/environment.h"
 
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,8 +68,10 @@ public:
           needs_company_(needs_company), needs_user_(needs_user) {
         setObjectName("first_start");
         Binder& f = fields();
-        add(heading("V tomto adresári programu ešte nie je žiadna firma alebo používateľ. Založte "
-                    "ich; správca potom zakladá ďalších používateľov v ponuke Správa."));
+        add(heading(translated("V adresári programu %1 ešte nie je žiadna firma alebo používateľ. "
+                               "Založte ich; správca potom zakladá ďalších používateľov v ponuke "
+                               "Správa.")
+                        .arg(QDir::toNativeSeparators(oapp.program_folder()))));
         std::vector<QWidget*> cards;
         if (needs_company_)
             add(cards.emplace_back(
@@ -74,8 +81,12 @@ public:
                         new Txttextbox(firmy::adresar.type().width, InputRule::Capitals),
                         {.label = "Adresár",
                          .tooltip = "Názov adresára firmy v adresári programu"})})
-                    ->row({f.variable("firma", name_, new Txttextbox(firmy::firma.type().width),
-                                      {.label = "Názov firmy"})})));
+                    ->row({f.variable(
+                        "firma", name_, new Txttextbox(customer::firma.type().width),
+                        {.label = "Názov firmy",
+                         .tooltip = QString("Celý názov je v hlavičke listov; zoznam firiem pri "
+                                            "prihlásení ukazuje prvých %1 znakov.")
+                                        .arg(firmy::firma.type().width)})})));
         if (needs_user_)
             add(cards.emplace_back(
                 (new Group("Správca"))
@@ -121,9 +132,17 @@ private:
         }
         initialise_installation(oapp_);
         if (needs_company_) {
-            if (!add_company(
-                    oapp_, {{firmy::adresar, folder_.trimmed()}, {firmy::firma, name_.trimmed()}}))
+            // The register lists the company by as much of its name as it holds; its sheets bear
+            // the whole name.
+            const QString name = name_.trimmed();
+            const QString folder = path_inside(oapp_.program_folder(), folder_.trimmed());
+            const bool is_new_folder = !folder_exists(folder);  // One there keeps its settings.
+            if (!add_company(oapp_,
+                             {{firmy::adresar, folder_.trimmed()},
+                              {firmy::firma, name.left(firmy::firma.type().width).trimmed()}}))
                 return false;
+            if (is_new_folder)
+                change_settings(oapp_, settings_file("firmaini"), {{f_nazov.name, name}}, folder);
             needs_company_ = false;  // A second try after a failed user only adds the user.
         }
         if (needs_user_)

@@ -399,6 +399,50 @@ TEST(NewSet, ACutRunLeavesTheOlderBackupOrFinishesTheNewOne) {
     }
 }
 
+TEST_F(LocalBackup, ASecondRunLeavesTheNewSetOfTheFirstAloneAndSaysThatItRuns) {
+    struct Interrupted : Zalohy {
+        // One table after another, so that the folder stands still while the other run tries.
+        explicit Interrupted(const Context& context) : Zalohy(context) { reading_threads = 1; }
+        void after_table_export(const QString& alias) override {
+            if (alias == "ZAKAZKA")
+                meanwhile();
+        }
+        std::function<void()> meanwhile;
+    } engine(context);
+    const TempFolder disk;
+    database.insert(zakazka::table, {{zakazka::zakazka, "old"}});
+    ASSERT_TRUE(back_up_company(context, disk.path(), Packing::None));
+    database.insert(zakazka::table, {{zakazka::zakazka, "new"}});
+
+    // Another station backs up into the same folder, and restores from it, while this run has
+    // its new set half written beside the older backup.
+    Workstation other(installation(), "jana");
+    other.oapp.cpristup = 9;
+    QStringList told;
+    engine.meanwhile = [&] {
+        const QString staged = new_set_folder(disk.path());
+        const QStringList before = list_files(staged);
+        other.dialogs.answers = {Answer::Yes, Answer::Yes, Answer::Yes};
+        EXPECT_FALSE(back_up_company(other.context, disk.path(), Packing::None));
+        EXPECT_FALSE(restore_company(other.context, disk.path()));
+        told = other.dialogs.take();
+        EXPECT_EQ(list_files(staged), before);
+        EXPECT_TRUE(file_exists(disk / "DATZAL.MEM")) << "the older backup stays whole";
+    };
+    engine.cadrzaloha = disk.path();
+    dialogs.answers = {Answer::Yes};
+    ASSERT_TRUE(engine.zalohadat()) << dialogs.take().join('\n');
+    EXPECT_THAT(told, ElementsAre(Mentions("práve zálohuje alebo obnovuje iný program, záloha sa "
+                                           "neuskutoční. Skúste to znova, keď skončí."),
+                                  Mentions("obnova sa neuskutoční. Skúste to znova")));
+
+    database.erase(zakazka::table, {});
+    oapp.cpristup = 9;
+    dialogs.answers = {Answer::Yes};
+    ASSERT_TRUE(restore_company(context, disk.path())) << dialogs.take().join('\n');
+    EXPECT_EQ(database.count(zakazka::table), 2) << "the first run's backup is whole";
+}
+
 TEST_F(LocalBackup, AWholeFolderHoldsItsFilesAndTablesButNoDatabase) {
     const TempFolder disk;
     write_file(oapp.caktadr + "/zmluva.txt", "text");

@@ -8,9 +8,11 @@
 #include "schema/stock.h"
 #include "support/dos/dos_edition.h"
 #include "support/frame/company_test.h"
+#include "support/processes.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <cstdlib>
 
 namespace ravik {
 namespace {
@@ -245,6 +247,42 @@ TEST_P(DosRestoreTest, ATerminalOfTheDosEditionGetsTheStockAndSendsItBack) {
     EXPECT_THAT(dialogs.take(),
                 testing::Contains(Mentions("znak, ktorý kódová stránka 895 nepozná")));
     EXPECT_THAT(columns_of(database, druh_skl::table, {"skl_cislo", "dan"}), ElementsAre("A1|20"));
+}
+
+TEST_P(DosRestoreTest, AnImportFromATerminalThatIsKilledChangesNothing) {
+    const auto cards = [&](const QString& name) {
+        return database.count(druh_skl::table, druh_skl::druh == name);
+    };
+    {
+        Transaction adding(database);
+        for (int card = 0; card < 400; ++card)
+            database.insert(druh_skl::table, {{druh_skl::skl_cislo, QString("K%1").arg(card)},
+                                              {druh_skl::druh, "Nová"}});
+        adding.commit();
+    }
+    const TempFolder terminal;
+    dialogs.answers = {Answer::Yes};
+    ASSERT_TRUE(export_for_dos_terminal(context, terminal / "out")) << dialogs.take().join('\n');
+    database.update(druh_skl::table, {{druh_skl::druh, "Stará"}}, {});
+
+    // Another program imports what the terminal sent, and is killed while it merges the cards.
+    ChildProcess importing([&](auto&) {
+        Workstation station(installation());
+        station.oapp.cpristup = administrator_level;
+        station.dialogs.answers = {Answer::Yes};
+        station.progress.on_change = [](const Progress::State& state) {
+            if (state.text == "K250")
+                std::_Exit(3);
+        };
+        import_from_dos_terminal(station.context, terminal / "out");
+    });
+    EXPECT_FALSE(importing.succeeded());
+    EXPECT_EQ(cards("Stará"), 400) << "no card is taken before all are";
+
+    dialogs.take();
+    dialogs.answers = {Answer::Yes};
+    ASSERT_TRUE(import_from_dos_terminal(context, terminal / "out")) << dialogs.take().join('\n');
+    EXPECT_EQ(cards("Nová"), 400);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include <QDirIterator>
 #include <QRandomGenerator>
+#include <sys/stat.h>
 
 namespace ravik {
 namespace {
@@ -300,9 +301,11 @@ TEST_F(RemoteLocal, ABackupGoesToAnFtpServerAndComesBack) {
     ASSERT_TRUE(back_up_company(context, ftp, Packing::None)) << dialogs.take().join('\n');
     EXPECT_EQ(server.root.files(), QStringList{"zalohy/" + archive});
 
+    // What the restore fetched holds every table in clear: it goes once it is read.
     change();
     ASSERT_TRUE(restore(ftp)) << dialogs.take().join('\n');
     expect_restored();
+    EXPECT_THAT(list_files(Zalohy(context).cadrftpin), IsEmpty());
 }
 
 TEST_F(RemoteLocal, AnUploadCutHalfWayLeavesNothingThatPassesForABackup) {
@@ -331,10 +334,14 @@ TEST_F(RemoteLocal, ADownloadEmptiesItsFolderFirstAndSpeaksOnlyOutsideTheUnatten
         engine.cstartname = start_name;
         write_file(make_folder(engine.cadrftpin) + "/stara.cab", "stará");
         write_file(engine.cadrftpin + "/rozpracovana.tmp", "");
+        const mode_t before = umask(0);
         const bool fetched = engine.vyberzftp();
+        umask(before);
         QStringList left;
-        for (const QString& file : list_files(engine.cadrftpin))
+        for (const QString& file : list_files(engine.cadrftpin)) {
             left << QFileInfo(file).fileName();
+            EXPECT_EQ(QFileInfo(file).permissions().toInt() & 0x0777, 0x0640) << file;
+        }
         return std::pair(fetched, left.join(' '));
     };
     EXPECT_EQ(download("SERVIS", server.port()),

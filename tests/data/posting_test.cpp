@@ -149,6 +149,31 @@ TEST_P(Posting_, LinesKeepTheirKeysUnlessTheyAreZeroOrTaken) {
         << "only the stock journal knows kinds of stock documents";
 }
 
+TEST_P(Posting_, AnyNumberOfPostingsGoInBatchesThatKeepEachRunAndEachDocumentWhole) {
+    data.lsumvydaj = true;
+    // One run longer than a batch, then a document that comes back in a later one with a key
+    // that a new line of the first batch took.
+    std::vector<Posting> postings(2'001, {"D1", "V", 1_d});
+    postings.push_back({"D2", "P", 7_d});
+    postings.push_back({"D1", "V", 3_d, 1'001'043});
+    hand_over(postings);
+
+    ASSERT_TRUE(data.vytvordenine()) << dialogs.take().join('|').toStdString();
+
+    const std::vector<Line> all = lines(pdennik::table);
+    ASSERT_EQ(all.size(), 1u + 2'001u + 2u + 2u);
+    EXPECT_EQ(all.front().dal, 2'001_d) << "the long run is summed into one line";
+    Decimal debit, credit;
+    for (const Line& line : all)
+        debit = debit + line.ma_dat, credit = credit + line.dal;
+    EXPECT_EQ(debit, 2'011_d);
+    EXPECT_EQ(credit, 2'011_d);
+    EXPECT_THAT(column(doklady::table, doklady::pdoklad), ElementsAre("D1", "D2"));
+    const QStringList keys = column(pdennik::table, pdennik::primkey);
+    EXPECT_EQ(QSet(keys.begin(), keys.end()).size(), keys.size()) << "no key is taken twice";
+    EXPECT_EQ(data.posted, 2'003);
+}
+
 TEST_P(Posting_, ARefusedAmountNamesItsDocumentAndLeavesEverythingAsItWas) {
     database.insert(skl_dokl::table, {{skl_dokl::id_dl, "OK"}});
     data.pdennik = pdennik::stock_table;

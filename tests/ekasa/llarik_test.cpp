@@ -3,6 +3,7 @@
 #include "schema/environment.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace ravik {
 namespace {
@@ -225,6 +226,17 @@ TEST_F(Llariks, LeavesAStatusRequestForTheAgentWithoutWaiting) {
     EXPECT_EQ(exchange.read("vstup.csv"), head("DEVICE_STATUS"));
     EXPECT_EQ(clock.paused, std::chrono::milliseconds(0));
     EXPECT_THAT(dialogs.take(), ElementsAre());
+}
+
+TEST_F(Llariks, ItsRequestWithTheRegistersPasswordIsTheShopsAndItsGroupsAlone) {
+    const mode_t before = umask(0);
+    agent.expect({head("DEVICE_STATUS"), "OK\r\n"});
+    EXPECT_TRUE(driver.test_pripojenia());
+    EXPECT_TRUE(driver.zististatus());
+    umask(before);
+    EXPECT_EQ(agent.received().size(), 1u);
+    for (const char* file : {"vstup.csv", "vymenareq.csv", "vymenaresp.csv"})
+        EXPECT_EQ(QFileInfo(exchange / file).permissions().toInt() & 0x0777, 0x0640) << file;
 }
 
 TEST_F(Llariks, TakesAReplyOnlyOnceItHasStoppedGrowing) {

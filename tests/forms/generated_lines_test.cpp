@@ -1,3 +1,4 @@
+#include "schema/environment.h"
 #include "schema/guarantors.h"
 #include "schema/order_lines.h"
 #include "schema/stock.h"
@@ -64,7 +65,20 @@ TEST_P(GeneratedLines, APaidRepairIsChargedForIntakeIssueAndTransport) {
 TEST_P(GeneratedLines, AMissingCardLeavesOnlyItsNumber) {
     database.erase(druh_skl::table, druh_skl::skl_cislo == "205");
     fill_paid_repair();
-    EXPECT_THAT(saved_lines(), ElementsAre("10|Príjem|1|4|0|19|AD", "20||1|0|0|0|"));
+    EXPECT_THAT(saved_lines(), ElementsAre("10|Príjem|1|4|0|19|AD", "20||1|0|0|23|"))
+        << "a line without a card takes the standard rate, as a typed one does";
+}
+
+TEST_P(GeneratedLines, EachLineCarriesItsPriceWithVatForTheRegister) {
+    settings.set(dph1, 10);
+    database.update(druh_skl::table, {{druh_skl::dph_hlad, 1}}, druh_skl::skl_cislo == "205");
+    fill_paid_repair({{zakazka::doprprcena, 12}});
+    EXPECT_TRUE(order.uloz());
+    QStringList prices;
+    for (const Record& line : database.select(o_polozky::table, {}, id_riadok.name()))
+        prices << line.get(o_polozky::dan).text(0) + ' ' + line.get(o_polozky::cenasdph).text(2);
+    EXPECT_THAT(prices, ElementsAre("19 4.76", "10 3.30", "19 14.28"))
+        << "the card's rate, or the company's rate that its level names";
 }
 
 TEST_P(GeneratedLines, TheWarrantyPriceIsSharedBetweenRepairIntakeAndIssue) {

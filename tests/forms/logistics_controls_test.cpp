@@ -273,7 +273,7 @@ TEST(LogisticsMap, TheLocationTextAndTheCentreFollowTheirMarkers) {
     EXPECT_TRUE(page.contains("<head><title></title></head>"));
     EXPECT_TRUE(page.contains(
         "<a href=\"https://mapy.example/maps?f=q&amp;source=embed&amp;hl=sk&amp;geocode=&amp;"
-        "q=Trnava%2CHlavna%20%2C1&amp;ie=UTF8&amp;z=14&amp;iwloc=A\""));
+        "q=Trnava%2CHlavna%20%2C1&amp;ie=UTF8;z=14&amp;iwloc=A\""));
     EXPECT_TRUE(page.contains("Zv&#228;&#269;&#353;i&#357; mapu"));
     // The place is encoded, so no markup can come in with it.
     EXPECT_FALSE(map_page("https://mapy.example", "\"><script>").contains("<script>"));

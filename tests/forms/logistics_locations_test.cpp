@@ -318,9 +318,11 @@ TEST_P(DeviceLocations, TheListsOfThePanel) {
         return shown;
     };
     toggle_panel(true);
-    EXPECT_THAT(codes(cboprijat), ElementsAre("Sklad - k osobnímu odběru=A01_S_VO",
-                                              "Sklad - výdej k přepravě=A01_S_VP",
-                                              "Sklad - navrátit výrobci=A01_S_NV", "Mimo servis="));
+    EXPECT_THAT(codes(cboprijat),
+                ElementsAre("Sklad - k osobnímu odběru=A01_S_VO",
+                            "Sklad - výdej k přepravě=A01_S_VP",
+                            "Sklad - navrátit výrobci=A01_S_NV", "Mimo servisu="));
+    EXPECT_EQ(codes(zakazka::loc_id).first(), "Mimo servisu=") << "as the location says it";
     EXPECT_EQ(order.value(cboprijat).text(), "") << "not for transport by a carrier";
     EXPECT_THAT(codes(zakazka::loc_tmp), ElementsAre("Není=", "Převoz - Servis Brno=B02"));
     EXPECT_THAT(codes(zakazka::roz_tmp), ElementsAre("Není=", "R1 Morava=R1"));
@@ -330,6 +332,20 @@ TEST_P(DeviceLocations, TheListsOfThePanel) {
     order.enter(zakazka::loc_tmp, QString("B02"));
     EXPECT_EQ(order.get(zakazka::roz_tmp), "R1");
     EXPECT_TRUE(order.is_shown(zakazka::roz_tmp));
+}
+
+TEST_P(DeviceLocations, WithoutAHomeCentreNoIssueShelfIsOfferedOrSet) {
+    settings.set(v_cservst, QString());
+    open(Opening::Show, "26000001");
+    toggle_panel(true);
+    EXPECT_EQ(order.value(cboprijat).text(), "") << "nothing preselected for personal pick-up";
+    scan("CMD_LIN_O");
+    EXPECT_EQ(order.get(zakazka::loc_id).trimmed(), "A01_S_PP");
+    EXPECT_EQ(order.get(zakazka::doprvyd).trimmed(), "O");
+    scan("CMD_CMD_CANCEL");
+    scan("CMD_CMD_SAVE");
+    EXPECT_EQ(order.get(zakazka::loc_id).trimmed(), "A01_S_PP");
+    EXPECT_THAT(log(), IsEmpty());
 }
 
 }  // namespace

@@ -91,6 +91,18 @@ TEST_P(RegisterOrders, TheDeadlineIsTheComplaintTwoDaysLaterLessOneSecond) {
                 ElementsAre("Dátum reklamácie nemôže byť vyšší ako dátum príjmu do opravy !"));
 }
 
+TEST_P(RegisterOrders, TheRegisterTableKeepsTheLongerDkpsOfOtherProgramsWhileTheFormTakes17) {
+    // Other programs that share the table write codes of up to 20 characters.
+    EXPECT_EQ(database.structure(part_kasy::table).field(part_kasy::dkp.name()).type.width, 20);
+    database.insert(part_kasy::table,
+                    {{part_kasy::dkp, "SK-12345678901234567"}, {part_kasy::vyr_cislo, "ER-9"}});
+    EXPECT_EQ(database.select_first(part_kasy::table)->get(part_kasy::dkp), "SK-12345678901234567");
+    fill_register("123456789012345678");
+    EXPECT_FALSE(order.check(zakazka::imei, true));
+    EXPECT_THAT(dialogs.take(), ElementsAre("DKP pokladnice má najviac 17 číslic 0 až 9."));
+    EXPECT_EQ(database.count(part_kasy::table), 1);
+}
+
 TEST_P(RegisterOrders, EachRegisterIsRegisteredOnceWhateverItsLaterOrders) {
     fill_register("12345678901234567");
     ASSERT_TRUE(order.uloz());
@@ -470,41 +482,65 @@ TEST_P(RegisterOrders, TheTypesDocumentsOpenUnderTheCommonLocation) {
     EXPECT_FALSE(order.control(control::lblcennd).enabled);
 }
 
-TEST_P(RegisterOrders, TheRowOfOrderActionsOpensTheSuitesFormsAndKeepsItsDisabledOnes) {
+TEST_P(RegisterOrders, TheRowOfOrderActionsOpensTheMenusDialogsWhereTheMenuOffersThem) {
+    using namespace zakazka;
+    const Record at_external{{stav, order_state::notified}, {id_servis, "EXT1"}};
+    const Record back_from_external{
+        {priorita, "82"}, {id_servis, "EXT1"}, {dat_odexs, QDate(2026, 3, 5)}};
     const struct {
         const char* button;
-        const char* form;  ///< None for a button that stays disabled.
-    } cases[] = {{control::cmdvstcena, "H_ZMENVC"},     {control::cmdprerodp, "H_PRERODP"},
-                 {control::cmdvydajopr, nullptr},       {control::cmdukonopr, "H_ZMSPODP"},
-                 {control::cmdimportsl, nullptr},       {control::cmdoznam, nullptr},
-                 {control::cmdzmcena, "H_PRERODP"},     {control::cmdpotvcena, "H_PRERODP"},
-                 {control::cmdexpextserv, "H_PRERODP"}, {control::cmdprijextserv, "H_PRERODP"}};
+        Record order;
+        const char* opened;  ///< None where the button is disabled.
+    } cases[] = {
+        {control::cmdvstcena, {}, "v_oprzmena"},
+        {control::cmdvstcena, {{stav, order_state::finished}}, nullptr},
+        {control::cmdprerodp, {}, "v_oprzmtech"},
+        {control::cmdukonopr, {}, "v_oprukerp"},
+        {control::cmdukonopr, {{stav, order_state::handed_over}}, nullptr},
+        {control::cmdzmcena, {}, "v_oprzmc"},
+        {control::cmdzmcena, {{typopravy, repair_type::warranty}}, nullptr},
+        {control::cmdpotvcena, {}, "v_oprzmvy"},
+        {control::cmdexpextserv, {}, "v_oprextsexp"},
+        {control::cmdexpextserv, at_external, nullptr},
+        {control::cmdprijextserv, back_from_external, "v_oprextsimp"},
+        {control::cmdprijextserv, {}, nullptr},
+        {control::cmdvydajopr, {}, nullptr},
+        {control::cmdimportsl, {}, nullptr},
+        {control::cmdoznam, {}, nullptr},
+    };
     store_order("26000001");
     open(Opening::Show, "26000001");
-    ASSERT_EQ(order.profile().action_row.size(), std::size(cases));
-    const auto check_row = [&](const char* mode) {
-        for (const auto& one : cases)
-            EXPECT_EQ(order.control(one.button).enabled, one.form != nullptr)
-                << one.button << " " << mode;
-    };
-    check_row("browsing");
-    host.take();
+    EXPECT_EQ(order.profile().action_row.size(), 10u);
+    int number = 26000100;
     for (const auto& one : cases) {
-        if (!one.form)
-            continue;
+        const QString stored = QString::number(++number);
+        store_order(stored, one.order);
+        order.searched_number = stored;
+        order.press(control::cmdhlzak);
+        ASSERT_EQ(order.number(), stored);
+        const std::string label = std::string(one.button) + " " + stored.toStdString();
+        EXPECT_EQ(order.control(one.button).enabled, one.opened != nullptr) << label;
+        host.take();
         order.press(one.button);
-        EXPECT_THAT(host.take(), ElementsAre(QString(one.form))) << one.button;
+        EXPECT_EQ(host.take(),
+                  one.opened ? QStringList{QString(one.opened) + " " + stored} : QStringList())
+            << label;
     }
-    ASSERT_TRUE(order.pridaj());
-    check_row("adding");
-    dialogs.answers = {Answer::Yes};
-    ASSERT_TRUE(order.spat());
+    EXPECT_THAT(dialogs.take(), testing::Each(Not(Mentions("nie je dostupný"))));
+    // While an order is typed the menu is closed, and so is the row.
+    const auto row_is_closed = [&] {
+        return std::ranges::none_of(order.profile().action_row, [&](const ActionButton& button) {
+            return order.control(button.id).enabled;
+        });
+    };
     ASSERT_TRUE(order.uprava());
-    check_row("editing");
+    EXPECT_TRUE(row_is_closed());
     dialogs.answers = {Answer::Yes};
     ASSERT_TRUE(order.spat());
-    ASSERT_TRUE(order.pridajcopy());
-    check_row("copying");
+    ASSERT_TRUE(order.pridaj());
+    EXPECT_TRUE(row_is_closed());
+    dialogs.answers = {Answer::Yes};
+    ASSERT_TRUE(order.spat());
     dialogs.take();
     EXPECT_TRUE(plain_profile().action_row.empty());
 }

@@ -4,6 +4,7 @@
 #include "platform/os/files.h"
 #include "platform/os/saved_variables.h"
 #include "schema/cash_registers.h"
+#include "schema/channels.h"
 #include "schema/serviini.h"
 #include "support/frame/company_test.h"
 
@@ -148,6 +149,7 @@ TEST_F(SettingsFiles, SecretsAreSealedOnDiskAndUsableInMemory) {
     const SettingsDeclaration saved{"test.mem", "", Home::CompanyFolder, {&e_sifra, &e_mena}};
     Settings values;
     values.set(e_sifra, "tajné");
+    values.set(e_mpass, "heslo");
     for (const SettingsDeclaration* file : {&ravikini, &saved}) {
         oapp.write_settings(*file, values);
         EXPECT_EQ(oapp.read_settings(*file)[e_sifra], "tajné");
@@ -162,7 +164,8 @@ TEST_F(SettingsFiles, SecretsAreSealedOnDiskAndUsableInMemory) {
     QFile::remove(oapp.key_path());
     const Startapp without_key{program.path(), "servis", clock, dialogs, progress};
     EXPECT_EQ(without_key.settings[e_sifra], "");
-    EXPECT_THAT(QString(program.read(error_log_name)), Mentions("ravik.key"));
+    EXPECT_EQ(QString(program.read(error_log_name)).count("ravik.key"), 1)
+        << "told once for all the secrets that it could not open";
     EXPECT_FALSE(QFile::exists(oapp.key_path()));
 }
 

@@ -172,6 +172,9 @@ TEST(CommandLine, TakesTheCommonOptionsOutAndTurnsErrorsIntoExitCodes) {
 
     EXPECT_EQ(status("x fail"), 1);
     EXPECT_EQ(seen.program_folder, QDir::currentPath());
+    // As the desktop's menu gives it, with no shell to read the home folder's sign.
+    EXPECT_EQ(status("x -C ~/ravik"), 0);
+    EXPECT_EQ(seen.program_folder, QDir::homePath() + "/ravik");
     EXPECT_EQ(status("x -C"), 2);
     EXPECT_EQ(err.str(), "x: Zlyhalo.\nx: -C needs a folder (see x --help)\n");
     EXPECT_EQ(status("x fail --help"), 0);

@@ -166,6 +166,39 @@ TEST_F(BoundFields, AClickIntoAnEmptyMaskedFieldTypesFromItsFirstPlace) {
     EXPECT_EQ(postcode, "811 01");
 }
 
+TEST_F(BoundFields, AClickIntoAFilledDateAndTypingGivesTheDateTyped) {
+    day = QDate(2026, 12, 29);
+    auto* box = new Txtdatum(clock);
+    open({fields.variable("code", code, new Txttextbox), fields.variable("day", day, box)});
+    const struct {
+        const char* name;
+        int place;  ///< Where the click falls, in twelfths of the field's width.
+    } clicks[] = {{"at its start", 0}, {"in its middle", 4}, {"past the date", 11}};
+    for (const auto& [name, place] : clicks) {
+        type_keys("{Shift+Tab}");
+        QTest::mouseClick(box, Qt::LeftButton, {},
+                          {box->width() * place / 12 + 2, box->height() / 2});
+        type_keys("15.12.2026{Shift+Tab}");
+        EXPECT_EQ(day, QDate(2026, 12, 15)) << name;
+        day = QDate(2026, 12, 29);
+        fields.refresh();
+    }
+
+    // Once the field has the keyboard, a click places the cursor, to mend one digit.
+    QTest::mouseClick(box, Qt::LeftButton, {}, {box->width() / 2, box->height() / 2});
+    QTest::mouseClick(box, Qt::LeftButton, {}, {2, box->height() / 2});
+    type_keys("{Delete}1{Tab}");
+    EXPECT_EQ(day, QDate(2026, 12, 19));
+
+    // A date that cannot be read is refused when the field is left.
+    QTest::mouseClick(box, Qt::LeftButton, {}, {box->width() / 2, box->height() / 2});
+    type_keys("29.12.20.12.2026");
+    fields["code"].widget->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(wait_until([&] { return box->hasFocus(); }));
+    EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("29.12.20.12.2026")));
+    EXPECT_EQ(day, QDate(2026, 12, 19));
+}
+
 TEST_F(BoundFields, WhatAFieldRefusesIsToldBesideIt) {
     struct Case {
         const char* name;

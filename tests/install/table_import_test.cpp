@@ -58,6 +58,22 @@ TEST_P(TableImport, BadInputIsNamedAndChangesNothing) {
     }
 }
 
+TEST_P(TableImport, AFileOfManyBlocksIsReadRecordByRecord) {
+    QByteArray text = "kod,od,cena,heslo\n";
+    for (int n = 1; n <= 3'000; ++n)
+        text += QString("%1,2026-01-31,12.50,\"Ján %2\nŠtúr\"\n")
+                    .arg(QString::number(n, 36).rightJustified(3, u'0'))
+                    .arg(n)
+                    .toUtf8();
+    ASSERT_GT(text.size(), 64 * 1024) << "it spans blocks";
+    EXPECT_THAT(error_of([&] { import_csv(text + "x\n\xe8\n"); }), Mentions("riadok 6002: Počet"));
+    EXPECT_THAT(error_of([&] { import_csv(text + "\xe8\n"); }),
+                Mentions("riadok 6002: Text nie je v kódovaní UTF-8"));
+    EXPECT_EQ(import_csv(text), 3'000);
+    const Record last = *database->select_first("typy", Sql("kod = '2bc'"));
+    EXPECT_EQ(key.unseal(last.value("heslo").text()), "Ján 3000\nŠtúr");
+}
+
 TEST_P(TableImport, TakesTheLiveRowsAndKnownColumnsOfADbf) {
     DbfWriter file(place.folder / "T.DBF",
                    {{"ine", text(2)}, {"kod", number(3)}, {"cena", number(8, 1)}});

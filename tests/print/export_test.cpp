@@ -104,6 +104,32 @@ TEST_F(Export, ASpreadsheetProgramThatCannotStartIsReportedAndMarkedUntilTheNext
     EXPECT_FALSE(excel.excelchyba);
 }
 
+TEST_F(Export, XlsxHoldsMarkupAndControlCharactersPastColumnZAndOldDates) {
+    Fields wide;
+    for (int column = 0; column < 28; ++column)
+        wide.push_back({QString("s%1").arg(column), types::text(12)});
+    wide.push_back({"kedy", types::date_time});
+    Cursor& rows = workspace.create(Table{"siroka", wide, {}});
+    rows.append(
+        {{"s0", "x"}, {"s27", "<a> & \"b\"\t\x01"}, {"kedy", DateTime({1900, 2, 10}, {12, 0})}});
+    rows.append({{"kedy", DateTime({2026, 3, 1}, {6, 30, 15})}});
+    excel.ctablealias = "siroka";
+    excel.ctypexportu = "XLSX";
+    excel.cmenosub = folder / "siroka.xlsx";
+    ASSERT_TRUE(excel.export_data());
+    const QString cells = python("import openpyxl, sys\n"
+                                 "sheet = openpyxl.load_workbook(sys.argv[1]).active\n"
+                                 "for row in sheet.iter_rows(min_row=2):\n"
+                                 "    print('|'.join(f'{c.coordinate}={c.value!r}' for c in row\n"
+                                 "                   if str(c.value).strip()))\n",
+                                 {folder / "siroka.xlsx"});
+    EXPECT_EQ(cells.split('\n', Qt::SkipEmptyParts),
+              (QStringList{"A2='x           '|AB2='<a> & \"b\"\\t_x0001_ '|"
+                           "AC2=datetime.datetime(1900, 2, 10, 12, 0)",
+                           "AC3=datetime.datetime(2026, 3, 1, 6, 30, 15)"}))
+        << "a control character is escaped as the spreadsheet program reads it back";
+}
+
 TEST_F(Export, XlsIsARealWorkbookWithTextCells) {
     excel.ctypexportu = "XLS";
     ASSERT_TRUE(excel.export_data());

@@ -64,9 +64,9 @@ protected:
         return rows;
     }
 
-    /// As written: the reference names the PDF where the writer put it.
+    /// As written: the reference names the PDF that the writer put beside it.
     QByteArray filled_of(const QByteArray& entries) const {
-        return fdf_of(entries, writer.fdf_print.toUtf8());
+        return fdf_of(entries, QFileInfo(writer.fdf_print).fileName().toUtf8());
     }
 
     std::string one_message() {
@@ -425,10 +425,8 @@ TEST_F(Fdf, FillsTheSampleFormThatAnotherProgramReads) {
     const QString text = page_text(flat, 1);
     EXPECT_THAT(text.toStdString(), testing::HasSubstr("Meno Mária (Durová)"));
     EXPECT_THAT(text.toStdString(), testing::HasSubstr("Riadok 10 - 300.00"));
-    // The FDF names the printable PDF where it was written, not the template's own name of it.
-    EXPECT_THAT(read_file(own.fdf_subor).toStdString(),
-                testing::HasSubstr(
-                    "/F (" + QFileInfo(own.fdf_print).absoluteFilePath().toStdString() + ")"));
+    // The FDF names the printable PDF written beside it, not the template's own name of it.
+    EXPECT_THAT(read_file(own.fdf_subor).toStdString(), testing::HasSubstr("/F (vzor.pdf)"));
 
     // Letters that have no code travel as a Unicode string, which the reader takes back whole.
     Cursor& rows = workspace["skuska"];
@@ -530,6 +528,26 @@ TEST_F(Fdf, TheInstallationHasTheSamplesAndLoadsAFolderOfTemplates) {
     EXPECT_EQ(loaded()[long_name], "DPH-SK %PDF DPH")
         << "a category given takes the folder's place";
     EXPECT_THROW(load_fdf_vzory(context, official / "DPH", "PRILIS_DLHA"), Error);
+    // A template cut in its last field, or a page of one, is refused with its file, and the
+    // folder's other templates stay as they were.
+    const auto before = loaded();
+    const struct {
+        const char* file;
+        QByteArray text;
+    } cut[] = {{"DPH/rezana-c.fdf", fdf_of("/V ()/T (r4)").chopped(40)},
+               {"DPH/rezana-c.page", "<< /T (<<PAGENUM>>)/Kids [<< /V ()/T (s"}};
+    official.write("DPH/rezana-c.pdf", "%PDF rezana");
+    for (const auto& one : cut) {
+        official.write("DPH/rezana-c.fdf", fdf_of("/V ()/T (r4)"));
+        official.write(one.file, one.text);
+        try {
+            load_fdf_vzory(context, official / "DPH");
+            ADD_FAILURE() << one.file << " was loaded";
+        } catch (const Error& error) {
+            EXPECT_THAT(error.text(), Mentions(official / one.file + " je poškodená")) << one.file;
+        }
+        EXPECT_EQ(loaded(), before) << one.file;
+    }
     EXPECT_THROW(load_fdf_vzory(context, TempFolder().path(), "DPH"), Error);
 }
 

@@ -229,6 +229,7 @@ TEST_F(Sheets, BadInputGivesOneMessageAndNoFile) {
     database_of(context, servrepo::table)
         .insert(servrepo::table,
                 {{servrepo::report1, "V_CHYBA"}, {servrepo::cielalias, "zakazxx"}});
+    store_order("26000420", {{zakazka::lfiserp, true}, {zakazka::typopravy, "N"}});
     write_file(folder_copies + "/V_PRIJZEM.FRX", "detail 10\n  rectangle 0 0 : x\n");
     write_file(folder_copies + "/V_PRIJZAK2.FRX",
                "detail 10\n  field 0 0 50 5 : ALLTRIM(neznamy_stlpec)\n");
@@ -244,6 +245,11 @@ TEST_F(Sheets, BadInputGivesOneMessageAndNoFile) {
         {"V_PRIJZAK2", "26000417", pdf, "neznamy_stlpec"},
         {"V_PRIJZAK", "99999999", pdf, "Zákazka 99999999 neexistuje."},
         {"V_PRIJZAK", "26000417", folder / "chyba/list.pdf", "list.pdf"},
+        // A sheet of the other form: it would miss what that form gives it.
+        {"V_PRIJZAK", "26000420", pdf,
+         "Zostava V_PRIJZAK nie je zostavou zákazky 26000420: jej formulár „Servisný list - "
+         "fiskálna pokladnica“ tlačí V_PRIJFERP, V_PRIJFERP2, V_PRIJFERP5"},
+        {"v_prijferp", "26000417", pdf, "jej formulár „Servisný list“ tlačí V_PRIJZAK, V_PRIJZQR"},
     };
     for (const Case& bad : cases) {
         SCOPED_TRACE(bad.report);

@@ -238,6 +238,8 @@ TEST_P(Summaries, WarrantyOrdersAreBilledByTheirGuarantorsMoment) {
 }
 
 TEST_P(Summaries, TheOlderBillingSplitsTheWarrantyLinesOfThePeriod) {
+    settings.set(zac_ob, from);
+    settings.set(kon_ob, to);
     settings.set(v_prepr, QString("DOP"));
     database.insert(
         v_garant::table,
@@ -300,6 +302,41 @@ TEST_P(Summaries, TheOlderBillingSplitsTheWarrantyLinesOfThePeriod) {
     EXPECT_EQ(table("sumzaropr2", "zakazka id_garant"), "2/G1");
     EXPECT_EQ(table("sumzozak", "id_garant zakazka praca material prepravne rychlost mzda"),
               "G1/2/0/0/0/0/0 G3/6/20/6/7/4/2");
+}
+
+TEST_P(Summaries, TheOlderBillingTakesTheWorkingPeriodAndOnlyTheEndOfTheFinishedPartFromItsCaller) {
+    database.insert(v_garant::table, {{v_garant::id_garant, "G3"}, {v_garant::fakt_kedy, 1}});
+    order("6", "Z", "K", "AD", "G3", {});  // finished on 9.3., billed on finishing
+    // Order 2 of G1 is billed on hand-over, handed over on 12.3.
+    const struct {
+        QDate public_from, public_to, own_from, own_to;
+        const char* billed;
+    } cases[] = {
+        {from, to, from, to, "6 2"},
+        // The object's own first day does not bound the finished part.
+        {from, to, QDate(2026, 3, 10), to, "6 2"},
+        {QDate(2026, 3, 10), to, from, to, "2"},
+        // The object's last day ends the finished part, and the working period the handed over.
+        {from, to, from, QDate(2026, 3, 8), "2"},
+        {from, QDate(2026, 3, 11), from, to, "6"},
+        {QDate(2026, 3, 12), QDate(2026, 3, 12), from, to, "2"},
+    };
+    for (const auto& one : cases) {
+        settings.set(zac_ob, one.public_from);
+        settings.set(kon_ob, one.public_to);
+        Prace billing(context);
+        billing.zac_ob = one.own_from;
+        billing.kon_ob = one.own_to;
+        billing.povzaropr();
+        // The finished part comes first.
+        QStringList rows;
+        for (const PraceBillingLine& line : *billing.sumzaropr_lines)
+            if (!rows.contains(line.zakazka))
+                rows << line.zakazka;
+        EXPECT_EQ(rows.join(' '), one.billed)
+            << one.public_from.toString("d.M.") << "-" << one.public_to.toString("d.M.") << " "
+            << one.own_from.toString("d.M.") << "-" << one.own_to.toString("d.M.");
+    }
 }
 
 TEST_P(Summaries, TheWarrantyTextComesFromTheFileOfTheRepairType) {

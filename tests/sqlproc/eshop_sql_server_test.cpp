@@ -110,5 +110,36 @@ TEST_F(EshopOnSqlServer, EveryOperationSpeaksTransactSqlThroughFourPartNames) {
                       Not(Mentions("SAVE TRANSACTION"))));
 }
 
+TEST_F(EshopOnSqlServer, AFailedStepEndsTheExchangeAndNoStepRunsAfterIt) {
+    // SET XACT_ABORT ON: the server takes the whole transaction back at the failed statement, so
+    // a statement sent after it would be stored alone.
+    const struct {
+        const char* operation;
+        std::function<bool()> send;
+        const char* refused;
+    } cases[] = {
+        {"CIS ALL", [&] { return exchange.web_druh(); },
+         "INSERT INTO [web'srv].[shop].dbo.[web_druh_skl] ("},
+        {"SPOL", [&] { return exchange.web_druh("G1", true); },
+         "DELETE FROM [web'srv].[shop].dbo.[web_druh_skl] WHERE"},
+    };
+    QString errors;
+    for (const auto& [operation, send, refused] : cases) {
+        server.statements->clear();
+        *server.refused = refused;
+        EXPECT_FALSE(send()) << operation;
+        const QStringList sent = *server.statements;
+        const auto failed =
+            std::ranges::find_if(sent, [&](auto& text) { return text.startsWith(refused); }) -
+            sent.begin();
+        ASSERT_LT(failed, sent.size()) << operation << "\n" << sent.join('\n');
+        EXPECT_THAT(sent.mid(failed + 1), Each(Not(Mentions("[web'srv]")))) << operation << "\n"
+                                                                            << sent.join('\n');
+        EXPECT_THAT(sent.mid(failed + 1), Each(Not(Mentions("COMMIT")))) << operation;
+        errors += server.parse_errors();
+    }
+    EXPECT_EQ(errors, "");
+}
+
 }  // namespace
 }  // namespace ravik

@@ -57,6 +57,41 @@ TEST_F(HeadOfficeDispatcher, TellsTheOutcomeAndCountsAFailedFollowUpAsAFailure) 
     EXPECT_EQ(shown(), QStringList{failed}) << "a failed first transfer is told in batch mode too";
 }
 
+TEST_F(HeadOfficeDispatcher, ASecondRunWithTheSamePeerWaitsForNoneAndSaysSo) {
+    peer.insert(druh_skl::table, {{druh_skl::skl_cislo, "K1"}});
+    // Another station of the company starts a run with the same head office, or as the head
+    // office with the same branch, while the first one runs.
+    Workstation other(installation(), "jana");
+    QStringList told;
+    S_sqlproc first{context, [&](const QString&) {
+                        for (const bool head_office : {false, true}) {
+                            S_sqlproc second{other.context};
+                            second.web_iplink = exchange.web_iplink;
+                            second.web_id = exchange.web_id;
+                            second.web_user = exchange.web_user;
+                            second.web_pass = exchange.web_pass;
+                            second.web_lbatch = true;
+                            EXPECT_FALSE(second.aktualizuj_centrala("KAR", head_office));
+                        }
+                        for (const Message& message : std::exchange(other.dialogs.messages, {}))
+                            told << message.text + " / " + message.title;
+                    }};
+    first.web_iplink = exchange.web_iplink;
+    first.web_id = exchange.web_id;
+    first.web_user = exchange.web_user;
+    first.web_pass = exchange.web_pass;
+    first.web_lbatch = first.lnotep = true;
+    EXPECT_TRUE(first.aktualizuj_centrala("KAR"));
+    EXPECT_EQ(told, QStringList({"S centrálou už komunikuje iný program, aktualizácia sa "
+                                 "neuskutoční. Skúste to znova, keď skončí. / Komunikácia s "
+                                 "centrálou",
+                                 "S touto pobočkou už komunikuje iný program, aktualizácia sa "
+                                 "neuskutoční. Skúste to znova, keď skončí. / Komunikácia s "
+                                 "centrálou"}));
+    EXPECT_THAT(texts(database, "druh_skl", "skl_cislo"), ElementsAre("K1"));
+    EXPECT_TRUE(run("KAR")) << "the lock ends with the run";
+}
+
 TEST_F(HeadOfficeDispatcher, APeerThatCannotBeReachedEndsTheCallBeforeAnyTransfer) {
     exchange.web_id = "nikde";
     EXPECT_FALSE(run("VYD"));

@@ -1,5 +1,6 @@
 // Every form and dialog that the program's rules open by name is one that the program registers.
 
+#include "forms/ui/order_window.h"
 #include "hlavna/grdgrid.h"
 #include "platform/os/files.h"
 #include "schema/order_sides.h"
@@ -13,7 +14,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDirIterator>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 
 namespace ravik {
@@ -39,6 +42,58 @@ QStringList names_run_in_sources() {
     }
     names.removeDuplicates();
     names.sort();
+    return names;
+}
+
+/// The names that a configuration of the order form hands to `run` from its tables and variables:
+/// each enabled control pressed and each offered item of its menu chosen, while the order is shown
+/// and while it is edited, on orders received, at an external service and back from one.
+QStringList names_run_by_order_form(const Context& context, ScriptedDialogs& dialogs,
+                                    OrderProfile profile) {
+    OrderDesk desk(context, std::move(profile));
+    QStringList names;
+    desk.host.on_run = [&](const QString& name, const Values&) {
+        names << name;
+        return Value();
+    };
+    OrderSession& order = desk.order;
+    const auto guarded = [](const std::function<void()>& step) {
+        try {
+            step();
+        } catch (const Error&) {
+        }
+    };
+    const auto press_all = [&] {
+        for (const auto& [id, action] : order.profile().actions)
+            if (order.control(id).enabled && order.control(id).visible)
+                guarded([&] { order.press(id); });
+        if (order.lciupravuje())
+            return;
+        for (const MenuRow& row : order.profile().menu)
+            if (row.action && (!row.exists || row.exists(order)) &&
+                !(row.is_disabled && row.is_disabled(order)))
+                guarded([&] { row.action(order); });
+    };
+    using namespace zakazka;
+    const Record orders[] = {
+        {},
+        {{stav, order_state::notified}, {id_servis, "EXT1"}},
+        {{priorita, "82"}, {id_servis, "EXT1"}, {dat_odexs, QDate(2026, 3, 5)}}};
+    // Each configuration stores orders of its own.
+    static int number = 26000800;
+    desk.open();
+    for (const Record& more : orders) {
+        const QString stored = QString::number(++number);
+        desk.store_order(stored, more);
+        order.searched_number = stored;
+        order.press(control::cmdhlzak);
+        press_all();
+        if (order.uprava()) {
+            press_all();
+            dialogs.answers = {Answer::Yes};
+            order.spat();
+        }
+    }
     return names;
 }
 
@@ -81,10 +136,17 @@ protected:
 ON_BOTH_ENGINES(ProgramForms);
 
 TEST_P(ProgramForms, EveryNameThatTheRulesRunIsRegistered) {
-    const QStringList names = names_run_in_sources();
+    QStringList names = names_run_in_sources();
     // The search itself finds what it is to find.
     for (const char* known : {"zakazka", "v_techzakakt", "v_cierlistdet", "impdirxlift", "o_zak"})
         EXPECT_TRUE(names.contains(known)) << known;
+    QStringList pressed;
+    for (OrderProfile profile : {plain_profile(), erp_profile(), logistics_profile()})
+        pressed << names_run_by_order_form(context, dialogs, std::move(profile));
+    for (const char* known : {"v_oprzmena", "v_oprextsimp", "v_oprukerp", "o_zak"})
+        EXPECT_TRUE(pressed.contains(known)) << known;
+    names << pressed;
+    names.removeDuplicates();
     for (const QString& name : names) {
         const QString failure = opened(name);
         EXPECT_FALSE(failure.contains("nie je dostupný"))
@@ -126,6 +188,51 @@ TEST_P(ProgramForms, TheMovementAndTheBlackListShowWhatIsStored) {
                                Mentions("jana"), Mentions("A01_S_PP"), Not(Mentions("Iná"))));
     EXPECT_THAT(seen[1],
                 AllOf(Mentions("SN-1"), Mentions("Odcudzené zariadenie"), Mentions("03.11.2025")));
+}
+
+TEST_P(ProgramForms, TheCashRegisterFormsRowOfActionsOpensTheDialogsOfTheMenu) {
+    store_order("26000002", {{zakazka::lfiserp, true}, {zakazka::imei, "12345678901234567"}});
+    registry.open("zakazka", context, {"26000002"});
+    OrderWindow* window = nullptr;
+    for (QWidget* shown : QApplication::topLevelWidgets())
+        if (auto* order_window = dynamic_cast<OrderWindow*>(shown);
+            order_window && shown->isVisible())
+            window = order_window;
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->session().profile().caption, "Servisný list - fiskálna pokladnica");
+    const auto button = [&](const char* id) {
+        return qobject_cast<QPushButton*>(window->fields()[id].widget);
+    };
+    const struct {
+        const char* id;
+        const char* title;
+    } opened[] = {{control::cmdvstcena, "Zmena typu opravy"},
+                  {control::cmdprerodp, "Zmena technika"},
+                  {control::cmdukonopr, "Ukončenie opravy"},
+                  {control::cmdzmcena, "Zmena ceny opravy"},
+                  {control::cmdpotvcena, "Potvrdenie vyjadrenia zákazníka"},
+                  {control::cmdexpextserv, "Expedícia do ext. servisu"}};
+    dialogs.take();
+    for (const auto& one : opened) {
+        QPushButton* pressed = button(one.id);
+        ASSERT_TRUE(pressed && pressed->isVisible() && pressed->isEnabled()) << one.id;
+        QString title;
+        {
+            ModalUser user;
+            user.then([&](QWidget& dialog) {
+                title = dialog.windowTitle();
+                screenshot(dialog, QString("register_row_") + one.id);
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+            });
+            QTest::mouseClick(pressed, Qt::LeftButton);
+        }
+        EXPECT_THAT(title, Mentions(one.title)) << one.id;
+    }
+    EXPECT_THAT(dialogs.take(), IsEmpty());
+    // A received order is at no external service, so it cannot come back from one.
+    for (const char* id : {control::cmdprijextserv, control::cmdvydajopr})
+        EXPECT_FALSE(button(id)->isEnabled()) << id;
+    window->close();
 }
 
 TEST_P(ProgramForms, TheXliftAcceptanceGoesToThePortalModule) {

@@ -1,9 +1,12 @@
+#include "ekasa/ui/register_window.h"
 #include "frame/startapp.h"
 #include "hlavna/grdgrid.h"
 #include "hlavna/look.h"
 #include "install/administration.h"
 #include "platform/os/files.h"
 #include "print/fdf_templates.h"
+#include "schema/customer_columns.h"
+#include "schema/environment.h"
 #include "schema/service_lists.h"
 #include "schema/tax_forms.h"
 #include "suite/login_form.h"
@@ -62,10 +65,14 @@ TEST_F(NewInstallation, StartsLogsInAndEditsACodeTableByKeyboard) {
             return first.findChild<QWidget*>(field)->mapTo(&first, QPoint()).x();
         };
         EXPECT_EQ(left_of("adresar"), left_of("username")) << "the fields of both cards in line";
-        // Each field takes what its register keeps, and no more.
+        EXPECT_THAT(visible_text(first).toStdString(),
+                    HasSubstr("V adresári programu " + program.path().toStdString() + " ešte"))
+            << "it names the folder that it sets up";
+        // Each field takes what its register keeps, and no more; the company's name as long as a
+        // firm's name is wherever it is written down.
         const std::pair<const char*, const ColumnInfo*> widths[] = {
             {"adresar", &firmy::adresar},
-            {"firma", &firmy::firma},
+            {"firma", &customer::firma},
             {"username", &uzivatel::username},
             {"meno", &uzivatel::meno},
             {"cuserinic", &uzivatel::cuserinic}};
@@ -73,7 +80,8 @@ TEST_F(NewInstallation, StartsLogsInAndEditsACodeTableByKeyboard) {
             EXPECT_EQ(first.findChild<QLineEdit*>(id)->maxLength(), column->type().width) << id;
         type_keys("{Return}");
         EXPECT_THAT(dialogs.take(), ElementsAre("Zadajte adresár firmy.")) << "the first empty one";
-        type_keys("FIRMA{Tab}Servis Test{Tab}jana{Tab}Jana Malá{Tab}jm{Tab}tajne{Tab}inak{Return}");
+        type_keys(
+            "FIRMA{Tab}Opravovňa Tatry s.r.o.{Tab}jana{Tab}Jana Malá{Tab}jm{Tab}tajne{Tab}inak{Return}");
         EXPECT_THAT(dialogs.take(), ElementsAre("Heslá sa nezhodujú."));
         type_keys("{Ctrl+A}tajne{Tab}{Ctrl+A}tajne{Return}");
     });
@@ -91,6 +99,7 @@ TEST_F(NewInstallation, StartsLogsInAndEditsACodeTableByKeyboard) {
     ASSERT_TRUE(oapp.login());
     EXPECT_EQ(oapp.cuzivatel, "Jana Malá");
     EXPECT_EQ(oapp.caktfirma, "FIRMA");
+    EXPECT_EQ(oapp.settings[f_nazov], "Opravovňa Tatry s.r.o.") << "the name that heads its sheets";
     ASSERT_TRUE(shell.window().order_list());
     screenshot(shell.window(), "main_window");
 
@@ -170,6 +179,24 @@ TEST_F(NewInstallation, TheAdministrationMenuFitsASmallScreenAndHasALetterForEac
         }
     };
     check(*administration);
+
+    // Where the register's window says that a register is set up, the menu has it.
+    QStringList path;
+    const std::function<bool(QMenu&)> find_registers = [&](QMenu& menu) {
+        path << QString(menu.title()).remove('&');
+        for (QAction* action : menu.actions()) {
+            if (action->menu() ? find_registers(*action->menu())
+                               : QString(action->text()).remove('&') == "Pokladnice")
+                return !action->menu() ? (path << "Pokladnice", true) : true;
+        }
+        path.removeLast();
+        return false;
+    };
+    ASSERT_TRUE(find_registers(*administration));
+    RegisterWindow hint(oapp.context());
+    show_window(hint);
+    EXPECT_THAT(visible_text(hint).toStdString(), HasSubstr(path.join(" → ").toStdString()));
+
     QMenu* tables = administration->actions().front()->menu();
     ASSERT_TRUE(tables);
     tables->popup({0, 0});

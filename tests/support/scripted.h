@@ -64,9 +64,14 @@ public:
 class ScriptedProgress : public Progress {
 public:
     std::vector<State> states;
+    std::function<void(const State&)> on_change;  ///< What happens at that step.
 
 private:
-    void changed() override { states.push_back(state()); }
+    void changed() override {
+        states.push_back(state());
+        if (on_change)
+            on_change(state());
+    }
 };
 
 }  // namespace ravik

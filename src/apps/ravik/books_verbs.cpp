@@ -7,12 +7,15 @@
 #include "install/administration.h"
 #include "install/settings_editing.h"
 #include "platform/core/counting_dialogs.h"
+#include "platform/core/text.h"
 #include "platform/store/transaction.h"
 #include "print/vyp_vykazy.h"
 #include "schema/books.h"
 #include "schema/environment.h"
 #include "schema/financial_statements.h"
 #include "schema/partner.h"
+
+#include <algorithm>
 
 namespace ravik {
 namespace {
@@ -125,6 +128,13 @@ bool journal(const Call& call) {
     const QString side = call.arguments["--side"].toUpper();
     if (side != "ODB" && side != "DOD")
         throw UsageError("--side is ODB for a customer document or DOD for a supplier one");
+    // Foreign amounts without their total and currency would be lines of no currency.
+    const char* const foreign_options[] = {"--foreign", "--foreign-vat", "--foreign-vat-reduced",
+                                           "--currency"};
+    const bool is_foreign = std::ranges::any_of(
+        foreign_options, [&](const char* option) { return call.arguments.has(option); });
+    if (is_foreign && (!call.arguments.has("--foreign") || !call.arguments.has("--currency")))
+        throw UsageError("the foreign amounts need both --foreign and --currency");
     Data data(context);
     if (call.arguments.has("--journal"))
         data.pdennik = call.arguments["--journal"];
@@ -201,6 +211,9 @@ bool balance(const Call& call) {
     }
     const bool customers_only = call.arguments.has("--customers");
     const QString partner_code = call.arguments["PARTNER"].trimmed();
+    if (!partner_code.isEmpty() &&
+        !context.database().exists(partner::table, partner::partner == partner_code))
+        throw Error("Partner " + partner_code + " neexistuje.");
     const Decimal result = partner_code.isEmpty() ? data.vypsaldo(std::nullopt, customers_only)
                                                   : data.vypsaldo(partner_code, customers_only);
     if (!context.workspace.is_open("_odbfa")) {
@@ -297,10 +310,19 @@ bool pack(const Call& call) {
     QStringList waiting;
     if (table_exists(context, "paktable"))
         for (const Record& row : database_of(context, "paktable").select("paktable"))
-            waiting << row.value("daba").text().trimmed();
-    print_line("Pakované: " + tables +
-               (waiting.isEmpty() ? QString() : "; čakajú, kým sa uvoľnia: " + waiting.join(", ")));
-    return true;
+            waiting << lower(row.value("daba").text().trimmed());
+    QStringList packed;
+    QStringList queued;
+    for (const QString& table : tables.split(',', Qt::SkipEmptyParts))
+        (waiting.contains(lower(table.trimmed())) ? queued : packed) << table.trimmed();
+    if (!packed.isEmpty())
+        print_line("Pakované: " + packed.join(", "));
+    if (queued.isEmpty())
+        return true;
+    // A table in use waits in the queue for a later packing, which is not this one's success.
+    context.dialogs.stop("Nepakované, lebo ich niekto používa; čakajú, kým sa uvoľnia: " +
+                         queued.join(", "));
+    return false;
 }
 
 bool statements(const Call& call) {
@@ -409,7 +431,8 @@ Verbs books_verbs() {
          "Build the journal lines of a document of doklady (SIDE ODB customer, DOD supplier), "
          "with the VAT of its record, in place of its stored ones; --foreign gives the total in "
          "the currency, --foreign-vat its VAT at the standard rate and --foreign-vat-reduced at the "
-         "reduced one; --single-entry builds the two base lines of single-entry books alone.",
+         "reduced one, each only with --foreign and --currency; --single-entry builds the two "
+         "base lines of single-entry books alone.",
          of_company<journal>},
         {"books balance",
          "[--company FOLDER] [PARTNER] [--customers] [--overdue] [--tolerance DAYS] "

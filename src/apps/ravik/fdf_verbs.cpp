@@ -51,14 +51,13 @@ bool fdf(const Call& call) {
     if (writer.cspvytv == "A" && !context.workspace.is_open(writer.calias))
         throw Error("Výkaz " + form + " nemá pripravené údaje: chýba jeho program údajov.");
     writer.fdf_subor = file;
-    writer.fdf_print =
-        QFileInfo(file).dir().filePath(QString(form).replace("-c.fdf", "-print.pdf"));
+    writer.fdf_print = QFileInfo(file).dir().filePath(printable_pdf_of(form));
     if (call.arguments.has("--files")) {
         // The template is a file of the program's template folder, and names its printable PDF
         // lying there.
         writer.lfdfvzortable = false;
         writer.fdf_vzor = QDir(call.oapp.program_folder()).filePath("DRSR_VZORY/" + form);
-        writer.fdf_print = QString(writer.fdf_vzor).replace("-c.fdf", "-print.pdf");
+        writer.fdf_print = printable_pdf_of(writer.fdf_vzor);
     }
     return writer.fdf_vytvor();
 }

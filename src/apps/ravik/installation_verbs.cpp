@@ -24,12 +24,22 @@ bool init(const Call& call) {
     return !call.arguments.has("--demo") || add_demo(call.oapp, orders);
 }
 
+bool upgrade(const Call& call) {
+    upgrade_installation(call.oapp);
+    print_line("Tabuľky inštalácie majú štruktúry tejto verzie.");
+    return true;
+}
+
 }  // namespace
 
 Verbs installation_verbs() {
     return {{"init", "[--demo] [--orders N]",
              "Set up the program folder; with --demo also an invented company and its user DEMO.",
-             init, false}};
+             init, false},
+            {"installation upgrade", "",
+             "Bring the installation's own tables, such as the tax-form templates, to the "
+             "structures of this version; each company's tables are upgraded by company upgrade.",
+             upgrade}};
 }
 
 }  // namespace ravik

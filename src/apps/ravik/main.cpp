@@ -54,9 +54,9 @@ int run(const Verbs& verbs, const CommandLine& line) {
                            input_is_terminal() ? ConsoleDialogs::ReadLine(read_input_line)
                                                : ConsoleDialogs::ReadLine());
     ConsoleProgress progress(std::cerr);
-    Startapp oapp(line.program_folder, "RAVIK", clock, dialogs, progress);
     if (verb.needs_installation)
-        require_trusted_account(oapp);
+        require_trusted_account(line.program_folder);
+    Startapp oapp(line.program_folder, "RAVIK", clock, dialogs, progress);
     oapp.cusername = oapp.cuserloginname = "RAVIK";
     oapp.cpristup = administrator_level;
     if (arguments.has("--company"))

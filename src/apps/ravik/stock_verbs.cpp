@@ -3,6 +3,7 @@
 #include "platform/core/date_time.h"
 #include "platform/core/text.h"
 #include "platform/store/cursor.h"
+#include "platform/store/dialect.h"
 #include "sqlproc/s_sqlproc.h"
 
 namespace ravik {
@@ -30,37 +31,51 @@ void print_cursor(const Call& call, const QString& alias) {
     Cursor* rows = call.oapp.context().workspace.find(alias);
     if (!rows)
         return;
-    std::vector<QStringList> table{names_of(rows->fields())};
+    const TablePrinter table(rows->fields());
     for (bool on = rows->first(); on; on = rows->next()) {
         QStringList cells;
         for (const Field& field : rows->fields())
             cells << (field.type.kind == Kind::Number
                           ? rows->value(field.name).as<Decimal>().text(field.type.decimals)
                           : rows->value(field.name).text().trimmed());
-        table.push_back(cells);
+        table.print(cells);
     }
-    print_table(table);
     print_line(QString("%1: %2 riadkov").arg(alias).arg(rows->count()));
 }
 
-/// The cards' levels, after a recomputation.
+/// The cards' levels, after a recomputation, printed a page at a time by ranges of the cards'
+/// numbers: a driver may hold the whole answer to one query.
 void print_levels(const Call& call) {
+    constexpr int page = 1'000;
     Database& database = call.oapp.context().database();
-    QStringList columns;
-    for (const Field& field : database.structure("druh_skl").fields) {
+    const Table cards = database.structure("druh_skl");
+    Fields columns{cards.field("skl_cislo")};
+    for (const Field& field : cards.fields) {
         if (field.name.startsWith("stav"))
-            columns << field.name;
+            columns.push_back(field);
     }
-    std::vector<QStringList> table{QStringList{"skl_cislo"} + columns};
-    database.each_row(Sql("SELECT \"skl_cislo\", " + quoted(columns) +
-                          " FROM \"druh_skl\" ORDER BY \"skl_cislo\""),
-                      [&](const Values& row) {
-                          QStringList cells;
-                          for (const Value& value : row)
-                              cells << value.text().trimmed();
-                          table.push_back(cells);
-                      });
-    print_table(table);
+    const TablePrinter table(columns);
+    const QString select =
+        "SELECT \"id_riadok\", " + quoted(names_of(columns)) + " FROM \"druh_skl\"";
+    const QString order = " ORDER BY \"skl_cislo\", \"id_riadok\"";
+    Sql after;
+    for (int rows = page; rows == page;) {
+        rows = 0;
+        Value last_card;
+        qint64 last_record = 0;
+        database.each_row(database.dialect().limited(Sql(select) + where(after) + Sql(order), page),
+                          [&](const Values& row) {
+                              QStringList cells;
+                              for (const Value& value : std::span(row).subspan(1))
+                                  cells << value.text().trimmed();
+                              table.print(cells);
+                              last_record = row[0].as<qint64>();
+                              last_card = row[1];
+                              ++rows;
+                          });
+        after = Sql("\"skl_cislo\" > ? OR (\"skl_cislo\" = ? AND \"id_riadok\" > ?)",
+                    {last_card, last_card, last_record});
+    }
 }
 
 using Method = bool (*)(const Call&, S_sqlproc&);

@@ -46,4 +46,15 @@ void print_line(const QString& line);
 /// Prints rows in aligned columns.
 void print_table(const std::vector<QStringList>& rows);
 
+/// Prints a table a row at a time, as the rows come, so that a table of any length costs one row
+/// of memory: each column is as wide as its name or as its declaration allows, whichever is wider.
+class TablePrinter {
+public:
+    explicit TablePrinter(const Fields& columns);
+    void print(const QStringList& row) const;
+
+private:
+    std::vector<int> widths_;
+};
+
 }  // namespace ravik

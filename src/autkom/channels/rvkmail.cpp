@@ -68,8 +68,13 @@ int Rvkmail::sendchilkatsmtp() {
         smtpusername = alltrim(settings_[e_mname]);
         smtppassword = alltrim(settings_[e_mpass]);
     }
-    const SmtpAccount account{alltrim(csmtphost),    smtpport.toInt(), alltrim(smtpusername),
-                              alltrim(smtppassword), tls_ssl,          timeout};
+    const SmtpAccount account{alltrim(csmtphost),
+                              smtpport.toInt(),
+                              alltrim(smtpusername),
+                              alltrim(smtppassword),
+                              tls_ssl,
+                              settings_[e_mplain],
+                              timeout};
     return knows_server_and_sender() && deliver(account, [&] { return component_mail(); });
 }
 
@@ -110,6 +115,7 @@ int Rvkmail::sendsmtpmail() {
                               alltrim(csmtpusername),
                               alltrim(csmtppassword),
                               false,
+                              settings_[e_mplain],
                               timeout};
     {
         const Notice notice(dialogs_, "Odosielanie mailu...");

@@ -8,6 +8,7 @@
 #include "schema/stock.h"
 #include "schema/unattended.h"
 #include "schema/zakazka.h"
+#include "servis/order_lines.h"
 
 namespace ravik {
 namespace {
@@ -88,17 +89,18 @@ void SmsNotices::mark_notified(const QString& number, bool with_fee) {
     Transaction saving(database);
     if (with_fee) {
         changes.set(zakazka::koncena, order->get(zakazka::koncena) + ngencena);
-        database.insert(o_polozky::table,
-                        {{o_polozky::id_obj, number},
-                         {o_polozky::zakazka, number},
-                         {o_polozky::mnozstvo, Decimal(1)},
-                         {o_polozky::aut_gen, true},
-                         {o_polozky::skl_cislo, cgensklcis},
-                         {o_polozky::druh, cgendruh + " (" + now.date().toString("dd.MM.") + "," +
-                                               now.time().toString("hh:mm") + ")"},
-                         {o_polozky::cena, ngencbd},
-                         {o_polozky::datumcas, now},
-                         {o_polozky::username, "au"}});
+        Record fee{{o_polozky::id_obj, number},
+                   {o_polozky::zakazka, number},
+                   {o_polozky::mnozstvo, Decimal(1)},
+                   {o_polozky::aut_gen, true},
+                   {o_polozky::skl_cislo, cgensklcis},
+                   {o_polozky::druh, cgendruh + " (" + now.date().toString("dd.MM.") + "," +
+                                         now.time().toString("hh:mm") + ")"},
+                   {o_polozky::cena, ngencbd},
+                   {o_polozky::datumcas, now},
+                   {o_polozky::username, "au"}};
+        price_line(context_, fee);
+        database.insert(o_polozky::table, fee);
     }
     database.update(zakazka::table, changes, id_riadok == order->get(id_riadok));
     saving.commit();

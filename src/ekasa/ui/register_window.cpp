@@ -25,12 +25,16 @@ RegisterWindow::RegisterWindow(const Context& context, QWidget* parent)
       answer_(make_label({})) {
     const std::optional<Record> row = register_row(context_);
     const QString typfm = row ? row->get(s_kasy::typfm).trimmed() : QString();
-    add(make_label(row ? translated("Pokladnica %1, zariadenie %2")
-                             .arg(row->get(s_kasy::kasa).trimmed(), typfm)
-                       : translated("Tento počítač nemá pokladnicu.") + '\n' +
-                             translated("Pokladnica sa zakladá v Správa → Číselníky → Pokladnice "
-                                        "a tomuto počítaču sa určuje v Správa → Nastavenia → "
-                                        "Pokladnica; platí od ďalšieho prihlásenia.")));
+    QLabel* heading = make_label(
+        row ? translated("Pokladnica %1, zariadenie %2")
+                  .arg(row->get(s_kasy::kasa).trimmed(), typfm)
+            : translated("Tento počítač nemá pokladnicu.") + '\n' +
+                  translated(
+                      "Pokladnica sa zakladá v Správa → Číselníky → Doklady a "
+                      "sklad → Pokladnice a tomuto počítaču sa určuje v Správa → Nastavenia → "
+                      "Pokladnica; platí od ďalšieho prihlásenia."));
+    heading->setWordWrap(true);  // Or the hint alone makes the window as wide as the screen.
+    add(heading);
     const RegisterOperations operations = register_operations(typfm);
     if (row && operations.empty())
         add(make_label(translated("Pokladnica tohto počítača nemá fiškálne zariadenie.")));

@@ -3,6 +3,7 @@
 #include "platform/archive/transfer.h"
 #include "platform/core/deferred_error.h"
 #include "platform/os/file_failure.h"
+#include "platform/os/system.h"
 
 #include <QFile>
 #include <QMessageAuthenticationCode>
@@ -107,11 +108,23 @@ bool is_sound_without_crc(zip_t* zip, const zip_stat_t& entry, const QString& pa
     return tail == code.result().first(code_size);
 }
 
-void copy_entry(zip_t* zip, const zip_stat_t& entry, const QString& path, const QString& password,
-                AtomicFile& target, ByteCounter& counter) {
+/// The size that `entry` may reach: its directory's, or less where the caller knows better.
+zip_uint64_t limit_of(const zip_stat_t& entry, const QString& name, const EntryLimit& largest,
+                      QByteArrayView start) {
+    const std::optional<qint64> known = largest ? largest(name, start) : std::nullopt;
+    return known ? std::min(entry.size, static_cast<zip_uint64_t>(std::max<qint64>(*known, 0)))
+                 : entry.size;
+}
+
+void copy_entry(zip_t* zip, const zip_stat_t& entry, const QString& name, const QString& path,
+                const QString& password, const EntryLimit& largest, AtomicFile& target,
+                ByteCounter& counter) {
     const auto written = [&] { return static_cast<zip_uint64_t>(target.size()); };
+    std::optional<zip_uint64_t> limit;
     const auto write = [&](QByteArrayView bytes) {
-        if (written() + bytes.size() > entry.size)
+        if (!limit)
+            limit = limit_of(entry, name, largest, bytes);
+        if (written() + bytes.size() > *limit)
             throw damaged_archive(path);
         target.write(bytes);
         counter.advance(bytes.size());
@@ -120,6 +133,20 @@ void copy_entry(zip_t* zip, const zip_stat_t& entry, const QString& path, const 
                           is_sound_without_crc(zip, entry, password);
     if (!is_sound || written() != entry.size)
         throw damaged_archive(path);
+}
+
+/// Refuses, before anything is written, files that would fill the volume they go to.
+void check_free_space(const QString& path, const QString& folder, zip_uint64_t total,
+                      const UnpackLimits& limits) {
+    const qint64 free = limits.free_space ? limits.free_space(folder) : free_bytes(folder);
+    if (free < 0 || total <= static_cast<zip_uint64_t>(free))
+        return;
+    constexpr double megabyte = 1024 * 1024;
+    throw FileError(QString("Archív %1 sa rozbalí na %2 MB, no v adresári %3 je voľných len %4 MB.")
+                        .arg(path)
+                        .arg(double(total) / megabyte, 0, 'f', 1)
+                        .arg(folder)
+                        .arg(double(free) / megabyte, 0, 'f', 1));
 }
 
 }  // namespace
@@ -147,7 +174,7 @@ bool pack_zip(const QString& path, const ArchiveEntries& entries, const QString&
 }
 
 QStringList unpack_zip(const QString& path, const QString& folder, const QString& password,
-                       const ArchiveProgress& progress) {
+                       const ArchiveProgress& progress, const UnpackLimits& limits) {
     const InputFile readable(path);
     const Zip zip(zip_open(QFile::encodeName(readable.path()), ZIP_RDONLY | ZIP_CHECKCONS, nullptr),
                   zip_discard);
@@ -157,17 +184,22 @@ QStringList unpack_zip(const QString& path, const QString& folder, const QString
         zip_set_default_password(zip.get(), password.toUtf8());
 
     const std::vector<zip_stat_t> contents = contents_of(zip.get(), path);
+    std::vector<QString> names;
     zip_uint64_t total = 0;
-    for (const zip_stat_t& entry : contents)
-        total += entry.size;
+    for (const zip_stat_t& entry : contents) {
+        names.push_back(stored_name(entry.name, CodePage::Dos852));
+        total += limit_of(entry, names.back(), limits.largest, {});
+    }
+    check_free_space(path, folder, total, limits);
     ByteCounter counter(progress, static_cast<qint64>(total));
     Unpacking unpacking(path, folder);
-    for (const zip_stat_t& entry : contents) {
-        const QString name = stored_name(entry.name, CodePage::Dos852);
+    for (size_t index = 0; index < contents.size(); ++index) {
+        const QString& name = names[index];
         if (name.endsWith('/') || name.endsWith('\\'))
             unpacking.add_folder(name);
         else
-            copy_entry(zip.get(), entry, path, password, unpacking.add_file(name), counter);
+            copy_entry(zip.get(), contents[index], name, path, password, limits.largest,
+                       unpacking.add_file(name), counter);
     }
     return unpacking.commit();
 }

@@ -9,7 +9,27 @@ CsvReader::CsvReader(QString text, QString name, QChar separator)
     take(QChar::ByteOrderMark);
 }
 
+CsvReader::CsvReader(Pieces pieces, QString name, QChar separator)
+    : pieces_(std::move(pieces)), name_(std::move(name)), separator_(separator) {
+    take(QChar::ByteOrderMark);
+}
+
+bool CsvReader::read_on() {
+    while (pieces_) {
+        std::optional<QString> piece = pieces_();
+        if (!piece)
+            pieces_ = nullptr;
+        else if (!piece->isEmpty())
+            return text_ += *piece, true;
+    }
+    return false;
+}
+
 std::optional<CsvRecord> CsvReader::next() {
+    if (pieces_) {  // What is read is forgotten.
+        text_.remove(0, place_);
+        place_ = 0;
+    }
     while (take_line_break()) {
     }
     if (at_end())
@@ -21,7 +41,7 @@ std::optional<CsvRecord> CsvReader::next() {
     return record;
 }
 
-bool CsvReader::at_cell_end() const {
+bool CsvReader::at_cell_end() {
     if (at_end())
         return true;
     const QChar c = text_.at(place_);

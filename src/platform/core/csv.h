@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace ravik {
@@ -14,15 +15,21 @@ struct CsvRecord {
 /// empty lines, and takes a quote inside an unquoted cell as it stands.
 class CsvReader {
 public:
+    /// The next piece of a text, a line or more, or nothing at its end.
+    using Pieces = std::function<std::optional<QString>()>;
+
     /// `name` is what errors call the text.
     CsvReader(QString text, QString name, QChar separator = u',');
+    /// A text read a piece at a time, so that only the record being read is held.
+    CsvReader(Pieces pieces, QString name, QChar separator = u',');
 
     /// Nothing at the end. Throws `Damaged`, naming the line, for broken quoting.
     std::optional<CsvRecord> next();
 
 private:
-    bool at_end() const { return place_ == text_.size(); }
-    bool at_cell_end() const;
+    bool at_end() { return place_ == text_.size() && !read_on(); }
+    bool read_on();
+    bool at_cell_end();
     bool take(QChar wanted);
     bool take_line_break();
     QString plain_cell();
@@ -30,6 +37,7 @@ private:
     [[noreturn]] void fail(int line, const char* reason) const;
 
     QString text_;
+    Pieces pieces_;
     QString name_;
     QChar separator_;
     qsizetype place_ = 0;

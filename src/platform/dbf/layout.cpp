@@ -2,6 +2,7 @@
 
 #include "platform/core/bytes.h"
 #include "platform/core/text.h"
+#include "platform/dbf/dbf.h"
 
 namespace ravik {
 namespace {
@@ -209,6 +210,22 @@ QString companion_path(const QString& table, const QString& extension) {
 
 Damaged damaged_table(const QString& path, const QString& reason) {
     return Damaged(QString("Tabuľka %1 je poškodená: %2.").arg(path, reason));
+}
+
+std::optional<qint64> size_by_header(const QString& name, QByteArrayView start) {
+    if (name.endsWith(".dbf", Qt::CaseInsensitive) && start.size() >= entry_size) {
+        const qint64 rows = qFromLittleEndian<quint32>(start.data() + 4);
+        const qint64 header = qFromLittleEndian<quint16>(start.data() + 8);
+        const qint64 record = qFromLittleEndian<quint16>(start.data() + 10);
+        return header + rows * record + 1;  // With the end-of-file mark, which some leave out.
+    }
+    constexpr qint64 memo_header_size = 512;
+    if (name.endsWith(".fpt", Qt::CaseInsensitive) && start.size() >= 8) {
+        const qint64 next_free = qFromBigEndian<quint32>(start.data());
+        const qint64 block = qFromBigEndian<quint16>(start.data() + 6);
+        return std::max<qint64>(next_free * block, memo_header_size);
+    }
+    return std::nullopt;
 }
 
 }  // namespace ravik

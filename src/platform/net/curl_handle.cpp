@@ -87,6 +87,12 @@ QByteArray CurlHandle::fetch() {
     return answer;
 }
 
+QString CurlHandle::peer_address() const {
+    const char* address = nullptr;
+    curl_easy_getinfo(curl_.get(), CURLINFO_PRIMARY_IP, &address);
+    return address ? QString::fromLatin1(address) : QString();
+}
+
 int CurlHandle::response_code() const {
     long code = 0;
     curl_easy_getinfo(curl_.get(), CURLINFO_RESPONSE_CODE, &code);
@@ -144,6 +150,7 @@ void CurlHandle::fail(CURLcode code) const {
     case CURLE_SSL_CACERT_BADFILE:
         throw Untrusted("Certifikát servera " + server_ + " sa nepodarilo overiť.");
     case CURLE_USE_SSL_FAILED:
+        throw NoEncryption("Server " + server_ + " neponúka šifrované spojenie.");
     case CURLE_SSL_CONNECT_ERROR:
         throw Untrusted("So serverom " + server_ + " sa nedá nadviazať šifrované spojenie.");
     case CURLE_OPERATION_TIMEDOUT:

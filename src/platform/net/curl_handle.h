@@ -47,6 +47,8 @@ public:
     QByteArray fetch();
 
     int response_code() const;
+    /// The address that the last request reached, such as "127.0.0.1"; empty before.
+    QString peer_address() const;
     /// The error for a "no" that `perform` was told to pass over.
     [[noreturn]] void throw_refusal() const { fail(CURLE_QUOTE_ERROR); }
 

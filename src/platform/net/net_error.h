@@ -27,6 +27,12 @@ public:
     using NetError::NetError;
 };
 
+/// The server offers no encryption where it is required.
+class NoEncryption : public Untrusted {
+public:
+    using Untrusted::Untrusted;
+};
+
 /// The server said no: to a file, a folder or a recipient.
 class RequestRefused : public NetError {
 public:

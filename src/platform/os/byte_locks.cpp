@@ -1,6 +1,7 @@
 #include "platform/os/byte_locks.h"
 
 #include "platform/core/error.h"
+#include "platform/os/file_modes.h"
 
 #include <QFile>
 #include <fcntl.h>
@@ -17,9 +18,10 @@ struct flock request(qint64 byte, ByteLocks::Mode mode) {
 
 }  // namespace
 
-ByteLocks::ByteLocks(const QString& path)
-    : path_(path), file_(open(QFile::encodeName(path), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
-    if (file_ < 0)  // Shared locks need no more than this, and a folder may be read-only.
+ByteLocks::ByteLocks(const QString& path) : path_(path), file_(open_or_create(path, O_RDWR)) {
+    // Shared locks need no more than this, and a folder may be read-only. An account that may
+    // not read the file cannot take them either, so it cannot hold off the shop's writers.
+    if (file_ < 0)
         file_ = open(QFile::encodeName(path), O_RDONLY | O_CLOEXEC);
     if (file_ < 0)
         fail();

@@ -2,6 +2,7 @@
 
 #include "platform/core/code_page.h"
 #include "platform/os/file_failure.h"
+#include "platform/os/file_modes.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -17,9 +18,6 @@ namespace {
 constexpr qint64 chunk_size = 256 * 1024;
 constexpr auto cannot_read = "Súbor %1 sa nedá čítať";
 constexpr auto cannot_write = "Súbor %1 sa nedá zapísať";
-
-/// What the files of a company get: its owner writes them, and its group may read them.
-constexpr mode_t private_mode = 0640;
 
 int open_file(const QString& path, int flags, mode_t mode = 0666) {
     return ::open(QFile::encodeName(path), flags | O_CLOEXEC, mode);
@@ -52,10 +50,31 @@ void sync_folder_of(const QString& path) {
     }
 }
 
-/// Writing through a link replaces the file behind it and keeps the link.
+/// Writing through a link replaces the file behind it and keeps the link, but only a link of the
+/// writer's or of the owner of its folder, who could put any file there anyway. One that another
+/// account planted, say in a folder that everybody writes to, is refused: it would turn the write
+/// to a file of that account's choice.
 QString file_behind(const QString& path) {
+    struct stat link {};
+    if (::lstat(QFile::encodeName(path), &link) != 0 || !S_ISLNK(link.st_mode))
+        return path;
+    struct stat folder {};
+    const bool is_trusted = link.st_uid == ::geteuid() ||
+                            (::stat(QFile::encodeName(QFileInfo(path).path()), &folder) == 0 &&
+                             link.st_uid == folder.st_uid);
+    if (!is_trusted)
+        throw FileError(
+            QString("Súbor %1 sa nedá zapísať: je to odkaz iného používateľa.").arg(path));
     const QFileInfo info(path);
-    return info.isSymLink() && info.exists() ? info.canonicalFilePath() : path;
+    return info.exists() ? info.canonicalFilePath() : path;
+}
+
+mode_t mode_of(AtomicFile::Access access) {
+    return access == AtomicFile::Access::Everybody ? readable_file_mode : file_mode;
+}
+
+mode_t widest_of(AtomicFile::Access access) {
+    return mode_of(access) | 0110;
 }
 
 }  // namespace
@@ -94,27 +113,30 @@ QByteArray InputFile::read_at(qint64 offset, qint64 count) const {
 }
 
 AtomicFile::AtomicFile(const QString& path, Access access)
-    : path_(file_behind(resolve_path(path))) {
+    : path_(file_behind(resolve_path(path))), mode_(mode_of(access)) {
     struct stat old {};
     const bool replaces = ::stat(QFile::encodeName(path_), &old) == 0;
     if (path_.isEmpty() || (replaces && !S_ISREG(old.st_mode)))
         throw file_failure(cannot_write, path_, EISDIR);
+    // A file of another account's gives the new one neither its owner nor its group: that account
+    // would read what was written, or own it.
+    if (replaces && old.st_uid == ::geteuid())
+        mode_ = narrowed(old.st_mode, widest_of(access));
+    if (replaces && is_own_group(old.st_gid))
+        group_ = old.st_gid;
     temporary_path_ = QFileInfo(path_).dir().filePath(
         QString(".ravik-%1.tmp").arg(QRandomGenerator::system()->generate64(), 0, 16));
-    const bool is_usual = access == Access::Usual;
-    descriptor_ =
-        open_file(temporary_path_, O_WRONLY | O_CREAT | O_EXCL, is_usual ? 0666 : private_mode);
+    descriptor_ = open_file(temporary_path_, O_WRONLY | O_CREAT | O_EXCL, mode_of(access));
     if (descriptor_ < 0)
         throw file_failure(cannot_write, path_);
-    if (!is_usual)
-        ::fchmod(descriptor_, private_mode);
-    if (replaces) {
-        // As far as we may: not every disk keeps owners, and only root gives a file away.
-        if (!is_usual || ::fchown(descriptor_, old.st_uid, old.st_gid) != 0)
-            std::ignore = ::fchown(descriptor_, static_cast<uid_t>(-1), old.st_gid);
-        if (is_usual)
-            ::fchmod(descriptor_, old.st_mode & 0777);
-    }
+    settle(descriptor_);
+}
+
+void AtomicFile::settle(int descriptor) const {
+    // As far as we may: not every disk keeps owners or modes.
+    if (group_)
+        std::ignore = ::fchown(descriptor, static_cast<uid_t>(-1), *group_);
+    ::fchmod(descriptor, mode_);
 }
 
 AtomicFile::~AtomicFile() {
@@ -157,6 +179,7 @@ void AtomicFile::finish() {
     if (written < 0)
         throw file_failure(cannot_write, path_);
     const auto closing = qScopeGuard([&] { ::close(written); });
+    settle(written);
     if (::fsync(written) != 0)
         throw file_failure(cannot_write, path_);
     finished_ = true;
@@ -201,11 +224,15 @@ void write_file(const QString& path, QByteArrayView content) {
 }
 
 void append_to_file(const QString& path, QByteArrayView content) {
-    const QString real = resolve_path(path);
-    const int descriptor = open_file(real, O_WRONLY | O_CREAT | O_APPEND);
+    const QString real = file_behind(resolve_path(path));
+    const int descriptor = open_or_create(real, O_WRONLY | O_APPEND);
     if (descriptor < 0)
         throw file_failure(cannot_write, real);
     const auto closing = qScopeGuard([&] { ::close(descriptor); });
+    // Another account that made the log first would read every line.
+    if (struct stat status{}; ::fstat(descriptor, &status) == 0 && status.st_uid != ::geteuid())
+        throw FileError(
+            QString("Súbor %1 sa nedá zapísať: je to súbor iného používateľa.").arg(real));
     write_all(descriptor, 0, content, real);
 }
 
@@ -218,17 +245,17 @@ void copy_file(const QString& from, const QString& to, AtomicFile::Access access
 }
 
 void copy_file(const QString& from, const QString& to) {
-    copy_file(from, to, AtomicFile::Access::Usual);
+    copy_file(from, to, AtomicFile::Access::OwnerAndGroup);
 }
 
 bool create_private_file(const QString& path) {
-    const int descriptor = open_file(resolve_path(path), O_WRONLY | O_CREAT | O_EXCL, private_mode);
+    const int descriptor = open_file(resolve_path(path), O_WRONLY | O_CREAT | O_EXCL, file_mode);
     if (descriptor < 0) {
         if (errno == EEXIST)
             return false;
         throw file_failure(cannot_write, path);
     }
-    ::fchmod(descriptor, private_mode);
+    ::fchmod(descriptor, file_mode);
     ::close(descriptor);
     return true;
 }
@@ -263,10 +290,35 @@ bool remove_folder(const QString& path) {
     return true;
 }
 
+namespace {
+
+/// Makes the folders above first. A folder that another process makes meanwhile is as good.
+void make_folders(const QString& path) {
+    if (QFileInfo(path).isDir())
+        return;
+    if (const QString above = QFileInfo(path).path(); above != path)
+        make_folders(above);
+    const QByteArray name = QFile::encodeName(path);
+    if (::mkdir(name, folder_mode) != 0) {
+        if (errno == EEXIST && QFileInfo(path).isDir())
+            return;
+        throw file_failure("Priečinok %1 sa nedá vytvoriť", path);
+    }
+    const int folder = open_file(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+    struct stat status {};
+    if (folder >= 0 && ::fstat(folder, &status) == 0)  // Keeping the group that it inherits.
+        ::fchmod(folder, folder_mode | (status.st_mode & S_ISGID));
+    if (folder >= 0)
+        ::close(folder);
+}
+
+}  // namespace
+
 QString make_folder(const QString& path) {
     const QString real = resolve_path(path);
-    if (real.isEmpty() || !QDir().mkpath(real))
+    if (real.isEmpty())
         throw FileError(QString("Priečinok %1 sa nedá vytvoriť.").arg(real));
+    make_folders(real);
     return real;
 }
 

@@ -2,11 +2,15 @@
 
 #include <QStringList>
 #include <optional>
+#include <sys/types.h>
 
 namespace ravik {
 
 // Every path taken here may have either slash and any letter case. Every failure is a `FileError`
 // that names the file. A file is replaced as a whole or not at all, even when the power fails.
+// Whatever the umask, a file made here is its writer's to write and its group's to read (0640), and
+// a folder also its group's to enter (0750). A link that another account made is never written
+// through.
 
 /// The file or folder as it is really spelled, if it is there. An exact spelling wins.
 std::optional<QString> find_path(const QString& path);
@@ -39,7 +43,8 @@ QByteArray read_file(const QString& path);
 QString read_shop_text(const QString& path);
 /// The folder must exist.
 void write_file(const QString& path, QByteArrayView content);
-/// Adds to the end of a log, which is made when missing. Lines of two processes do not mix.
+/// Adds to the end of a log, which is made when missing. Lines of two processes do not mix. A log
+/// of the writer's that others could read no longer can.
 void append_to_file(const QString& path, QByteArrayView content);
 /// Replaces `to`, a file's path.
 void copy_file(const QString& from, const QString& to);
@@ -77,13 +82,15 @@ private:
 /// Without a commit nothing is left behind, and the old file is as it was.
 class AtomicFile {
 public:
+    /// A file of the writer's that is replaced passes on its mode as far as the access allows, and
+    /// a group of the writer's; the new file is always the writer's own.
     enum class Access {
-        Usual,         ///< That of the file replaced, or what new files get.
-        OwnerAndGroup  ///< Nobody else can read it, from its first byte on, whatever the umask.
-                       ///< A file replaced gives it its group.
+        OwnerAndGroup,  ///< Nobody else can read it, from its first byte on: every file of the
+                        ///< shop's.
+        Everybody       ///< Other accounts may read it too. No file of the shop's needs that.
     };
 
-    explicit AtomicFile(const QString& path, Access access = Access::Usual);
+    explicit AtomicFile(const QString& path, Access access = Access::OwnerAndGroup);
     ~AtomicFile();
     Q_DISABLE_COPY_MOVE(AtomicFile)
 
@@ -104,8 +111,11 @@ public:
 
 private:
     void flush();
+    void settle(int descriptor) const;
 
     QString path_;
+    mode_t mode_;
+    std::optional<gid_t> group_;
     QString temporary_path_;
     int descriptor_ = -1;
     QByteArray buffer_;

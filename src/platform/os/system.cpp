@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <cstdlib>
@@ -50,6 +51,16 @@ QString default_printer() {
 quint32 volume_serial(const QString& path) {
     struct statvfs volume {};
     return statvfs(QFile::encodeName(path), &volume) == 0 ? static_cast<quint32>(volume.f_fsid) : 0;
+}
+
+qint64 free_bytes(const QString& folder) {
+    QString existing = QDir(folder).absolutePath();
+    while (!QFileInfo(existing).isDir() && QFileInfo(existing).path() != existing)
+        existing = QFileInfo(existing).path();
+    struct statvfs volume {};
+    if (statvfs(QFile::encodeName(existing), &volume) != 0)
+        return -1;
+    return static_cast<qint64>(volume.f_bavail) * static_cast<qint64>(volume.f_frsize);
 }
 
 bool is_online() {

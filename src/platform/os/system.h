@@ -16,6 +16,9 @@ QString system_configuration_folder();
 QString default_printer();
 /// Identifies the file system that holds `path`.
 quint32 volume_serial(const QString& path);
+/// The bytes that this account may still write on the volume of `folder`, or of its nearest
+/// existing parent; -1 when that cannot be had.
+qint64 free_bytes(const QString& folder);
 /// There is a default route.
 bool is_online();
 /// Windows can be shown.

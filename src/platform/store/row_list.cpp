@@ -52,9 +52,9 @@ bool RowList::is_stale() const {
 }
 
 bool RowList::reaches(qint64 position) {
-    while (position >= std::ssize(records_) && !complete_)
+    while (position >= records_.size() && !complete_)
         read_on();
-    return position >= 0 && position < std::ssize(records_);
+    return position >= 0 && position < records_.size();
 }
 
 const RowList::Stored* RowList::at(qint64 position) {
@@ -68,8 +68,7 @@ const RowList::Stored* RowList::at(qint64 position) {
         const int size = next_page_size();
         const qint64 start =
             position < page_start_ ? std::max<qint64>(position - size * 3 / 4, 0) : position;
-        page_ = fetch(std::span(records_).subspan(
-            start, std::min<qint64>(size, std::ssize(records_) - start)));
+        page_ = fetch(records_.slice(start, std::min<qint64>(size, records_.size() - start)));
         page_start_ = start;
     }
     const Stored& row = page_[position - page_start_];
@@ -80,18 +79,16 @@ qint64 RowList::size() {
     while (!complete_ && selection_.test)
         read_on();
     if (!complete_) {
-        const std::vector<qint64> rest = list_rest();
-        records_.insert(records_.end(), rest.begin(), rest.end());
+        list_rest([&](qint64 record) { records_.push_back(record); });
         complete_ = true;
     }
-    return std::ssize(records_);
+    return records_.size();
 }
 
 qint64 RowList::position_of(qint64 record) {
-    if (std::ranges::find(records_, record) == records_.end())
+    if (records_.position_of(record) < 0)
         size();
-    const auto found = std::ranges::find(records_, record);
-    return found == records_.end() ? -1 : found - records_.begin();
+    return records_.position_of(record);
 }
 
 void RowList::read_on() {
@@ -111,8 +108,11 @@ void RowList::read_on() {
                 database_.query_value(Sql("SELECT MAX(\"id_riadok\")" + from_)).as<qint64>();
         started_ = true;
     } else {
-        if (!untested_)
-            std::ranges::reverse(untested_.emplace(list_rest()));
+        if (!untested_) {
+            std::vector<qint64>& rest = untested_.emplace();
+            list_rest([&](qint64 record) { rest.push_back(record); });
+            std::ranges::reverse(rest);
+        }
         const auto count = std::min<std::size_t>(size, untested_->size());
         rows = fetch(std::vector(untested_->rbegin(), untested_->rbegin() + count));
         untested_->resize(untested_->size() - count);
@@ -121,7 +121,7 @@ void RowList::read_on() {
 
     std::erase_if(rows,
                   [&](const Stored& row) { return !row.record || (!untested_ && !passes(row)); });
-    page_start_ = std::ssize(records_);
+    page_start_ = records_.size();
     page_read_at_ = database_.writes_to(layout_->name());
     for (const Stored& row : rows)
         records_.push_back(row.record);
@@ -171,18 +171,58 @@ std::vector<RowList::Stored> RowList::fetch(std::span<const qint64> records) {
 }
 
 /// The record numbers that the engine selects, but for those already taken.
-std::vector<qint64> RowList::list_rest() {
-    const QSet<qint64> taken =
-        selection_.in_stored_order ? QSet<qint64>() : QSet(records_.begin(), records_.end());
-    std::vector<qint64> rest;
+void RowList::list_rest(const std::function<void(qint64)>& each) {
+    QSet<qint64> taken;
+    if (!selection_.in_stored_order) {
+        for (qint64 position = 0; position < records_.size(); ++position)
+            taken.insert(records_.at(position));
+    }
     database_.run(Sql("SELECT \"id_riadok\"" + from_) +
                       where(selection_.condition && after_last()) + Sql(selection_.order_by),
                   [&](Result& result) {
                       const auto record = result.read(0, types::integer).as<qint64>();
                       if (!taken.contains(record))
-                          rest.push_back(record);
+                          each(record);
                   });
-    return rest;
+}
+
+void RowList::Records::push_back(qint64 record) {
+    ++size_;
+    if (!rising_)
+        return listed_.push_back(record);
+    if (!runs_.empty() && runs_.back().first_record + runs_.back().length == record)
+        ++runs_.back().length;
+    else
+        runs_.push_back({record, size_ - 1, 1});
+}
+
+qint64 RowList::Records::at(qint64 position) const {
+    if (!rising_)
+        return listed_[std::size_t(position)];
+    const Run& run =
+        *std::prev(std::ranges::upper_bound(runs_, position, {}, &Run::first_position));
+    return run.first_record + (position - run.first_position);
+}
+
+std::vector<qint64> RowList::Records::slice(qint64 start, qint64 count) const {
+    std::vector<qint64> records;
+    records.reserve(std::size_t(count));
+    for (qint64 position = start; position < start + count; ++position)
+        records.push_back(at(position));
+    return records;
+}
+
+qint64 RowList::Records::position_of(qint64 record) const {
+    if (!rising_) {
+        const auto found = std::ranges::find(listed_, record);
+        return found == listed_.end() ? -1 : found - listed_.begin();
+    }
+    // The first run that ends after it, which holds it unless it begins after it too.
+    const auto run = std::ranges::partition_point(
+        runs_, [&](const Run& each) { return each.first_record + each.length <= record; });
+    return run != runs_.end() && run->first_record <= record
+               ? run->first_position + (record - run->first_record)
+               : -1;
 }
 
 Sql RowList::after_last() const {

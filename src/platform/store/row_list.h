@@ -12,6 +12,29 @@ namespace ravik {
 /// sorts only once.
 class RowList {
 public:
+    /// Record numbers by position. Those of the stored order rise, and are kept as runs of
+    /// consecutive numbers: a table read so is mostly a few runs, however many rows it has.
+    class Records {
+    public:
+        explicit Records(bool rising) : rising_(rising) {}
+        qint64 size() const { return size_; }
+        void push_back(qint64 record);
+        qint64 at(qint64 position) const;
+        std::vector<qint64> slice(qint64 start, qint64 count) const;
+        qint64 position_of(qint64 record) const;  ///< -1 when it is not there.
+
+    private:
+        struct Run {
+            qint64 first_record;
+            qint64 first_position;
+            qint64 length;
+        };
+        bool rising_;
+        std::vector<Run> runs_;
+        std::vector<qint64> listed_;  ///< In any other order.
+        qint64 size_ = 0;
+    };
+
     using Stored = Cursor::Stored;
 
     struct Selection {
@@ -34,7 +57,7 @@ public:
     bool reads_all_columns() const { return selection_.columns.empty(); }
     /// Whether this connection has written to the table since the list was begun.
     bool is_stale() const;
-    qint64 listed() const { return std::ssize(records_); }  ///< So far.
+    qint64 listed() const { return records_.size(); }  ///< So far.
     /// Whether there are that many rows; it reads as far as it must.
     bool reaches(qint64 position);
     /// Of a position within reach. Null when the row has since gone, or no longer matches.
@@ -46,7 +69,7 @@ private:
     void read_on();
     std::vector<Stored> fetch(const Sql& condition, int at_most);
     std::vector<Stored> fetch(std::span<const qint64> records);
-    std::vector<qint64> list_rest();
+    void list_rest(const std::function<void(qint64)>& each);
     Sql after_last() const;
     bool passes(const Stored& row) const { return !selection_.test || selection_.test(row); }
     int next_page_size();
@@ -57,7 +80,7 @@ private:
     QString from_;
     QString select_;
 
-    std::vector<qint64> records_;
+    Records records_{selection_.in_stored_order};
     quint64 begun_at_;
     bool started_ = false;
     bool complete_ = false;

@@ -358,7 +358,7 @@ void Frm_fdf::form_handling() {
         csubvzor = vzor;
         lpdfreport = vzor.contains("_PRINT");
         exp_fdf.fdf_vzor = exp_fdf.lfdfvzortable ? vzor : QDir(cdirvzor).filePath(vzor);
-        exp_fdf.fdf_print = QString(exp_fdf.fdf_vzor).replace("-c.fdf", "-print.pdf");
+        exp_fdf.fdf_print = printable_pdf_of(exp_fdf.fdf_vzor);
         exp_fdf.lupper = false;
         txtsubor_->setText(proposed_name());
         if (const Row* row = row_of(vzor, false)) {

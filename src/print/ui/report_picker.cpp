@@ -14,10 +14,7 @@ ReportPicker::ReportPicker(const Context& context, const QString& crepodaba, con
     : Frm_dialog(context, "Výber tlačovej zostavy", parent), list_(new QListWidget) {
     Cursor& reports = opendbf_copy(context, crepodaba.isEmpty() ? "servrepo" : crepodaba);
     for (Cursor& row : reports) {
-        const QString group = row.get_or(servrepo::skupina, QString()).trimmed();
-        const bool offered =
-            kinds.isEmpty() || group.isEmpty() ||
-            std::ranges::any_of(kinds, [&](QChar kind) { return group.contains(kind); });
+        const bool offered = report_group_offered(row.get_or(servrepo::skupina, QString()), kinds);
         const QString name = row.get(servrepo::report1).trimmed();
         if (!offered || name.isEmpty())
             continue;

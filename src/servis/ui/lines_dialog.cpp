@@ -20,7 +20,8 @@ const QStringList headers{"Skl. číslo", "Názov", "Druh", "Množstvo", "Vydan�
 
 LinesDialog::LinesDialog(OrderSession& order, QWidget* parent)
     : Frm_dialog(order.context(), "Súpis pož. materiálu a prác", parent), order_(order),
-      table_(new QTableWidget(0, headers.size())), totals_(make_label({})) {
+      lines_(order.context(), order.number()), table_(new QTableWidget(0, headers.size())),
+      totals_(make_label({})) {
     table_->setHorizontalHeaderLabels(headers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -95,24 +96,12 @@ void LinesDialog::pick_card() {
 void LinesDialog::add_line() {
     if (!fields().finish())
         return;
-    if (name_.trimmed().isEmpty())
-        throw BadValue("Zadajte názov položky alebo vyberte skladovú kartu.");
-    if (quantity_ <= Decimal() || price_ < Decimal())
-        throw BadValue("Množstvo musí byť kladné a cena nesmie byť záporná.");
-    const QString number = order_.number();
-    order_.database().insert(o_polozky::table,
-                             Record{{o_polozky::id_obj, number},
-                                    {o_polozky::obj_cislo, number},
-                                    {o_polozky::zakazka, number},
-                                    {o_polozky::datumcas, order_.context().clock.now()},
-                                    {o_polozky::skl_cislo, card_.trimmed()},
-                                    {o_polozky::druh, name_.trimmed()},
-                                    {o_polozky::praca, is_work_},
-                                    {o_polozky::aut_gen, false},
-                                    {o_polozky::mnozstvo, quantity_},
-                                    {o_polozky::cena, price_},
-                                    {o_polozky::id_technik, order_.technician_id()},
-                                    {o_polozky::username, order_.technician_id()}});
+    lines_.add({.card = card_,
+                .name = name_,
+                .quantity = quantity_,
+                .price = price_,
+                .is_work = is_work_,
+                .technician = order_.technician_id()});
     card_.clear();
     name_.clear();
     quantity_ = 1;
@@ -127,29 +116,22 @@ void LinesDialog::remove_line() {
     const int row = table_->currentRow();
     if (row < 0 || row >= static_cast<int>(shown_.size()))
         throw BadValue("Vyberte položku, ktorú chcete odobrať.");
-    const auto line = order_.database().select_first(o_polozky::table,
-                                                     id_riadok == shown_[static_cast<size_t>(row)]);
-    if (line && line->get(o_polozky::aut_gen))
-        throw BadValue("Položku, ktorú vytvoril program, nemožno odobrať.");
+    const qint64 line = shown_[static_cast<size_t>(row)];
+    lines_.check_removable(line);
     if (!dialogs().ask("Odobrať položku „" + table_->item(row, 1)->text() + "“?", "Položky",
                        Answer::No))
         return;
-    order_.database().erase(o_polozky::table, id_riadok == shown_[static_cast<size_t>(row)]);
+    lines_.remove(line);
     show_lines();
 }
 
 void LinesDialog::show_lines() {
-    const Records lines = order_.database().select(
-        o_polozky::table, o_polozky::id_obj == order_.number(), id_riadok.name());
+    const Records lines = lines_.read();
     table_->setRowCount(static_cast<int>(lines.size()));
     shown_.clear();
-    Decimal work, material;
     int row = 0;
     for (const Record& line : lines) {
-        const Decimal total =
-            (line.get(o_polozky::mnozstvo) * line.get(o_polozky::cena)).rounded(2);
         const bool is_work = line.get(o_polozky::praca);
-        (is_work ? work : material) += total;
         shown_.push_back(line.get(id_riadok));
         const QStringList texts{
             line.get(o_polozky::skl_cislo),
@@ -159,7 +141,7 @@ void LinesDialog::show_lines() {
             is_work ? QString()
                     : shown_text(line.value(o_polozky::real_mnoz), o_polozky::real_mnoz.type()),
             shown_text(line.value(o_polozky::cena), o_polozky::cena.type()),
-            amount_text(total)};
+            amount_text(OrderLines::amount(line))};
         for (int column = 0; column < texts.size(); ++column)
             table_->setItem(row, column, grid_cell(texts[column], column >= 3));
         ++row;
@@ -169,9 +151,10 @@ void LinesDialog::show_lines() {
         if (widths[column] > 0)
             table_->setColumnWidth(column, widths[column]);
     }
-    totals_->setText(
-        QString("Práca: %1    Materiál: %2    Spolu: %3")
-            .arg(amount_text(work), amount_text(material), amount_text(work + material)));
+    const LineTotals totals = OrderLines::totals(lines);
+    totals_->setText(QString("Práca: %1    Materiál: %2    Spolu: %3")
+                         .arg(amount_text(totals.work), amount_text(totals.material),
+                              amount_text(totals.work + totals.material)));
 }
 
 }  // namespace ravik

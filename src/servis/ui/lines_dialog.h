@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hlavna/frm_dialog.h"
+#include "servis/order_lines.h"
 
 class QTableWidget;
 
@@ -22,6 +23,7 @@ private:
     void show_lines();
 
     OrderSession& order_;
+    OrderLines lines_;
     QTableWidget* table_;
     QLabel* totals_;
     std::vector<qint64> shown_;  ///< The record number of each row.

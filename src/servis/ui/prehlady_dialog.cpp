@@ -8,7 +8,6 @@
 #include "schema/service_staff.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QHeaderView>
 #include <QTableWidget>
 
@@ -91,22 +90,21 @@ Table structure() {
 
 PrehladyDialog::PrehladyDialog(const Context& context, ListPrinting* printing, QWidget* parent)
     : Frm_dialog(context, "Prehľady", parent), context_(context), printing_(printing),
-      kind_(new QComboBox), from_(new QDateEdit), to_(new QDateEdit),
+      kind_(new QComboBox), from_(new Txtdatum(context.clock)), to_(new Txtdatum(context.clock)),
       grid_(new QTableWidget(0, 2 + static_cast<int>(std::size(figures)))) {
     for (const KindOfSummary& summary : summaries)
         kind_->addItem(summary.caption);
     const QDate today = context.clock.today();
-    from_->setDate(QDate(today.year(), today.month(), 1));
-    to_->setDate(today);
-    for (QDateEdit* day : {from_, to_}) {
-        day->setCalendarPopup(true);
-        day->setDisplayFormat("dd.MM.yyyy");
-    }
+    from_day_ = QDate(today.year(), today.month(), 1);
+    to_day_ = today;
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->verticalHeader()->hide();
     grid_->setMinimumSize(900, 360);
     grid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    Binder& f = fields();
+    f.variable("od", from_day_, from_, {.label = ""});
+    f.variable("do", to_day_, to_, {.label = ""});
     add(side_by_side({stacked({make_label("Prehľad"), kind_}), stacked({make_label("Od"), from_}),
                       stacked({make_label("Do"), to_})},
                      {3, 1, 1}));
@@ -126,11 +124,19 @@ PrehladyDialog::~PrehladyDialog() {
 }
 
 void PrehladyDialog::zostav() {
+    // The period is what the date fields say, and a date that cannot be read makes no summary.
+    if (!fields().finish())
+        return;
+    if (!from_day_.isValid() || !to_day_.isValid())
+        throw BadValue("Zadajte obdobie prehľadu, od a do.");
     const SummaryKind kind = summaries[std::max(0, kind_->currentIndex())].kind;
+    // At once: the first reading may wait for a database that another program holds, and then
+    // no step comes that would show the progress.
+    const Notice waiting{context_.dialogs, "Zostavenie prehľadu..."};
     const ProgressScope working(context_.progress, "Zostavenie prehľadu...");
     Prace prace(context_);
-    prace.zac_ob = from_->date();
-    prace.kon_ob = to_->date();
+    prace.zac_ob = from_day_;
+    prace.kon_ob = to_day_;
     // Looking at figures changes no order; the technicians' totals are what their summary is for.
     prace.lmzdy = true;
     std::vector<Record> rows;
@@ -192,7 +198,7 @@ void PrehladyDialog::zostav() {
 
 bool PrehladyDialog::within_period(const PraceOrder& order) const {
     const QDate day = order.ukoncenie.isValid() ? order.ukoncenie : order.dat_ukon.date();
-    return day.isValid() && day >= from_->date() && day <= to_->date();
+    return day.isValid() && day >= from_day_ && day <= to_day_;
 }
 
 void PrehladyDialog::show_rows() {

@@ -4,12 +4,12 @@
 #include "servis/prace.h"
 
 class QComboBox;
-class QDateEdit;
 class QTableWidget;
 
 namespace ravik {
 
 class ListPrinting;
+class Txtdatum;
 
 /// "Prehľady": the work and wage summaries of a period, by order, technician, guarantor's billing,
 /// device category, repair type or cost centre, printable and exportable.
@@ -25,8 +25,8 @@ public:
     void export_data();
 
     QComboBox& kinds() const { return *kind_; }
-    QDateEdit& from() const { return *from_; }
-    QDateEdit& to() const { return *to_; }
+    Txtdatum& from() const { return *from_; }
+    Txtdatum& to() const { return *to_; }
     QTableWidget& grid() const { return *grid_; }
 
 private:
@@ -37,8 +37,9 @@ private:
     const Context& context_;
     ListPrinting* printing_;
     QComboBox* kind_;
-    QDateEdit* from_;
-    QDateEdit* to_;
+    Txtdatum* from_;
+    Txtdatum* to_;
+    QDate from_day_, to_day_;
     QTableWidget* grid_;
 };
 

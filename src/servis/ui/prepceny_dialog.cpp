@@ -144,12 +144,8 @@ void PrepcenyDialog::zistincopol() {
 void PrepcenyDialog::show_lines() {
     const Skv& skv = prepceny_.skv;
     grid_->setRowCount(static_cast<int>(skv.size()));
-    Decimal total, with_vat;
     for (int row = 0; row < grid_->rowCount(); ++row) {
         const ReceiptLine& line = skv[static_cast<std::size_t>(row)];
-        const Decimal amount = (line.mnozstvo * line.cena).rounded(2);
-        total += amount;
-        with_vat += (amount * (line.dan + 100) / 100).rounded(2);
         const QString code = line.iris_text.trimmed().isEmpty() ? line.ir_sym : line.iris_text;
         const QStringList texts{
             line.sklcis.trimmed(),    line.druh.trimmed(),           line.mer_jed.trimmed(),
@@ -161,8 +157,9 @@ void PrepcenyDialog::show_lines() {
     }
     grid_->resizeColumnsToContents();
     grid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    totals_->setText(
-        QString("Spolu bez DPH: %1    s DPH: %2").arg(amount_text(total), amount_text(with_vat)));
+    const PriceTotals totals = price_totals(skv);
+    totals_->setText(QString("Spolu bez DPH: %1    s DPH: %2")
+                         .arg(amount_text(totals.without_vat), amount_text(totals.with_vat)));
 }
 
 }  // namespace ravik

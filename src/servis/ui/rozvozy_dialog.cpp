@@ -5,7 +5,6 @@
 #include "hlavna/look.h"
 #include "hlavna/window_dialogs.h"
 
-#include <QDateEdit>
 #include <QHeaderView>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -59,9 +58,8 @@ void show_list(QTableWidget& grid, const std::optional<Records>& rows) {
 
 RozvozyDialog::RozvozyDialog(const Context& context, QWidget* parent)
     : Frm_dialog(context, "Plánovanie rozvozov", parent), context_(context), rozvozy_(context),
-      day_(new QDateEdit(context.clock.today())), tabs_(new QTabWidget) {
-    day_->setCalendarPopup(true);
-    day_->setDisplayFormat("dd.MM.yyyy");
+      day_(new Txtdatum(context.clock)), day_value_(context.clock.today()), tabs_(new QTabWidget) {
+    fields().variable("den", day_value_, day_, {.label = ""});
     auto* reading = make_button("Načítať", "refresh");
     connect_guarded(reading, &QPushButton::clicked, this, dialogs(), [this] { natiahni(); });
     add(strip({Placed("Deň rozvozu", day_), Placed(reading)}));
@@ -86,8 +84,14 @@ QTableWidget* RozvozyDialog::list(const QString& caption) const {
 }
 
 bool RozvozyDialog::natiahni() {
+    if (!fields().finish())
+        return false;
+    if (!day_value_.isValid()) {
+        dialogs().warn("Zadajte deň rozvozu.", "Plánovanie rozvozov");
+        return false;
+    }
     try {
-        rozvozy_.natiahnirozvozy(day_->date());
+        rozvozy_.natiahnirozvozy(day_value_);
     } catch (const Error& error) {
         dialogs().warn(error.text(), "Plánovanie rozvozov");
         return false;

@@ -3,7 +3,6 @@
 #include "hlavna/frm_dialog.h"
 #include "servis/rozvozy.h"
 
-class QDateEdit;
 class QTabWidget;
 class QTableWidget;
 
@@ -16,7 +15,7 @@ public:
 
     /// Reads the lists of the chosen day; false, having said why, on a local company.
     bool natiahni();
-    QDateEdit& day() const { return *day_; }
+    Txtdatum& day() const { return *day_; }
     /// The list of a tab, by its caption.
     QTableWidget* list(const QString& caption) const;
 
@@ -26,7 +25,8 @@ protected:
 private:
     const Context& context_;
     Rozvozy rozvozy_;
-    QDateEdit* day_;
+    Txtdatum* day_;
+    QDate day_value_;
     QTabWidget* tabs_;
 };
 

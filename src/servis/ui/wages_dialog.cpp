@@ -7,7 +7,7 @@
 namespace ravik {
 
 WagesDialog::WagesDialog(OrderSession& order, QWidget* parent)
-    : Frm_dialog(order.context(), "Vykonané práce", parent),
+    : Frm_dialog(order.context(), "Vykonané práce", parent), rule_(order.context(), order.number()),
       lines_(std::make_unique<Cursor>(
           order.database(), o_polozky::table,
           CursorOptions{.alias = "o_polozky_mzdy", .buffering = Buffering::None})) {
@@ -19,6 +19,8 @@ WagesDialog::WagesDialog(OrderSession& order, QWidget* parent)
                                      ColumnInfo(vykon), ColumnInfo(mzda), ColumnInfo(typprace)})
         columns.push_back({.field = column.name(), .editable = true});
     grid->vytvorpolia(lines_.get(), columns);
+    // A price typed here is priced with VAT as every other line is.
+    grid->on_cell_stored = [this] { rule_.reprice(*lines_); };
     grid->setMinimumWidth(900);
     add(grid, 1);
     add_cancel("Zavrieť");

@@ -5,6 +5,8 @@
 #include "support/testing.h"
 
 #include <QRegularExpression>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace ravik {
 namespace {
@@ -52,6 +54,27 @@ TEST_F(BooksCommand, PostsWhatIsHandedOverOnceAndRefusesItAgainWhole) {
     EXPECT_EQ(sql("SELECT COUNT(*) FROM predpis"), "3") << "kept for another try";
 }
 
+TEST_F(BooksCommand, APackOfATableInUseSaysThatItWaitsAndIsNoSuccess) {
+    ASSERT_EQ(demo({"books", "pack", "partner"}).status, 0) << "makes the lock file";
+    // Whoever may read the lock file holds off every writer, as another account could when the
+    // file let it.
+    const int reader = ::open(QFile::encodeName(program / "DEMO/ravik.lck"), O_RDONLY);
+    ASSERT_GE(reader, 0);
+    struct flock everything {
+        .l_type = F_RDLCK, .l_whence = SEEK_SET, .l_start = 0, .l_len = 0
+    };
+    ASSERT_EQ(::fcntl(reader, F_OFD_SETLK, &everything), 0);
+    const Outcome held = demo({"books", "pack", "zakazka,partner"});
+    ::close(reader);
+    EXPECT_EQ(held.status, 1);
+    EXPECT_THAT(held.out, Not(Mentions("Pakované")));
+    EXPECT_THAT(held.err, Mentions("čakajú, kým sa uvoľnia: zakazka, partner"));
+
+    const Outcome freed = demo({"books", "pack", "zakazka,partner"});
+    EXPECT_EQ(freed.status, 0) << freed.err;
+    EXPECT_THAT(freed.out, Mentions("Pakované: zakazka, partner"));
+}
+
 TEST_F(BooksCommand, ADocumentsVatRecordGivesItsJournalLinesWhichARebuildReplaces) {
     sql("INSERT INTO doklady (pdoklad, typobratu) VALUES ('F1', 'OF')");
     EXPECT_EQ(demo({"books", "vat", "F1", "vdan23t=20"}).status, 1) << "a new record needs a kind";
@@ -90,6 +113,17 @@ TEST_F(BooksCommand, AJournalTakesCentsTheForeignVatAndSingleEntryBooks) {
             << total;
     EXPECT_EQ(sql("SELECT COUNT(*) FROM pdennik"), "0");
 
+    // Foreign amounts go with their total and their currency, or nothing is written.
+    const QStringList half_foreign[] = {{"--foreign-vat", "2"},
+                                        {"--foreign-vat-reduced", "1", "--currency", "EUR"},
+                                        {"--foreign", "12", "--foreign-vat", "2"},
+                                        {"--currency", "EUR"}};
+    for (const QStringList& options : half_foreign) {
+        const Outcome refused = demo(build + options);
+        EXPECT_EQ(refused.status, 2) << options.join(' ').toStdString();
+        EXPECT_THAT(refused.err, Mentions("--foreign and --currency"));
+    }
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM pdennik"), "0");
     const Outcome abroad =
         demo(build + QStringList{"--foreign", "12", "--foreign-vat", "2", "--currency", "EUR"});
     ASSERT_EQ(abroad.status, 0) << abroad.err;
@@ -120,12 +154,19 @@ TEST_F(BooksCommand, TellsBalancesUninvoicedSumsAndArchives) {
                                   "OF2,P1,500.00,0,2020-01-31,2020-02-01\n");
     program.write("dod_fakt.csv", "pdoklad,partner,cena,platba,dat_splat\n"
                                   "DF1,P1,25.50,0,2020-01-31\n");
+    sql("INSERT INTO partner (partner, nazov) VALUES ('P1', 'Opravy s.r.o.')");
     ASSERT_EQ(demo({"import", "odb_fakt", program / "odb_fakt.csv"}).status, 0);
     ASSERT_EQ(demo({"import", "dod_fakt", program / "dod_fakt.csv"}).status, 0);
     const Outcome balance = demo({"books", "balance", "P1"});
     ASSERT_EQ(balance.status, 0) << balance.err;
     EXPECT_THAT(balance.out, Mentions("Saldo partnera P1: 34.50, z toho po splatnosti 34.50"));
     EXPECT_THAT(demo({"books", "balance", "P1", "--customers"}).out, Mentions("P1: 60.00"));
+    for (const char* unknown : {"' OR 1=1 --", "P"}) {
+        const Outcome none = demo({"books", "balance", unknown});
+        EXPECT_EQ(none.status, 1) << unknown;
+        EXPECT_THAT(none.err, Mentions(QString("Partner %1 neexistuje").arg(unknown)));
+        EXPECT_THAT(none.out, Not(Mentions("Saldo")));
+    }
 
     sql("INSERT INTO skl_dokl (id_dl, partner, pr_vyd, druh_poh, pr_cenadph) "
         "VALUES ('D1', 'P1', 'V', '01', 12.30)");

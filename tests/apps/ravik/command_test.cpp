@@ -3,10 +3,12 @@
 #include "platform/os/files.h"
 #include "platform/os/system.h"
 #include "support/dos/dos_edition.h"
+#include "support/net/scripted_peer.h"
 #include "support/net/servers.h"
 #include "support/processes.h"
 #include "support/store/engines.h"
 
+#include <QDirIterator>
 #include <QRandomGenerator>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -99,21 +101,124 @@ TEST_F(Command, ABackupOfAnEmptiedCutOrForeignDatabaseFailsAndLeavesTheOldOne) {
     }
 }
 
-TEST_F(Command, TheCompanysFilesAndItsBackupsArePrivateWhateverTheUmask) {
+/// Every file and folder below `folder` that is not the writer's and its group's alone: its path
+/// with its owner and mode.
+QStringList open_to_others(const QString& folder) {
+    QStringList found;
+    for (QDirIterator entry(folder,
+                            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+         entry.hasNext();) {
+        const QString path = entry.next();
+        struct stat status {};
+        ::lstat(QFile::encodeName(path), &status);
+        const mode_t mode = status.st_mode & 07777;
+        if (status.st_uid != ::geteuid() || mode != (S_ISDIR(status.st_mode) ? 0750 : 0640))
+            found << QString("%1 %2 %3").arg(path).arg(status.st_uid).arg(mode, 0, 8);
+    }
+    return found;
+}
+
+TEST_F(Command, EveryFileAndFolderThatTheProgramsWriteIsTheShopsAloneWhateverTheUmask) {
+    const FtpServer ftp;
+    const SmtpServer smtp;
+    const ScriptedPeer gateway{{"\x1c\x01\x10"}};
+    const TestDatabase transfer(Engine::Server);
+    const ServerLogin server = test_server(transfer.name);
+    const QString to_ftp =
+        QString("ftp://%1@%2:%3/zalohy").arg(FtpServer::user, ftp.host).arg(ftp.port());
+    const QByteArray ftp_password = QByteArray(FtpServer::password) + '\n';
+    const QString out = inputs / "out";
+    const QString orders = inputs.write("z.csv", "zakazka,stav,telefon,doprvyd\n"
+                                                 "26000001,K,0905100001,O\n26000002,P,,O\n");
+    const QString jobs =
+        inputs.write("jobs.csv", "typprenosu,firma,adresar\n_www,Opravy,F1\n_sms,Opravy,F1\n");
+    // Each kind of file that the programs write, as they write it.
+    const struct {
+        const char* program;
+        QStringList words;
+        QByteArray input;
+    } writers[] = {
+        {"ravik", {"company", "add", "f1", "Opravy"}},
+        {"ravik",
+         {"user", "add", "jana", "Jana", "--initials", "JM", "--password-stdin"},
+         "tajne\n"},
+        {"ravik", {"set", "--company", "f1", "retaxini.ini", "r_kasa=1"}},
+        {"ravik",
+         {"set", "ravikini.ini", "e_smstyp=GSMBRANA", "e_smsip=127.0.0.1",
+          "e_smspor=" + QString::number(gateway.port()), "e_smsmai=127.0.0.1",
+          "e_msport=" + QString::number(smtp.port()), "e_macc=servis@example.sk",
+          "e_disketaa=" + out + "/disketa"}},
+        {"ravik", {"set", "--company", "f1", "v_gsm.mem", "v_gsmon=0"}},
+        // The web export's files stay in the company's folder for another program to send.
+        {"ravik",
+         {"set", "--company", "f1", "v_wwwzak.mem", "v_wwszak=stav_zakaziek.txt",
+          "v_wwspol=polozky_zakaziek.txt", "v_wwlpol=1", "v_wwspos=1"}},
+        {"ravik", {"import", "--company", "f1", "zakazka", orders}},
+        {"ravik", {"import", "e_autkom", jobs}},
+        {"ravik", {"company", "reindex", "f1"}},
+        {"ravik", {"--yes", "backup", "--company", "f1", out + "/plain"}},
+        {"ravik", {"--yes", "backup", "--company", "f1", out + "/zip", "--zip"}},
+        {"ravik", {"--yes", "backup", "--company", "f1", out + "/cab", "--cab"}},
+        {"ravik", {"--yes", "backup", "--company", "f1", "A:/ZALOHA"}},
+        {"ravik", {"--yes", "backup", "--company", "f1", to_ftp, "--password-stdin"}, ftp_password},
+        {"ravik",
+         {"--yes", "restore", "--company", "f1", to_ftp, "--password-stdin"},
+         ftp_password},
+        {"ravik", {"--yes", "backup", "--company", "f1", "mailto:jan@example.sk"}},
+        {"ravik",
+         {"--yes", "backup", "--company", "f1",
+          "server://" + server.user + '@' + server.server + '/' + server.database, "--driver",
+          server.driver, "--password-stdin"},
+         server.password.toUtf8() + '\n'},
+        {"ravik", {"print", "--company", "f1", "V_PRIJZAK", "26000001", out + "/list.pdf"}},
+        {"ravik", {"export", "--company", "f1", "zakazka", out + "/zakazky.csv"}},
+        {"ravik", {"export", "--company", "f1", "zakazka", out + "/zakazky.xls"}},
+        {"ravik", {"export", "--company", "f1", "zakazka", out + "/zakazky.xlsx"}},
+        {"ravik", {"export", "--company", "f1", "zakazka", out + "/zakazky.xml"}},
+        {"ravik", {"export", "--company", "f1", "zakazka", out + "/zakazky.dbf"}},
+        {"ravik",
+         {"books", "statements", "--company", "f1", "2026", "N", "--pdf", out + "/vykazy/2026"}},
+        {"viruvav", {"--batch"}},
+        {"riziver", {"--batch"}},
+    };
     const mode_t before = umask(0);
-    succeed({"company", "add", "f1", "Opravy"});
-    succeed({"user", "add", "jana", "Jana", "--initials", "JM", "--password-stdin"},
-            "tajne-heslo\n");
-    succeed({"--yes", "backup", "--company", "f1", inputs / "plain"});
-    succeed({"--yes", "backup", "--company", "f1", inputs / "zip", "--zip"});
+    make_folder(out + "/disketa");
+    for (const auto& [name, words, input] : writers) {
+        const Outcome outcome =
+            run(program_path(name), QStringList{"-C", program.path()} + words, input);
+        EXPECT_EQ(outcome.status, 0) << name << ' ' << words.join(' ') << '\n' << outcome.err;
+    }
+    // A failure goes to the log.
+    EXPECT_EQ(ravik({"--yes", "backup", "--company", "f1", out + "/list.pdf/zaloha"}).status, 1);
     umask(before);
-    QStringList checked{program / "firmy.mem", program / "uzivatel.mem", program / "f1/ravik.db"};
-    for (const char* backup : {"plain", "zip"})
-        for (const QString& file : QDir(inputs / backup).entryList(QDir::Files))
-            checked << inputs / backup + '/' + file;
-    EXPECT_GT(checked.size(), 20);
-    for (const QString& file : checked)
-        EXPECT_EQ(QFileInfo(file).permissions().toInt() & 0x0777, 0x0640) << file;
+
+    ASSERT_EQ(gateway.requests().size(), 1) << "the SMS went";
+    const QStringList kinds{
+        "f1/ravik.db",
+        "f1/ravik.lck",
+        "ravik.lck",
+        "firmy.mem",
+        "uzivatel.mem",
+        "uzivatel.xml",
+        "ravikini.ini",
+        "f1/retaxini.ini",
+        "f1/FIRMA.INI",
+        "f1/stav_zakaziek.txt",
+        "f1/polozky_zakaziek.txt",
+        "ravik.log",
+        "f1/TEMP/FTPIN",
+    };
+    for (const QString& kind : kinds)
+        EXPECT_TRUE(find_path(program.path(), kind)) << kind;
+    EXPECT_THAT(list_files(program / "f1", "smslog_*.txt"), Not(IsEmpty()));
+    EXPECT_THAT(list_files(program / "f1/TEMP/FTPIN", "*.cab"), IsEmpty()) << "a fetch is removed";
+    for (const char* made :
+         {"plain/zakazka.dbf", "zip", "cab", "disketa/ZALOHA/data.inf", "list.pdf", "zakazky.csv",
+          "zakazky.xls", "zakazky.xlsx", "zakazky.xml", "zakazky.dbf", "vykazy/2026/suvaha.pdf"})
+        EXPECT_TRUE(find_path(out, made)) << made;
+    EXPECT_THAT(open_to_others(program.path()), IsEmpty());
+    EXPECT_THAT(open_to_others(out), IsEmpty());
 }
 
 TEST_F(Command, TakesNoRuntimeFolderThatAnotherAccountCouldHaveMadeFirst) {
@@ -267,14 +372,24 @@ TEST_F(Command, RefusesAnAccountThatCannotReadTheKey) {
     EXPECT_THAT(run(program_path("ravik"), {"-C", inputs.path(), "user", "list"}).err,
                 Mentions("ravik init"));
 
+    // Every secret of the settings files would need the key: the refusal is told once all the
+    // same, also where the log cannot take it.
+    for (const char* secret : {"e_mpass", "e_smspin", "e_zipheslo"})
+        succeed({"set", "ravikini", "--stdin", secret}, "tajne\n");
+    program.write("ravik.log", "");
+    QFile::setPermissions(program / "ravik.log", QFile::ReadOwner);
     const QString key = list_files(program.path(), "*.key").value(0);
     QFile::setPermissions(key, {});
-    QStringList command{program_path("ravik"), "-C", program.path(), "user", "list"};
-    if (geteuid() == 0)  // Root reads anything, unless it gives that up.
-        command = QStringList{"setpriv", "--bounding-set=-dac_override,-dac_read_search"} + command;
-    const Outcome outcome = run(command.first(), command.mid(1));
-    EXPECT_EQ(outcome.status, 1);
-    EXPECT_THAT(outcome.err, Mentions(key));
+    for (const char* verb : {"user list", "company list"}) {
+        QStringList command =
+            QStringList{program_path("ravik"), "-C", program.path()} + QString(verb).split(' ');
+        if (geteuid() == 0)  // Root reads anything, unless it gives that up.
+            command =
+                QStringList{"setpriv", "--bounding-set=-dac_override,-dac_read_search"} + command;
+        const Outcome outcome = run(command.first(), command.mid(1));
+        EXPECT_EQ(outcome.status, 1) << verb;
+        EXPECT_EQ(outcome.err.count(key), 1) << outcome.err;
+    }
 }
 
 TEST_F(Command, BacksUpOneCompanyAndRestoresItIntoAnother) {

@@ -1,6 +1,7 @@
 // Tax forms from the command line, without a display.
 
 #include "platform/os/files.h"
+#include "platform/store/database.h"
 #include "support/files.h"
 #include "support/processes.h"
 #include "support/testing.h"
@@ -93,6 +94,73 @@ TEST(FdfCommand, FillsAFormThroughItsDataProgramAndRefusesOneWithoutDataOrUnknow
         EXPECT_EQ(read_back.status, 0) << fdf << ": " << read_back.err.toStdString();
     }
     EXPECT_EQ(ravik({"--help"}).out.count("fdf load FOLDER"), 1);
+}
+
+TEST(FdfCommand, AnInstallationOfAnEarlierVersionIsUpgradedBeforeItsTemplatesAreLoaded) {
+    const TempFolder program;
+    const TempFolder official;
+    qunsetenv("DISPLAY");
+    const auto ravik = [&](const QStringList& words) {
+        return run(program_path("ravik"), QStringList{"-C", program.path()} + words);
+    };
+    ASSERT_EQ(ravik({"init"}).status, 0);
+    // The earlier version's template names were 30 characters long.
+    Database::open_local(program.path())->change_columns("fdf_vzory", {{"vzor", types::text(30)}});
+    const QString common = "Danove_priznanie_k_DPH_2026_verzia";
+    for (const char* version : {"1", "2"}) {
+        official.write("DPH/" + common + version + "-c.fdf",
+                       read_file(source_path("resources/tax_forms/vzor-c.fdf")));
+        official.write("DPH/" + common + version + "-c.pdf",
+                       read_file(source_path("resources/tax_forms/vzor-c.pdf")));
+    }
+    const Outcome refused = ravik({"fdf", "load", official / "DPH"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_THAT(refused.err, Mentions("ravik installation upgrade"));
+
+    const Outcome upgraded = ravik({"installation", "upgrade"});
+    ASSERT_EQ(upgraded.status, 0) << upgraded.err.toStdString();
+    for (int time = 0; time < 2; ++time) {
+        const Outcome loaded = ravik({"fdf", "load", official / "DPH"});
+        ASSERT_EQ(loaded.status, 0) << loaded.err.toStdString();
+        EXPECT_THAT(loaded.out, Mentions("Načítané predlohy: 2"));
+    }
+    EXPECT_EQ(run("sqlite3", {program / "ravik.db",
+                              "SELECT vzor FROM fdf_vzory WHERE kategoria = 'DPH' ORDER BY vzor"})
+                  .out.trimmed(),
+              common + "1-c.fdf\n" + common + "2-c.fdf");
+}
+
+TEST(FdfCommand, NamesALoadedFormsPdfApartFromItsFdfAndPointsAtThatPdfAlone) {
+    const TempFolder program;
+    const TempFolder out;
+    qunsetenv("DISPLAY");
+    const auto ravik = [&](const QStringList& words) {
+        return run(program_path("ravik"), QStringList{"-C", program.path()} + words);
+    };
+    ASSERT_EQ(ravik({"init", "--demo", "--orders", "1"}).status, 0);
+    const TempFolder official;
+    const QString form = "a'b;c.fdf";
+    official.write("DPH/" + form, read_file(source_path("resources/tax_forms/vzor-c.fdf"))
+                                      .replace("vzor-c.pdf", "../../../../../etc/shadow"));
+    official.write("DPH/a'b;c.pdf", read_file(source_path("resources/tax_forms/vzor-c.pdf")));
+    ASSERT_EQ(ravik({"fdf", "load", official / "DPH"}).status, 0);
+
+    for (const QString& fdf : {QString("f3.fdf"), form}) {
+        const TempFolder target;
+        const Outcome written = ravik({"fdf", "--company", "DEMO", form, target / fdf});
+        ASSERT_EQ(written.status, 0) << written.err.toStdString();
+        EXPECT_THAT(target.files(), testing::UnorderedElementsAre(fdf, "a'b;c.pdf"));
+        EXPECT_TRUE(read_file(target / "a'b;c.pdf").startsWith("%PDF"));
+        const QString text = QString::fromLatin1(read_file(target / fdf));
+        EXPECT_THAT(text, testing::AllOf(Mentions("/F (a'b;c.pdf)"), Not(Mentions("shadow"))));
+        const Outcome read_back = run("pdftk", {target / "a'b;c.pdf", "fill_form", target / fdf,
+                                                "output", out / "filled.pdf"});
+        EXPECT_EQ(read_back.status, 0) << read_back.err.toStdString();
+    }
+    const Outcome over_pdf = ravik({"fdf", "--company", "DEMO", form, out / "a'b;c.pdf"});
+    EXPECT_EQ(over_pdf.status, 1);
+    EXPECT_THAT(over_pdf.err, Mentions("tlačivo PDF"));
+    EXPECT_FALSE(QFile::exists(out / "a'b;c.pdf"));
 }
 
 }  // namespace

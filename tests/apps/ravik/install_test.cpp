@@ -27,8 +27,10 @@ TEST(Installed, TheProgramsTheirStartNamesAndTheDesktopEntryRunFromTheirPrefix) 
             << name;
     }
     const QString entry = prefix.read("share/applications/ravik-servis.desktop");
-    EXPECT_THAT(entry.toStdString(), testing::AllOf(testing::HasSubstr("Exec=servis"),
-                                                    testing::HasSubstr("Icon=ravik-servis")));
+    // One program folder, whatever folder the desktop starts its programs in.
+    EXPECT_THAT(entry.toStdString(),
+                testing::AllOf(testing::HasSubstr("\nExec=servis -C ~/ravik\n"),
+                               testing::HasSubstr("Icon=ravik-servis")));
     EXPECT_TRUE(QFileInfo::exists(prefix / "share/icons/hicolor/scalable/apps/ravik-servis.svg"));
 }
 

@@ -1,8 +1,12 @@
 // Printing and exporting from the command line, without a display.
 
+#include "platform/os/files.h"
 #include "support/files.h"
 #include "support/processes.h"
 #include "support/testing.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ravik {
 namespace {
@@ -54,6 +58,21 @@ TEST_F(PrintCommand, BadInputGivesOneMessageExitOneAndNoFile) {
     EXPECT_EQ(out.files(), QStringList());
 }
 
+TEST_F(PrintCommand, AReportIsNamedByItsBareName) {
+    for (const char* file : {"V_PRIJZAK.FRX", "V_PRIJZAK.FRT"})
+        program.write(QString("DEMO/cudzie/") + file,
+                      read_file(source_path(QString("resources/reports/") + file)));
+    for (const QString& report : {QString("cudzie/V_PRIJZAK"), QString("DEMO/cudzie/V_PRIJZAK"),
+                                  program / "DEMO/cudzie/V_PRIJZAK", QString("../../etc/passwd")}) {
+        const Outcome outcome =
+            ravik({"print", "--company", "DEMO", report, "26000001", out / "a.pdf"});
+        EXPECT_EQ(outcome.status, 1) << report;
+        EXPECT_THAT(outcome.err, Mentions("nesmie obsahovať cestu")) << report;
+        EXPECT_THAT(outcome.err, Not(Mentions(".FRX")));
+    }
+    EXPECT_EQ(out.files(), QStringList());
+}
+
 TEST_F(PrintCommand, AnExportOfBadInputGivesOneMessageExitOneAndNoFile) {
     const QStringList cases[] = {
         {"nictakeho", out / "a.csv"},
@@ -67,6 +86,43 @@ TEST_F(PrintCommand, AnExportOfBadInputGivesOneMessageExitOneAndNoFile) {
         EXPECT_EQ(outcome.err.trimmed().count('\n'), 0) << outcome.err;
     }
     EXPECT_EQ(out.files(), QStringList());
+}
+
+TEST_F(PrintCommand, AnOutputThatAnotherAccountMadeFirstNeitherLeadsElsewhereNorStaysItsOwn) {
+    // Another account, which the tests running as root stand in for by giving files away.
+    constexpr uid_t other = 4242;
+    const auto give_away = [](const QString& path) {
+        EXPECT_EQ(::lchown(QFile::encodeName(path), other, other), 0) << "not root";
+    };
+    const QString theirs = out.write("theirs.txt", "theirs");
+    give_away(theirs);
+    const QStringList printing{"print", "--company", "DEMO", "V_PRIJZAK", "26000001"};
+    const QStringList exporting{"export", "--company", "DEMO", "zakazka"};
+    for (const QStringList& words : {exporting, printing}) {
+        for (const char* extension : {".csv", ".dbf", ".pdf"}) {
+            if ((words == printing) != (QString(extension) == ".pdf"))
+                continue;
+            const QString touched = out.write(QString("sec2") + extension, "");
+            give_away(touched);
+            ::chmod(QFile::encodeName(touched), 0644);
+            const QString link = out / (QString("x") + extension);
+            QFile::link(theirs, link);
+            give_away(link);
+
+            const Outcome replacing = ravik(words + QStringList{touched});
+            EXPECT_EQ(replacing.status, 0) << replacing.err;
+            struct stat status {};
+            ::stat(QFile::encodeName(touched), &status);
+            EXPECT_EQ(status.st_uid, ::geteuid()) << extension;
+            EXPECT_EQ(status.st_gid, ::getegid()) << extension;
+            EXPECT_EQ(status.st_mode & 0777, 0640) << extension;
+
+            const Outcome through = ravik(words + QStringList{link});
+            EXPECT_EQ(through.status, 1) << extension;
+            EXPECT_THAT(through.err, Mentions("odkaz iného používateľa")) << extension;
+            EXPECT_EQ(out.read("theirs.txt"), "theirs") << extension;
+        }
+    }
 }
 
 TEST_F(PrintCommand, IssuesQrLabelsAndPrintsTheCommandSheet) {

@@ -64,5 +64,27 @@ TEST_F(StockCommand, RecomputesAndReportsOnTheServerAndRefusesALocalCompany) {
     EXPECT_THAT(local.err, Mentions("potrebuje firmu na databázovom serveri"));
 }
 
+TEST_F(StockCommand, LevelsOfAnyNumberOfCardsArePrintedInColumnsThatDoNotWaitForTheRows) {
+    QByteArray cards = "skl_cislo,druh\n";
+    for (int card = 1; card <= 2'345; ++card)
+        cards += QString("K%1,Karta\n").arg(card, 4, 10, QChar('0')).toUtf8();
+    import("druh_skl", cards);
+    import("skl_dokl", "id_dl,pr_vyd,sklad,datum,druh_poh\nP1,P,1,2026-03-01,01\n");
+    import("skl_poh", "id_dl,skl_cislo,pr_vyd,mnozstvo,nak_cena\nP1,K0001,P,6,2\n");
+    const Outcome small = stock("sql_aktstav");
+    import("skl_poh", "id_dl,skl_cislo,pr_vyd,mnozstvo,nak_cena\nP1,K1001,P,12345,2\n");
+    const Outcome large = stock("sql_aktstav");
+    ASSERT_EQ(large.status, 0) << large.err;
+
+    const QStringList lines = large.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1 + 2'345) << "every card once, past the pages it is read in";
+    EXPECT_EQ(lines[0], small.out.section('\n', 0, 0)) << "the columns are as declared";
+    for (int card = 1; card <= 2'345; ++card)
+        ASSERT_TRUE(lines[card].startsWith(QString("K%1 ").arg(card, 4, 10, QChar('0'))))
+            << lines[card];
+    EXPECT_TRUE(lines[1].contains(QRegularExpression("^K0001 +6 "))) << lines[1];
+    EXPECT_TRUE(lines[1'001].contains(QRegularExpression("^K1001 +12345 "))) << lines[1'001];
+}
+
 }  // namespace
 }  // namespace ravik

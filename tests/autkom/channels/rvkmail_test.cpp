@@ -16,6 +16,7 @@ struct MailSender : testing::Test {
         settings.set(e_msport, QString::number(server.port()));
         settings.set(e_macc, "servis@example.sk");
         mail.crecipient = "jan@example.sk";
+        server.trust();  // It offers STARTTLS, which every channel then takes.
     }
     ReceivedMail sent() {
         EXPECT_EQ(mail.send(), 1) << mail.cerrormsg;
@@ -51,6 +52,22 @@ TEST_F(MailSender, TheComponentChannelTakesWhatIsEmptyFromTheSettings) {
     EXPECT_EQ(mail.send(), 0);
     EXPECT_THAT(mail.cerrormsg, Mentions("missing.pdf"));
     EXPECT_THAT(dialogs.take(), IsEmpty());
+}
+
+TEST_F(MailSender, ThePasswordGoesInClearToAnotherMachineOnlyWhereASettingAllowsIt) {
+    const SmtpServer plain(false, SmtpServer::Reach::Everywhere);
+    settings.set(e_smsmai, plain.outside_account().host);
+    settings.set(e_msport, QString::number(plain.port()));
+    settings.set(e_mname, plain.user);
+    settings.set(e_mpass, plain.password);
+    EXPECT_EQ(mail.send(), 0);
+    EXPECT_THAT(mail.cerrormsg, Mentions("e_mplain"));
+    EXPECT_THAT(plain.logins(), IsEmpty());
+
+    settings.set(e_mplain, true);
+    EXPECT_EQ(mail.send(), 1) << mail.cerrormsg;
+    EXPECT_EQ(plain.logins().size(), 1u);
+    EXPECT_THAT(plain.mails(), testing::SizeIs(1));
 }
 
 TEST_F(MailSender, ChoosesTheBodyAndNamesItsRealCharset) {

@@ -259,7 +259,8 @@ TEST_F(OrderTransfers, AnImportKilledHalfWayIsFinishedByTheNextRunWithNothingLos
         importer.kill();
     }
     EXPECT_THAT(ftp.root.files(), IsEmpty()) << "the package was taken off the server";
-    EXPECT_THAT(numbers(*theirs(), zakazka::table), Contains("A26000001"));
+    EXPECT_THAT(numbers(*theirs(), zakazka::table), Not(Contains("A26000001")))
+        << "the orders come in with their lines or not at all";
     EXPECT_THAT(numbers(*theirs(), o_polozky::table), Not(Contains("A26000001")));
 
     ASSERT_TRUE(run_job("_mph", other)) << dialogs.take().join('\n').toStdString();

@@ -301,7 +301,8 @@ TEST_F(SmsJobs, TellsCustomersUntilAMessageFailsAndChargesTheFee) {
     database.insert(druh_skl::table, {{druh_skl::skl_cislo, "SMS"},
                                       {druh_skl::druh, "Oznam"},
                                       {druh_skl::p_cdi, Decimal::scaled(15, 1)},
-                                      {druh_skl::p_ci, Decimal::scaled(125, 2)}});
+                                      {druh_skl::p_ci, Decimal::scaled(125, 2)},
+                                      {druh_skl::dan, Decimal(20)}});
     write_file(folder() + "/sms.txt", "Zákazka <ZAK> ({{ZAK}}): {{CENA}} EUR");
     add_order("Z1", "0905111111");
     add_order("Z2", "0905222222");
@@ -328,6 +329,8 @@ TEST_F(SmsJobs, TellsCustomersUntilAMessageFailsAndChargesTheFee) {
     const Records fees = database.select(o_polozky::table);
     ASSERT_EQ(fees.size(), 1u);
     EXPECT_EQ(fees[0].get(o_polozky::cena), Decimal::scaled(125, 2));
+    EXPECT_EQ(fees[0].get(o_polozky::cenasdph), Decimal::scaled(15, 1))
+        << "the register sells the fee at what the order was charged";
     EXPECT_THAT(fees[0].get(o_polozky::druh), Mentions("Oznam (10.03.,09:30)"));
 
     const QStringList logs = list_files(folder(), "smslog_*.txt");

@@ -42,9 +42,10 @@ using ComputerWithoutRegister = LocalCompanyTest;
 TEST_F(ComputerWithoutRegister, TheRegistersWindowSaysWhereARegisterIsSetUp) {
     RegisterWindow window(context);
     show_window(window);
-    EXPECT_THAT(visible_text(window), AllOf(Mentions("Tento počítač nemá pokladnicu."),
-                                            Mentions("Správa → Číselníky → Pokladnice"),
-                                            Mentions("Správa → Nastavenia → Pokladnica")));
+    EXPECT_THAT(visible_text(window),
+                AllOf(Mentions("Tento počítač nemá pokladnicu."),
+                      Mentions("Správa → Číselníky → Doklady a sklad → Pokladnice"),
+                      Mentions("Správa → Nastavenia → Pokladnica")));
 }
 
 TEST_F(RegisterWindows, TheDepositDialogShowsThatItWaitsAndHandsTheAmountBack) {

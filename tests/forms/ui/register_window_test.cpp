@@ -136,21 +136,6 @@ TEST_P(RegisterWindow, LeavesOutTheMakersWarrantyFieldsAndShowsTheRegistersOwn) 
                 AllOf(Mentions("KP"), Mentions("č. nalepenej plomby"), Not(Mentions("EACEM"))));
 }
 
-TEST_P(RegisterWindow, TheRowOfOrderActionsSaysWhatTheSuiteDoesNotOffer) {
-    register_order_forms(registry, order_dialogs);
-    OrderWindow window(context, seams, {}, erp_profile());
-    ASSERT_TRUE(window.open({}, Opening::Show));
-    show_window(window);
-    auto* change = qobject_cast<QPushButton*>(window.fields()[control::cmdvstcena].widget);
-    ASSERT_TRUE(change);
-    EXPECT_TRUE(change->isVisible() && change->isEnabled());
-    EXPECT_EQ(change->text(), "Zmena typu opravy");
-    EXPECT_FALSE(window.fields()[control::cmdvydajopr].widget->isEnabled());
-    dialogs.take();
-    QTest::mouseClick(change, Qt::LeftButton);
-    EXPECT_THAT(dialogs.take(), ElementsAre("Formulár H_ZMENVC nie je dostupný."));
-}
-
 TEST_P(RegisterWindow, TheRegistersDataAreEditedFromItsOrderAndADeregisteredOneIsNotOffered) {
     register_order_forms(registry, order_dialogs);
     database.insert(part_kasy::table, {{part_kasy::dkp, "12345678901234567"},

@@ -1,5 +1,6 @@
 #include "platform/archive/cab.h"
 #include "platform/archive/zip.h"
+#include "platform/dbf/dbf.h"
 #include "platform/os/files.h"
 #include "support/files.h"
 #include "support/full_disk.h"
@@ -7,6 +8,7 @@
 #include "support/testing.h"
 
 #include <QRandomGenerator>
+#include <QtEndian>
 
 namespace ravik {
 namespace {
@@ -218,6 +220,69 @@ TEST_F(Archive, NoWrongByteUnpacksIntoWrongFiles) {
             } catch (const WrongPassword&) {
             }
             flip_byte(name, place);
+        }
+    }
+}
+
+/// The start of a table's file with `rows` rows of ten bytes, behind a header of 33.
+QByteArray table_header(quint32 rows) {
+    QByteArray header(33, '\0');
+    header[0] = 0x30;
+    qToLittleEndian<quint32>(rows, header.data() + 4);
+    qToLittleEndian<quint16>(33, header.data() + 8);
+    qToLittleEndian<quint16>(10, header.data() + 10);
+    return header;
+}
+
+TEST_F(Archive, AZipEntryEndsWhereItsHeaderSaysAndNoZipFillsTheDisk) {
+    const UnpackLimits by_headers{.largest = size_by_header, .free_space = {}};
+    const QByteArray sound = table_header(2) + QByteArray(20, 'x') + '\x1a';
+    const QByteArray memos = QByteArray::fromHex("00000010000000400000") + QByteArray(1014, 'm');
+    const struct {
+        QString name;
+        QByteArray content;
+        bool is_sound;
+    } cases[] = {
+        {"partner.dbf", sound, true},
+        {"PARTNER.DBF", sound.chopped(1), true},
+        {"partner.dbf", table_header(2) + QByteArray(64 << 20, '\0'), false},
+        {"partner.dbf", QByteArray(64 << 20, '\0'), false},
+        {"partner.fpt", memos, true},
+        {"partner.fpt", memos + QByteArray(64 << 20, '\0'), false},
+        {"partner.txt", QByteArray(4 << 20, '\0'), true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(pack_zip(packed / "z.zip", {{source.write("entry", c.content), c.name}}));
+        ASSERT_LT(QFileInfo(packed / "z.zip").size(), 1 << 20);
+        const QString folder = target / "new";
+        if (c.is_sound) {
+            unpack_zip(packed / "z.zip", folder, {}, {}, by_headers);
+            EXPECT_TRUE(read_file(folder + '/' + c.name) == c.content) << c.name;
+            remove_folder(folder);
+        } else {
+            EXPECT_THAT(error_of<Damaged>(
+                            [&] { unpack_zip(packed / "z.zip", folder, {}, {}, by_headers); }),
+                        Mentions("z.zip"));
+        }
+        EXPECT_TRUE(
+            QDir(target.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+            << c.name;
+    }
+
+    pack_zip(packed / "z.zip", entries_below(source.path()));
+    qint64 total = 0;
+    for (const QString& name : source.files())
+        total += QFileInfo(source / name).size();
+    for (const qint64 free : {total - 1, total}) {
+        const UnpackLimits limits{.largest = {},
+                                  .free_space = [&](const QString&) { return free; }};
+        if (free < total) {
+            EXPECT_THAT(error_of<FileError>(
+                            [&] { unpack_zip(packed / "z.zip", target / "new", {}, {}, limits); }),
+                        testing::AllOf(Mentions("z.zip"), Mentions("voľných")));
+            EXPECT_FALSE(QFileInfo::exists(target / "new"));
+        } else {
+            unpack_zip(packed / "z.zip", target / "new", {}, {}, limits);
         }
     }
 }

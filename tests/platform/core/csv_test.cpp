@@ -22,6 +22,23 @@ TEST(Csv, ReadsRecordsWithTheirLines) {
     EXPECT_THAT(records_of(""), IsEmpty());
 }
 
+TEST(Csv, ATextReadInPiecesGivesTheSameRecords) {
+    for (const char* whole :
+         {"\uFEFFa;b\r\n\r\n\"x\r\n;\"\"y\";\n5\" disk\r;", "\"\"\r\n\"\"\"\"\"\"\r\n"}) {
+        const QString text = whole;
+        qsizetype place = 0;
+        CsvReader pieces(
+            [&]() -> std::optional<QString> {
+                return place < text.size() ? std::optional(text.mid(place++, 1)) : std::nullopt;
+            },
+            "a.csv", u';');
+        QStringList records;
+        while (const auto record = pieces.next())
+            records << QString::number(record->line) + ':' + record->cells.join('|');
+        EXPECT_EQ(records, records_of(text));
+    }
+}
+
 TEST(Csv, BrokenQuotingNamesTheLine) {
     for (const char* text : {"a\n\"open\nb\nc", "\"a\nb\"c;d"})
         EXPECT_THAT(error_of<Damaged>([&] { records_of(text); }), Mentions("a.csv, riadok 2"));

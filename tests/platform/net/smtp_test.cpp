@@ -74,6 +74,48 @@ TEST(Smtp, StarttlsNeedsAVerifiedServer) {
     EXPECT_TRUE(server.mails()[0].encrypted);
 }
 
+TEST(Smtp, EncryptsWheneverTheServerOffersIt) {
+    SmtpServer server(true);
+    EXPECT_THROW(send_mail(server.account(), simple), Untrusted) << "an offer binds it to verify";
+    server.trust();
+    send_mail(server.account(), simple);
+
+    ASSERT_EQ(server.mails().size(), 1u);
+    EXPECT_TRUE(server.mails()[0].encrypted && server.mails()[0].logged_in);
+    ASSERT_EQ(server.logins().size(), 1u);
+    EXPECT_TRUE(server.logins()[0].encrypted);
+}
+
+TEST(Smtp, SendsAPasswordInClearOnlyToThisMachineOrWhereAllowed) {
+    SmtpServer server(false, SmtpServer::Reach::Everywhere);
+    const SmtpAccount outside = server.outside_account();
+    const struct {
+        SmtpAccount account;
+        bool plain_login;
+        bool is_sent;
+    } cases[] = {
+        {outside, false, false},
+        {{outside.host, outside.port}, false, true},  // Without a login.
+        {outside, true, true},
+        {server.account(), false, true},
+    };
+    for (const auto& c : cases) {
+        SmtpAccount account = c.account;
+        account.plain_login = c.plain_login;
+        if (c.is_sent)
+            send_mail(account, simple);
+        else
+            EXPECT_THAT(error_of<NoEncryption>([&] { send_mail(account, simple); }),
+                        testing::AllOf(Mentions(outside.host), Mentions("STARTTLS"),
+                                       Mentions("na tomto počítači"), Mentions("e_mplain")));
+    }
+    EXPECT_EQ(server.mails().size(), 3u);
+    const std::vector<ReceivedLogin> logins = server.logins();
+    ASSERT_EQ(logins.size(), 2u) << "the refused one sent nothing of its login";
+    for (const ReceivedLogin& login : logins)
+        EXPECT_FALSE(login.encrypted);
+}
+
 TEST(Smtp, RefusalsAndSilenceAreErrors) {
     SmtpServer server;
     SmtpAccount account = server.account();

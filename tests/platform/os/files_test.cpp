@@ -1,12 +1,38 @@
 #include "platform/os/files.h"
 
+#include "platform/os/byte_locks.h"
 #include "support/files.h"
 #include "support/full_disk.h"
 #include "support/processes.h"
 #include "support/testing.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace ravik {
 namespace {
+
+/// An account that the tests never run as; they run as root, which may give files to it.
+constexpr uid_t other_account = 4242;
+
+struct stat status_of(const QString& path) {
+    struct stat status {};
+    EXPECT_EQ(::lstat(QFile::encodeName(path), &status), 0) << path.toStdString();
+    return status;
+}
+
+mode_t mode_of(const QString& path) {
+    return status_of(path).st_mode & 07777;
+}
+
+/// Made as another account would: its owner, its group and a mode that lets everybody read it.
+QString foreign_file(const TempFolder& folder, const QString& name) {
+    const QString path = folder.write(name, "theirs");
+    EXPECT_EQ(::chown(QFile::encodeName(path), other_account, other_account), 0) << "not root";
+    ::chmod(QFile::encodeName(path), 0644);
+    return path;
+}
 
 TEST(Files, AreFoundInAnyCaseAndWithEitherSlash) {
     const TempFolder folder;
@@ -134,6 +160,126 @@ TEST(Files, AShopTextIsUtf8OrElseWindows1250) {
     for (const auto& [bytes, text] : cases)
         EXPECT_EQ(read_shop_text(folder.write("t.txt", bytes)), text) << bytes.toHex().data();
     EXPECT_THROW(read_shop_text(folder / "missing.txt"), FileError);
+}
+
+TEST(Files, AreTheWritersAndItsGroupsAloneWhateverTheUmask) {
+    const std::pair<const char*, std::function<void(const TempFolder&)>> writers[] = {
+        {"written", [](const auto& folder) { write_file(folder / "written", "a"); }},
+        {"log", [](const auto& folder) { append_to_file(folder / "log", "a"); }},
+        {"copy",
+         [](const auto& folder) { copy_file(folder.write("source", "a"), folder / "copy"); }},
+        {"private", [](const auto& folder) { create_private_file(folder / "private"); }},
+        {"ravik.lck", [](const auto& folder) { ByteLocks locks(folder / "ravik.lck"); }},
+        {"by_library",
+         [](const auto& folder) {
+             // A library that writes a file of its own under the temporary name.
+             AtomicFile file(folder / "by_library");
+             ::unlink(QFile::encodeName(file.temporary_path()));
+             ::close(::creat(QFile::encodeName(file.temporary_path()), 0666));
+             file.commit();
+         }},
+        {"a/b/c", [](const auto& folder) { make_folder(folder / "a/b/c"); }},
+    };
+    for (const mode_t mask : {0000, 0077}) {
+        const TempFolder folder;
+        const mode_t before = ::umask(mask);
+        for (const auto& [name, write] : writers)
+            write(folder);
+        ::umask(before);
+        for (const auto& [name, write] : writers) {
+            const struct stat status = status_of(folder / name);
+            EXPECT_EQ(status.st_mode & 07777, S_ISDIR(status.st_mode) ? 0750 : 0640)
+                << name << " under umask " << mask;
+            EXPECT_EQ(status.st_uid, ::geteuid()) << name;
+        }
+        EXPECT_EQ(mode_of(folder / "a"), 0750);
+    }
+}
+
+TEST(Files, OnlyTheNamedExceptionIsReadableByOthers) {
+    const TempFolder folder;
+    const mode_t before = ::umask(0077);
+    AtomicFile file(folder / "open", AtomicFile::Access::Everybody);
+    file.commit();
+    ::umask(before);
+    EXPECT_EQ(mode_of(folder / "open"), 0644);
+}
+
+TEST(Files, AFolderMadeInAFolderThatPassesOnItsGroupPassesItOnToo) {
+    const TempFolder folder;
+    const QString shared = make_folder(folder / "shared");
+    ASSERT_EQ(::chown(QFile::encodeName(shared), -1, other_account), 0) << "not root";
+    ::chmod(QFile::encodeName(shared), 02750);
+    const mode_t before = ::umask(0);
+    make_folder(shared + "/firma/temp");
+    write_file(shared + "/firma/temp/a", "a");
+    ::umask(before);
+    EXPECT_EQ(mode_of(shared + "/firma/temp"), 02750);
+    EXPECT_EQ(status_of(shared + "/firma/temp").st_gid, other_account);
+    EXPECT_EQ(status_of(shared + "/firma/temp/a").st_gid, other_account);
+}
+
+TEST(Files, AFileOfAnotherAccountThatIsReplacedBecomesTheWriters) {
+    const TempFolder folder;
+    const std::pair<const char*, std::function<void(const QString&)>> writers[] = {
+        {"written.dbf", [](const QString& path) { write_file(path, "ours"); }},
+        {"private.csv",
+         [](const QString& path) {
+             AtomicFile file(path, AtomicFile::Access::OwnerAndGroup);
+             file.write("ours");
+             file.commit();
+         }},
+    };
+    for (const auto& [name, write] : writers) {
+        const QString path = foreign_file(folder, name);
+        EXPECT_NO_THROW(write(path)) << name;
+        const struct stat status = status_of(path);
+        EXPECT_EQ(status.st_uid, ::geteuid()) << name;
+        EXPECT_EQ(status.st_gid, ::getegid()) << name;
+        EXPECT_EQ(status.st_mode & 0777, 0640) << name;
+    }
+    // A log cannot change hands, and nothing is added to another account's.
+    const QString log = foreign_file(folder, "log.txt");
+    EXPECT_THAT(error_of<FileError>([&] { append_to_file(log, "ours"); }),
+                AllOf(Mentions(log), Mentions("iného používateľa")));
+    EXPECT_EQ(read_file(log), "theirs");
+
+    // Where the file was the writer's, it keeps the writer's group and what it had of the mode.
+    const QString own = folder.write("own.ini", "old");
+    ::chmod(QFile::encodeName(own), 0664);
+    write_file(own, "new");
+    EXPECT_EQ(mode_of(own), 0640);
+    EXPECT_EQ(status_of(own).st_gid, ::getegid());
+}
+
+TEST(Files, ALinkThatAnotherAccountPlantedIsNeverWrittenThrough) {
+    const TempFolder folder;
+    const QString behind = foreign_file(folder, "theirs.txt");
+    const QString link = folder / "x.csv";
+    QFile::link(behind, link);
+    ASSERT_EQ(::lchown(QFile::encodeName(link), other_account, other_account), 0) << "not root";
+    const std::pair<const char*, std::function<void()>> writers[] = {
+        {"write", [&] { write_file(link, "ours"); }},
+        {"append", [&] { append_to_file(link, "ours"); }},
+        {"copy", [&] { copy_file(folder.write("source", "ours"), link); }},
+        {"atomic", [&] { AtomicFile file(link, AtomicFile::Access::OwnerAndGroup); }},
+    };
+    for (const auto& [name, write] : writers) {
+        EXPECT_THAT(error_of<FileError>(write), AllOf(Mentions(link), Mentions("odkaz"))) << name;
+        EXPECT_EQ(read_file(behind), "theirs") << name;
+        EXPECT_EQ(status_of(behind).st_uid, other_account) << name;
+        EXPECT_TRUE(QFileInfo(link).isSymLink()) << name;
+    }
+    EXPECT_THAT(folder.files(), ElementsAre("source", "theirs.txt", "x.csv"));
+}
+
+TEST(Files, ALockFileOfTheWritersThatOthersCouldReadNoLongerCan) {
+    const TempFolder folder;
+    const QString path = folder.write("ravik.lck", "");
+    ::chmod(QFile::encodeName(path), 0666);
+    ByteLocks locks(path);
+    EXPECT_TRUE(locks.try_set(1, ByteLocks::Mode::Exclusive));
+    EXPECT_EQ(mode_of(path), 0640);
 }
 
 }  // namespace

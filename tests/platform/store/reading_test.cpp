@@ -175,6 +175,29 @@ TEST_P(Reading, ALongWalkSeesEachRowOnceWhileItChangesThem) {
     EXPECT_EQ(copy_rows(items, *database, table), 700);
 }
 
+TEST_P(Reading, RowsWithGapsInTheirRecordNumbersKeepTheirPositionsBothWays) {
+    database->erase(table);
+    Inserter inserter(*database, table, {"code", "price"});
+    Transaction all_at_once(*database);
+    for (int number = 0; number < 1'500; ++number)
+        inserter.add({QString::number(100'000 + number), number});
+    inserter.finish();
+    database->erase(table, Sql(R"(MOD("price", 7) = 3 OR ("price" > 600 AND "price" < 900))"));
+
+    Cursor items(*database, table);
+    std::vector<qint64> walked;
+    for (Cursor& row : items)
+        walked.push_back(row.record());
+    ASSERT_EQ(items.count(), qint64(walked.size()));
+    for (const qint64 position : {qint64(walked.size()) - 1, qint64(0), qint64(700), qint64(3)}) {
+        ASSERT_TRUE(items.go_to_position(position)) << position;
+        EXPECT_EQ(items.record(), walked[position]);
+        EXPECT_TRUE(items.go_to(walked[position]) && items.position() == position) << position;
+    }
+    EXPECT_TRUE(items.go_to_position(701) && items.previous() && items.record() == walked[700]);
+    EXPECT_FALSE(items.go_to_position(qint64(walked.size())));
+}
+
 TEST_P(Reading, ManyDateTimesAreInsertedAtOnce) {
     const DateTime moment(QDate(2026, 3, 10), QTime(9, 30));
     const Column<DateTime> last{"c", types::date_time};

@@ -5,14 +5,21 @@
 #include "schema/zakazka.h"
 #include "servis/ui/prehlady_dialog.h"
 #include "support/frame/company_test.h"
+#include "support/testing.h"
 #include "support/ui/windows.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QTableWidget>
+#include <QTest>
 
 namespace ravik {
 namespace {
+
+/// Clicks into a field, as a person does, and types.
+void click_and_type(QWidget& field, const QString& keys) {
+    QTest::mouseClick(&field, Qt::LeftButton, {}, field.rect().center());
+    type_keys(keys);
+}
 
 class SummariesWindow : public LocalCompanyTest {};
 
@@ -38,8 +45,8 @@ TEST_F(SummariesWindow, ShowsAMonthsWagesPerTechnician) {
     PrehladyDialog summaries(context, nullptr);
     show_window(summaries);
     summaries.kinds().setCurrentIndex(1);
-    summaries.from().setDate(QDate(2026, 3, 1));
-    summaries.to().setDate(QDate(2026, 3, 31));
+    click_and_type(summaries.from(), "01.03.2026");
+    click_and_type(summaries.to(), "31.03.2026");
     click(summaries, "Zostaviť");
     const QTableWidget& grid = summaries.grid();
     ASSERT_EQ(grid.rowCount(), 1);
@@ -55,6 +62,16 @@ TEST_F(SummariesWindow, ShowsAMonthsWagesPerTechnician) {
     click(summaries, "Zostaviť");
     ASSERT_EQ(grid.rowCount(), 1);
     EXPECT_EQ(grid.item(0, 0)->text(), "1");
+
+    // Typed over all that the field holds, and a period that cannot be read makes no summary.
+    click_and_type(summaries.to(), "{Ctrl+A}30.04.2026");
+    click(summaries, "Zostaviť");
+    EXPECT_EQ(column_of(*grid.model()), (QStringList{"1", "2"}));
+    click_and_type(summaries.to(), "31.04.2026");
+    click(summaries, "Zostaviť");
+    EXPECT_THAT(dialogs.take(), ElementsAre(Mentions("31.04.2026")));
+    EXPECT_EQ(grid.rowCount(), 2) << "the summary shown stays";
+    click_and_type(summaries.to(), "{Ctrl+A}31.03.2026{Tab}");
 
     database.update(zakazka::table, {{zakazka::typopravy, "Z"}, {zakazka::id_garant, "G1"}}, {});
     summaries.kinds().setCurrentIndex(summaries.kinds().findText("Fakturácia podľa garantov"));
@@ -84,8 +101,12 @@ TEST_F(SummariesWindow, EverySummaryClosesItsProgressWhenItIsDone) {
     for (int kind = 0; kind < summaries.kinds().count(); ++kind) {
         summaries.kinds().setCurrentIndex(kind);
         progress.states.clear();
+        dialogs.notices.clear();
         click(summaries, "Zostaviť");
         const QString name = summaries.kinds().itemText(kind);
+        // Shown before the first reading, which may wait long for a locked database.
+        EXPECT_THAT(dialogs.notices, ElementsAre("Zostavenie prehľadu...")) << name;
+        EXPECT_EQ(dialogs.notice_shown, "") << name;
         EXPECT_TRUE(std::ranges::any_of(progress.states, &Progress::State::running)) << name;
         EXPECT_FALSE(progress.state().running) << name << " leaves \"Prosím čakajte\" open";
     }

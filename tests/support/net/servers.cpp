@@ -3,6 +3,7 @@
 #include "support/processes.h"
 
 #include <QJsonDocument>
+#include <QNetworkInterface>
 
 namespace ravik {
 
@@ -35,8 +36,9 @@ QStringList FtpServer::commands() const {
     return {lines.begin(), lines.end()};
 }
 
-SmtpServer::SmtpServer(bool starttls) {
-    QStringList arguments{work_.path(), user, password};
+SmtpServer::SmtpServer(bool starttls, Reach reach) : reach_(reach) {
+    QStringList arguments{reach == Reach::Everywhere ? "0.0.0.0" : host, work_.path(), user,
+                          password};
     if (starttls) {
         run("openssl",
             QProcess::splitCommand(u"req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes "
@@ -54,8 +56,29 @@ SmtpServer::~SmtpServer() {
 }
 
 void SmtpServer::trust() {
-    trusted_before_ = qgetenv("SSL_CERT_FILE");
+    if (!trusted_before_)
+        trusted_before_ = qgetenv("SSL_CERT_FILE");
     qputenv("SSL_CERT_FILE", (work_ / "certificate").toUtf8());
+}
+
+SmtpAccount SmtpServer::outside_account() const {
+    if (reach_ != Reach::Everywhere)
+        throw std::logic_error("the server listens on loopback alone");
+    for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
+        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
+            return {address.toString(), port(), user, password};
+    }
+    throw std::runtime_error("this machine has no address but loopback");
+}
+
+std::vector<ReceivedLogin> SmtpServer::logins() const {
+    std::vector<ReceivedLogin> logins;
+    for (const QByteArray& line : lines_of("logins")) {
+        const QVariantMap read = QJsonDocument::fromJson(line).toVariant().toMap();
+        logins.push_back(
+            {read["user"].toString(), read["password"].toString(), read["encrypted"].toBool()});
+    }
+    return logins;
 }
 
 std::vector<ReceivedMail> SmtpServer::mails() const {

@@ -62,20 +62,36 @@ struct ReceivedMail {
     QMap<QString, QByteArray> attachments;
 };
 
+/// A login as the server received it, whether or not it was the right one.
+struct ReceivedLogin {
+    QString user;
+    QString password;
+    bool encrypted = false;
+};
+
 /// Takes mail with or without a login, save for recipients whose address begins with "refused".
 class SmtpServer : public PythonServer {
 public:
+    /// Where it listens: `Loopback` alone, or every address of this machine, so that it can be
+    /// reached as a server on another machine is.
+    enum class Reach { Loopback, Everywhere };
+
     /// With `starttls` it offers a certificate that nobody trusts before `trust`.
-    explicit SmtpServer(bool starttls = false);
+    explicit SmtpServer(bool starttls = false, Reach reach = Reach::Loopback);
     ~SmtpServer();
 
     /// Makes this process and its children trust the certificate while the server lives.
     void trust();
     SmtpAccount account() const { return {host, port(), user, password}; }
+    /// The account over an address of this machine that is not a loopback one. Throws where the
+    /// machine has none, or the server listens on loopback alone.
+    SmtpAccount outside_account() const;
     std::vector<ReceivedMail> mails() const;
+    std::vector<ReceivedLogin> logins() const;
 
 private:
     std::optional<QByteArray> trusted_before_;
+    Reach reach_;
 };
 
 }  // namespace ravik

@@ -1,7 +1,8 @@
-"""A real SMTP server on loopback. Usage: smtp_server.py FOLDER USER PASSWORD [CERTIFICATE KEY]
+"""A real SMTP server. Usage: smtp_server.py ADDRESS FOLDER USER PASSWORD [CERTIFICATE KEY]
 
-Prints its port and serves until its standard input ends. Each mail, as Python's own MIME parser
-reads it, is appended as a line of JSON to FOLDER/mails. It refuses recipients named "refused...".
+Listens on ADDRESS, prints its port and serves until its standard input ends. Each mail, as Python's
+own MIME parser reads it, is appended as a line of JSON to FOLDER/mails, and each login, right or
+wrong, to FOLDER/logins. It refuses recipients named "refused...".
 """
 import asyncio
 import base64
@@ -16,10 +17,17 @@ import warnings
 
 from aiosmtpd.smtp import SMTP, AuthResult
 
-folder, user, password, *certificate = sys.argv[1:]
+address, folder, user, password, *certificate = sys.argv[1:]
 
 
 def authenticate(server, connection, envelope, mechanism, login):
+    received = {
+        "user": login.login.decode(errors="replace"),
+        "password": login.password.decode(errors="replace"),
+        "encrypted": connection.ssl is not None,
+    }
+    with open(os.path.join(folder, "logins"), "a") as logins:
+        print(json.dumps(received), file=logins)
     known = (login.login, login.password) == (user.encode(), password.encode())
     return AuthResult(success=known, handled=False)
 
@@ -63,7 +71,7 @@ async def main():
     server = await loop.create_server(
         lambda: SMTP(Handler(), hostname="localhost", tls_context=tls,
                      authenticator=authenticate, auth_require_tls=False),
-        "127.0.0.1", 0)
+        address, 0)
     print(server.sockets[0].getsockname()[1], flush=True)
     await loop.run_in_executor(None, sys.stdin.read)
     os._exit(0)

@@ -2,6 +2,7 @@
 
 #include "platform/store/connection.h"
 #include "platform/store/dialect.h"
+#include "platform/store/errors.h"
 #include "support/files.h"
 #include "support/processes.h"
 
@@ -37,11 +38,14 @@ private:
 
 class Recorder final : public Connection {
 public:
-    Recorder(Table table, std::shared_ptr<QStringList> statements)
-        : table_(std::move(table)), statements_(std::move(statements)) {}
+    Recorder(Table table, std::shared_ptr<QStringList> statements, std::shared_ptr<QString> refused)
+        : table_(std::move(table)), statements_(std::move(statements)),
+          refused_(std::move(refused)) {}
 
     qint64 run(const Sql& statement, const EachRow& each_row) override {
         *statements_ << statement.text;
+        if (!refused_->isEmpty() && statement.text.contains(*refused_))
+            throw StoreError("The recorded server refuses: " + *refused_);
         for (Values& values : answer(statement.text)) {
             CannedRow row(std::move(values));
             if (each_row)
@@ -77,12 +81,13 @@ private:
 
     Table table_;
     std::shared_ptr<QStringList> statements_;
+    std::shared_ptr<QString> refused_;
 };
 
 }  // namespace
 
 RecordedSqlServer::RecordedSqlServer(const Table& table, const QString& lock_folder)
-    : database(std::make_shared<Database>(std::make_unique<Recorder>(table, statements),
+    : database(std::make_shared<Database>(std::make_unique<Recorder>(table, statements, refused),
                                           Dialect::sql_server(), "recorded", lock_folder)) {}
 
 QString RecordedSqlServer::parse_errors() const {

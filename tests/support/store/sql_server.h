@@ -15,6 +15,9 @@ public:
     QString parse_errors() const;
 
     const std::shared_ptr<QStringList> statements = std::make_shared<QStringList>();
+    /// A statement that holds this text is recorded and then refused, as the server refuses one;
+    /// none is when it is empty.
+    const std::shared_ptr<QString> refused = std::make_shared<QString>();
     const std::shared_ptr<Database> database;
 };
 
