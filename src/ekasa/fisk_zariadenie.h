@@ -214,6 +214,9 @@ public:
     /// Whether a printout that the device took is known to have come out; a print manager that
     /// serves the device only says that it took the request.
     virtual bool tells_printed() { return true; }
+    /// Told before the sale of an order's lines whether it is paid by card, where the driver
+    /// prints a card's receipt differently; the others read the payment from `in`.
+    virtual void set_card_payment(bool) {}
 
     ReceiptInputs in;
     ReceiptResults out;

@@ -27,8 +27,7 @@ RegisterOperations family_operations() {
     };
     // These devices know no receipt's UID; the module is told whether the sale is paid by card.
     const OrderSales sales{.with_uid = false, .before = [](FiskZariadenie& d, bool by_card) {
-                               if (auto* module = dynamic_cast<Varos*>(&d))
-                                   module->luver = by_card;
+                               d.set_card_payment(by_card);
                            }};
     RegisterOperations selling = order_sales(sales);
     all.insert(all.begin() + 1, std::make_move_iterator(selling.begin()),

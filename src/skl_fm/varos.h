@@ -171,6 +171,9 @@ public:
     /// The info record under the captions of the register's panel, and the serial line's states.
     std::optional<QString> info_zaznam() override;
     bool tells_printed() override;
+    /// A sale by card (`luver`) is paid whole by card and opens no drawer; the FM2000 prints it
+    /// on the card slips' printer.
+    void set_card_payment(bool by_card) override { luver = by_card; }
 
     // Reports and closures of the family; a device without one refuses it.
     virtual bool kontrola_den();
