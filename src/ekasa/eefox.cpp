@@ -8,7 +8,6 @@
 #include "platform/core/code_page.h"
 #include "platform/core/text.h"
 #include "platform/os/files.h"
-#include "platform/serial/system_port.h"
 #include "schema/cash_movements.h"
 #include "schema/cash_registers.h"
 #include "schema/environment.h"
@@ -267,13 +266,6 @@ bool Eefox::zisti_info_c_doklad() {
     return true;
 }
 
-bool Eefox::zisti_info_aktotal_doklad() {
-    if (!open_link() || send("getData", {"1", ""}) != 0)
-        return false;
-    info_aktotal_doklad = reply().value_or(QString());
-    return true;
-}
-
 QString Eefox::read_state() {
     static const char* const texts[] = {
         "FP práve spracováva fiskálnu účtenku (položky účtenky).",
@@ -365,17 +357,6 @@ QString Eefox::format_textu(const QString& text, int mode, bool znak) {
                      : mode == 2 ? text + QString(missing, u' ')
                                  : QString(missing, u' ') + text;
     return znak ? "#" + padded + "#" : padded;
-}
-
-void Eefox::napln_comporty(bool fpvyber) {
-    if (fpvyber) {
-        ccomavailable = e_testcomport();
-        return;
-    }
-    QStringList ports;
-    for (int n = 1; n <= 19; ++n)
-        ports << "COM" + QString::number(n);
-    ccomavailable = ports.join(',');
 }
 
 bool Eefox::tahaj_dll(bool) {

@@ -55,12 +55,10 @@ public:
     bool zisti_servis();
     bool zisti_info_maxpocznakov();
     bool zisti_info_c_doklad();
-    bool zisti_info_aktotal_doklad();
     /// The error text of the library's error `number`, with the number in brackets.
     QString popis_chybu(int number);
     QString gettranasactionid();
     QString format_textu(const QString& text, int mode, bool znak = false);
-    void napln_comporty(bool fpvyber);
     /// The library is never fetched: false, after saying that the administrator installs it.
     bool tahaj_dll(bool aktualizuj = false);
     void ukonc_err();
@@ -74,7 +72,6 @@ public:
     QString read_zurnal_jsm(const QString& typ_zurnalu);
     bool display_xy(std::optional<int> riadok = {}, std::optional<int> stlpec = {},
                     const QString& text = {});
-    bool strih_papier();
 
     /// What the register's window offers for this device.
     static RegisterOperations operations();
@@ -92,12 +89,11 @@ public:
     QString crektext1, crektext2;
     bool doplnujuci = false, ltextecr = false;
     QString reg_datcas, reg_dokl, reg_fsstatus, ekasa_err, ekasa_errtxt;
-    QString info_c_doklad, info_aktotal_doklad, info_datumcas, zurnal_txt;
+    QString info_c_doklad, info_datumcas, zurnal_txt;
     QDate info_obchodnyden;
     Decimal platena_suma, celkova_zlava;
     QString transaction_id, err_text;
     int nvysl = 0;
-    QString ccomavailable;
 
 private:
     bool open_link();

@@ -383,8 +383,4 @@ bool Eefox::display_xy(std::optional<int> riadok, std::optional<int> stlpec, con
     return true;
 }
 
-bool Eefox::strih_papier() {
-    return command("cutPaper", {"0"});
-}
-
 }  // namespace ravik

@@ -76,6 +76,8 @@ struct Plugged {
     RegisterOperations (*operations)() = nullptr;
 };
 
+/// Process-wide: the program fills it before its first window and again only after its loop has
+/// ended; in between it is only read (docs/architecture.md says why it is not handed in).
 std::map<QString, Plugged>& plugged_in() {
     static std::map<QString, Plugged> drivers;
     return drivers;

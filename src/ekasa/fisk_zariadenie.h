@@ -7,6 +7,8 @@
 #include "platform/core/decimal.h"
 #include "platform/store/record.h"
 
+#include <QDate>
+
 #include <functional>
 #include <memory>
 
@@ -190,6 +192,31 @@ public:
     /// Shows the rows on the customer display.
     virtual bool display_text(const QStringList& rows);
     virtual bool rozpis_platidiel();  ///< Prints the day's invoices' payments.
+
+    // The closures, copies and records that only the fiscal modules offer.
+    virtual bool zatvor_mesiac() { return not_offered(); }  ///< The monthly closure.
+    virtual bool zatvor_rok() { return not_offered(); }     ///< The yearly closure.
+    /// A copy of the last daily closure, and of the last monthly one.
+    virtual bool kopia_den() { return not_offered(); }
+    virtual bool kopia_mesiac() { return not_offered(); }
+    /// A copy of the receipt with the number `cislo` of the day `datum`.
+    virtual bool kopia_dokladu(QDate, const QString&) { return not_offered(); }
+    /// The closure of the days from `zac_datum` to `kon_datum`.
+    virtual bool intervalova_uzavierka(QDate, QDate) { return not_offered(); }
+    /// Prints `text` as a non-fiscal document.
+    virtual bool tlac_nedanovy(const QString&) { return not_offered(); }
+    /// What the device reports of itself and of its last receipt, line by line; nothing when it
+    /// could not be read (the driver has said why).
+    virtual std::optional<QString> info_zaznam() {
+        not_offered();
+        return std::nullopt;
+    }
+    /// Whether a printout that the device took is known to have come out; a print manager that
+    /// serves the device only says that it took the request.
+    virtual bool tells_printed() { return true; }
+    /// Told before the sale of an order's lines whether it is paid by card, where the driver
+    /// prints a card's receipt differently; the others read the payment from `in`.
+    virtual void set_card_payment(bool) {}
 
     ReceiptInputs in;
     ReceiptResults out;

@@ -55,9 +55,6 @@ public:
 
     // Further operations of the register.
     bool x_iuzaver(const QDate& dzac_ob, const QDate& dkon_ob);
-    bool resetfpro();
-    bool getdoklinfo();
-    bool setuploc(const std::optional<QString>& textloc = {});
 
     // The PLU files.
     /// Writes `plu_z1.csv` ... `plu_z10.csv` from `euro_te` into the register row's folder.

@@ -395,26 +395,11 @@ bool Fiskalpro::otvor_zasuvku(const QString&) {
     });
 }
 
-bool Fiskalpro::resetfpro() {
-    return winsock_send("FSRST");
-}
-
 bool Fiskalpro::x_iuzaver(const QDate& dzac_ob, const QDate& dkon_ob) {
     return operation([&]() -> bool {
         return send_batch({"FTCLUIDXINT", "FXREPF" + dzac_ob.toString("yyyyMMdd"),
                            "FXREPT" + dkon_ob.toString("yyyyMMdd")});
     });
-}
-
-bool Fiskalpro::getdoklinfo() {
-    getuniqnumber();
-    return send_batch({"FTUID" + uniqnumber, "FTDOCINFO", "FTCLOSE"});
-}
-
-bool Fiskalpro::setuploc(const std::optional<QString>& textloc) {
-    if (textloc)
-        txtbatch = *textloc;
-    return send_to_fispro();
 }
 
 bool Fiskalpro::getstate(Ekasa& ekasa) {

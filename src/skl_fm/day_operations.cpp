@@ -1,4 +1,4 @@
-// The reports, closures and copies that the family shares, and the sending of their commands.
+// The reports, closures and copies of the whole family, and the sending of their commands.
 
 #include "skl_fm/receipt_text.h"
 
@@ -16,26 +16,16 @@ bool Varos::send_command(const QByteArray& command, const Failure& failure) {
             dialogs().show({text, failure.title, failure.icon});
         return false;
     };
-    if (share) {
-        if (my_strtofile(command))
-            return true;
-        if (!folder().written())
-            return fail({});
-        // The request must not be printed later, when nobody waits for it any more.
-        if (folder().read("blocek.txt") == command)
-            folder().remove("blocek.txt");
-        return fail(not_taken);
-    }
     if (!port_is_open() && !port_open())
         return fail({});
-    if (!write_port(command))
-        return fail({});
+    if (!transport().send(command))
+        return fail(transport().take_back(command));
     return true;
 }
 
 bool Varos::serial_command(const QByteArray& command, const Failure& failure) {
-    // In folder mode the link refuses these commands with its own message.
-    if (share) {
+    // The print folder refuses these commands with the link's own message.
+    if (!transport().carries_reports()) {
         if (test)
             message(nie_je_port);
         dialogs().show({failure.text, failure.title, failure.icon});
@@ -48,7 +38,7 @@ bool Varos::report_and_cut(const QByteArray& command, const Failure& failure) {
     if (!serial_command(command, failure))
         return false;
     if (traits().cuts_reports)
-        write_port(page_end() + feed_and_cut(8));
+        transport().end_page(page_end() + feed_and_cut(8));
     return true;
 }
 
@@ -82,14 +72,10 @@ bool Varos::open_drawer() {
         QByteArray command = escape("o");
         if (tl_printer == "TM300")
             command = tm300_pulse() + command;
-        if (share) {
-            // A receipt waiting in the folder is not overwritten, and the FT4000's drawer must not
-            // open later, when nobody waits for it any more.
-            send_command(command, {});
-            return true;
-        }
+        // A receipt waiting in the folder is not overwritten, and the FT4000's drawer must not
+        // open later, when nobody waits for it any more.
         if (port_is_open() || port_open())
-            write_port(command);
+            send_command(command, {});
         port_close();
         return true;
     });
@@ -122,14 +108,6 @@ bool Varos::zatvor_den() {
 
 bool Varos::z_duzaver() {
     return zatvor_den();
-}
-
-bool Varos::zatvor_mesiac() {
-    return not_offered();
-}
-
-bool Varos::zatvor_rok() {
-    return not_offered();
 }
 
 bool Varos::kopia_den() {
@@ -171,10 +149,6 @@ bool Varos::kopia_dokladu(QDate datum, const QString& cislo) {
         port_close();
         return sent;
     });
-}
-
-bool Varos::intervalova_uzavierka(QDate, QDate) {
-    return not_offered();
 }
 
 bool Varos::zapis_funkciu() {

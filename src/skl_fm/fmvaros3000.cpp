@@ -2,7 +2,6 @@
 
 #include "skl_fm/receipt_text.h"
 
-#include "platform/os/files.h"
 #include "schema/cash_registers.h"
 #include "schema/environment.h"
 
@@ -11,6 +10,11 @@ namespace ravik {
 using namespace fm;
 
 namespace {
+
+/// The amount lines stand at the right edge: blanks fill each to 40 characters with its line end,
+/// the last one to 39.
+constexpr int row_width = 40;
+constexpr int last_row_width = 39;
 
 const FmTraits fm3000 = {
     .port = 3,
@@ -45,16 +49,15 @@ bool Fmvaros3000::read_row() {
 
 // --- The link and the operations -------------------------------------------------------------
 
-QByteArray Fmvaros3000::serial_info_reply() {
+QByteArray Fmvaros3000::serial_info_reply(FmSerialLine& line) {
     stav_tlaciarne();
-    return Varos::serial_info_reply();
+    return Varos::serial_info_reply(line);
 }
 
 bool Fmvaros3000::send_receipt(const QByteArray& text) {
     const auto done = [this](bool answer) {
         drop_print_flag();
-        if (!share)
-            port_close();
+        port_close();
         return answer;
     };
     if (!port_open())
@@ -68,7 +71,7 @@ bool Fmvaros3000::send_receipt(const QByteArray& text) {
                  "dokladu ?",
                  "Tlač dokladu"))
             return done(false);
-    if (share ? !(folder_exists(folder().path()) && my_strtofile(text)) : !write_port(text))
+    if (!(transport().reachable() && transport().send(text)))
         return done(false);
     dialogs().notice("Kontrolujem zápis do FM ...");
     if (!info_porovnaj()) {
@@ -184,7 +187,7 @@ std::optional<QByteArray> Fmvaros3000::tm_telo() {
                 ' ' + code + value;
         }
         row += last && !plain ? QByteArray(1, fm::cr) : crlf;
-        const int width = last ? 39 : 40;
+        const int width = last ? last_row_width : row_width;
         if (row.size() < width)
             row.prepend(blanks(width - int(row.size())));
         text += item + (last && !plain ? underline_on() : QByteArray()) + row;

@@ -20,7 +20,7 @@ public:
 protected:
     std::optional<QByteArray> compose_receipt() override;
     bool send_receipt(const QByteArray& text) override;
-    QByteArray serial_info_reply() override;
+    QByteArray serial_info_reply(FmSerialLine& line) override;
 
 private:
     QByteArray tm_hlavicka();

@@ -38,6 +38,8 @@ const FmTraits ft4000 = {
 
 constexpr qsizetype block_size = 254;
 
+constexpr auto checking = "kontrola zapísaného dokladu v FT4000";
+
 constexpr auto blocek = "blocek.txt";
 constexpr auto info_ful = "info.ful";
 constexpr auto info_txt = "info.txt";
@@ -45,7 +47,9 @@ constexpr auto info_txt = "info.txt";
 constexpr auto pos_blok = "pos_blok.txt";
 constexpr auto pomocny = "pomocny.txt";
 
-constexpr auto no_status = "chyba pri načítaní súboru info.txt\rzopakujte tlač dokladu.";
+/// The wait for a request still lying in the folder.
+constexpr FmWait pending_request{std::chrono::milliseconds(500), "čakám na ukončenie bločku..."};
+
 const char* const zapis_erp = "Chyba pri zápise do ERP,skontrolujte si tlačiareň !!!";
 
 /// The copies lie in the folder the program works in for the company, where a technician looks.
@@ -70,10 +74,8 @@ bool Ft4000::read_row() {
     for (QString& line : pata)
         line.clear();
     port_baud = row.get_or(s_kasy::port_baud, 9600);
-    if (share && !folder_exists(folder().path())) {
-        share = false;  // The folder has gone: the printer is on its line.
-        choose_port();
-    }
+    if (!transport().reachable())
+        use_line();  // The folder has gone: the printer is on its line.
     rdp = rport.toUpper().contains("TSCLIENT");
     return true;
 }
@@ -127,83 +129,22 @@ bool Ft4000::print_strih() {
     return send_command(escape("F") + escape("i") + etx, {});
 }
 
-void Ft4000::zrus_pomocne_subory() {
-    folder().clear_replies(rdp);
-}
-
 // --- Status and info record ------------------------------------------------------------------
 
-bool Ft4000::hand_over_status_request() {
-    const QByteArray request = escape("\x11");
-    if (my_strtofile(request))
-        return true;
-    // A request that nobody took must not be answered later, when nobody waits for it.
-    if (folder().read(blocek) == request)
-        folder().remove(blocek);
-    if (folder().written())
-        message(not_taken, "Stav tlačiarne", Icon::Stop);
-    return false;
-}
-
-bool Ft4000::status_says_ready() {
-    const QByteArray reply = folder().read(info_txt);
-    if (printer_ready(reply))
-        return true;
-    message(printer_state(reply), "Stav tlačiarne", Icon::Stop);
-    return false;
-}
-
-bool Ft4000::status_reply_came(int pauses, std::chrono::milliseconds span, const QString& text) {
-    for (int pause = 0; !folder().has(info_txt); ++pause) {
-        if (pause == pauses) {
-            message(no_status, "Chyba", Icon::Stop);
-            return false;
-        }
-        spomal(span, text);
-    }
-    return true;
-}
-
-bool Ft4000::folder_status() {
-    zrus_pomocne_subory();
-    return hand_over_status_request() &&
-           status_reply_came(11, 900ms, "kontrolujem stav tlačiarne") && status_says_ready();
+bool Ft4000::folder_status(FmSharedFolder& folder) {
+    folder.clear_replies(rdp);
+    return folder.ask_state(11, 900ms, "kontrolujem stav tlačiarne");
 }
 
 bool Ft4000::stav_ft() {
-    if (share) {
-        // A reply left by an earlier request must not pass for this one's.
-        folder().remove(info_txt);
-        return hand_over_status_request() &&
-               status_reply_came(201, 500ms, "čítam info o vystavenom doklade") &&
-               status_says_ready();
-    }
-    if (!port_is_open() && !port_open())
-        return false;
-    if (!port_is_open() || !serial().put(escape("\x11")))
-        return false;
-    spomal(200ms, "čítam info o FT4000");
-    const QByteArray reply = read_port();
-    if (reply.isEmpty())
-        return false;
-    if (reply.size() != 5)
-        return true;
-    bool shown = false;
-    for (const char byte : {reply[2], reply[3]}) {
-        const QString said = dectobit8(quint8(byte));
-        if (said.indexOf("\r\n") >= 0) {
-            message(said.mid(8), "Stop", Icon::Stop);
-            shown = true;
-        }
-    }
-    return !shown;
+    return transport().printer_state();
 }
 
-QByteArray Ft4000::serial_info_reply() {
-    if (!port_is_open() && !port_open())
+QByteArray Ft4000::serial_info_reply(FmSerialLine& line) {
+    if (!line.is_open() && !line.open())
         return {};
-    serial().discard();
-    if (!write_port(escape("I")))
+    line.discard();
+    if (!line.send(escape("I")))
         return {};
     spomal(300ms, "čítam info súbor ...");
     QByteArray reply = read_port();
@@ -213,24 +154,24 @@ QByteArray Ft4000::serial_info_reply() {
     return reply;
 }
 
-QByteArray Ft4000::folder_info_reply() {
+QByteArray Ft4000::folder_info_reply(FmSharedFolder& folder) {
     if (!rdp)
-        folder().wait_for_pickup(201, 500ms, "čakám na ukončenie bločku...", true);
-    zrus_pomocne_subory();
+        folder.wait_for_pickup(pending_request, true);
+    folder.clear_replies(rdp);
     // The clean-up leaves the client's files of a remote desktop alone, but a record left there
     // by an earlier request must not pass for the answer to this one.
     if (rdp)
-        folder().remove(info_ful);
-    if (my_strtofile(escape("I"))) {
-        for (int pause = 0; !folder().has(info_ful) && pause < 201; ++pause) {
-            if (folder().has(info_txt)) {
+        folder.remove(info_ful);
+    if (folder.send(escape("I"))) {
+        for (int pause = 0; !folder.has(info_ful) && pause < patience; ++pause) {
+            if (folder.has(info_txt)) {
                 skontroluj_odpoved();
                 break;
             }
             spomal(200ms, "čítam info súbor...");
         }
     }
-    return folder().read(info_ful);
+    return folder.read(info_ful);
 }
 
 // --- The receipt's flow ----------------------------------------------------------------------
@@ -256,7 +197,7 @@ bool Ft4000::info_loop() {
     }
 }
 
-bool Ft4000::hand_over_receipt(const QByteArray& text) {
+bool Ft4000::hand_over_receipt(FmSharedFolder& folder, const QByteArray& text) {
     if (!rdp && !stav_tlaciarne())
         return fail_receipt();
     spomal(0ms, "zápis do FT4000", 2);
@@ -265,12 +206,12 @@ bool Ft4000::hand_over_receipt(const QByteArray& text) {
         return fail_receipt();
     }
     if (!rdp)
-        folder().write("zal_blocek.txt", text);
+        folder.write("zal_blocek.txt", text);
     // A request that was not taken is found out by the receipt check.
-    if (!my_strtofile(text) && !folder().written())
+    if (!folder.send(text) && !folder.written())
         return fail_receipt();
     spomal(0ms, "zápis dokladu na  FT4000", 3);
-    for (int pause = 0; folder().has(blocek) && !folder().has(info_txt) && pause < 200; ++pause)
+    for (int pause = 0; folder.has(blocek) && !folder.has(info_txt) && pause < 200; ++pause)
         spomal(200ms, "čakám na ukončenie bločku...");
     return true;
 }
@@ -297,30 +238,40 @@ bool Ft4000::write_receipt(const QByteArray& text) {
     return true;
 }
 
-bool Ft4000::check_receipt() {
-    if (!share)
-        return info_loop() || fail_receipt();
-    if (info_porovnaj())
-        return true;
-    message("Chyba pri kontrolovaní správneho zápisu do pokladne,\rskontrolujte správne "
-            "zaradenie dokladu!",
-            "Tlač dokladu", Icon::Stop);
-    return fail_receipt();
-}
-
-bool Ft4000::send_receipt(const QByteArray& text) {
-    spomal(0ms, "zápis do FT4000", 1);
-    if (!(share ? hand_over_receipt(text) : write_receipt(text)))
-        return false;
-    if (!(share && rdp))
-        spomal(500ms);
-    spomal(200ms, "kontrola zapísaného dokladu v FT4000", 4);
-    if (!check_receipt())
-        return false;
+void Ft4000::receipt_done() {
     port_close();
     zrus_progres();
-    if (share && !rdp)
-        zrus_pomocne_subory();
+}
+
+bool Ft4000::line_receipt(FmSerialLine&, const QByteArray& text) {
+    spomal(0ms, "zápis do FT4000", 1);
+    if (!write_receipt(text))
+        return false;
+    spomal(500ms);
+    spomal(200ms, checking, 4);
+    if (!info_loop())
+        return fail_receipt();
+    receipt_done();
+    set_tlacim_doklad(false);
+    return true;
+}
+
+bool Ft4000::folder_receipt(FmSharedFolder& folder, const QByteArray& text) {
+    spomal(0ms, "zápis do FT4000", 1);
+    if (!hand_over_receipt(folder, text))
+        return false;
+    if (!rdp)
+        spomal(500ms);
+    spomal(200ms, checking, 4);
+    if (!info_porovnaj()) {
+        message("Chyba pri kontrolovaní správneho zápisu do pokladne,\rskontrolujte správne "
+                "zaradenie dokladu!",
+                "Tlač dokladu", Icon::Stop);
+        return fail_receipt();
+    }
+    receipt_done();
+    if (!rdp)
+        folder.clear_replies(rdp);
     set_tlacim_doklad(false);
     return true;
 }
@@ -345,7 +296,7 @@ bool Ft4000::lock_for_receipt() {
         return true;
     if (!ask("Doklad sa tlačí z iného PC,\rchcete pokračovať?", "Tlač dokladu", Icon::Stop))
         return false;
-    folder().remove("tlacim_doklad.txt");
+    transport().break_lock();
     return set_tlacim_doklad(true);
 }
 

@@ -35,27 +35,32 @@ public:
     bool stav_ft();
     bool write_port2(QByteArrayView text);  ///< Blocks of 254 characters.
     bool print_strih();                     ///< Cuts the paper at once.
-    void zrus_pomocne_subory();             ///< Removes the folder's reply files.
 
 protected:
     std::optional<QByteArray> compose_receipt() override;
-    bool send_receipt(const QByteArray& text) override;
     bool send_nedanovy(const QByteArray& command) override;
     LineSettings line_settings() const override;
     bool raises_lines() const override { return true; }
     void after_open() override { stav_tlaciarne(); }
-    bool folder_status() override;
-    QByteArray serial_info_reply() override;
-    QByteArray folder_info_reply() override;
+    bool folder_status(FmSharedFolder& folder) override;
+    QByteArray serial_info_reply(FmSerialLine& line) override;
+    QByteArray folder_info_reply(FmSharedFolder& folder) override;
+    /// Over the line: the status, the info record, then the receipt in blocks, confirmed by the
+    /// record that follows it.
+    bool line_receipt(FmSerialLine& line, const QByteArray& text) override;
+    /// Through the folder: the status and the record, then the receipt handed over, confirmed by
+    /// the receipt's number in the record that follows it.
+    bool folder_receipt(FmSharedFolder& folder, const QByteArray& text) override;
     /// Without VAT, the whole discount is at the zero rate.
     std::optional<DiscountSplit> discount_split() override;
 
 private:
     /// Frees the lock and the progress line and closes the link: the receipt failed.
     bool fail_receipt();
-    bool hand_over_receipt(const QByteArray& text);
+    bool hand_over_receipt(FmSharedFolder& folder, const QByteArray& text);
     bool write_receipt(const QByteArray& text);
-    bool check_receipt();
+    /// Closes the link and the progress line after a receipt that went through.
+    void receipt_done();
     bool info_loop();
     /// A deposit or a withdrawal of `suma`, which must be above zero.
     bool move_cash(const Decimal& suma, bool deposit);
@@ -66,15 +71,6 @@ private:
     bool x_report(bool page_end_on_line);
     /// The reply to one of the drawer's questions, or nothing.
     QByteArray ask_figures(const char* command, const QString& text);
-    /// Hands the status request over through the folder; a request that is not taken is told and
-    /// removed.
-    bool hand_over_status_request();
-    /// Whether the folder's status reply says that the printer is ready; what it says otherwise
-    /// is told.
-    bool status_says_ready();
-    /// Waits for the status reply in `info.txt`: `pauses` of `span`; false, after a message, when
-    /// none came.
-    bool status_reply_came(int pauses, std::chrono::milliseconds span, const QString& text);
 
     /// The item's description by the register's choice of fields.
     QByteArray popis(const ReceiptLine& line) const;

@@ -45,8 +45,7 @@ bool Ft4000::uhrada_fa(const QString& popis, const Decimal& suma, const QString&
             text += escape("P2") + "  " + amount.toLatin1() + crlf;
         text += escape("e");
         const bool sent = send_command(text, {"Chyba pri úhrade FA...", "Úhrada FA ", Icon::Stop});
-        if (!share)
-            port_close();
+        port_close();
         if (!sent)
             return false;
         try {
@@ -97,28 +96,13 @@ bool Ft4000::otvor_zasuvku(const QString&) {
 }
 
 QByteArray Ft4000::ask_figures(const char* command, const QString& text) {
-    if (share) {
-        // A reply of the other request, or of an earlier day, must not pass for this one.
-        folder().remove("fm_sts.bin");
-        if (!my_strtofile(escape(command)))
-            return {};
-        for (int pause = 0; !folder().has("fm_sts.bin") && pause < 11; ++pause)
-            spomal(900ms, text);
-        return folder().read("fm_sts.bin");
-    }
-    if (!port_is_open() && !port_open())
-        return {};
-    discard_input();
-    if (!write_port(escape(command)))
-        return {};
-    spomal(300ms, text);
-    return read_port();
+    return transport().ask({escape(command), "fm_sts.bin", text});
 }
 
 bool Ft4000::stav_zasuvky(DrawerFigures& efox_rozpis) {
     return guarded([&] {
         read_row();
-        const bool opened_here = !share && !port_is_open();
+        const bool opened_here = !port_is_open();
         const QByteArray counts =
             ask_figures("!V", "Vyčítanie vkladov,výberov a neplatných dokladov ...");
         const QByteArray turnover =
@@ -171,14 +155,10 @@ bool Ft4000::display_text(const QStringList& rows) {
         QString text = rows.join(' ');
         text.replace(QChar(esc), u' ').replace(QChar(etx), u' ');
         const QByteArray command = escape(">") + winxasc(text) + etx;
-        if (share) {
-            send_command(command, {});
-            return true;
-        }
         const bool opened_here = !port_is_open();
         if (port_is_open() || port_open()) {
             discard_input();
-            write_port(command);
+            send_command(command, {});
         }
         if (opened_here)
             port_close();
@@ -195,13 +175,7 @@ bool Ft4000::nastav_cas() {
 
 bool Ft4000::zapis_funkciu() {
     return guarded([&] {
-        if (!share)
-            return true;
-        folder().wait_for_pickup(201, 500ms, "čakám na ukončenie bločku...", true);
-        folder().remove("info.ful");
-        if (my_strtofile(escape("I")))
-            for (int pause = 0; !folder().has("info.ful") && pause < 201; ++pause)
-                spomal(500ms, "čítam info");
+        transport().renew_info();
         return true;
     });
 }
@@ -212,8 +186,8 @@ bool Ft4000::x_report(bool page_end_on_line) {
     read_row();
     if (!send_command(escape("x"), {"Chyba pri vykonaní priebežnej X uzávierky ..."}))
         return false;
-    if (page_end_on_line && !share)
-        write_port(page_end());
+    if (page_end_on_line)
+        transport().end_page(page_end());
     rozpis_platidiel();
     return true;
 }
@@ -246,9 +220,11 @@ bool Ft4000::kopia_den() {
     return guarded([&] {
         read_row();
         const Failure failure{"Chyba pri vykonaní kópie dennej Z uzávierky ..."};
-        if (share)
-            return send_command(escape("D"), failure);
-        return report_and_cut(escape("D"), failure);
+        // The print manager ends the copy's page itself.
+        if (!send_command(escape("D"), failure))
+            return false;
+        transport().end_page(page_end() + feed_and_cut(8));
+        return true;
     });
 }
 

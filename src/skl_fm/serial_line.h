@@ -2,12 +2,14 @@
 
 #include "skl_fm/transport.h"
 
-#include "platform/core/dialogs.h"
 #include "platform/serial/serial_port.h"
 
+#include <functional>
 #include <memory>
 
 namespace ravik {
+
+class Varos;
 
 /// How a text goes out one character at a time: after each one the writer waits for the line
 /// that says the device takes more.
@@ -20,19 +22,34 @@ struct Pacing {
     bool tells_slow = true;  ///< Whether a line that stays down is noticed, where the driver tests.
 };
 
-/// The serial line to the device, with its handshake lines.
+/// The serial line to the device, with its handshake lines. It opens, paces and reads as the
+/// driver's traits and register row say.
 class FmSerialLine : public FmTransport {
 public:
-    FmSerialLine(std::unique_ptr<SerialPort> port, Dialogs& dialogs, FmPause pause);
+    FmSerialLine(std::unique_ptr<SerialPort> port, Varos& driver);
 
+    bool open() override;
+    bool is_open() const override;
     void close() override;
     void discard() override;
     bool lock(bool take) override { return take; }
 
-    bool is_open() const;
+    /// One character at a time, paced by the driver's traits; false, after its message, when the
+    /// line is down or the port closed.
+    bool send(QByteArrayView request) override;
+    void end_page(QByteArrayView bytes) override { send(bytes); }
+    bool send_receipt(const QByteArray& text) override;
+
+    /// ESC "s", then DSR.
+    bool status() override;
+    bool printer_state() override;
+    QByteArray info_reply() override;
+    QByteArray ask(const FmQuestion& question) override;
+    std::optional<ModemLines> lines_now() override { return sample(); }
+
     /// Opens the port `name` with `line`, raising DTR and RTS where `raise`; false, with the port
     /// closed again, when it cannot be had.
-    bool open(const QString& name, const LineSettings& line, bool raise);
+    bool open_port(const QString& name, const LineSettings& line, bool raise);
     /// Samples CTS, DCD and DSR. A port without the lines never says that the device is ready.
     const ModemLines& sample();
     /// The lines as last sampled; none while the port is closed.
@@ -52,8 +69,7 @@ public:
 
 private:
     std::unique_ptr<SerialPort> port_;
-    Dialogs& dialogs_;
-    FmPause pause_;
+    Varos& driver_;
     ModemLines lines_;
 };
 

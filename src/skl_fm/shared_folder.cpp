@@ -1,5 +1,6 @@
 #include "skl_fm/shared_folder.h"
 
+#include "skl_fm/replies.h"
 #include "skl_fm/varos.h"
 
 #include "platform/core/text.h"
@@ -18,7 +19,15 @@ constexpr auto stale_lock = 300s;
 
 constexpr auto blocek = "blocek.txt";
 constexpr auto info_ful = "info.ful";
+constexpr auto info_txt = "info.txt";
 constexpr auto lock_file = "tlacim_doklad.txt";
+
+/// The wait for the print manager to take a request.
+constexpr FmWait pickup{200ms, "čakám na ukončenie bločku..."};
+/// The pauses of a question whose reply file the print manager writes at once.
+constexpr int question_pauses = 11;
+
+constexpr auto no_status = "chyba pri načítaní súboru info.txt\rzopakujte tlač dokladu.";
 
 constexpr auto pending_not_taken = "Pokladnica ešte neprevzala požiadavku, ktorá na ňu čaká v "
                                    "spoločnom priečinku; skontrolujte, či beží program, ktorý ju "
@@ -26,8 +35,7 @@ constexpr auto pending_not_taken = "Pokladnica ešte neprevzala požiadavku, kto
 
 }  // namespace
 
-FmSharedFolder::FmSharedFolder(const Context& context, FmPause pause)
-    : context_(context), pause_(std::move(pause)) {}
+FmSharedFolder::FmSharedFolder(Varos& driver) : driver_(driver) {}
 
 FmSharedFolder::~FmSharedFolder() {
     if (holds_lock_)
@@ -80,12 +88,11 @@ bool FmSharedFolder::pending_is_question() const {
     return pending.startsWith(fm::escape("I")) || pending == fm::escape("\x11");
 }
 
-bool FmSharedFolder::wait_for_pickup(int pauses, std::chrono::milliseconds span,
-                                     const QString& text, bool drop_info_requests) {
+bool FmSharedFolder::wait_for_pickup(const FmWait& wait, bool drop_info_requests) {
     for (int pause = 0; has(blocek); ++pause) {
-        if (pause == pauses)
+        if (pause == fm::patience)
             return false;
-        pause_(span, text, 0);
+        driver_.spomal(wait.span, wait.text);
         if (drop_info_requests && read(blocek).startsWith(fm::escape("I")))
             remove(blocek);
     }
@@ -95,36 +102,123 @@ bool FmSharedFolder::wait_for_pickup(int pauses, std::chrono::milliseconds span,
 bool FmSharedFolder::hand_over(QByteArrayView text, bool keep_pending) {
     request_written_ = false;
     if (keep_pending) {
-        if (has(blocek) && !pending_is_question() &&
-            !wait_for_pickup(201, 200ms, "čakám na ukončenie bločku...")) {
-            context_.dialogs.show({pending_not_taken, "Pokladnica", Icon::Stop});
+        if (has(blocek) && !pending_is_question() && !wait_for_pickup(pickup)) {
+            driver_.dialogs().show({pending_not_taken, "Pokladnica", Icon::Stop});
             return false;
         }
     } else {
-        wait_for_pickup(201, 200ms, "čakám na ukončenie bločku...");
+        wait_for_pickup(pickup);
     }
     request_written_ = write(blocek, text);
     if (!request_written_) {
-        context_.dialogs.show({"Chyba pri vytvoreni vystupneho suboru"});
+        driver_.dialogs().show({"Chyba pri vytvoreni vystupneho suboru"});
         return false;
     }
-    return keep_pending || wait_for_pickup(201, 200ms, "čakám na ukončenie bločku...");
+    return keep_pending || wait_for_pickup(pickup);
 }
 
 void FmSharedFolder::clear_replies(bool remote_desktop) {
     if (!remote_desktop) {
         if (has(blocek) && !pending_is_question())
-            wait_for_pickup(201, 200ms, "čakám na ukončenie bločku...");
+            wait_for_pickup(pickup);
         remove(blocek);
         remove(info_ful);
     }
     for (const char* name : {"info.txt", "blocek_out.txt", "esci.txt"})
         remove(name);
-    pause_(500ms, "kontrolujem pomocné súbory", 0);
+    driver_.spomal(500ms, "kontrolujem pomocné súbory");
+}
+
+void FmSharedFolder::break_lock() {
+    remove(lock_file);
+}
+
+bool FmSharedFolder::reachable() const {
+    return folder_exists(path_);
+}
+
+bool FmSharedFolder::send(QByteArrayView request) {
+    return hand_over(request, driver_.traits().keeps_pending);
+}
+
+QString FmSharedFolder::take_back(QByteArrayView request) {
+    if (!request_written_)
+        return {};
+    // The request must not be printed later, when nobody waits for it any more.
+    if (read(blocek) == request)
+        remove(blocek);
+    return fm::not_taken;
+}
+
+bool FmSharedFolder::send_receipt(const QByteArray& text) {
+    return driver_.folder_receipt(*this, text);
+}
+
+bool FmSharedFolder::status() {
+    return driver_.folder_status(*this);
+}
+
+QByteArray FmSharedFolder::info_reply() {
+    return driver_.folder_info_reply(*this);
+}
+
+bool FmSharedFolder::state_reply_came(int pauses, std::chrono::milliseconds span,
+                                      const QString& text) {
+    for (int pause = 0; !has(info_txt); ++pause) {
+        if (pause == pauses) {
+            driver_.message(no_status, "Chyba", Icon::Stop);
+            return false;
+        }
+        driver_.spomal(span, text);
+    }
+    return true;
+}
+
+bool FmSharedFolder::state_says_ready() {
+    const QByteArray reply = read(info_txt);
+    if (printer_ready(reply))
+        return true;
+    driver_.message(ravik::printer_state(reply), "Stav tlačiarne", Icon::Stop);
+    return false;
+}
+
+bool FmSharedFolder::ask_state(int pauses, std::chrono::milliseconds span, const QString& text) {
+    const QByteArray request = fm::escape("\x11");
+    if (!send(request)) {
+        // A request that nobody took must not be answered later, when nobody waits for it.
+        const QString said = take_back(request);
+        if (!said.isEmpty())
+            driver_.message(said, "Stav tlačiarne", Icon::Stop);
+        return false;
+    }
+    return state_reply_came(pauses, span, text) && state_says_ready();
+}
+
+bool FmSharedFolder::printer_state() {
+    remove(info_txt);
+    return ask_state(fm::patience, 500ms, "čítam info o vystavenom doklade");
+}
+
+QByteArray FmSharedFolder::ask(const FmQuestion& question) {
+    // A reply of another question, or of an earlier day, must not pass for this one.
+    remove(question.reply);
+    if (!send(question.request))
+        return {};
+    for (int pause = 0; !has(question.reply) && pause < question_pauses; ++pause)
+        driver_.spomal(900ms, question.text);
+    return read(question.reply);
+}
+
+void FmSharedFolder::renew_info() {
+    wait_for_pickup({500ms, "čakám na ukončenie bločku..."}, true);
+    remove(info_ful);
+    if (send(fm::escape("I")))
+        for (int pause = 0; !has(info_ful) && pause < fm::patience; ++pause)
+            driver_.spomal(500ms, "čítam info");
 }
 
 bool FmSharedFolder::take_lock() {
-    lock_text_ = date_time_text(context_.clock.now());
+    lock_text_ = date_time_text(driver_.context().clock.now());
     AtomicFile lock(file(lock_file));
     lock.write(lock_text_.toLatin1());
     lock.finish();
@@ -151,14 +245,14 @@ bool FmSharedFolder::lock(bool take) {
             if (info.exists())
                 since = DateTime(info.lastModified().date(), info.lastModified().time());
         }
-        if (since && context_.clock.now() - *since > stale_lock)
+        if (since && driver_.context().clock.now() - *since > stale_lock)
             remove(lock_file);
         for (int pause = 0;; ++pause) {
             if (take_lock())
                 return holds_lock_ = true;
             if (pause == 81)
                 break;
-            pause_(500ms, "čakám na ukončenie dokladu z iného PC", 1);
+            driver_.spomal(500ms, "čakám na ukončenie dokladu z iného PC", 1);
         }
     } catch (const Error&) {
         // A folder that cannot be written holds no lock of ours.

@@ -20,7 +20,8 @@ constexpr int escape_key = 27;
 constexpr auto info_ful = "info.ful";
 constexpr auto info_txt = "info.txt";
 
-const char* const zapis_erp = "Chyba pri zápise do ERP,skontrolujte si tlačiareň !!!";
+/// The wait for a request still lying in the folder before the info record is asked.
+constexpr FmWait pending_request{std::chrono::milliseconds(500), "čakám na ukončenie bločku..."};
 
 }  // namespace
 
@@ -46,7 +47,8 @@ QString without_controls(QString text, bool keep_line_ends) {
 Varos::Varos(const FmTraits& traits, FiskInputs inputs, std::unique_ptr<SerialPort> port,
              KeyReader keys)
     : FiskZariadenie(std::move(inputs)), traits_(traits),
-      serial_(std::move(port), dialogs(), pausing()), folder_(context(), pausing()),
+      serial_(std::make_unique<FmSerialLine>(std::move(port), *this)),
+      folder_(std::make_unique<FmSharedFolder>(*this)), way_(serial_.get()),
       keys_(std::move(keys)) {
     komunikacny_port = traits.port;
     tl_sirka = traits.width;
@@ -56,16 +58,6 @@ Varos::Varos(const FmTraits& traits, FiskInputs inputs, std::unique_ptr<SerialPo
 }
 
 Varos::~Varos() = default;
-
-FmPause Varos::pausing() {
-    return [this](auto span, const QString& text, int progres) { spomal(span, text, progres); };
-}
-
-FmTransport& Varos::transport() {
-    if (share)
-        return folder_;
-    return serial_;
-}
 
 // --- The register row ------------------------------------------------------------------------
 
@@ -117,33 +109,16 @@ void Varos::read_print_options(const Record& row) {
     ndesm = row.get_or(s_kasy::pocdesm, 3);
 }
 
-void Varos::read_link(const Record& row) {
-    share = row.get_or(s_kasy::share, false);
-    rport = row.get_or(s_kasy::rport, {}).trimmed();
-    folder_.set_path(rport);
-    choose_port();
-}
-
 void Varos::read_link_early() {
     if (!inputs().kasa.get_or(s_kasy::kasa, {}).trimmed().isEmpty())
         read_row();
-}
-
-void Varos::choose_port() {
-    port_device.clear();
-    if (share)
-        return;
-    if (rport.startsWith('/'))
-        port_device = rport;
-    else
-        komunikacny_port = QString(rport).remove("COM", Qt::CaseInsensitive).trimmed().toInt();
 }
 
 QByteArray Varos::winxasc(const QString& text) const {
     return encode(text, traits_.code_page.value_or(code_page)).bytes;
 }
 
-// --- What receipts share ---------------------------------------------------------------------
+// --- What receipts have in common ---------------------------------------------------------------------
 
 void Varos::scitane_hodnoty(const ReceiptLine& line, const Decimal& amount) {
     celkom_za_pol += amount;
@@ -166,7 +141,7 @@ std::optional<DiscountSplit> Varos::discount_split() {
             return 2;
         return std::nullopt;
     };
-    // The shares are rounded as the device prints them.
+    // The parts are rounded as the device prints them.
     std::optional<DiscountSplit> split =
         split_discount(skv_, discount, level, ShareRounding::last_takes_rest);
     if (!split)
@@ -296,38 +271,20 @@ void Varos::after_open() {
 }
 
 bool Varos::port_open() {
-    if (share)
-        return true;
-    if (traits_.row_before_link)
-        read_row();
-    if (serial_.is_open())
-        return true;
-    const QString name =
-        port_device.isEmpty() ? "COM" + QString::number(komunikacny_port) : port_device;
-    const bool numbered = !port_device.isEmpty() || komunikacny_port > 0;
-    if (!serial_.open(numbered ? name : QString(), line_settings(), raises_lines())) {
-        if (test)
-            dialogs().warn("Port " + name + traits_.busy_port, "Aktivácia COM portu");
-        return false;
-    }
-    after_open();
-    return true;
+    return transport().open();
 }
 
 bool Varos::port_close() {
-    if (share)
-        return true;
-    serial_.close();
-    zrus_progres();
+    transport().close();
     return true;
 }
 
 void Varos::zisti_stav() {
-    serial_.sample();
+    serial_->sample();
 }
 
 bool Varos::port_is_open() const {
-    return serial_.is_open();
+    return transport().is_open();
 }
 
 void Varos::discard_input() {
@@ -335,33 +292,19 @@ void Varos::discard_input() {
 }
 
 bool Varos::stav_tlaciarne() {
-    if (share)
-        return folder_status();
-    if (!serial_.is_open() && !port_open())
-        return false;
-    if (!serial_.is_open() || !serial_.put(fm::escape("s")))
-        return false;
-    spomal(200ms, traits_.status);
-    return serial_.sample().dsr;
+    return transport().status();
+}
+
+bool Varos::folder_status(FmSharedFolder&) {
+    return true;
 }
 
 bool Varos::write_port(QByteArrayView text) {
-    if (traits_.samples_before_write)
-        zisti_stav();
-    if (traits_.needs_dsr && !stav().dsr) {
-        message(zapis_erp, "Zápis do ERP", Icon::Information);
-        return false;
-    }
-    if (!serial_.is_open()) {
-        if (test)
-            message(fm::nie_je_port);
-        return false;
-    }
-    return serial_.write_one_by_one(text, traits_.pacing, test, ltest);
+    return serial_->send(text);
 }
 
 QByteArray Varos::read_port() {
-    if (!serial_.is_open()) {
+    if (!serial_->is_open()) {
         if (test)
             message("je potrebne otvorit port ...");
         return {};
@@ -370,7 +313,7 @@ QByteArray Varos::read_port() {
     const QString text = traits_.reading;
     try {
         spomal(200ms, text);
-        for (int pause = 0; serial_.waiting() == 0 && pause < 75; ++pause) {
+        for (int pause = 0; serial_->waiting() == 0 && pause < 75; ++pause) {
             spomal(200ms, text);
             if (traits_.escape_aborts && last_key_ == escape_key) {
                 last_key_.reset();
@@ -381,22 +324,16 @@ QByteArray Varos::read_port() {
                 }
             }
         }
-        return serial_.take_waiting();
+        return serial_->take_waiting();
     } catch (const SerialError&) {
         return {};
     }
 }
 
-std::optional<QByteArray> Varos::identifikacia_fm() {
-    if (!write_port(fm::escape("i")))
-        return std::nullopt;
-    return read_port();
-}
-
-// --- The shared folder -----------------------------------------------------------------------
+// --- Requests --------------------------------------------------------------------------------
 
 bool Varos::my_strtofile(QByteArrayView text) {
-    return folder_.hand_over(text, traits_.keeps_pending);
+    return transport().send(text);
 }
 
 bool Varos::set_tlacim_doklad(bool value) {
@@ -412,42 +349,41 @@ bool Varos::read_info_reply(const QByteArray& reply) {
     }
     if (traits_.tells_bad_record && test)
         message("Chyba pri načítaní info súboru\r" + decode(reply));
-    if (!share)
-        serial_.discard();
+    transport().discard();
     info = {};
     return false;
 }
 
-QByteArray Varos::serial_info_reply() {
-    if (!serial_.is_open() && !port_open())
+QByteArray Varos::serial_info_reply(FmSerialLine& line) {
+    if (!line.is_open() && !line.open())
         return {};
-    serial_.discard();
-    if (!write_port(fm::escape("I")))
+    line.discard();
+    if (!line.send(fm::escape("I")))
         return {};
     show_for(300ms, "Čítam info súbor ...");
     return read_port();
 }
 
-QByteArray Varos::folder_info_reply() {
+QByteArray Varos::folder_info_reply(FmSharedFolder& folder) {
     // A receipt still waiting is never overwritten by the question.
-    const bool free = folder_.wait_for_pickup(201, 500ms, "čítam info", true);
-    folder_.remove(info_ful);
-    if (free && folder_.write("blocek.txt", fm::escape("I")))
-        for (int pause = 0; !folder_.has(info_ful) && pause < 201; ++pause)
+    const bool free = folder.wait_for_pickup({500ms, "čítam info"}, true);
+    folder.remove(info_ful);
+    if (free && folder.write("blocek.txt", fm::escape("I")))
+        for (int pause = 0; !folder.has(info_ful) && pause < fm::patience; ++pause)
             spomal(500ms, "čítam info");
-    return folder_.read(info_ful);
+    return folder.read(info_ful);
 }
 
 bool Varos::info_read() {
     if (traits_.row_before_link)
         read_row();
-    return read_info_reply(share ? folder_info_reply() : serial_info_reply());
+    return read_info_reply(transport().info_reply());
 }
 
 bool Varos::info_porovnaj() {
     const qint64 before = info.c_doklad.trimmed().toLongLong();
-    if (share && traits_.printing)
-        folder_.wait_for_pickup(201, traits_.printing->span, traits_.printing->text);
+    if (traits_.printing)
+        transport().wait_for_printing(*traits_.printing);
     if (!info_read() && !info_read())
         return false;
     bool whole = false;
@@ -458,14 +394,53 @@ bool Varos::info_porovnaj() {
     return false;
 }
 
+std::optional<QString> Varos::info_zaznam() {
+    const bool read = guarded([&] { return port_open() && info_read(); });
+    const std::optional<ModemLines> lines = transport().lines_now();
+    port_close();
+    if (!read)
+        return std::nullopt;
+    // The code is shown as a number; a line that holds none is not shown as 0.
+    bool read_code = false;
+    const qlonglong code = info.kod_fm.trimmed().toLongLong(&read_code);
+    QStringList text;
+    const std::pair<const char*, QString> fields[] = {
+        {"Kód FM", read_code && code >= 0
+                       ? QString::number(code)
+                       : QString("nedá sa prečítať („%1“)")
+                             .arg(fm::without_controls(info.kod_fm.trimmed().left(24), false))},
+        {"Číslo pokladničného dokladu", info.c_doklad},
+        {"Číslo poslednej dennej uzávierky", info.c_duzaver},
+        {"Číslo poslednej mesačnej uzávierky", info.c_muzaver},
+        {"Priebežný obrat v dani č.1", info.odan1},
+        {"Priebežný obrat v dani č.2", info.odan2},
+        {"Priebežný obrat v dani č.3", info.odan3},
+        {"Priebežný obrat v dani č.4", info.odan4},
+        {"Priebežné záporné položky", info.zapor},
+        {"Dátum a čas časovača fiskálneho modulu", info.datumcas},
+    };
+    for (const auto& [caption, value] : fields)
+        text << QString(caption) + ": " + value.trimmed();
+    if (lines) {
+        const auto lamp = [](bool on) { return on ? "zapnutý" : "vypnutý"; };
+        text << QString("stav tlačiarne: CTS %1, DCD %2, DSR %3")
+                    .arg(lamp(lines->cts), lamp(lines->dcd), lamp(lines->dsr));
+    }
+    return text.join('\n');
+}
+
+bool Varos::tells_printed() {
+    return transport().tells_printed();
+}
+
 bool Varos::skontroluj_odpoved() {
-    folder_.wait_for_pickup(201, 500ms, "čakám na ukončenie bločku...", true);
-    for (int pause = 0; !folder_.has(info_txt); ++pause) {
-        if (pause == 201)
+    folder_->wait_for_pickup(pending_request, true);
+    for (int pause = 0; !folder_->has(info_txt); ++pause) {
+        if (pause == fm::patience)
             return false;
         spomal(500ms, "čítam info");
     }
-    const std::optional<Failure> refusal = receipt_refusal(folder_.read(info_txt));
+    const std::optional<Failure> refusal = receipt_refusal(folder_->read(info_txt));
     if (refusal)
         message(refusal->text, refusal->title, refusal->icon);
     return !refusal;
@@ -539,8 +514,20 @@ bool Varos::tlacnonfiskal() {
     });
 }
 
+bool Varos::send_receipt(const QByteArray&) {
+    return not_offered();
+}
+
+bool Varos::line_receipt(FmSerialLine&, const QByteArray& text) {
+    return send_receipt(text);
+}
+
+bool Varos::folder_receipt(FmSharedFolder&, const QByteArray& text) {
+    return send_receipt(text);
+}
+
 bool Varos::send_nedanovy(const QByteArray& command) {
-    return share ? my_strtofile(command) : (port_open() && write_port(command));
+    return port_open() && transport().send(command);
 }
 
 bool Varos::tlac_nedanovy(const QString& text) {
@@ -558,7 +545,7 @@ bool Varos::tlacfis(bool) {
                 set_tlacim_doklad(false);
             return false;
         }
-        if (!send_receipt(*text))
+        if (!transport().send_receipt(*text))
             return false;
         out.cdoklad = info.c_doklad;
         return true;

@@ -55,12 +55,6 @@ struct Failure {
     Icon icon = Icon::None;
 };
 
-/// A pause with its notice.
-struct FmWait {
-    std::chrono::milliseconds span;
-    const char* text;
-};
-
 /// Where the three devices differ by a value rather than by a flow: each driver's file holds its
 /// row.
 struct FmTraits {
@@ -91,18 +85,26 @@ struct FmTraits {
     bool keeps_pending = false;
 };
 
-/// How the driver reaches its device, as the register row says.
+/// How the driver reaches its device, as the register row says. Whether it goes through the
+/// print folder is the way that the driver holds (`Varos::transport`).
 struct FmLink {
     int komunikacny_port = 3;
     QString port_device;  ///< A device path given in `rport` in place of "COMn".
     int port_baud = 9600;
-    bool share = false;
-    QString rport;
+    QString rport;  ///< The serial port ("COMn" or a device path), or the print folder.
+    /// The print folder lies on the drive of a remote desktop's client ("tsclient" in `rport`):
+    /// the FT4000 then leaves the client's own reply files alone, asks no status before a
+    /// receipt and shows nothing on its display.
     bool rdp = false;
     QString r_kasa;
+    /// Diagnostic mode: the link tells why it failed (a port that cannot be opened, a port that
+    /// is not open, a line that stays blocked, a record that does not read). The operations' own
+    /// messages are shown either way.
     bool test = true;
+    /// The serial writer notices a line that stays down before it goes on with the next
+    /// character.
     bool ltest = true;
-    QString fiserver_odpoved;
+    QString fiserver_odpoved;  ///< Why the last reply was not read, in words.
 };
 
 /// What a receipt needs besides `in`.
@@ -143,6 +145,10 @@ struct FmLayout {
 /// What the three drivers share. An operation that a device does not offer is refused by the
 /// default of its virtual; a device that does it overrides it in its own class.
 class Varos : public FiskZariadenie, public FmLink, public FmReceiptInputs, public FmLayout {
+    // The ways carry the talk with the device, through the driver's traits, pauses and hooks.
+    friend class FmSerialLine;
+    friend class FmSharedFolder;
+
 public:
     ~Varos() override;
 
@@ -158,16 +164,20 @@ public:
     bool x_duzaver() override;
     bool z_duzaver() override;  ///< `zatvor_den`.
     bool kopia_doklad() override;
+    bool kopia_den() override;
+    bool kopia_mesiac() override;
+    bool kopia_dokladu(QDate datum, const QString& cislo) override;
+    bool tlac_nedanovy(const QString& text) override;
+    /// The info record under the captions of the register's panel, and the serial line's states.
+    std::optional<QString> info_zaznam() override;
+    bool tells_printed() override;
+    /// A sale by card (`luver`) is paid whole by card and opens no drawer; the FM2000 prints it
+    /// on the card slips' printer.
+    void set_card_payment(bool by_card) override { luver = by_card; }
 
-    // Reports, closures and copies of the family; a device without one refuses it.
+    // Reports and closures of the family; a device without one refuses it.
     virtual bool kontrola_den();
     virtual bool zatvor_den();
-    virtual bool zatvor_mesiac();
-    virtual bool zatvor_rok();
-    virtual bool kopia_den();
-    virtual bool kopia_mesiac();
-    virtual bool kopia_dokladu(QDate datum, const QString& cislo);
-    virtual bool intervalova_uzavierka(QDate zac_datum, QDate kon_datum);
     /// FT4000: a fresh info record through the folder; the others have nothing to do.
     virtual bool zapis_funkciu();
 
@@ -176,22 +186,20 @@ public:
     bool port_close();
     void zisti_stav();  ///< Samples CTS, DCD and DSR into `stav`.
     /// The handshake lines as last sampled.
-    const ModemLines& stav() const { return serial_.lines(); }
+    const ModemLines& stav() const { return serial_->lines(); }
     virtual bool stav_tlaciarne();
     /// A pause that shows `text`; a key ends it early. FT4000 also shows the step `progres` (above
     /// 0) or the text alone (below 0) on its progress line.
     void spomal(std::chrono::milliseconds span, const QString& text = {}, int progres = 0);
-    bool write_port(QByteArrayView text);  ///< One character at a time.
+    bool write_port(QByteArrayView text);  ///< One character at a time over the serial line.
+    /// What the device sent over the serial line.
     QByteArray read_port();
-    /// Hands one request over through the folder and waits for the print manager to take it.
+    /// Sends one request the way that the row chose; through the folder it waits for the print
+    /// manager to take it.
     bool my_strtofile(QByteArrayView text);
     /// Takes (true) or frees (false) the print lock; answers whether it is held.
     bool set_tlacim_doklad(bool value);
     bool tlacim_doklad() const { return tlacim_doklad_; }
-    /// The device's identification, or nothing when the command did not go out.
-    std::optional<QByteArray> identifikacia_fm();
-    /// Prints `text` as a non-fiscal document.
-    bool tlac_nedanovy(const QString& text);
 
     // The info record and the status.
     bool info_read();
@@ -220,15 +228,19 @@ protected:
 
     const FmTraits& traits() const { return traits_; }
     /// The way to the device that the row chose.
-    FmTransport& transport();
-    FmSerialLine& serial() { return serial_; }
-    FmSharedFolder& folder() { return folder_; }
+    FmTransport& transport() { return *way_; }
+    const FmTransport& transport() const { return *way_; }
+    /// The serial line, for what only it does: the FT4000's blocks.
+    FmSerialLine& serial() { return *serial_; }
+    /// From now on the device is on its serial line, at the port of `rport`.
+    void use_line();
 
     /// The receipt's command text, as the device's receipt flow composes it; nothing when the
     /// receipt is refused before anything is sent.
     virtual std::optional<QByteArray> compose_receipt() = 0;
-    /// Sends and confirms the composed receipt.
-    virtual bool send_receipt(const QByteArray& text) = 0;
+    /// Sends and confirms the composed receipt, on either way; a device whose flow differs by the
+    /// way overrides `line_receipt` and `folder_receipt` instead.
+    virtual bool send_receipt(const QByteArray& text);
     /// Sends the command of a non-fiscal document.
     virtual bool send_nedanovy(const QByteArray& command);
 
@@ -236,11 +248,17 @@ protected:
     virtual LineSettings line_settings() const;
     virtual bool raises_lines() const { return false; }
     virtual void after_open();
+
+    // What a device does differently on one way: the way in use calls the hook for itself.
     /// The status through the folder; the FM3000 asks none there.
-    virtual bool folder_status() { return true; }
+    virtual bool folder_status(FmSharedFolder& folder);
     /// The reply to ESC "I" over the serial line, and through the folder.
-    virtual QByteArray serial_info_reply();
-    virtual QByteArray folder_info_reply();
+    virtual QByteArray serial_info_reply(FmSerialLine& line);
+    virtual QByteArray folder_info_reply(FmSharedFolder& folder);
+    /// The receipt over the serial line, and through the folder: `send_receipt` on both unless
+    /// the device's flow differs.
+    virtual bool line_receipt(FmSerialLine& line, const QByteArray& text);
+    virtual bool folder_receipt(FmSharedFolder& folder, const QByteArray& text);
 
     // Steps of reading the row.
     void read_totals();
@@ -251,8 +269,6 @@ protected:
     void read_link(const Record& row);
     /// Reads the row, where it names a register, for its link before any operation reads it again.
     void read_link_early();
-    /// The port of `rport`: a device path, or the number after "COM".
-    void choose_port();
 
     /// The weight sold by the kilogram and the storage notice, where the register prints them.
     QByteArray weight_block() const;
@@ -302,30 +318,16 @@ protected:
     void drop_print_flag() { tlacim_doklad_ = false; }
 
 private:
-    /// The transports wait through the driver's pauses, which show the notice and hear the keys.
-    FmPause pausing();
     bool read_info_reply(const QByteArray& reply);
 
     const FmTraits& traits_;
-    FmSerialLine serial_;
-    FmSharedFolder folder_;
+    std::unique_ptr<FmSerialLine> serial_;
+    std::unique_ptr<FmSharedFolder> folder_;
+    FmTransport* way_ = nullptr;
     bool tlacim_doklad_ = false;
     bool progress_shown_ = false;
     KeyReader keys_;
     std::optional<int> last_key_;
 };
-
-/// The drivers of the family by their device types: "FM2000", "FM3000" and "VAR4000".
-std::unique_ptr<FiskZariadenie> make_fmvaros2000(FiskInputs inputs, KeyReader keys = {});
-std::unique_ptr<FiskZariadenie> make_fmvaros3000(FiskInputs inputs, KeyReader keys = {});
-std::unique_ptr<FiskZariadenie> make_ft4000(FiskInputs inputs, KeyReader keys = {});
-/// Serves the three device types from now on; the drivers made read the user's keys from `keys`.
-void plug_in_fiscal_modules(KeyReader keys = {});
-
-struct RegisterOperation;
-/// What the register's window offers for each of these devices.
-std::vector<RegisterOperation> fmvaros2000_operations();
-std::vector<RegisterOperation> fmvaros3000_operations();
-std::vector<RegisterOperation> ft4000_operations();
 
 }  // namespace ravik

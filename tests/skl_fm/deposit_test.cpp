@@ -3,7 +3,7 @@
 #include "schema/cash_movements.h"
 #include "schema/cash_registers.h"
 #include "schema/partner.h"
-#include "skl_fm/varos.h"
+#include "skl_fm/drivers.h"
 #include "support/files.h"
 #include "support/forms/order_test.h"
 #include "support/skl_fm/print_manager.h"

@@ -293,7 +293,8 @@ TEST_F(FiscalModules, AFolderThatWasAwayForAWhileGetsItsLockBackWhenTheDriverClo
     const QString away = folder.path() + "_away";
     move_file(folder.path(), away);
     d->read_row();
-    EXPECT_FALSE(d->share);
+    ASSERT_TRUE(d->port_open());
+    EXPECT_TRUE(port->is_open());
     move_file(away, folder.path());
     d.reset();
     EXPECT_FALSE(file_exists(folder / "tlacim_doklad.txt"));

@@ -8,7 +8,7 @@
 #include "hlavna/window_dialogs.h"
 #include "platform/os/system.h"
 #include "print/ui/print_forms.h"
-#include "skl_fm/varos.h"
+#include "skl_fm/drivers.h"
 #include "suite/login_form.h"
 #include "suite/program_forms.h"
 #include "suite/servis_shell.h"

@@ -3,7 +3,6 @@
 #include "platform/core/text.h"
 
 #include <QSerialPort>
-#include <QSerialPortInfo>
 
 namespace ravik {
 namespace {
@@ -136,14 +135,6 @@ QString serial_device(const QString& name, const QString& mapping) {
 
 std::unique_ptr<SerialPort> make_system_port(const QString& mapping) {
     return std::make_unique<SystemPort>(mapping);
-}
-
-QString e_testcomport() {
-    QStringList names;
-    for (const QSerialPortInfo& port : QSerialPortInfo::availablePorts())
-        names << port.systemLocation();
-    names.sort();
-    return names.join(',');
 }
 
 }  // namespace ravik

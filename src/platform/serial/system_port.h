@@ -14,8 +14,4 @@ QString serial_device(const QString& name, const QString& mapping);
 /// A real port of this machine, still closed, which finds its devices by `mapping`.
 std::unique_ptr<SerialPort> make_system_port(const QString& mapping);
 
-/// `e_testcomport`: the serial ports present on this machine, by their device names, joined by
-/// commas; empty when there are none.
-QString e_testcomport();
-
 }  // namespace ravik

@@ -3,7 +3,7 @@
 #include "schema/cash_registers.h"
 #include "schema/environment.h"
 #include "schema/order_lines.h"
-#include "skl_fm/varos.h"
+#include "skl_fm/drivers.h"
 #include "support/files.h"
 #include "support/frame/company_test.h"
 #include "support/skl_fm/print_manager.h"
