@@ -329,10 +329,13 @@ bool Llarik::exchange_failed(const QString& text) {
 }
 
 bool Llarik::holds_awaited(const QString& reply) const {
-    if (!reply.startsWith("OK"))
+    const bool offline = reply.contains("[405]");
+    if (!reply.startsWith("OK") && !offline)
         return true;  // A refusal carries nothing more to wait for.
     const QString lines = "\n" + reply;
     for (const QString& key : awaited_) {
+        if (offline && key == "UID")
+            continue;  // Stored off line, the receipt gets its UID only once it is sent.
         // A value ends at its line feed: one that has none yet may still grow.
         const qsizetype line = lines.indexOf("\n" + key + ";");
         if (line < 0 || lines.indexOf(u'\n', line + 1) < 0)

@@ -289,16 +289,19 @@ TEST_F(Llariks, WaitsForTheReceiptsUidAndOkpHoweverLongTheAgentPausesWithinTheWa
     const struct {
         QByteArray reply;
         int pieces;
+        const char* uid;
     } cases[] = {
-        {"OK\r\nNUMBER;21\r\nUID;O-UID-9\r\nOKP;ff-01\r\n", 4},
-        {"OK\r\nNUMBER;21\r\nUID;O-UID-9\r\nOKP;ff-01\r\n", 3},
-        {"OK\r\nNUMBER;21\r\nUID;O-UID-9\r\nOKP;ff-01\r\nMESSAGE;Hotovo.\r\n", 2},
+        {"OK\r\nNUMBER;21\r\nUID;O-UID-9\r\nOKP;ff-01\r\n", 4, "O-UID-9"},
+        {"OK\r\nNUMBER;21\r\nUID;O-UID-9\r\nOKP;ff-01\r\n", 3, "O-UID-9"},
+        {"OK\r\nNUMBER;21\r\nUID;O-UID-9\r\nOKP;ff-01\r\nMESSAGE;Hotovo.\r\n", 2, "O-UID-9"},
+        // Stored off line: no UID yet, and the OKP is waited for all the same.
+        {"[405] offline\r\nNUMBER;21\r\nOKP;ff-01\r\n", 3, ""},
     };
-    for (const auto& [reply, pieces] : cases) {
+    for (const auto& [reply, pieces, uid] : cases) {
         clock.moment = DateTime(QDate(2026, 3, 10), QTime(9, 30));
         agent.expect({.request = request, .reply = reply, .pieces = pieces, .gap = 25});
         ASSERT_TRUE(driver.tlacfis()) << reply.toStdString();
-        EXPECT_EQ(driver.out.uid, "O-UID-9") << reply.toStdString();
+        EXPECT_EQ(driver.out.uid, uid) << reply.toStdString();
         EXPECT_EQ(driver.out.okp, "ff-01") << reply.toStdString();
         EXPECT_EQ(driver.out.cdoklad, "21");
         EXPECT_EQ(agent.waiting(), 0u);
