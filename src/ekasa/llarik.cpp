@@ -23,7 +23,8 @@ constexpr int reply_looks = 300;
 constexpr auto reply_pause = 200ms;
 constexpr auto no_reply = "Odpoveď neprišla v stanovenom limite...";
 /// The agent may write its reply in place: the reply is taken once it has not changed over this
-/// many looks (2 seconds). An agent that renames a whole reply into place is read as soon.
+/// many looks (2 seconds), and a registered receipt's only once it also holds its UID and OKP. An
+/// agent that renames a whole reply into place is read as soon.
 constexpr int quiet_looks = 10;
 /// A reply of a few lines; anything larger is no reply of the agent's.
 constexpr qint64 largest_reply = 64 * 1024;
@@ -168,7 +169,8 @@ bool Llarik::tlacfis(bool reprint) {
         }
         if (!reprint && i.ncopies > 0)
             request += QString(crlf) + "COPIES;1" + crlf;
-        if (!registered(request))
+        // A reprint is registered already; a new receipt is known by its UID and OKP.
+        if (!registered(request, reprint ? QStringList() : QStringList{"UID", "OKP"}))
             return false;
         out.okp = reply_value("OKP");
         out.uid = reply_value("UID");
@@ -313,14 +315,33 @@ bool Llarik::zististatus() {
     return true;
 }
 
-bool Llarik::registered(const QString& request) {
+bool Llarik::registered(const QString& request, const QStringList& awaited) {
     txtbatch = request;
-    return send_to_iskfile();
+    awaited_ = awaited;
+    const bool taken = send_to_iskfile();
+    awaited_.clear();
+    return taken;
 }
 
 bool Llarik::exchange_failed(const QString& text) {
     dialogs().stop(text, QString("Chyba komunikácie ") + system_name);
     return false;
+}
+
+bool Llarik::holds_awaited(const QString& reply) const {
+    const bool offline = reply.contains("[405]");
+    if (!reply.startsWith("OK") && !offline)
+        return true;  // A refusal carries nothing more to wait for.
+    const QString lines = "\n" + reply;
+    for (const QString& key : awaited_) {
+        if (offline && key == "UID")
+            continue;  // Stored off line, the receipt gets its UID only once it is sent.
+        // A value ends at its line feed: one that has none yet may still grow.
+        const qsizetype line = lines.indexOf("\n" + key + ";");
+        if (line < 0 || lines.indexOf(u'\n', line + 1) < 0)
+            return false;
+    }
+    return true;
 }
 
 bool Llarik::take_reply(const QString& reply) {
@@ -347,7 +368,13 @@ bool Llarik::take_reply(const QString& reply) {
         const QByteArray bytes = read_file(reply);
         if (bytes.size() != now.first)  // It changed as it was read.
             continue;
-        txtresponse = decode(bytes);
+        const QString text = decode(bytes);
+        // A writer that paused longer than the quiet time has not yet written what the
+        // operation keeps; the rest of the wait is its. A reply that never brings it is taken as
+        // it stands once the wait is over, as the register took the receipt all the same.
+        if (look + 1 < reply_looks && !holds_awaited(text))
+            continue;
+        txtresponse = text;
         remove_file(reply);
         return true;
     }

@@ -68,7 +68,10 @@ private:
     QString head(const QString& job) const;
     QString now() const;
     QString reply_value(const QString& key) const { return reply_value(txtresponse, key); }
-    bool registered(const QString& request);
+    /// Exchanges `request`; where the register takes it, its reply is waited for until it holds
+    /// each of the `awaited` keys with its whole value.
+    bool registered(const QString& request, const QStringList& awaited = {});
+    bool holds_awaited(const QString& reply) const;
     bool closure(const QString& type);
     bool exchange_failed(const QString& text);
     /// Waits for the reply at `reply` and reads it into `txtresponse` once it is whole; false when
@@ -76,6 +79,7 @@ private:
     bool take_reply(const QString& reply);
 
     QString unseal_failure_;  ///< Why the password could not be read.
+    QStringList awaited_;     ///< What the reply of the current exchange must hold to be whole.
 };
 
 }  // namespace ravik

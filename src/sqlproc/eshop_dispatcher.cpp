@@ -281,14 +281,16 @@ bool S_sqlproc::all_groups_from_list() {
 bool S_sqlproc::aktualizuj_eshop(const QString& cco_given, const QString& cpol, const QString& ckon,
                                  const std::optional<QString>& eshop) {
     const QString cco = code_of(cco_given);
-    if (!choose_and_connect(cco, eshop))
+    bool linked = false;
+    if (!choose_eshop(cco, eshop, linked))
         return false;
+    // Before the link is brought up, which may set it up afresh under another run.
     std::unique_ptr<ExchangeLock> lock = lock_exchange(
         context_, osqlweb.get(), company(), "ravik e-shop " + lower(web_iplink) + " " + web_id,
         "S týmto e-shopom už komunikuje iný program, aktualizácia sa neuskutoční. "
         "Skúste to znova, keď skončí.",
         title);
-    if (!lock)
+    if (!lock || (linked && !connect_eshop()))
         return false;
     const bool batch = web_lbatch;
     if (lrustepl && !batch)

@@ -138,7 +138,9 @@ void S_sqlproc::take_remote_login() {
     web_pass = osqlweb->cpwd;
 }
 
-bool S_sqlproc::choose_and_connect(const QString& cco, const std::optional<QString>& eshop) {
+bool S_sqlproc::choose_eshop(const QString& cco, const std::optional<QString>& eshop,
+                             bool& linked) {
+    linked = false;
     if (company_ != context_.oapp.caktfirma) {
         forget_remote_side();
         company_ = context_.oapp.caktfirma;
@@ -162,6 +164,11 @@ bool S_sqlproc::choose_and_connect(const QString& cco, const std::optional<QStri
             return false;  // The host may tell why: `connection_failure`.
     }
     take_remote_login();
+    linked = true;
+    return true;
+}
+
+bool S_sqlproc::connect_eshop() {
     if (!link_up()) {
         context_.dialogs.stop("Chyba pri pripojení na web server, aktualizácia sa neuskutoční",
                               "Pripojenie k web serveru");

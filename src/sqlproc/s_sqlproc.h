@@ -209,7 +209,12 @@ private:
     std::optional<QString> sent_stock(bool with_summed);
     /// The link's server, database and login become those of the connected `osqlweb`.
     void take_remote_login();
-    bool choose_and_connect(const QString& cco, const std::optional<QString>& eshop);
+    /// The e-shop of the exchange becomes the remote side, connected; false where it cannot.
+    /// `linked` tells that the exchange goes over the link, which `connect_eshop` then brings up;
+    /// else it runs on the link as the host left it.
+    bool choose_eshop(const QString& cco, const std::optional<QString>& eshop, bool& linked);
+    /// Brings up the link to the chosen e-shop; false after a message.
+    bool connect_eshop();
     /// The company's own e-shop becomes the remote side, when its register has a linked one.
     void take_company_eshop();
     void forget_remote_side();

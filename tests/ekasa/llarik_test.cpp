@@ -277,6 +277,38 @@ TEST_F(Llariks, TakesAReplyOnlyWhenWholeAndRefusesOneTooLong) {
         << told[0].toStdString();
 }
 
+TEST_F(Llariks, WaitsForTheReceiptsUidAndOkpHoweverLongTheAgentPausesWithinTheWait) {
+    const QByteArray request =
+        head("REGISTER_RECEIPT") +
+        "\r\nAMOUNT;0.00\r\nCREATE_DATE;2026-03-10T09:30:00\r\nISSUE_DATE;2026-03-10T09:30:00\r\n"
+        "TYPE;PD\r\nPARAGON_NUMBER;\r\nTAX_BASE_BASIC;0.00\r\nBASIC_VAT_AMOUNT;0.00\r\n"
+        "TAX_BASE_REDUCED;0.00\r\nREDUCED_VAT_AMOUNT;0.00\r\nTAX_FREE_AMOUNT;0.00\r\n"
+        "CASH_AMOUNT;0.00\r\nCARD_AMOUNT;0.00\r\nVOUCHER_AMOUNT;0.00\r\nEXPENSE_AMOUNT;0.00\r\n";
+    // Each agent stops for 5 seconds after each piece but the last: within a key, within a
+    // value, and after a line.
+    const struct {
+        QByteArray reply;
+        int pieces;
+        const char* uid;
+    } cases[] = {
+        {"OK\r\nNUMBER;21\r\nUID;O-UID-9\r\nOKP;ff-01\r\n", 4, "O-UID-9"},
+        {"OK\r\nNUMBER;21\r\nUID;O-UID-9\r\nOKP;ff-01\r\n", 3, "O-UID-9"},
+        {"OK\r\nNUMBER;21\r\nUID;O-UID-9\r\nOKP;ff-01\r\nMESSAGE;Hotovo.\r\n", 2, "O-UID-9"},
+        // Stored off line: no UID yet, and the OKP is waited for all the same.
+        {"[405] offline\r\nNUMBER;21\r\nOKP;ff-01\r\n", 3, ""},
+    };
+    for (const auto& [reply, pieces, uid] : cases) {
+        clock.moment = DateTime(QDate(2026, 3, 10), QTime(9, 30));
+        agent.expect({.request = request, .reply = reply, .pieces = pieces, .gap = 25});
+        ASSERT_TRUE(driver.tlacfis()) << reply.toStdString();
+        EXPECT_EQ(driver.out.uid, uid) << reply.toStdString();
+        EXPECT_EQ(driver.out.okp, "ff-01") << reply.toStdString();
+        EXPECT_EQ(driver.out.cdoklad, "21");
+        EXPECT_EQ(agent.waiting(), 0u);
+    }
+    EXPECT_THAT(dialogs.take(), ElementsAre());
+}
+
 TEST_F(Llariks, ATimeOutLeavesNoRequestForTheAgentToRegisterLater) {
     EXPECT_FALSE(driver.vklad(10));
     EXPECT_FALSE(QFile::exists(exchange / "vstup.csv"));

@@ -1,6 +1,7 @@
 #include "eshop_fixture.h"
 #include "schema/stock.h"
 #include "schema/web_exchange.h"
+#include "sqlproc/linked_server.h"
 
 namespace ravik {
 namespace {
@@ -109,6 +110,36 @@ TEST_F(EshopDispatcher, ASecondExchangeWithTheSameEshopWaitsForNoneAndSaysSo) {
                                       Icon::Stop}));
     EXPECT_EQ(shop_count("web_druh_skl"), 1);
     EXPECT_TRUE(send("STA")) << "the lock ends with the run";
+}
+
+TEST_F(EshopDispatcher, ASecondExchangeLeavesTheLinkOfTheFirstAsItFindsIt) {
+    // The second finds the link failing its test, which would have it set the link up afresh
+    // under the first run's statements.
+    std::optional<bool> probe_back;
+    S_sqlproc first{context, [&](const QString&) {
+                        if (probe_back)
+                            return;
+                        const QString probe = LinkedServer::on(database)->remote_table(
+                            first.target(), "ravik_link_test");
+                        database.execute(Sql("DROP FOREIGN TABLE " + probe));
+                        S_sqlproc other{context};
+                        other.web_lbatch = true;
+                        EXPECT_FALSE(other.aktualizuj_eshop("CIS", "ALL", {}, QString("eshop1")));
+                        probe_back = database
+                                         .query_value(Sql("SELECT CASE WHEN to_regclass(?) IS "
+                                                          "NULL THEN 0 ELSE 1 END",
+                                                          {probe}))
+                                         .as<int>() == 1;
+                    }};
+    first.web_lbatch = first.lnotep = true;
+    EXPECT_TRUE(first.aktualizuj_eshop("CIS", "ALL", {}, QString("eshop1")));
+    EXPECT_EQ(probe_back, false) << "the second run set the link up afresh";
+    EXPECT_THAT(shown(),
+                ElementsAre(std::pair{QString("S týmto e-shopom už komunikuje iný program, "
+                                              "aktualizácia sa neuskutoční. Skúste to "
+                                              "znova, keď skončí. / Aktualizácia e-shopu"),
+                                      Icon::Stop}));
+    EXPECT_TRUE(send("STA")) << "the next run brings the link up again";
 }
 
 }  // namespace

@@ -120,6 +120,8 @@ TEST_F(EshopOnSqlServer, AFailedStepEndsTheExchangeAndNoStepRunsAfterIt) {
     } cases[] = {
         {"CIS ALL", [&] { return exchange.web_druh(); },
          "INSERT INTO [web'srv].[shop].dbo.[web_druh_skl] ("},
+        {"CIS K1", [&] { return exchange.web_druh("K1"); },
+         "DELETE FROM [web'srv].[shop].dbo.[web_druh_skl_obr] WHERE"},
         {"SPOL", [&] { return exchange.web_druh("G1", true); },
          "DELETE FROM [web'srv].[shop].dbo.[web_druh_skl] WHERE"},
     };
