@@ -131,18 +131,22 @@ bool VypVykazy::vytvoruc() {
                          " IS NULL)",
                      {zac_ob, kon_ob});
     const QString columns = quoted(QStringList{"ucet", "stredisko", "mnozina"});
-    const Sql lines = "SELECT " +
-                      Sql(line("ucet") + ", " + line("stredisko") + ", " + line("ma_dat") + ", " +
-                          line("dal") + ", CASE WHEN ") +
-                      opening +
-                      Sql(" THEN 2 ELSE 1 END AS " + quoted("mnozina") + " FROM " +
-                          quoted(pdennik::table) + " l LEFT JOIN " + quoted(doklady::table) +
-                          " d ON " + document("pdoklad") + " = " + line("pdoklad") + " WHERE ") +
-                      opening + " OR " + period;
-    const Sql select = Sql("SELECT " + columns + ", ROUND(SUM(" + quoted("ma_dat") +
-                           "), 2), ROUND(SUM(" + quoted("dal") + "), 2) FROM (") +
-                       lines + Sql(") x GROUP BY " + columns + " ORDER BY " + columns);
+    const Sql lines =
+        "SELECT " +
+        Sql(line("ucet") + ", " + line("stredisko") + ", " + line("ma_dat") + ", " + line("dal") +
+            ", CASE WHEN ") +
+        opening +
+        Sql(" THEN 2 ELSE 1 END AS " + quoted("mnozina") + ", CASE WHEN " + document("pdoklad") +
+            " IS NULL THEN 1 ELSE 0 END AS " + quoted("bez_dokladu") + " FROM " +
+            quoted(pdennik::table) + " l LEFT JOIN " + quoted(doklady::table) + " d ON " +
+            document("pdoklad") + " = " + line("pdoklad") + " WHERE ") +
+        opening + " OR " + period;
+    const Sql select =
+        Sql("SELECT " + columns + ", ROUND(SUM(" + quoted("ma_dat") + "), 2), ROUND(SUM(" +
+            quoted("dal") + "), 2), MAX(" + quoted("bez_dokladu") + ") FROM (") +
+        lines + Sql(") x GROUP BY " + columns + " ORDER BY " + columns);
     std::vector<Sums> period_rows, opening_rows;
+    bool has_unplaced = false;
     try {
         Database& database = database_of(context_, pdennik::table);
         database_of(context_, doklady::table);
@@ -154,18 +158,22 @@ bool VypVykazy::vytvoruc() {
             (opening ? opening_rows : period_rows)
                 .push_back({row[0].text().trimmed(), opening ? "P" : "", row[1].text().trimmed(),
                             money(row[3]), money(row[4])});
+            has_unplaced = has_unplaced || row[5].as<int>() == 1;
         });
         // A line takes its date and kind from its document: where that is missing, people are
-        // told which lines were counted without one.
+        // told which lines were counted without one. The sums tell whether there are any, so the
+        // journal is read a second time only to name them.
         unplaced_.clear();
-        database.each_row(Sql("SELECT " + line("pdoklad") + ", " + line("primkey") + " FROM " +
-                              quoted(pdennik::table) + " l LEFT JOIN " + quoted(doklady::table) +
-                              " d ON " + document("pdoklad") + " = " + line("pdoklad") + " WHERE " +
-                              document("pdoklad") + " IS NULL ORDER BY " + line("primkey")),
-                          [&](const Values& row) {
-                              unplaced_ << "doklad „" + row[0].text().trimmed() + "“ (kľúč " +
-                                               row[1].text().trimmed() + ")";
-                          });
+        if (has_unplaced)
+            database.each_row(Sql("SELECT " + line("pdoklad") + ", " + line("primkey") + " FROM " +
+                                  quoted(pdennik::table) + " l LEFT JOIN " +
+                                  quoted(doklady::table) + " d ON " + document("pdoklad") + " = " +
+                                  line("pdoklad") + " WHERE " + document("pdoklad") +
+                                  " IS NULL ORDER BY " + line("primkey")),
+                              [&](const Values& row) {
+                                  unplaced_ << "doklad „" + row[0].text().trimmed() + "“ (kľúč " +
+                                                   row[1].text().trimmed() + ")";
+                              });
     } catch (const Error&) {
         return false;  // The caller tells that the work table is missing.
     }

@@ -150,6 +150,14 @@ private:
                     "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
                     "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/"
                     "relationships\">";
+        // The extent of the cells, which readers that stream a sheet take as its size: every
+        // column has its caption, and every row is written.
+        const QByteArray last_column = letters_.empty() ? QByteArray("A") : letters_.back();
+        const qint64 last_row = rows_.count() + 1;
+        pending_ += "<dimension ref=\"A1";
+        if (last_row > 1 || letters_.size() > 1)
+            pending_ += ':' + last_column + QByteArray::number(last_row);
+        pending_ += "\"/>";
         QByteArray widths;
         for (std::size_t column = 0; column < fields_.size(); ++column) {
             // Wide enough that a date shows whole, and not as "###"; in the program's own units,

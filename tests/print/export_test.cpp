@@ -162,13 +162,16 @@ TEST_F(Export, XlsxIsReadByAnotherProgramWithItsTypes) {
     const QString cells = python("import openpyxl, sys\n"
                                  "sheet = openpyxl.load_workbook(sys.argv[1]).active\n"
                                  "for row in sheet.iter_rows():\n"
-                                 "    print('|'.join(f'{c.data_type}:{c.value}' for c in row))\n",
+                                 "    print('|'.join(f'{c.data_type}:{c.value}' for c in row))\n"
+                                 "streamed = openpyxl.load_workbook(sys.argv[1], read_only=True)\n"
+                                 "print(streamed.active.max_row, streamed.active.max_column)\n",
                                  {folder / "vypis.xlsx"});
     EXPECT_EQ(cells.split('\n', Qt::SkipEmptyParts),
               (QStringList{"s:Názov|s:Suma|s:datum",
                            "s:Čučoriedka; a       |n:12.5|d:2026-12-21 00:00:00",
                            "s:=SUM(B1:B9)         |n:None|n:None",
-                           "n:None|n:1234.56|d:2026-01-02 00:00:00"}));
+                           "n:None|n:1234.56|d:2026-01-02 00:00:00", "4 3"}))
+        << "a reader that streams the sheet learns its size from the sheet's head";
 }
 
 TEST_F(Export, AFileThatCannotHoldTheRowsIsNotWrittenAndNotConfirmed) {

@@ -81,6 +81,8 @@ void Replaced::add(QStringView character) {
 }
 
 QString decode(QByteArrayView bytes, CodePage page) {
+    if (bytes.isEmpty())
+        return QString(0, Qt::Uninitialized);  // Empty, not null, without a buffer of its own.
     const char16_t* characters = table_of(page).characters.data();
     QString text(bytes.size(), Qt::Uninitialized);
     auto* out = reinterpret_cast<char16_t*>(text.data());

@@ -17,6 +17,18 @@ QByteArrayView without_filling(QByteArrayView cell) {
     return {begin, end};
 }
 
+/// As `trimmed`, without a call into the library for each of the many numbers of a table.
+QByteArrayView without_blanks(QByteArrayView cell) {
+    const auto is_blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    const char* begin = cell.data();
+    const char* end = begin + cell.size();
+    while (begin != end && is_blank(*begin))
+        ++begin;
+    while (end != begin && is_blank(end[-1]))
+        --end;
+    return {begin, end};
+}
+
 BadValue unreadable(QByteArrayView cell) {
     return BadValue(QString("Hodnota „%1“ sa nedá prečítať.").arg(decode(cell.trimmed())));
 }
@@ -42,7 +54,7 @@ std::optional<Decimal> plain_number(QByteArrayView cell) {
 }
 
 Value read_number(QByteArrayView cell) {
-    cell = without_filling(cell).trimmed();
+    cell = without_blanks(without_filling(cell));
     if (const auto number = plain_number(cell))
         return *number;
     if (cell.startsWith('*'))
@@ -56,10 +68,26 @@ Value read_number(QByteArrayView cell) {
     return Decimal::from_double(number);
 }
 
+/// The eight digits that nearly every date has, read without a call into the library.
+std::optional<int> eight_digits(QByteArrayView text) {
+    if (text.size() != 8)
+        return std::nullopt;
+    int digits = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        digits = digits * 10 + (c - '0');
+    }
+    return digits;
+}
+
 QDate read_date(QByteArrayView cell) {
     const QByteArrayView text = without_filling(cell);
+    if (text.isEmpty())
+        return {};
+    const std::optional<int> plain = eight_digits(text);
     bool is_number = true;
-    const int digits = text.isEmpty() ? 0 : text.toInt(&is_number);
+    const int digits = plain ? *plain : text.toInt(&is_number);
     const QDate date(digits / 10000, digits / 100 % 100, digits % 100);
     if (!is_number || digits < 0 || (digits > 0 && !date.isValid()))
         throw unreadable(cell);
