@@ -121,15 +121,19 @@ bool Zalohy::rozpakcab(const QString& archive) {
             if (lzip)
                 dir_unzip(path);
             else
-                unpack_cab(path, cadrrozpak, [&](qint64, qint64) { context_.progress.advance(0); });
+                unpack_cab(
+                    path, cadrrozpak, [&](qint64, qint64) { context_.progress.advance(0); },
+                    AtomicFile::Durability::Scratch);
         }
     });
 }
 
 void Zalohy::dir_unzip(const QString& archive) {
+    // The working folder is read into the tables and cleared: a cut restore starts anew.
     unpack_zip(
         archive, cadrrozpak, cpasszip.trimmed(),
-        [&](qint64, qint64) { context_.progress.advance(0); }, by_headers);
+        [&](qint64, qint64) { context_.progress.advance(0); }, by_headers,
+        AtomicFile::Durability::Scratch);
 }
 
 // A package is a ZIP under another extension. The map of long column names travels with the table.

@@ -178,8 +178,8 @@ QStringList volumes_found(const QString& path) {
 
 }  // namespace
 
-QStringList unpack_cab(const QString& path, const QString& folder,
-                       const ArchiveProgress& progress) {
+QStringList unpack_cab(const QString& path, const QString& folder, const ArchiveProgress& progress,
+                       AtomicFile::Durability durability) {
     std::deque<Volume> chain{Volume(path)};
     complete(chain);
     CabSet set(chain.front().path);
@@ -190,7 +190,7 @@ QStringList unpack_cab(const QString& path, const QString& folder,
     for (const mscabd_file* file = set.first().files; file; file = file->next)
         total += file->length;
     ByteCounter counter(progress, total);
-    Unpacking unpacking(path, folder);
+    Unpacking unpacking(path, folder, durability);
     for (mscabd_file* file = set.first().files; file; file = file->next) {
         AtomicFile& target = unpacking.add_file(stored_name(file->filename, CodePage::Windows1250));
         set.extract(file, [&](QByteArrayView bytes) {

@@ -25,7 +25,7 @@ AtomicFile& Unpacking::add_file(const QString& name) {
     if (!files_.empty())
         files_.back().finish();  // Only one is open at a time, however many there are.
     make_missing(QFileInfo(path).absolutePath());
-    return files_.emplace_back(path, AtomicFile::Access::OwnerAndGroup);
+    return files_.emplace_back(path, AtomicFile::Access::OwnerAndGroup, durability_);
 }
 
 void Unpacking::add_folder(const QString& name) {

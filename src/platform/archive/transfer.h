@@ -30,8 +30,9 @@ private:
 /// as it was.
 class Unpacking {
 public:
-    Unpacking(QString archive, QString folder)
-        : archive_(std::move(archive)), folder_(std::move(folder)) {}
+    Unpacking(QString archive, QString folder,
+              AtomicFile::Durability durability = AtomicFile::Durability::Synced)
+        : archive_(std::move(archive)), folder_(std::move(folder)), durability_(durability) {}
     ~Unpacking();
     Q_DISABLE_COPY_MOVE(Unpacking)
 
@@ -47,6 +48,7 @@ private:
 
     QString archive_;
     QString folder_;
+    AtomicFile::Durability durability_;
     std::deque<AtomicFile> files_;
     QStringList made_folders_;  ///< The deepest first.
 };

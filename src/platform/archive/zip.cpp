@@ -243,7 +243,8 @@ bool pack_zip(const QString& path, const ArchiveEntries& entries, const QString&
 }
 
 QStringList unpack_zip(const QString& path, const QString& folder, const QString& password,
-                       const ArchiveProgress& progress, const UnpackLimits& limits) {
+                       const ArchiveProgress& progress, const UnpackLimits& limits,
+                       AtomicFile::Durability durability) {
     const InputFile readable(path);
     const Zip zip(zip_open(QFile::encodeName(readable.path()), ZIP_RDONLY | ZIP_CHECKCONS, nullptr),
                   zip_discard);
@@ -261,7 +262,7 @@ QStringList unpack_zip(const QString& path, const QString& folder, const QString
     }
     check_free_space(path, folder, total, limits);
     ByteCounter counter(progress, static_cast<qint64>(total));
-    Unpacking unpacking(path, folder);
+    Unpacking unpacking(path, folder, durability);
     for (size_t index = 0; index < contents.size(); ++index) {
         const QString& name = names[index];
         if (name.endsWith('/') || name.endsWith('\\'))

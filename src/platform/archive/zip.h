@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/archive/archive.h"
+#include "platform/os/files.h"
 
 #include <optional>
 
@@ -38,7 +39,10 @@ struct UnpackLimits {
 /// that is not encrypted ignores the password. An entry that grows past its limit is `Damaged`,
 /// and an archive whose files would not fit where they are unpacked is a `FileError`, refused
 /// before anything is written.
+/// Into a working folder whose files are read and thrown away, `AtomicFile::Durability::Scratch`
+/// waits for no disk.
 QStringList unpack_zip(const QString& path, const QString& folder, const QString& password = {},
-                       const ArchiveProgress& progress = {}, const UnpackLimits& limits = {});
+                       const ArchiveProgress& progress = {}, const UnpackLimits& limits = {},
+                       AtomicFile::Durability durability = AtomicFile::Durability::Synced);
 
 }  // namespace ravik

@@ -113,8 +113,8 @@ QByteArray InputFile::read_at(qint64 offset, qint64 count) const {
     return bytes;
 }
 
-AtomicFile::AtomicFile(const QString& path, Access access)
-    : path_(file_behind(resolve_path(path))), mode_(mode_of(access)) {
+AtomicFile::AtomicFile(const QString& path, Access access, Durability durability)
+    : path_(file_behind(resolve_path(path))), mode_(mode_of(access)), durability_(durability) {
     struct stat old {};
     const bool replaces = ::stat(QFile::encodeName(path_), &old) == 0;
     if (path_.isEmpty() || (replaces && !S_ISREG(old.st_mode)))
@@ -181,7 +181,7 @@ void AtomicFile::finish() {
         throw file_failure(cannot_write, path_);
     const auto closing = qScopeGuard([&] { ::close(written); });
     settle(written);
-    if (::fsync(written) != 0)
+    if (durability_ == Durability::Synced && ::fsync(written) != 0)
         throw file_failure(cannot_write, path_);
     finished_ = true;
 }
@@ -191,7 +191,8 @@ void AtomicFile::commit() {
     if (!rename_file(temporary_path_, path_))
         throw file_failure(cannot_write, path_);
     temporary_path_.clear();
-    sync_folder_of(path_);
+    if (durability_ == Durability::Synced)
+        sync_folder_of(path_);
 }
 
 bool AtomicFile::commit_if_absent() {

@@ -101,7 +101,16 @@ public:
         Everybody       ///< Other accounts may read it too. No file of the shop's needs that.
     };
 
-    explicit AtomicFile(const QString& path, Access access = Access::OwnerAndGroup);
+    /// Whether a power cut may cost the file once it is committed.
+    enum class Durability {
+        Synced,  ///< It is on the disk when `finish` returns: every file that is kept.
+        Scratch  ///< A working copy that the program reads back and throws away, such as a
+                 ///< restore's unpacked tables: a cut restore starts anew, so nothing waits for
+                 ///< the disk.
+    };
+
+    explicit AtomicFile(const QString& path, Access access = Access::OwnerAndGroup,
+                        Durability durability = Durability::Synced);
     ~AtomicFile();
     Q_DISABLE_COPY_MOVE(AtomicFile)
 
@@ -126,6 +135,7 @@ private:
 
     QString path_;
     mode_t mode_;
+    Durability durability_;
     std::optional<gid_t> group_;
     QString temporary_path_;
     int descriptor_ = -1;
