@@ -238,6 +238,8 @@ TEST_F(Archive, AZipEntryEndsWhereItsHeaderSaysAndNoZipFillsTheDisk) {
     const UnpackLimits by_headers{.largest = size_by_header, .free_space = {}};
     const QByteArray sound = table_header(2) + QByteArray(20, 'x') + '\x1a';
     const QByteArray memos = QByteArray::fromHex("00000010000000400000") + QByteArray(1014, 'm');
+    const QByteArray dbase_memos =
+        QByteArray::fromHex("02000000") + QByteArray(508, '\0') + QByteArray(510, 'm') + "\x1a\x1a";
     const struct {
         QString name;
         QByteArray content;
@@ -249,6 +251,8 @@ TEST_F(Archive, AZipEntryEndsWhereItsHeaderSaysAndNoZipFillsTheDisk) {
         {"partner.dbf", QByteArray(64 << 20, '\0'), false},
         {"partner.fpt", memos, true},
         {"partner.fpt", memos + QByteArray(64 << 20, '\0'), false},
+        {"partner.dbt", dbase_memos, true},
+        {"PARTNER.DBT", dbase_memos + QByteArray(64 << 20, '\0'), false},
         {"partner.txt", QByteArray(4 << 20, '\0'), true},
     };
     for (const auto& c : cases) {
