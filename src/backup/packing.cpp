@@ -121,7 +121,9 @@ bool Zalohy::rozpakcab(const QString& archive) {
             if (lzip)
                 dir_unzip(path);
             else
-                unpack_cab(path, cadrrozpak, [&](qint64, qint64) { context_.progress.advance(0); });
+                unpack_cab(
+                    path, cadrrozpak, [&](qint64, qint64) { context_.progress.advance(0); },
+                    by_headers);
         }
     });
 }

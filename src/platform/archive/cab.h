@@ -40,9 +40,9 @@ private:
 QStringList move_cab(const QStringList& volumes, const QString& folder);
 
 /// Unpacks the whole set that the volume `path` belongs to, replacing files in `folder`, which is
-/// made when missing. Answers the paths of the files.
+/// made when missing. Answers the paths of the files. The `limits` hold as `UnpackLimits` says.
 QStringList unpack_cab(const QString& path, const QString& folder,
-                       const ArchiveProgress& progress = {});
+                       const ArchiveProgress& progress = {}, const UnpackLimits& limits = {});
 
 /// Sorts CAB files into archives, each a list of its volumes in order. An unreadable file is an
 /// archive of its own and a broken chain is several, so that unpacking them tells what is wrong.
