@@ -21,7 +21,9 @@ std::vector<QByteArray> seeds() {
     scratch_file("c.dbf", table + QByteArray(80, 'r') + '\x1a');
     scratch_file("c.fpt", QByteArray::fromHex("00000010000000400000") + QByteArray(1014, 'm'));
     entries.push_back({scratch() + "/c.dbf", "c.dbf"});
+    scratch_file("c.dbt", QByteArray::fromHex("02") + QByteArray(1021, '\0') + "\x1a\x1a");
     entries.push_back({scratch() + "/c.fpt", "c.fpt"});
+    entries.push_back({scratch() + "/c.dbt", "c.dbt"});
     std::vector<QByteArray> made;
     for (const QString& with : {QString(), password}) {
         pack_zip(scratch() + "/seed.zip", entries, with);

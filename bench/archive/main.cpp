@@ -44,7 +44,7 @@ void measure() {
     const Work write = [&] { write_table(tables / "t.dbf"); };
     const Work pack = [&] { pack_cab(packed / "z.cab", entries_in(tables.path())); };
     const Work restore = [&] {
-        unpack_cab(packed / "z.cab", unpacked.path(), {}, AtomicFile::Durability::Scratch);
+        unpack_cab(packed / "z.cab", unpacked.path(), {}, {}, AtomicFile::Durability::Scratch);
         qint64 rows = 0;
         for (DbfReader reader(unpacked / "t.dbf"); reader.next();)
             ++rows;

@@ -123,7 +123,7 @@ bool Zalohy::rozpakcab(const QString& archive) {
             else
                 unpack_cab(
                     path, cadrrozpak, [&](qint64, qint64) { context_.progress.advance(0); },
-                    AtomicFile::Durability::Scratch);
+                    by_headers, AtomicFile::Durability::Scratch);
         }
     });
 }

@@ -39,8 +39,8 @@ void log_error(const Startapp& oapp, const QString& text) {
     const QByteArray line = parts.join(u'\t').toUtf8() + '\n';
     try {
         append_to_file(resolve_path(oapp.program_folder(), error_log_name), line);
-    } catch (const FileError&) {
-        std::cerr << line.constData();
+    } catch (const FileError& refusal) {
+        std::cerr << line.constData() << refusal.text().toLocal8Bit().constData() << '\n';
     }
 }
 

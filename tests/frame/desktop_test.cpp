@@ -7,6 +7,7 @@
 #include "support/frame/company_test.h"
 
 #include <QEventLoop>
+#include <unistd.h>
 
 namespace ravik {
 namespace {
@@ -165,6 +166,17 @@ TEST_F(Desktop, AnUncaughtErrorIsLoggedAndShown) {
     EXPECT_EQ(QString(program.read(error_log_name)), "2026-03-10 09:30:00\tSERVIS\t" +
                                                          oapp.cwinmachinename + "\tadmin\t" +
                                                          company.caktfirma + "\tZlá hodnota.\n");
+
+    // Another account's log is left alone, and the line goes to the error output with the reason.
+    const QString log = program / error_log_name;
+    ASSERT_EQ(::chown(QFile::encodeName(log), 4242, 4242), 0) << "not root";
+    ::chmod(QFile::encodeName(log), 0666);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(guarded(context, [] { throw BadValue("Iná hodnota."); }));
+    const QString told = QString::fromLocal8Bit(testing::internal::GetCapturedStderr());
+    EXPECT_THAT(told, testing::AllOf(Mentions("Iná hodnota."), Mentions(log),
+                                     Mentions("iného používateľa")));
+    EXPECT_FALSE(program.read(error_log_name).contains("Iná"));
 }
 
 }  // namespace

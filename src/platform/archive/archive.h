@@ -7,6 +7,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace ravik {
 
@@ -36,6 +37,19 @@ using ArchiveEntries = std::vector<ArchiveEntry>;
 
 /// Hears how many of the files' bytes are done. It may throw to cancel the work.
 using ArchiveProgress = std::function<void(qint64 done, qint64 total)>;
+
+/// The most that the entry `name` may unpack to, whatever the archive's directory says, such as
+/// what a table's header makes; nothing where only the directory knows. It is asked with no bytes
+/// before anything is unpacked, and again with the entry's first bytes (all of a short one).
+using EntryLimit = std::function<std::optional<qint64>(const QString& name, QByteArrayView start)>;
+
+/// What unpacking may write: an entry that grows past its limit is `Damaged`, and an archive whose
+/// files would not fit where they are unpacked is a `FileError`, refused before anything is written.
+struct UnpackLimits {
+    EntryLimit largest;
+    /// The bytes free where the files are unpacked; by default those of its volume.
+    std::function<qint64(const QString& folder)> free_space;
+};
 
 /// The files directly in `folder` that fit `mask`.
 ArchiveEntries entries_in(const QString& folder, const QString& mask = "*");

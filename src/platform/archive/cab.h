@@ -41,10 +41,11 @@ private:
 QStringList move_cab(const QStringList& volumes, const QString& folder);
 
 /// Unpacks the whole set that the volume `path` belongs to, replacing files in `folder`, which is
-/// made when missing. Answers the paths of the files. Into a working folder whose files are read
-/// and thrown away, `AtomicFile::Durability::Scratch` waits for no disk.
+/// made when missing. Answers the paths of the files. The `limits` hold as `UnpackLimits` says.
+/// Into a working folder whose files are read and thrown away, `AtomicFile::Durability::Scratch`
+/// waits for no disk.
 QStringList unpack_cab(const QString& path, const QString& folder,
-                       const ArchiveProgress& progress = {},
+                       const ArchiveProgress& progress = {}, const UnpackLimits& limits = {},
                        AtomicFile::Durability durability = AtomicFile::Durability::Synced);
 
 /// Sorts CAB files into archives, each a list of its volumes in order. An unreadable file is an

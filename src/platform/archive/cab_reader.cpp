@@ -179,7 +179,7 @@ QStringList volumes_found(const QString& path) {
 }  // namespace
 
 QStringList unpack_cab(const QString& path, const QString& folder, const ArchiveProgress& progress,
-                       AtomicFile::Durability durability) {
+                       const UnpackLimits& limits, AtomicFile::Durability durability) {
     std::deque<Volume> chain{Volume(path)};
     complete(chain);
     CabSet set(chain.front().path);
@@ -189,11 +189,19 @@ QStringList unpack_cab(const QString& path, const QString& folder, const Archive
     qint64 total = 0;
     for (const mscabd_file* file = set.first().files; file; file = file->next)
         total += file->length;
+    check_free_space(path, folder, total, limits);
     ByteCounter counter(progress, total);
     Unpacking unpacking(path, folder, durability);
     for (mscabd_file* file = set.first().files; file; file = file->next) {
-        AtomicFile& target = unpacking.add_file(stored_name(file->filename, CodePage::Windows1250));
+        const QString name = stored_name(file->filename, CodePage::Windows1250);
+        AtomicFile& target = unpacking.add_file(name);
+        std::optional<qint64> most;
+        bool is_asked = false;
         set.extract(file, [&](QByteArrayView bytes) {
+            if (!std::exchange(is_asked, true) && limits.largest)
+                most = limits.largest(name, bytes);
+            if (most && target.size() + bytes.size() > *most)
+                throw damaged_archive(path);
             target.write(bytes);
             counter.advance(bytes.size());
         });

@@ -1,5 +1,7 @@
 #include "platform/archive/transfer.h"
 
+#include "platform/os/system.h"
+
 #include <QDir>
 
 namespace ravik {
@@ -79,6 +81,19 @@ QString stored_name(const char* bytes, CodePage old_page) {
 
 Damaged damaged_archive(const QString& path) {
     return Damaged(QString("Archív %1 je poškodený alebo neúplný.").arg(path));
+}
+
+void check_free_space(const QString& path, const QString& folder, quint64 total,
+                      const UnpackLimits& limits) {
+    const qint64 free = limits.free_space ? limits.free_space(folder) : free_bytes(folder);
+    if (free < 0 || total <= static_cast<quint64>(free))
+        return;
+    constexpr double megabyte = 1024 * 1024;
+    throw FileError(QString("Archív %1 sa rozbalí na %2 MB, no v adresári %3 je voľných len %4 MB.")
+                        .arg(path)
+                        .arg(double(total) / megabyte, 0, 'f', 1)
+                        .arg(folder)
+                        .arg(double(free) / megabyte, 0, 'f', 1));
 }
 
 }  // namespace ravik

@@ -58,5 +58,8 @@ qint64 checked_size(const ArchiveEntries& entries);
 /// A name in an archive is in UTF-8 when it can be, and otherwise in the format's `old_page`.
 QString stored_name(const char* bytes, CodePage old_page);
 Damaged damaged_archive(const QString& path);
+/// Refuses, before anything is written, files that would fill the volume they go to.
+void check_free_space(const QString& path, const QString& folder, quint64 total,
+                      const UnpackLimits& limits);
 
 }  // namespace ravik

@@ -3,7 +3,6 @@
 #include "platform/archive/transfer.h"
 #include "platform/core/deferred_error.h"
 #include "platform/os/file_failure.h"
-#include "platform/os/system.h"
 
 #include <QFile>
 #include <QMessageAuthenticationCode>
@@ -136,20 +135,6 @@ void copy_entry(zip_t* zip, const zip_stat_t& entry, const QString& name, const 
                           is_sound_without_crc(zip, entry, password);
     if (!is_sound || written() != entry.size)
         throw damaged_archive(path);
-}
-
-/// Refuses, before anything is written, files that would fill the volume they go to.
-void check_free_space(const QString& path, const QString& folder, zip_uint64_t total,
-                      const UnpackLimits& limits) {
-    const qint64 free = limits.free_space ? limits.free_space(folder) : free_bytes(folder);
-    if (free < 0 || total <= static_cast<zip_uint64_t>(free))
-        return;
-    constexpr double megabyte = 1024 * 1024;
-    throw FileError(QString("Archív %1 sa rozbalí na %2 MB, no v adresári %3 je voľných len %4 MB.")
-                        .arg(path)
-                        .arg(double(total) / megabyte, 0, 'f', 1)
-                        .arg(folder)
-                        .arg(double(free) / megabyte, 0, 'f', 1));
 }
 
 /// A part's reader as libzip asks for it. What the reader throws is kept for the packer to

@@ -69,9 +69,9 @@ private:
 /// Those of the table's files that exist: what must be copied, packed or removed together.
 QStringList dbf_files(const QString& path);
 
-/// The size that a table's file, or its FPT memo file, has by the header at its `start`, so that
-/// what grows beyond it is known to be no such file; nothing for a file of another kind, or a
-/// start too short to tell.
+/// The size that a table's file, or its memo file (FPT or DBT), has by the header at its `start`,
+/// so that what grows beyond it is known to be no such file; nothing for a file of another kind,
+/// or a start too short to tell.
 std::optional<qint64> size_by_header(const QString& name, QByteArrayView start);
 
 }  // namespace ravik

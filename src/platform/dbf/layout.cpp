@@ -225,6 +225,13 @@ std::optional<qint64> size_by_header(const QString& name, QByteArrayView start) 
         const qint64 block = qFromBigEndian<quint16>(start.data() + 6);
         return std::max<qint64>(next_free * block, memo_header_size);
     }
+    // A dBASE memo file counts its blocks from the front as well, little-endian; dBASE IV puts a
+    // larger block's size at 20, where the older form leaves nothing.
+    if (name.endsWith(".dbt", Qt::CaseInsensitive) && start.size() >= 22) {
+        const qint64 next_free = qFromLittleEndian<quint32>(start.data());
+        const qint64 block = std::max<qint64>(qFromLittleEndian<quint16>(start.data() + 20), 512);
+        return std::max<qint64>(next_free * block, memo_header_size);
+    }
     return std::nullopt;
 }
 

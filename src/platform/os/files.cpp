@@ -10,6 +10,7 @@
 #include <QStringDecoder>
 #include <cstdlib>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,6 +52,14 @@ void sync_folder_of(const QString& path) {
     }
 }
 
+/// The writer's own, or that of the owner of its folder, who could read or put any file there.
+bool is_trusted(uid_t owner, const QString& path) {
+    struct stat folder {};
+    return owner == ::geteuid() ||
+           (::stat(QFile::encodeName(QFileInfo(path).path()), &folder) == 0 &&
+            owner == folder.st_uid);
+}
+
 /// Writing through a link replaces the file behind it and keeps the link, but only a link of the
 /// writer's or of the owner of its folder, who could put any file there anyway. One that another
 /// account planted, say in a folder that everybody writes to, is refused: it would turn the write
@@ -59,15 +68,19 @@ QString file_behind(const QString& path) {
     struct stat link {};
     if (::lstat(QFile::encodeName(path), &link) != 0 || !S_ISLNK(link.st_mode))
         return path;
-    struct stat folder {};
-    const bool is_trusted = link.st_uid == ::geteuid() ||
-                            (::stat(QFile::encodeName(QFileInfo(path).path()), &folder) == 0 &&
-                             link.st_uid == folder.st_uid);
-    if (!is_trusted)
+    if (!is_trusted(link.st_uid, path))
         throw FileError(
             QString("Súbor %1 sa nedá zapísať: je to odkaz iného používateľa.").arg(path));
     const QFileInfo info(path);
     return info.exists() ? info.canonicalFilePath() : path;
+}
+
+/// Names the account, so that whoever looks after the machine knows whose file to take away.
+FileError foreign_log(const QString& path, uid_t owner) {
+    const passwd* account = ::getpwuid(owner);
+    return FileError(QString("Súbor %1 sa nedá zapísať: je to súbor iného používateľa (%2).")
+                         .arg(path, account ? QString::fromLocal8Bit(account->pw_name)
+                                            : QString::number(owner)));
 }
 
 mode_t mode_of(AtomicFile::Access access) {
@@ -240,13 +253,19 @@ void append_to_file(const QString& path, QByteArrayView content) {
     refuse_relative(path);
     const QString real = file_behind(resolve_path(path));
     const int descriptor = open_or_create(real, O_WRONLY | O_APPEND);
-    if (descriptor < 0)
-        throw file_failure(cannot_write, real);
+    struct stat status {};
+    if (descriptor < 0) {
+        const int code = errno;
+        if (code == EACCES && ::stat(QFile::encodeName(real), &status) == 0 &&
+            status.st_uid != ::geteuid())
+            throw foreign_log(real, status.st_uid);
+        throw file_failure(cannot_write, real, code);
+    }
     const auto closing = qScopeGuard([&] { ::close(descriptor); });
-    // Another account that made the log first would read every line.
-    if (struct stat status{}; ::fstat(descriptor, &status) == 0 && status.st_uid != ::geteuid())
-        throw FileError(
-            QString("Súbor %1 sa nedá zapísať: je to súbor iného používateľa.").arg(real));
+    // Another account that made the log first would read every line; the folder's owner could
+    // read whatever lands in its folder anyway, so a run as root still adds to the shop's logs.
+    if (::fstat(descriptor, &status) == 0 && !is_trusted(status.st_uid, real))
+        throw foreign_log(real, status.st_uid);
     write_all(descriptor, 0, content, real);
 }
 

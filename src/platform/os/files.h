@@ -48,7 +48,9 @@ QString read_shop_text(const QString& path);
 /// The folder must exist, and the path must be whole: a relative one is refused.
 void write_file(const QString& path, QByteArrayView content);
 /// Adds to the end of a log, which is made when missing. Lines of two processes do not mix. A log
-/// of the writer's that others could read no longer can. A relative path is refused.
+/// of the writer's that others could read no longer can. A log that another account made is not
+/// added to, unless that account owns the log's folder; the failure names the account. A relative
+/// path is refused.
 void append_to_file(const QString& path, QByteArrayView content);
 /// Replaces `to`, a file's path.
 void copy_file(const QString& from, const QString& to);

@@ -234,10 +234,29 @@ QByteArray table_header(quint32 rows) {
     return header;
 }
 
-TEST_F(Archive, AZipEntryEndsWhereItsHeaderSaysAndNoZipFillsTheDisk) {
+TEST_F(Archive, AnEntryEndsWhereItsHeaderSaysAndNoArchiveFillsTheDisk) {
+    using Unpack = std::function<void(const QString&, const QString&, const UnpackLimits&)>;
+    const struct {
+        QString file;
+        std::function<void(const QString&, const ArchiveEntries&)> pack;
+        Unpack unpack;
+    } formats[] = {
+        {"z.zip",
+         [](const QString& path, const ArchiveEntries& entries) { pack_zip(path, entries); },
+         [](const QString& path, const QString& folder, const UnpackLimits& limits) {
+             unpack_zip(path, folder, {}, {}, limits);
+         }},
+        {"z.cab",
+         [](const QString& path, const ArchiveEntries& entries) { pack_cab(path, entries); },
+         [](const QString& path, const QString& folder, const UnpackLimits& limits) {
+             unpack_cab(path, folder, {}, limits);
+         }},
+    };
     const UnpackLimits by_headers{.largest = size_by_header, .free_space = {}};
     const QByteArray sound = table_header(2) + QByteArray(20, 'x') + '\x1a';
     const QByteArray memos = QByteArray::fromHex("00000010000000400000") + QByteArray(1014, 'm');
+    const QByteArray dbase_memos =
+        QByteArray::fromHex("02000000") + QByteArray(508, '\0') + QByteArray(510, 'm') + "\x1a\x1a";
     const struct {
         QString name;
         QByteArray content;
@@ -249,40 +268,47 @@ TEST_F(Archive, AZipEntryEndsWhereItsHeaderSaysAndNoZipFillsTheDisk) {
         {"partner.dbf", QByteArray(64 << 20, '\0'), false},
         {"partner.fpt", memos, true},
         {"partner.fpt", memos + QByteArray(64 << 20, '\0'), false},
+        {"partner.dbt", dbase_memos, true},
+        {"PARTNER.DBT", dbase_memos + QByteArray(64 << 20, '\0'), false},
         {"partner.txt", QByteArray(4 << 20, '\0'), true},
     };
-    for (const auto& c : cases) {
-        ASSERT_TRUE(pack_zip(packed / "z.zip", {{source.write("entry", c.content), c.name}}));
-        ASSERT_LT(QFileInfo(packed / "z.zip").size(), 1 << 20);
-        const QString folder = target / "new";
-        if (c.is_sound) {
-            unpack_zip(packed / "z.zip", folder, {}, {}, by_headers);
-            EXPECT_TRUE(read_file(folder + '/' + c.name) == c.content) << c.name;
-            remove_folder(folder);
-        } else {
-            EXPECT_THAT(error_of<Damaged>(
-                            [&] { unpack_zip(packed / "z.zip", folder, {}, {}, by_headers); }),
-                        Mentions("z.zip"));
+    for (const auto& format : formats) {
+        for (const auto& c : cases) {
+            const QString archive = packed / format.file;
+            format.pack(archive, {{source.write("entry", c.content), c.name}});
+            ASSERT_LT(QFileInfo(archive).size(), 1 << 20);
+            const QString folder = target / "new";
+            if (c.is_sound) {
+                format.unpack(archive, folder, by_headers);
+                EXPECT_TRUE(read_file(folder + '/' + c.name) == c.content) << c.name;
+                remove_folder(folder);
+            } else {
+                EXPECT_THAT(error_of<Damaged>([&] { format.unpack(archive, folder, by_headers); }),
+                            Mentions(format.file))
+                    << c.name;
+            }
+            EXPECT_TRUE(
+                QDir(target.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+                << format.file << c.name;
         }
-        EXPECT_TRUE(
-            QDir(target.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
-            << c.name;
-    }
 
-    pack_zip(packed / "z.zip", entries_below(source.path()));
-    qint64 total = 0;
-    for (const QString& name : source.files())
-        total += QFileInfo(source / name).size();
-    for (const qint64 free : {total - 1, total}) {
-        const UnpackLimits limits{.largest = {},
-                                  .free_space = [&](const QString&) { return free; }};
-        if (free < total) {
-            EXPECT_THAT(error_of<FileError>(
-                            [&] { unpack_zip(packed / "z.zip", target / "new", {}, {}, limits); }),
-                        testing::AllOf(Mentions("z.zip"), Mentions("voľných")));
-            EXPECT_FALSE(QFileInfo::exists(target / "new"));
-        } else {
-            unpack_zip(packed / "z.zip", target / "new", {}, {}, limits);
+        format.pack(packed / format.file, entries_below(source.path()));
+        qint64 total = 0;
+        for (const QString& name : source.files())
+            total += QFileInfo(source / name).size();
+        for (const qint64 free : {total - 1, total}) {
+            const UnpackLimits limits{.largest = {},
+                                      .free_space = [&](const QString&) { return free; }};
+            if (free < total) {
+                EXPECT_THAT(error_of<FileError>([&] {
+                                format.unpack(packed / format.file, target / "new", limits);
+                            }),
+                            testing::AllOf(Mentions(format.file), Mentions("voľných")));
+                EXPECT_FALSE(QFileInfo::exists(target / "new"));
+            } else {
+                format.unpack(packed / format.file, target / "new", limits);
+                remove_folder(target / "new");
+            }
         }
     }
 }

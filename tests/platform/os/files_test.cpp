@@ -291,11 +291,19 @@ TEST(Files, AFileOfAnotherAccountThatIsReplacedBecomesTheWriters) {
         EXPECT_EQ(status.st_gid, ::getegid()) << name;
         EXPECT_EQ(status.st_mode & 0777, 0640) << name;
     }
-    // A log cannot change hands, and nothing is added to another account's.
+    // A log cannot change hands, and nothing is added to another account's: the failure says whose.
     const QString log = foreign_file(folder, "log.txt");
     EXPECT_THAT(error_of<FileError>([&] { append_to_file(log, "ours"); }),
-                AllOf(Mentions(log), Mentions("iného používateľa")));
+                AllOf(Mentions(log), Mentions("iného používateľa (4242)")));
     EXPECT_EQ(read_file(log), "theirs");
+    // Unless that account owns the log's folder, as the shop's account owns the company's, where
+    // it could read whatever a run as root wrote anyway.
+    const QString shop = make_folder(folder / "shop");
+    ASSERT_EQ(::chown(QFile::encodeName(shop), other_account, other_account), 0);
+    const QString shop_log = foreign_file(folder, "shop/log.txt");
+    append_to_file(shop_log, " ours");
+    EXPECT_EQ(read_file(shop_log), "theirs ours");
+    EXPECT_EQ(status_of(shop_log).st_uid, other_account);
 
     // Where the file was the writer's, it keeps the writer's group and what it had of the mode.
     const QString own = folder.write("own.ini", "old");
