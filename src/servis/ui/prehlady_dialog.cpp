@@ -238,10 +238,15 @@ void PrehladyDialog::show_rows() {
             grid_->setItem(row, 2 + column, item);
         }
     }
-    // The name column keeps stretching over the room that the others leave.
-    for (int column = 0; column < grid_->columnCount(); ++column)
-        if (column != 1)
+    // The name column keeps stretching over the room that the others leave; a summary without
+    // names lets its key column take it.
+    const int stretching = grid_->isColumnHidden(1) ? 0 : 1;
+    for (int column = 0; column < grid_->columnCount(); ++column) {
+        grid_->horizontalHeader()->setSectionResizeMode(
+            column, column == stretching ? QHeaderView::Stretch : QHeaderView::Interactive);
+        if (column != stretching)
             grid_->resizeColumnToContents(column);
+    }
 }
 
 void PrehladyDialog::tlac() {

@@ -112,6 +112,9 @@ TEST_F(SummariesWindow, TheNameColumnTakesTheRoomThatTheFiguresLeave) {
     ASSERT_EQ(summaries.grid().rowCount(), 1);
     EXPECT_TRUE(wait_until(fills)) << "\"Typ opravy\" takes " << header.sectionSize(1)
                                    << " of the grid's free room once rows are filled in";
+    summaries.kinds().setCurrentIndex(summaries.kinds().findText("Podľa kategórií"));
+    click(summaries, "Zostaviť");
+    EXPECT_TRUE(wait_until(fills)) << "a summary without names lets its key column stretch";
 }
 
 TEST_F(SummariesWindow, EverySummaryClosesItsProgressWhenItIsDone) {
